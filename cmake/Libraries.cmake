@@ -1,0 +1,19 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(TBB REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(System REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet freetype2 libcurl stb)
+
+# What may show in the engine's public headers.
+add_library(public-libraries INTERFACE)
+target_include_directories(public-libraries INTERFACE src)
+target_link_libraries(public-libraries INTERFACE glm::glm fmt::fmt)
+target_compile_definitions(public-libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+
+# What only the engine's own source files see.
+add_library(private-libraries INTERFACE)
+target_link_libraries(private-libraries INTERFACE PkgConfig::System TBB::tbb nlohmann_json::nlohmann_json Threads::Threads)

@@ -1,0 +1,23 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+add_library(test-libraries INTERFACE)
+target_include_directories(test-libraries INTERFACE tests)
+target_link_libraries(test-libraries INTERFACE GTest::gmock GTest::gtest_main)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
+
+korvel_target(engine-tests PROGRAM FOLDERS tests/engine USES engine test-libraries)
+korvel_target(game-tests PROGRAM FOLDERS tests/game tests/content USES content test-libraries)
+foreach(tests engine-tests game-tests)
+    if(TARGET ${tests})
+        target_precompile_headers(${tests} PRIVATE <gmock/gmock.h>)
+        gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+    endif()
+endforeach()
+
+file(GLOB plays CONFIGURE_DEPENDS tests/play/*.play)
+foreach(play ${plays})
+    cmake_path(GET play STEM name)
+    add_test(NAME Play.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/play/run $<TARGET_FILE:korvel-playtest> ${play})
+    set_tests_properties(Play.${name} PROPERTIES TIMEOUT 900)
+endforeach()
