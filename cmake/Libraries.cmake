@@ -6,7 +6,7 @@ find_package(TBB REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(System REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet freetype2 libcurl stb)
+pkg_check_modules(System REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet freetype2 harfbuzz libcurl stb)
 
 # What may show in the engine's public headers.
 add_library(public-libraries INTERFACE)
@@ -17,3 +17,15 @@ target_compile_definitions(public-libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 # What only the engine's own source files see.
 add_library(private-libraries INTERFACE)
 target_link_libraries(private-libraries INTERFACE PkgConfig::System TBB::tbb nlohmann_json::nlohmann_json Threads::Threads)
+
+# The fonts stay where their packages put them; the game says so at start-up when one is missing.
+function(korvel_font variable file)
+    find_file(${variable} ${file} PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES opentype/league-spartan truetype/noto NO_DEFAULT_PATH)
+    if(${variable})
+        set(file ${${variable}})
+    endif()
+    set_property(SOURCE src/engine/ui/text/Font.cpp APPEND PROPERTY COMPILE_DEFINITIONS ${variable}="${file}")
+endfunction()
+korvel_font(KORVEL_TEXT_FONT LeagueSpartan-Black.otf)
+korvel_font(KORVEL_EMOJI_FONT NotoColorEmoji.ttf)
