@@ -1,0 +1,44 @@
+#pragma once
+
+/// The measures of the runner's world, which every template on the road is built to. The road runs along z.
+///
+///        -3.25   -2.25 -2.2                0                2.2
+///          | fever lane |#|      left     centre     right    |#|
+namespace measures {
+
+// The road. An item's origin lies on its surface, so local y 0 is the ground.
+inline constexpr float RoadY = 1;
+inline constexpr float RoadWidth = 4.4f;
+inline constexpr float RoadHalfWidth = RoadWidth / 2;
+inline constexpr float PieceLength = 20;  ///< A piece's origin is its middle.
+
+// The belt left of the road on which charge cubes travel. Nothing on the layer Gate may reach into it.
+inline constexpr float FeverLaneX = -2.75f;
+inline constexpr float FeverLaneWidth = 1;
+
+// Items side by side: a pair fills the road, three share it.
+inline constexpr float PairX = 1.08f;
+inline constexpr float PairWidth = 2.1f;  ///< Of a gate with its frame, and the most for any item placed in pairs.
+inline constexpr float LaneX = 1.3f;
+inline constexpr float LaneWidth = 1.3f;
+inline constexpr float GateHeight = 2.1f;
+inline constexpr float HumanHeight = 1.1f;
+
+// The row. Bullets fly level with it, so whatever can be shot needs a collider from local y 0.1 to 0.9 at least.
+inline constexpr float RowY = 1.5f;
+inline constexpr float BulletY = RowY;
+inline constexpr float RowColliderWidth = 0.5f;  ///< Narrow, so that it takes one gate of a pair.
+inline constexpr float RowSteerX = 1.55f;        ///< How far from the middle the row can go.
+inline constexpr float HandSpacing = 0.48f;      ///< In the world; also about the width of a hand in the row.
+inline constexpr float RunSpeed = 5.5f;          ///< Units a second.
+
+// The finish is fed like one more piece: its own road starts at local z -10.
+inline constexpr float FinishStartZ = -PieceLength / 2;
+inline constexpr float FinishLineZ = -5;
+
+// How far ahead of the row things appear. The fog closes just before the items.
+inline constexpr float RoadFeedAhead = 85;
+inline constexpr float ItemFeedAhead = 57;
+inline constexpr float FirstItemZ = 17;
+
+}  // namespace measures
