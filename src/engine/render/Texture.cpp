@@ -1,0 +1,65 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image_write.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace engine {
+
+Texture::Texture(Int2 size, TextureOptions options)
+    : _size(glm::max(size, 1)), _options(options), _bytes(size_t(_size.x) * _size.y * BytesPerPixel()) {}
+
+std::shared_ptr<Texture> Texture::Paint(Int2 size, const std::function<Color(Vec2 uv)>& colorAt,
+                                        TextureOptions options) {
+    auto texture = std::make_shared<Texture>(size, options);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) texture->SetPixel({x, y}, colorAt((Vec2(x, y) + 0.5f) / Vec2(size)));
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Target(Int2 size, std::shared_ptr<const Portrait> portrait) {
+    auto texture = std::make_shared<Texture>(Int2(1), TextureOptions{.mipmaps = portrait != nullptr});
+    texture->_size = glm::max(size, 1);
+    texture->_bytes.clear();
+    texture->_portrait = std::move(portrait);
+    texture->_isTarget = true;
+    return texture;
+}
+
+size_t Texture::Offset(Int2 at) const {
+    if (_isTarget || at != glm::clamp(at, Int2(0), _size - 1)) throw std::out_of_range("A texture has no such pixel");
+    return (size_t(at.y) * _size.x + at.x) * BytesPerPixel();
+}
+
+Color Texture::Pixel(Int2 at) const {
+    const uint8_t* bytes = _bytes.data() + Offset(at);
+    const auto channel = [&](int index) { return float(bytes[index]) / 255; };
+    return _options.alphaOnly ? Color{.a = channel(0)} : Color{channel(0), channel(1), channel(2), channel(3)};
+}
+
+void Texture::SetPixel(Int2 at, Color color) {
+    uint8_t* bytes = EditBytes().data() + Offset(at);
+    const uint32_t packed = color.Pack();
+    for (int channel = 4 - BytesPerPixel(); channel < 4; ++channel) *bytes++ = uint8_t(packed >> 8 * channel);
+}
+
+std::span<uint8_t> Texture::EditBytes() {
+    ++_revision;
+    return _bytes;
+}
+
+bool Texture::SavePng(const std::filesystem::path& file) const {
+    if (_isTarget) return false;
+    std::ofstream out(file, std::ios::binary);
+    const auto write = [](void* stream, void* data, int size) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+    };
+    // A PNG starts with its top row, so the rows are walked backwards.
+    const uint8_t* topRow = _bytes.data() + Offset({0, _size.y - 1});
+    const int stride = -_size.x * BytesPerPixel();
+    return stbi_write_png_to_func(write, &out, _size.x, _size.y, BytesPerPixel(), topRow, stride) && out.flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Portrait;
+
+struct TextureOptions {
+    bool repeat = false;     ///< Tiles; otherwise the edge is stretched.
+    bool smooth = true;      ///< Blends between pixels; otherwise they show as squares.
+    bool mipmaps = true;     ///< Stays calm when drawn small.
+    bool alphaOnly = false;  ///< One byte to a pixel instead of four.
+};
+
+/// A picture in plain memory, which any thread may build. Pixel (0, 0) and uv (0, 0) are at the bottom left.
+/// It reaches the GPU when it is first drawn, and again after each change.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// A clear picture.
+    explicit Texture(Int2 size, TextureOptions options = {});
+
+    /// Asks `colorAt` for each pixel, giving it the uv of the pixel's centre.
+    static std::shared_ptr<Texture> Paint(Int2 size, const std::function<Color(Vec2 uv)>& colorAt,
+                                          TextureOptions options = {});
+    /// A picture without pixels of its own, which a camera draws into (see `Camera::target`), or else which shows
+    /// the given portrait.
+    static std::shared_ptr<Texture> Target(Int2 size, std::shared_ptr<const Portrait> portrait = {});
+
+    Int2 Size() const { return _size; }
+    const TextureOptions& Options() const { return _options; }
+    bool IsTarget() const { return _isTarget; }
+    const Portrait* ShownPortrait() const { return _portrait.get(); }
+    /// Counts the changes.
+    uint32_t Revision() const { return _revision; }
+
+    Color Pixel(Int2 at) const;
+    void SetPixel(Int2 at, Color color);
+    /// Rows from the bottom up, as red, green, blue and straight alpha (or alpha alone).
+    std::span<const uint8_t> Bytes() const { return _bytes; }
+    /// Counts as a change.
+    std::span<uint8_t> EditBytes();
+
+    /// False when the file cannot be written.
+    [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+
+private:
+    int BytesPerPixel() const { return _options.alphaOnly ? 1 : 4; }
+    size_t Offset(Int2 at) const;
+
+    Int2 _size;
+    TextureOptions _options;
+    std::vector<uint8_t> _bytes;
+    std::shared_ptr<const Portrait> _portrait;
+    uint32_t _revision = 0;
+    bool _isTarget = false;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace engine
