@@ -1,5 +1,7 @@
 #include "content/kit/Shape.h"
 
+#include <span>
+
 using namespace engine;
 
 namespace kit {

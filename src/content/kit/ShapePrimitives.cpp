@@ -1,5 +1,7 @@
 #include "content/kit/Shape.h"
 
+#include <numeric>
+
 using namespace engine;
 
 namespace kit {
