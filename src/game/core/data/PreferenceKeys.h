@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+/// Keys of the preference store that more than one class reads or writes.
+namespace PreferenceKeys {
+
+/// Present once the player has tapped for the first time in a run.
+inline constexpr std::string_view FirstRunnerTutorial = "FirstRunnerTutorial";
+inline constexpr std::string_view TutorialShown = "TutorialShown";
+inline constexpr std::string_view ColorTutorialShown = "ColorTutorialShown";
+inline constexpr std::string_view PetTutorialShown = "PetTutorialShown";
+/// The level of the best pair of crystals ever merged.
+inline constexpr std::string_view HighestCrystalIndex = "HighestCrystalIndex";
+inline constexpr std::string_view PrivacyAccepted = "PrivacyAccepted";
+
+}  // namespace PreferenceKeys

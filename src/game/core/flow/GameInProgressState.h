@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/core/flow/GameManager.h"
+
+namespace engine {
+class UiRect;
+}
+
+class ProgressBar;
+
+/// A level being played, on the road or as a battle in the city. The very first one waits for a tap.
+class GameInProgressState : public GameManager::GameState {
+public:
+    engine::Ref<ProgressBar> _progressBar;
+    engine::Ref<engine::SceneObject> _RunnerTutorial;  ///< The hint that shows until that tap.
+    engine::Ref<engine::SceneObject> _addHandRvButton;
+    engine::Ref<engine::UiRect> canvasRectTransform;
+    engine::Ref<engine::UiRect> imageRectTransform;  ///< Follows the pointer across that canvas; may be none.
+
+    void Enter(engine::Ref<GameState> from) override;
+    std::string_view GetName() const override { return GameStateName::GameInProgress; }
+
+    void GameOver() { manager->SwitchState(GameStateName::GameOver); }
+    void Win() { manager->SwitchState(GameStateName::Win); }
+
+private:
+    void OnFrame() override;
+
+    void OpenFire();
+    void EndTutorial();
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/core/flow/GameManager.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+class UiFeedbackAnimation;
+class WinState;
+
+/// The menu between levels. Entering it clears away what the last run left behind; its Play button starts the next.
+class LoadoutState : public GameManager::GameState {
+public:
+    using Objects = engine::List<engine::Ref<engine::SceneObject>>;
+
+    engine::Ref<engine::SceneObject> _mergeArea;
+    engine::Ref<engine::SceneObject> _gameLight;  ///< Shines during runs only.
+    engine::Ref<engine::Canvas> _allUI;           ///< Its camera follows the theme.
+    engine::Ref<WinState> winState;
+    engine::Ref<engine::SceneObject> _tutorialHelper;     ///< Template.
+    engine::Ref<engine::SceneObject> _tutorialHelperPet;  ///< Template.
+    engine::Ref<engine::SceneObject> _customizeButton;
+    Objects _shopButtons;  ///< The ways into the shop, which opens with the second hero.
+    Objects _shopLockedContainer;
+    Objects _shopUnlockedContainer;
+    Objects _petLockedContainer;
+    Objects _petUnlockedContainer;
+    engine::Ref<engine::SceneObject> _tierUpButton;
+    engine::Ref<engine::SceneObject> _tierUpPopup;  ///< Carries the IPopup that says whether the button shows.
+    engine::Ref<UiFeedbackAnimation> _energyFeedback;
+
+    engine::Ref<engine::SceneObject> _handsPanel;
+    engine::Ref<engine::SceneObject> _goalsPanel;
+    engine::Ref<engine::SceneObject> _leaderboardPanel;
+    engine::Ref<engine::SceneObject> _leaguesPanel;
+    engine::Ref<engine::SceneObject> _homePanel;
+    engine::Ref<engine::SceneObject> _gatesPanel;
+    engine::Ref<engine::SceneObject> _shopPanel;
+    engine::Ref<engine::SceneObject> _petsPanel;
+
+    engine::Ref<engine::SceneObject> _gridObject;
+    engine::Ref<engine::SceneObject> _slotObject;
+    engine::Ref<engine::SceneObject> _petsObject;
+    engine::Ref<engine::Button> GatesButton;
+    engine::Ref<engine::Button> CardsButton;
+    engine::Ref<engine::Image> LoadoutBgImage;
+
+    void Enter(engine::Ref<GameState> from) override;
+    std::string_view GetName() const override { return GameStateName::Loadout; }
+
+    /// The Play button. It does nothing until the services are up, and may refuse for want of a network or of energy.
+    void StartGame();
+
+    void SetHandsPanel(bool status);
+    void SetGatesPanel(bool status);
+    void SetShopPanel(bool status);
+    void SetHomePanel(bool status);
+    void SetPetsPanel(bool status);
+    void ToggleGateCardButtons(bool status);
+    void ToggleScales(bool isGates);
+
+    void CheckForTutorial();
+    void CheckForPetTutorial();
+    void CheckTierUpBtn();
+    /// Pays the experience for a won level and picks the tab to open on.
+    void CheckIfHandPanelShouldOpen();
+
+private:
+    /// May start the first level, so it has to run after every other first-frame step of the scene.
+    void OnFirstFrame() override;
+
+    void EndRun();
+    void EndCityBattle();
+    void ShowUnlockedFeatures();
+    bool PayForRun();
+    void EnableTheme();
+};

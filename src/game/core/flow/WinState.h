@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/core/flow/GameManager.h"
+#include "game/core/flow/NewGatePopUp.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+}  // namespace engine
+
+class CrystalPopup;
+class LoadoutState;
+class PetSocket;
+struct UnlockableGates;
+
+/// The screen after a won level: what the run earned, how near the next unlocks are, and their popups, one at a time.
+class WinState : public GameManager::GameState {
+public:
+    ::NewGatePopUp NewGatePopUp;
+    engine::Ref<engine::Text> LevelComplate;
+    engine::Ref<engine::Text> CoinText;
+    engine::Ref<engine::Text> GemText;
+
+    engine::Ref<engine::Image> NextHandImage;
+    engine::Ref<engine::SceneObject> NextHandParent;
+
+    // One badge serves the next gate or, failing that, the next pet.
+    engine::Ref<engine::Image> NextGateBlackIcon;
+    engine::Ref<engine::Image> NextGateIcon;
+    engine::Ref<engine::Image> NextGateFill;
+    engine::Ref<engine::SceneObject> NextGateParent;
+    engine::Ref<engine::Text> NextGateName;
+    engine::Ref<engine::Text> NextGateTitleName;
+
+    engine::Ref<engine::SceneObject> EnergyRewardContainer;  ///< Shows when this win unlocked a hero.
+
+    engine::Ref<engine::Image> NextSkinIcon;
+    engine::Ref<engine::Image> NextSkinFill;
+    engine::Ref<engine::SceneObject> NextSkinParent;
+
+    engine::Ref<CrystalPopup> _crystalPopup;
+    engine::Ref<engine::Camera> _gameCamera;      ///< The confetti falls in front of it.
+    engine::Ref<engine::SceneObject> _confettie;  ///< Pooled template.
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    bool handPopUpOpen = false;
+    bool gateOrPetPopUpOpen = false;  ///< Showing or queued.
+    engine::Ref<engine::SceneObject> MultiplierContainer;
+    engine::Ref<::LoadoutState> LoadoutState;
+    engine::Ref<engine::SceneObject> GatePopup;
+    engine::Ref<engine::SceneObject> RegularContainer;  ///< The result of a run.
+    engine::Ref<engine::SceneObject> SpecialContainer;  ///< The result of a city battle.
+    engine::Ref<engine::Text> SpecialLevelCompleteText;
+
+    void Enter(engine::Ref<GameState> from) override;
+    void Exit(engine::Ref<GameState> to) override;
+    std::string_view GetName() const override { return GameStateName::Win; }
+
+    /// Advances the level, goes back to the menu and saves. From level 6 on it needs a network.
+    void GoLoadout();
+    /// Starts the next level at once, with the row as it is and without saving.
+    void NextLevel();
+    void LoadIdle();
+    void HideMultiplier();
+    void SetGameCamera(engine::Ref<engine::Camera> camera) { _gameCamera = camera; }
+    void ShowPopup(const UnlockableGates& gate);
+    void SetPopupClosed();
+
+private:
+    void ThrowConfetti();
+    void OpenPanel();
+    void UnlockEarnedHand();
+    void ShowEarnings();
+
+    void IncreasePercent();
+    void ShowNextHand();
+    void ShowNextGateOrPet();
+    void ShowBadge(std::string_view title, std::string_view name, const engine::Sprite& icon);
+    void ShowNextSkin();
+
+    void ShowUnlockPopup(std::string_view kind);
+    engine::Sequence QueueGatePopup(UnlockableGates gate);
+    engine::Sequence QueuePetPopup();
+    engine::Sequence QueueSkinPopup();
+
+    engine::Sequence ReturnToMenu();
+
+    bool _returning = false;  ///< Keeps a second tap from advancing the level twice.
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Core.h"
+
+/// What the player's cards add to a city battle.
+class CardManager : public engine::Component {
+public:
+    static inline engine::Ref<CardManager> Instance;
+
+    float CardsFireRate() const { return 0; }
+    float CardsRange() const { return 0; }
+    float CardsDamage() const { return 0; }
+    /// In percent.
+    float CardsCritChance() const { return 0; }
+    float CardsCritDamage() const { return 0; }
+
+private:
+    void OnCreate() override { Instance = this; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "game/merge/panels/UnlockableGates.h"
+
+/// The gates tab: the kinds of gate and the levels that unlock them.
+class GateSwitchPanel : public engine::Component {
+public:
+    engine::List<UnlockableGates> Gates;  ///< By rising level.
+
+    /// The next kind to unlock, or null.
+    const UnlockableGates* NextGate() const;
+    void CheckGates() {}
+};

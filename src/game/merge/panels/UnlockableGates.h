@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "engine/render/Sprite.h"
+
+/// A kind of gate that joins the road at some level.
+struct UnlockableGates {
+    std::string Name;
+    std::string Description;
+    int MinLevel = 0;  ///< Unlocked once this level is won.
+    engine::Sprite Icon;
+    engine::Ref<engine::SceneObject> videoClip;  ///< Template of a short looping animation of the gate.
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/flow/Singleton.h"
+#include "game/pets/colouring/SkinTexture.h"
+
+/// The colours and skins of the hands.
+class CustomizeManager : public PersistentSingleton<CustomizeManager> {
+public:
+    engine::List<SkinTexture> LockedSkins;  ///< In the order in which they are offered.
+
+    /// The next skin on offer, or null.
+    const SkinTexture* CurrentSkin() const { return LockedSkins.empty() ? nullptr : &LockedSkins[0]; }
+};

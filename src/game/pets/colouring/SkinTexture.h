@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+/// A pattern that a hand can wear.
+struct SkinTexture {
+    std::string Name;
+    engine::Sprite Sprite;
+};
