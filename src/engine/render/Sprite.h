@@ -17,6 +17,8 @@ struct Sprite {
     TexturePtr texture;
     Rect uv{{0, 0}, {1, 1}};
     SpriteBorders borders;
+    float density = 1;  ///< Pixels to a unit of the interface, for the borders and the margin.
+    float margin = 0;   ///< Pixels on each side that hang over an image's rectangle: room for a shadow.
 
     explicit operator bool() const { return texture != nullptr; }
     Vec2 PixelSize() const { return texture ? Vec2(texture->Size()) * uv.Size() : Vec2(0); }
