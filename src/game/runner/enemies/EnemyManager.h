@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class Human;
+
+/// The enemies alive in a city battle. Wherever there is one, the death of the last human wins the game.
+class EnemyManager : public engine::Component {
+public:
+    static inline engine::Ref<EnemyManager> Instance;
+
+    engine::List<engine::Ref<Human>> CurrentEnemies;
+
+private:
+    void OnCreate() override { Instance = this; }
+};
