@@ -1,0 +1,12 @@
+#include "content/scenes/Scenes.h"
+
+namespace scenes {
+
+std::span<const Showcase> Showcases() {
+    static const std::vector<Showcase> showcases = {};
+    return showcases;
+}
+
+void Register() {}
+
+}  // namespace scenes

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Key {
+    // clang-format off
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Space, Shift, Control, Tab,
+    // From here on they are never held back from the game.
+    Left, Right, Up, Down, Enter, Backspace, Escape,
+    Count
+    // clang-format on
+};
+
+/// "A", "7", "Left", "Space" and so on, in either case.
+std::optional<Key> KeyNamed(std::string_view name);
+
+/// The raw pointer (the first finger, or the mouse) and the keys, as they stand for this frame. The interface does
+/// not block any of it. A press and its release never fall into the same frame.
+namespace Input {
+
+/// In screen pixels from the bottom left.
+Vec2 PointerPosition();
+/// Since the last frame; zero in the frame of a press.
+Vec2 PointerDelta();
+bool PointerPressed();
+bool PointerHeld();
+bool PointerReleased();
+
+bool KeyPressed(Key key);
+bool KeyHeld(Key key);
+bool KeyReleased(Key key);
+/// -1, 0 or 1, from the arrows.
+float HorizontalAxis();
+float VerticalAxis();
+/// Notches turned this frame; positive is away from the player.
+float Wheel();
+/// Pixels by which two fingers moved apart this frame.
+float Pinch();
+/// UTF-8 typed this frame.
+const std::string& TypedText();
+
+// For the window and the play driver. What is fed shows from the next frame on.
+
+void FeedPointerMove(Vec2 position);
+void FeedPointerButton(Vec2 position, bool down);
+void FeedKey(Key key, bool down);
+void FeedWheel(float notches);
+void FeedPinch(float pixels);
+void FeedText(std::string_view text);
+/// A phone has no keyboard, so the keys before the arrows reach the game only when this is on.
+void SetDevKeys(bool on);
+
+}  // namespace Input
+}  // namespace engine
