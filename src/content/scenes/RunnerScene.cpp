@@ -1,0 +1,95 @@
+#include "content/scenes/RunnerScene.h"
+
+#include "content/scenes/MenuStage.h"
+#include "content/screens/Screens.h"
+#include "game/behaviours/ExpCanvas.h"
+#include "game/core/currency/DiamondManager.h"
+#include "game/core/currency/ScoreManager.h"
+#include "game/core/currency/SkipItManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/CameraManager.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/marketing/CpiManager.h"
+#include "game/merge/board/MergeManager.h"
+#include "game/merge/board/WeaponStats.h"
+#include "game/pets/PetItemEconomy.h"
+#include "game/pets/PetManager.h"
+#include "game/pets/colouring/CustomizeManager.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/AbTestManager.h"
+#include "game/services/analytics/MmpManager.h"
+#include "game/services/energy/EnergyManager.h"
+#include "game/services/leaderboard/LeaderboardManager.h"
+#include "game/services/notifications/GameNotificationManager.h"
+#include "game/services/offers/DoubleHandManager.h"
+#include "game/services/offers/FreeDealsManager.h"
+#include "game/services/popups/PopUpManager.h"
+
+namespace scenes {
+namespace {
+
+/// The managers that need no wiring. One that gains a screen moves into that screen's recipe.
+void AddPlainManagers(RunnerScene& s) {
+    s.AddManager<CpiManager>("CpiManager");
+    s.AddManager<AdManager>("AdManager");
+    s.AddManager<MmpManager>("MmpManager");
+    s.AddManager<AbTestManager>("AbTestManager");
+    s.AddManager<EnergyManager>("EnergyManager");
+    s.AddManager<DoubleHandManager>("DoubleHandManager");
+    s.AddManager<FreeDealsManager>("FreeDealsManager");
+    s.AddManager<PopUpManager>("PopUpManager");
+    s.AddManager<LeaderboardManager>("LeaderboardManager");
+    s.AddManager<GameNotificationManager>("GameNotificationManager");
+    s.AddManager<PetManager>("PetManager");
+    s.AddManager<PetItemEconomy>("PetItemEconomy");
+    s.AddManager<CustomizeManager>("CustomizeManager");
+    s.AddManager<ExpCanvas>("ExpCanvas");
+}
+
+/// A recipe may use whatever those above it have added.
+constexpr void (*Features[])(RunnerScene&) = {
+    AddPlainManagers,
+    screens::AddCanvas,
+    AddMenuStage,
+    screens::AddMenu,
+    screens::AddBalances,
+    screens::AddRunScreen,
+    screens::AddWinScreen,
+    screens::AddLossScreen,
+    screens::AddNetworkPopups,
+    screens::AddCelebrations,
+    // The runner.
+
+    // What fills the menu.
+    screens::AddSettings,
+    screens::AddHandsTab,
+    screens::AddGatesTab,
+};
+
+}  // namespace
+
+RunnerScene::RunnerScene(engine::Scene& scene)
+    : scene(scene),
+      game(AddManager<GameManager>("GameManager")),
+      data(AddManager<DataManager>("DataManager")),
+      cameras(AddManager<CameraManager>("CameraManager")),
+      score(AddManager<ScoreManager>("ScoreManager")),
+      diamonds(AddManager<DiamondManager>("DiamondManager")),
+      tickets(AddManager<SkipItManager>("SkipItManager")),
+      merge(AddManager<MergeManager>("MergeManager")) {
+    data.VoxelObject.resize(DataManager::BossPartCount);
+    data.HeadquarterInitialPos = {{-1, 0, 2}, {0, 0, 2}};
+    merge._weaponStats = merge.Object().Add<WeaponStats>();
+}
+
+void BuildRunnerScene(engine::Scene& scene, const engine::Function<void(RunnerScene&)>& finish) {
+    RunnerScene s(scene);
+    for (const auto add : Features) add(s);
+    if (finish) finish(s);
+
+    // Enabling the manager enters the menu, whose first frame may start level 1: all else must be ready by then.
+    s.game.Object().SetAsLastSibling();
+    s.loadout->Object().SetAsLastSibling();
+}
+
+}  // namespace scenes

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace scenes {
+struct RunnerScene;
+}
+
+// The screens of scene 1, each in the file named after it.
+namespace screens {
+
+using scenes::RunnerScene;
+
+/// The canvas, its layers and the four states.
+void AddCanvas(RunnerScene& s);
+/// The tab bar, the five tabs and the Play button.
+void AddMenu(RunnerScene& s);
+void AddBalances(RunnerScene& s);
+void AddSettings(RunnerScene& s);
+void AddHandsTab(RunnerScene& s);
+void AddGatesTab(RunnerScene& s);
+void AddRunScreen(RunnerScene& s);
+void AddWinScreen(RunnerScene& s);
+void AddLossScreen(RunnerScene& s);
+void AddNetworkPopups(RunnerScene& s);
+/// Confetti, and the bursts of currency that fly to the balances.
+void AddCelebrations(RunnerScene& s);
+
+}  // namespace screens
