@@ -56,6 +56,8 @@ public:
     bool IsActive() const { return _active; }
     /// Its own switch.
     bool IsActiveSelf() const { return _activeSelf; }
+    /// Lets a system that only looks now and then tell that the object has been off meanwhile.
+    uint32_t TimesDeactivated() const { return _timesDeactivated; }
     /// The creation, enable and disable steps that follow from it run inside this call.
     SceneObject& SetActive(bool active);
     /// With all its descendants, at the end of this frame or of the one `delaySeconds` of game time from now.
@@ -194,6 +196,7 @@ private:
     bool _active = false;
     bool _held = false;  ///< Being built or destroyed, and so inactive whatever its switch says.
     int _layer = 0;
+    uint32_t _timesDeactivated = 0;
 
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;  ///< Of an object without a parent.

@@ -1,0 +1,151 @@
+#include "engine/input/Input.h"
+
+#include <strings.h>
+
+#include <bitset>
+#include <utility>
+#include <vector>
+
+#include "engine/core/System.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t PointerButton = size_t(Key::Count);
+
+/// Turns what the window feeds it, whenever that comes, into one steady state for each frame.
+class InputQueue : public System {
+public:
+    struct Change {
+        std::optional<Vec2> position;
+        std::optional<size_t> button;  ///< A key, or `PointerButton`.
+        bool down = false;
+    };
+
+    struct Extras {
+        float wheel = 0, pinch = 0;
+        std::string text;
+    };
+
+    InputQueue() { Join(Stage::Input); }
+
+    void Run(Stage) override {
+        const Vec2 before = position;
+        changed.reset();
+        extras = std::exchange(nextExtras, {});
+
+        // Stop where a button would change twice, or the pointer would leave the spot where it has just changed.
+        auto change = queue.begin();
+        for (; change != queue.end(); ++change) {
+            if ((change->button && changed[*change->button]) || (change->position && changed[PointerButton])) break;
+            position = change->position.value_or(position);
+            if (change->button && held[*change->button] != change->down) {
+                held.flip(*change->button);
+                changed.set(*change->button);
+            }
+        }
+        queue.erase(queue.begin(), change);
+        delta = Pressed(PointerButton) ? Vec2(0) : position - before;
+    }
+
+    bool Pressed(size_t button) const { return changed[button] && held[button]; }
+    bool Released(size_t button) const { return changed[button] && !held[button]; }
+
+    std::vector<Change> queue;
+    Vec2 position, delta;
+    std::bitset<PointerButton + 1> held, changed;
+    Extras extras, nextExtras;
+    bool devKeys = false;
+};
+
+InputQueue& State() {
+    return Use<InputQueue>();
+}
+
+float Axis(Key negative, Key positive) {
+    return float(Input::KeyHeld(positive)) - float(Input::KeyHeld(negative));
+}
+
+}  // namespace
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    if (name.size() == 1) {
+        const int letter = std::toupper(static_cast<unsigned char>(name[0]));
+        if (letter >= 'A' && letter <= 'Z') return Key(letter - 'A');
+        if (letter >= '0' && letter <= '9') return Key(int(Key::Digit0) + letter - '0');
+    }
+    constexpr const char* Names[] = {"Space", "Shift", "Control", "Tab",       "Left",  "Right",
+                                     "Up",    "Down",  "Enter",   "Backspace", "Escape"};
+    for (size_t i = 0; i < std::size(Names); ++i) {
+        if (strcasecmp(std::string(name).c_str(), Names[i]) == 0) return Key(size_t(Key::Space) + i);
+    }
+    return std::nullopt;
+}
+
+namespace Input {
+
+Vec2 PointerPosition() {
+    return State().position;
+}
+Vec2 PointerDelta() {
+    return State().delta;
+}
+bool PointerPressed() {
+    return State().Pressed(PointerButton);
+}
+bool PointerHeld() {
+    return State().held[PointerButton];
+}
+bool PointerReleased() {
+    return State().Released(PointerButton);
+}
+bool KeyPressed(Key key) {
+    return State().Pressed(size_t(key));
+}
+bool KeyHeld(Key key) {
+    return State().held[size_t(key)];
+}
+bool KeyReleased(Key key) {
+    return State().Released(size_t(key));
+}
+float HorizontalAxis() {
+    return Axis(Key::Left, Key::Right);
+}
+float VerticalAxis() {
+    return Axis(Key::Down, Key::Up);
+}
+float Wheel() {
+    return State().extras.wheel;
+}
+float Pinch() {
+    return State().extras.pinch;
+}
+const std::string& TypedText() {
+    return State().extras.text;
+}
+
+void FeedPointerMove(Vec2 position) {
+    State().queue.push_back({.position = position});
+}
+void FeedPointerButton(Vec2 position, bool down) {
+    State().queue.push_back({position, PointerButton, down});
+}
+void FeedWheel(float notches) {
+    State().nextExtras.wheel += notches;
+}
+void FeedPinch(float pixels) {
+    State().nextExtras.pinch += pixels;
+}
+void FeedText(std::string_view text) {
+    State().nextExtras.text += text;
+}
+void SetDevKeys(bool on) {
+    State().devKeys = on;
+}
+
+void FeedKey(Key key, bool down) {
+    if (key >= Key::Left || State().devKeys) State().queue.push_back({.button = size_t(key), .down = down});
+}
+
+}  // namespace Input
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/jobs/Job.h"
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+double lockstepWaitMilliseconds = 0;
+
+/// What the main thread and a worker share of one job. Every hand-over goes through its mutex.
+class Task : public std::enable_shared_from_this<Task> {
+public:
+    void Prepare(std::function<void()> work, Task* after) {
+        {
+            const std::lock_guard lock(_mutex);
+            _work = std::move(work);
+        }
+        if (!after || !after->AddFollower(shared_from_this())) Enqueue();
+    }
+
+    bool IsFinished() {
+        const std::lock_guard lock(_mutex);
+        return _finished;
+    }
+
+    std::exception_ptr Wait() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _finished; });
+        return _error;
+    }
+
+private:
+    bool AddFollower(std::shared_ptr<Task> follower) {
+        const std::lock_guard lock(_mutex);
+        if (!_finished) _followers.push_back(std::move(follower));
+        return !_finished;
+    }
+
+    void Enqueue() {
+        tbb::this_task_arena::enqueue([self = shared_from_this()] { self->Execute(); });
+    }
+
+    void Execute() {
+        std::unique_lock lock(_mutex);
+        std::function<void()> work = std::exchange(_work, nullptr);
+        lock.unlock();
+
+        std::exception_ptr error;
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        work = nullptr;  // What it captured is released before anyone hears that it is done.
+
+        lock.lock();
+        _error = std::move(error);
+        _finished = true;
+        const auto followers = std::move(_followers);
+        _changed.notify_all();
+        lock.unlock();
+        for (const auto& follower : followers) follower->Enqueue();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::function<void()> _work;
+    std::vector<std::shared_ptr<Task>> _followers;
+    std::exception_ptr _error;
+    bool _finished = false;
+};
+
+}  // namespace
+
+struct Job::State {
+    ~State() { task->Wait(); }
+
+    std::shared_ptr<Task> task = std::make_shared<Task>();
+    int64_t startFrame = Time::Frame();
+};
+
+Job Job::Start(std::function<void()> work, const Job& after) {
+    Job job;
+    job._state = std::make_shared<State>();
+    job._state->task->Prepare(std::move(work), after._state ? after._state->task.get() : nullptr);
+    return job;
+}
+
+bool Job::IsDone() const {
+    if (!_state) return true;
+    if (!App::IsLockstep()) return _state->task->IsFinished();
+    if (Time::Frame() == _state->startFrame) return false;
+
+    const auto start = std::chrono::steady_clock::now();
+    _state->task->Wait();
+    lockstepWaitMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return true;
+}
+
+void Job::Complete() const {
+    if (const std::exception_ptr error = _state ? _state->task->Wait() : nullptr) std::rethrow_exception(error);
+}
+
+double Job::LockstepWaitMilliseconds() {
+    return lockstepWaitMilliseconds;
+}
+
+void ParallelFor(int count, const std::function<void(int)>& body) {
+    tbb::parallel_for(0, count, body);
+}
+
+}  // namespace engine

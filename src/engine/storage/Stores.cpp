@@ -1,0 +1,171 @@
+#include "engine/storage/Stores.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/System.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/JsonTree.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An object of keys, kept in one file of the data folder with the version before it as a backup.
+class KeyFile {
+public:
+    explicit KeyFile(const char* name) : _path(App::DataFolder() / name), _backup(_path.string() + ".bak") {
+        const bool damaged = Exists(_path) && !Load(_path);
+        if (damaged && Exists(_backup) && Load(_backup)) Log::Warning("Using the backup of {}", name);
+    }
+
+    bool Has(std::string_view key) const { return _keys.contains(key); }
+
+    bool Read(std::string_view key, const Archivable& value) {
+        const auto found = _keys.find(key);
+        if (found == _keys.end()) return false;
+        Archive archive(&*found, Archive::Mode::Read, {});
+        value(archive);
+        return !archive.Mismatched();
+    }
+
+    void Write(std::string_view key, const Archivable& value) {
+        JsonTree node;
+        Archive archive(&node, Archive::Mode::Write, {});
+        value(archive);
+        JsonTree& stored = _keys[std::string(key)];
+        _dirty |= stored != node;
+        stored = std::move(node);
+    }
+
+    void Delete(std::string_view key) { _dirty |= _keys.erase(std::string(key)) > 0; }
+
+    void Clear() {
+        _keys = JsonTree::object();
+        _dirty = true;
+    }
+
+    bool Flush() {
+        if (_dirty && !_stuck) _dirty = !WriteFileDurably(_path, PrintJson(_keys, 1), _backup);
+        return !_dirty;
+    }
+
+private:
+    static bool Exists(const fs::path& path) {
+        std::error_code ignored;
+        return fs::exists(path, ignored);
+    }
+
+    bool Load(const fs::path& path) {
+        std::optional<JsonTree> tree = TryParseJson(ReadFile(path).value_or(""));
+        if (!tree || !tree->is_object()) {
+            SetAside(path);
+            return false;
+        }
+        _keys = std::move(*tree);
+        // Put the main file back at once: without it the next launch would be taken for a first one.
+        _dirty = path == _backup;
+        Flush();
+        return true;
+    }
+
+    void SetAside(const fs::path& path) {
+        fs::path aside;
+        for (int n = 1; aside.empty() || Exists(aside); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
+        std::error_code error;
+        fs::rename(path, aside, error);
+        _stuck |= bool(error);
+        if (error)
+            return Log::Error("{} can be neither read nor moved, so nothing will be saved over it", path.string());
+        Log::Warning("{} cannot be read and was set aside as {}", path.string(), aside.filename().string());
+    }
+
+    fs::path _path, _backup;
+    JsonTree _keys = JsonTree::object();
+    bool _dirty = false;
+    bool _stuck = false;
+};
+
+/// The two stores of the data folder.
+class Stores : public System {
+public:
+    void OnPause(bool paused) override {
+        if (paused) Flush();
+    }
+    void OnQuit() override { Flush(); }
+
+    bool Flush() {
+        const bool saved = save.Flush();
+        return prefs.Flush() && saved;
+    }
+
+    KeyFile save{"save.json"};
+    KeyFile prefs{"prefs.json"};
+};
+
+template <class T>
+T GetPref(std::string_view key, T value) {
+    Use<Stores>().prefs.Read(key, Archived(value));
+    return value;
+}
+
+}  // namespace
+
+bool SaveStore::Has(std::string_view key) {
+    return Use<Stores>().save.Has(key);
+}
+bool SaveStore::Read(std::string_view key, const Archivable& value) {
+    return Use<Stores>().save.Read(key, value);
+}
+
+bool SaveStore::Write(std::string_view key, const Archivable& value) {
+    Use<Stores>().save.Write(key, value);
+    return Use<Stores>().Flush();
+}
+
+void SaveStore::Delete(std::string_view key) {
+    Use<Stores>().save.Delete(key);
+    Use<Stores>().Flush();
+}
+
+bool Prefs::Has(std::string_view key) {
+    return Use<Stores>().prefs.Has(key);
+}
+int Prefs::GetInt(std::string_view key, int fallback) {
+    return GetPref(key, fallback);
+}
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    return GetPref(key, fallback);
+}
+std::string Prefs::GetString(std::string_view key, std::string fallback) {
+    return GetPref(key, std::move(fallback));
+}
+void Prefs::SetInt(std::string_view key, int value) {
+    Use<Stores>().prefs.Write(key, Archived(value));
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Use<Stores>().prefs.Write(key, Archived(value));
+}
+void Prefs::SetString(std::string_view key, std::string value) {
+    Use<Stores>().prefs.Write(key, Archived(value));
+}
+void Prefs::Delete(std::string_view key) {
+    Use<Stores>().prefs.Delete(key);
+}
+void Prefs::DeleteAll() {
+    Use<Stores>().prefs.Clear();
+}
+bool Prefs::Flush() {
+    return Use<Stores>().prefs.Flush();
+}
+
+void ReadTable(std::string_view name, const Archivable& table) {
+    const std::string file = fmt::format("tables/{}.json", name);
+    const std::optional<std::string> text = ReadFile(App::AssetFolder() / file);
+    if (!text)
+        throw StartupError(fmt::format("Cannot read {}; the assets folder must lie beside the program.",
+                                       (App::AssetFolder() / file).string()));
+    ReadJson(*text, "assets/" + file, table);
+}
+
+}  // namespace engine
