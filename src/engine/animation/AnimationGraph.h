@@ -24,13 +24,13 @@ struct AnimationState {
 class AnimationGraph {
 public:
     static constexpr int None = -1;
+    static constexpr int MaxLayers = 32;
 
     /// One animated quantity: a channel of the object `targets[target]`.
     struct Slot {
         int target;
         AnimationClip::Channel channel;
-
-        bool operator==(const Slot&) const = default;
+        uint32_t layers = 0;  ///< One bit for each layer that moves it.
     };
 
     /// A track as poses: a vector in xyz, or a quaternion.
@@ -64,6 +64,7 @@ public:
     std::vector<std::string> parameters;  ///< The floats and bools that some state reads.
 
 private:
+    int SlotFor(const AnimationClip::Track& track);
     void AddState(AnimationState authored);
     void LinkNext(State& state);
 };

@@ -15,7 +15,8 @@ public:
     float speed = 1;        ///< 0 freezes it.
     bool unscaled = false;  ///< Follows the unscaled clock.
 
-    /// Taken up when it next runs; of several, the last holds. A loop that is playing does not start again.
+    /// Taken up when it next runs; of several, the last holds, unless one was for a final state.
+    /// A loop that is playing does not start again.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetFloat(std::string_view name, float value);
@@ -45,6 +46,7 @@ private:
         int triggered = AnimationGraph::None;
         float phase = 0;
         bool ended = false;
+        bool shown = false;  ///< Until it has been, there is no pose to fade from.
         float weight = 0;
         float fadeSeconds = 0;
         float fadeLeft = 0;
@@ -75,6 +77,7 @@ private:
     void Rewind();
     void FindTargets();
     Layer* FindLayer(int layer);
+    std::optional<float>* FindParameter(std::string_view name);
     bool IsTrue(int parameter) const;
 
     void Advance(std::vector<DueCue>& due);

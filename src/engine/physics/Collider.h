@@ -9,7 +9,8 @@ namespace engine {
 class RigidBody;
 
 namespace physics {
-class Actor;
+class DynamicActor;
+class FixedActor;
 class PhysicsWorld;
 class Simulation;
 }  // namespace physics
@@ -50,8 +51,8 @@ private:
         int64_t seenAtStep = -1;
         Vec3 seenAt;
         Vec3 seenVelocity;
-        Vec3 firstMotion;                 ///< How far tweens carried it before its first step.
-        physics::Actor* actor = nullptr;  ///< Only for fixed ground that a dynamic body has come near.
+        Vec3 firstMotion;                      ///< How far tweens carried it before its first step.
+        physics::FixedActor* actor = nullptr;  ///< Only for fixed ground that a dynamic body has come near.
     };
 
     void OnEnable() final;

@@ -8,7 +8,7 @@ namespace engine {
 
 /// A mesh made ready for collisions: a search tree over its triangles, or its convex hull. Making one is slow for a
 /// large mesh, and any thread may do it; afterwards it never changes.
-class CollisionMesh {
+class CollisionMesh : public std::enable_shared_from_this<CollisionMesh> {
 public:
     struct Data;
 

@@ -29,7 +29,7 @@ private:
     RigidBody* Connect();
 
     Ref<RigidBody> _holder;
-    Vec3 _restAnchor;  ///< In the holder's space, like the rotation.
+    Vec3 _restPosition;  ///< In the holder's space, like the rotation.
     Quat _restRotation;
     Transient<physics::Link*> _link;  ///< While either body is dynamic.
     RosterPlace _place;

@@ -63,6 +63,7 @@ public:
     float EffectiveMass() const { return mass > LeastMass ? mass : LeastMass; }
 
 private:
+    friend class physics::DynamicActor;
     friend class physics::PhysicsWorld;
     friend class physics::Simulation;
 
@@ -72,8 +73,8 @@ private:
     void OnDisable() override;
     void Halt() { velocity = angularVelocity = _angularImpulse = {}; }
 
-    Transient<physics::Actor*> _actor;  ///< While it is dynamic.
-    Vec3 _angularImpulse;               ///< Waits for the next step, which knows the body's inertia.
+    Transient<physics::DynamicActor*> _actor;  ///< While it is dynamic.
+    Vec3 _angularImpulse;                      ///< Waits for the next step, which knows the body's inertia.
     RosterPlace _place;
 };
 

@@ -160,6 +160,11 @@ Bounds Volume::WorldBounds() const {
     return {center - reach, center + reach};
 }
 
+Bounds Volume::SweptBounds(Vec3 motion) const {
+    const Bounds here = WorldBounds();
+    return {here.min + glm::min(motion, 0.0f), here.max + glm::max(motion, 0.0f)};
+}
+
 Vec3 Volume::FarthestOfCore(Vec3 direction) const {
     const Vec3 local = direction * axes;
     if (kind != Kind::Hull) return center + axes * (extents * Vec3(Sign(local.x), Sign(local.y), Sign(local.z)));

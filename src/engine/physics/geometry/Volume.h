@@ -33,6 +33,8 @@ struct Volume {
 
     Volume MovedBy(Vec3 offset) const;
     Bounds WorldBounds() const;
+    /// Around it here and after `motion`.
+    Bounds SweptBounds(Vec3 motion) const;
     /// The radius of a ball that fits inside, near enough.
     float InnerRadius() const { return std::min({extents.x, extents.y, extents.z}) + radius; }
     Vec3 FarthestOfCore(Vec3 direction) const;

@@ -1,0 +1,73 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+/// About 12 ms: a hit is heard in the frame that shows it.
+constexpr int BufferSamples = 512;
+
+void FillBuffer(void* mixer, Uint8* bytes, int byteCount) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), size_t(byteCount) / sizeof(float)});
+}
+
+}  // namespace
+
+Audio::Audio() {
+    Join(Stage::Effects);
+}
+
+Audio::~Audio() {
+    if (!_device) return;
+    SDL_CloseAudioDevice(_device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Audio::OpenDevice() {
+    if (_device) return true;
+    const SDL_AudioSpec format{.freq = AudioClip::SampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 1,
+                               .samples = BufferSamples,
+                               .callback = FillBuffer,
+                               .userdata = &_mixer};
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (started) _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (!_device) {
+        Log::Info("Playing without sound: {}", SDL_GetError());
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(_device, 0);
+    return true;
+}
+
+void Audio::Run(Stage) {
+    for (AudioSource* source : _sources) {
+        source->Advance(Time::UnscaledDelta());
+        Steer(*source);
+    }
+}
+
+void Audio::OnPause(bool paused) {
+    if (_device) SDL_PauseAudioDevice(_device, paused);
+}
+
+void Audio::Start(AudioSource& source, const Mixer::Cue& cue) {
+    Steer(source);
+    played.Add({cue.clip, source._live.sent.volume * cue.gain});
+    if (_device) _mixer.Start(source._live.owner, cue, source._live.sent);
+}
+
+void Audio::Steer(AudioSource& source) {
+    const Mixer::Controls controls = source.CurrentControls();
+    if (controls == source._live.sent) return;
+    source._live.sent = controls;
+    _mixer.Steer(source._live.owner, controls);
+}
+
+}  // namespace engine
