@@ -29,6 +29,18 @@ void Check(const Mesh& mesh) {
     }
 }
 
+float ReachOf(const Mesh& mesh, size_t vertex) {
+    const Vec3 position = mesh.positions[vertex];
+    float reach = mesh.boneWeights.empty() ? Length(position) : 0;
+    for (int i = 0; i < 4 && !mesh.boneWeights.empty(); ++i) {
+        const auto& [bones, weights] = mesh.boneWeights[vertex];
+        if (weights[i] <= 0 || bones[i] >= mesh.bindPoses.size()) continue;
+        reach = std::max(reach, Length(TransformPoint(mesh.bindPoses[bones[i]], position)));
+    }
+    for (const BlendShape& shape : mesh.blendShapes) reach += Length(shape.positionOffsets[vertex]);
+    return reach;
+}
+
 }  // namespace
 
 SubMesh Mesh::SubMeshAt(int index) const {
@@ -57,6 +69,10 @@ MeshPtr Share(Mesh mesh) {
     Check(mesh);
     if (mesh.normals.empty()) mesh.RecalculateNormals();
     mesh.RecalculateBounds();
+    mesh.reach = 0;
+    for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+        mesh.reach = std::max(mesh.reach, ReachOf(mesh, vertex));
+    }
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 

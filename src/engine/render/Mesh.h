@@ -42,7 +42,9 @@ struct Mesh {
     std::vector<BoneWeights> boneWeights;
     std::vector<Mat4> bindPoses;  ///< For each bone, from the mesh's space into the bone's at rest.
     std::vector<BlendShape> blendShapes;
-    Bounds bounds;  ///< Set by `Share`.
+    Bounds bounds;  ///< At rest. Set by `Share`.
+    /// How far a vertex can get from the bones that move it, or from the origin if there are none. Set by `Share`.
+    float reach = 0;
 
     int VertexCount() const { return int(positions.size()); }
     int TriangleCount() const { return int(indexes.size() / 3); }

@@ -20,8 +20,8 @@ struct DrawCost {
 struct PaintedItem {
     uint32_t id = 0;       ///< The painter's own number for it.
     uint32_t batch = 0;    ///< Neighbours in the sorted order that agree in this are handed back together.
-    float depth = 0;       ///< See `View::DepthOf`. Far ones are drawn first; equal ones in the order they came.
-    int sortingOrder = 0;  ///< Counts before the depth: higher is drawn later.
+    Vec3 position;         ///< Far ones are drawn first; those at one place in the order they came.
+    int sortingOrder = 0;  ///< Counts before the distance: higher is drawn later.
     int triangles = 0;
 };
 

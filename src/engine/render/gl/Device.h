@@ -107,8 +107,8 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
-    /// The GL texture to draw a target into. It then counts as drawn.
-    unsigned BeginTarget(const Texture& target);
+    /// The GL texture to draw a target into. It is left bound to unit 0.
+    unsigned TargetName(const Texture& target);
     /// The portraits that were bound since the last call but have never been drawn.
     std::vector<TexturePtr> TakeBlankPortraits() { return std::exchange(_blankPortraits, {}); }
     /// Frees the GPU's copies of textures that are gone.
@@ -119,6 +119,7 @@ private:
         std::weak_ptr<const Texture> source;
         Object name{Object::Kind::Texture};
         uint32_t revision = 0;
+        bool blankPortrait = false;
     };
 
     TextureCopy& BindCopy(const Texture& texture);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+/// The window and its GL context. A program that shows the game runs:
+///
+///     Use<Window>().Open("Title", {540, 960});
+///     while (!App::IsQuitRequested()) {
+///         Use<Window>().PumpEvents();
+///         runtime.RunFrame(seconds);
+///     }
+class Window : public System {
+public:
+    /// The part of a window that the game's picture takes, in pixels.
+    struct Picture {
+        Int2 corner;
+        Int2 size;
+    };
+
+    Window();
+    ~Window() override;
+
+    /// Shows a resizable window, smaller than asked if the display is, and has every frame drawn into it.
+    /// Throws a `StartupError` when there is no display or no OpenGL ES 3.0.
+    void Open(const std::string& title, Int2 size);
+    bool IsOpen() const { return _isOpen; }
+    bool IsMinimized() const;
+    /// Hands what has happened to `Input` and `Screen`, sends the pause call, and requests the quit.
+    void PumpEvents();
+
+    /// Makes a GL context that needs no display, unless there is a context already.
+    void RequireContext();
+    /// Shows what has been drawn, and waits for the display.
+    void Present();
+
+    Picture CurrentPicture() const { return _picture; }
+    /// All of a portrait window; the middle of one that is wider than 3:4.
+    static Picture PictureIn(Int2 windowSize);
+
+private:
+    struct Native;
+
+    void FitPicture();
+
+    std::unique_ptr<Native> _native;
+    Picture _picture;
+    bool _isOpen = false;
+};
+
+}  // namespace engine

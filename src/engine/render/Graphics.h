@@ -1,0 +1,88 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class FrameDrawer;
+class Light;
+class Renderer;
+struct Staging;
+
+/// How much of the drawing each frame does.
+enum class DrawMode {
+    Off,       ///< None. Screenshots still work.
+    PlanOnly,  ///< Everything but the GL calls, so it can be counted and timed with no GL context.
+    Full,
+};
+
+/// What the last frame that was planned costs, shadows and interface included.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    double glMilliseconds = 0;  ///< With the wait for the display.
+};
+
+/// Turns the enabled cameras and renderers into a picture. GL is not started until something is really drawn.
+class Graphics : public System {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    DrawMode mode = DrawMode::Off;
+    Atmosphere atmosphere;
+
+    /// Values that hold for every material. Only "_CurveStrength" shows; other names are merely kept.
+    void SetGlobalFloat(std::string_view name, float value);
+    float GetGlobalFloat(std::string_view name) const;
+
+    const FrameStats& Stats() const { return _stats; }
+    /// Draws the world as it stands now, at the screen's size. Throws a `StartupError` when there is no GL context.
+    Texture Screenshot();
+
+    /// The painter must be removed before it goes.
+    void AddPainter(Painter& painter) { _painters.push_back(&painter); }
+    void RemovePainter(Painter& painter) { std::erase(_painters, &painter); }
+
+    /// The enabled ones, in the order they were enabled.
+    std::span<Camera* const> Cameras() const { return _cameras; }
+    /// A seed for an effect's own random numbers, which are no part of the game's.
+    uint32_t NextEffectSeed() { return ++_effectsSeeded; }
+
+private:
+    friend class Camera;
+    friend class Light;
+    friend class Renderer;
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    void Run(Stage stage) override;
+    void Plan();
+    void Draw();
+    Staging StagingOf(const Camera& camera) const;
+
+    std::vector<Renderer*> _renderers;
+    std::vector<Camera*> _cameras;
+    std::vector<Light*> _lights;
+    std::vector<Painter*> _painters;
+    std::vector<Camera*> _drawOrder;
+    std::vector<DrawList> _lists;  ///< One for each camera in `_drawOrder`, and maybe spare ones.
+    std::unique_ptr<FrameDrawer> _drawer;
+    Material _globalValues;
+    FrameStats _stats;
+    uint32_t _effectsSeeded = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Draws a mesh where its object stands. Renderers that share a mesh share a draw call.
+class MeshRenderer : public Renderer {
+public:
+    MeshPtr mesh;
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) const override;
+};
+
+}  // namespace engine

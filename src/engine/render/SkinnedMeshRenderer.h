@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Draws a mesh that is bent by bones and blend shapes. With bones it follows them alone, wherever its own object
+/// goes; without, it stands with its object. Renderers that share a mesh share a draw call, whatever their poses.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    MeshPtr mesh;
+    /// In the order of the mesh's `bindPoses`.
+    std::vector<Ref<SceneObject>> bones;
+
+    /// The `bindPoses` of a mesh that is modelled in `meshSpace`, around bones that now stand at rest.
+    static std::vector<Mat4> BindPoses(const SceneObject& meshSpace, std::span<const Ref<SceneObject>> bones);
+
+    /// Weights run from 0 to 100.
+    float BlendShapeWeight(int index) const { return _shapeWeights.at(index); }
+    void SetBlendShapeWeight(int index, float weight) { _shapeWeights.at(index) = weight; }
+
+    /// The present pose as a plain mesh. It is relative to the object's position and rotation and has the scale
+    /// worked in, so it looks the same on an unscaled object put in that place.
+    Mesh BakePose() const;
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) const override;
+
+private:
+    bool HasSkeleton() const;
+    /// From the mesh's space into the world, for the vertices that follow this bone.
+    Mat4 BoneMatrix(size_t bone) const;
+
+    std::array<float, Mesh::MaxBlendShapes> _shapeWeights{};
+};
+
+}  // namespace engine
