@@ -1,0 +1,358 @@
+#include "content/sounds/Effects.h"
+
+#include "content/kit/Synth.h"
+
+using kit::Synth;
+using kit::Voice;
+using kit::Wave;
+
+// Whatever has a pitch is in C major, so that a busy road plays along with the music.
+
+namespace sounds {
+namespace {
+
+using Clips = std::vector<engine::AudioClipPtr>;
+using enum SoundAndHaptic::HapticState;
+
+// Peaks. What can sound ten times a second is kept well below what sounds once.
+constexpr float Patter = 0.2f, Plain = 0.36f, Loud = 0.5f;
+constexpr bool InTurn = true;
+
+/// One variant for each note; `compose` gets its frequency.
+template <class Compose>
+Clips OnNotes(std::initializer_list<const char*> notes, Compose compose) {
+    Clips clips;
+    for (const char* note : notes) clips.push_back(compose(kit::Note(note)));
+    return clips;
+}
+
+Voice Thump(float hertz, float seconds, float at = 0) {
+    return {.pitch = {hertz, hertz * 0.3f}, .at = at, .seconds = seconds};
+}
+
+Voice Click(float hertz, float volume = 0.5f) {
+    return {
+        .wave = Wave::Noise, .seconds = 0.035f, .volume = volume, .decay = 7, .lowPass = hertz, .highPass = hertz / 3};
+}
+
+Voice Rumble(float seconds, float fromHertz) {
+    return {.wave = Wave::Noise, .seconds = seconds, .volume = 1.6f, .lowPass = {fromHertz, 110}};
+}
+
+Voice Whoosh(float seconds, kit::Sweep band) {
+    return {.wave = Wave::Noise,
+            .seconds = seconds,
+            .attack = seconds * 0.45f,
+            .decay = 2,
+            .lowPass = band,
+            .highPass = 250,
+            .resonance = 0.55f};
+}
+
+Voice Brass(float at = 0) {
+    return {.wave = Wave::Saw,
+            .at = at,
+            .seconds = 0.16f,
+            .volume = 0.6f,
+            .attack = 0.012f,
+            .hold = 0.45f,
+            .decay = 2,
+            .lowPass = {3200, 1500},
+            .detune = 0.08f};
+}
+
+Voice Chime(float seconds, float at = 0, float volume = 1) {
+    return {.wave = Wave::Bell, .at = at, .seconds = seconds, .volume = volume};
+}
+
+Voice Bars(float seconds, float at = 0) {
+    return {.wave = Wave::Mallet, .at = at, .seconds = seconds};
+}
+
+void AddTargets(std::vector<Effect>& effects) {
+    effects.insert(
+        effects.end(),
+        {
+            {"ThiefBulletHit", &SoundManager::ThiefBulletHit, Light,
+             OnNotes({"G3", "A3", "C4"},
+                     [](float hertz) {
+                         return Synth("Hit").Play(Thump(hertz * 1.5f, 0.1f)).Play(Click(2600)).Clip(Patter);
+                     })},
+            {"ThiefDeath", &SoundManager::ThiefDeath, Light,
+             OnNotes({"C5", "D5", "E5", "G5"},
+                     [](float hertz) {
+                         return Synth("Pop")
+                             .Play({.pitch = {hertz / 2, hertz * 1.5f}, .seconds = 0.09f, .hold = 0.3f})
+                             .Play(Click(1500, 0.3f))
+                             .Clip(Patter);
+                     })},
+            {"GateBarrierBulletHit", &SoundManager::GateBarrierBulletHit, Light,
+             OnNotes({"E3", "G3", "A3"},
+                     [](float hertz) {
+                         return Synth("Knock")
+                             .Play({.wave = Wave::Mallet, .pitch = hertz, .seconds = 0.11f, .decay = 6})
+                             .Play(Click(1800, 0.9f))
+                             .Clip(Patter);
+                     })},
+            {"GateBarrierDestroy",
+             &SoundManager::GateBarrierDestroy,
+             Medium,
+             {Synth("Splinter").Play(Rumble(0.32f, 4200)).Notes("A3 E3 G3 C3 D3", 0.045f, Bars(0.1f)).Clip(Plain)}},
+            {"Fire",
+             &SoundManager::Fire,
+             None,
+             {Synth("Pew")
+                  .Play({.wave = Wave::Square, .pitch = {1100, 240}, .seconds = 0.14f, .lowPass = 2600})
+                  .Play(Click(4000))
+                  .Clip(Patter)}},
+            {"FireHit",
+             &SoundManager::FireHit,
+             Medium,
+             {Synth("Sting")
+                  .Play({.wave = Wave::Saw, .pitch = {260, 110}, .seconds = 0.2f, .lowPass = 1200})
+                  .Play(Thump(160, 0.14f))
+                  .Clip(Plain)}},
+            {"TntExplosion",
+             &SoundManager::TntExplosion,
+             Heavy,
+             {Synth("Blast").Play(Rumble(0.9f, 3400)).Play(Thump(130, 0.5f)).Play(Click(5000, 1)).Clip(Loud)}},
+        });
+}
+
+void AddGates(std::vector<Effect>& effects) {
+    effects.insert(
+        effects.end(),
+        {
+            {"GateBulletHit", &SoundManager::GateBulletHit, Light,
+             OnNotes(
+                 {"C5", "D5", "E5", "G5", "A5", "C6"},
+                 [](float hertz) {
+                     return Synth("Tick").Play({.wave = Wave::Mallet, .pitch = hertz, .seconds = 0.16f}).Clip(Patter);
+                 }),
+             InTurn},
+            {"GatePass",
+             &SoundManager::GatePass,
+             Medium,
+             {Synth("Through")
+                  .Notes("C5 E5 G5 C6", 0.045f, Chime(0.3f))
+                  .Play(Whoosh(0.22f, {700, 4500}))
+                  .Echo(0.1f, 0.2f)
+                  .Clip(Plain)}},
+            {"GatePassFail",
+             &SoundManager::GatePassFail,
+             Medium,
+             {Synth("Refused")
+                  .Notes("E3 C3 -", 0.11f, {.wave = Wave::Square, .seconds = 0.13f, .hold = 0.4f, .lowPass = 900})
+                  .Clip(Plain)}},
+            {"HandDissolve",
+             &SoundManager::HandDissolve,
+             Light,
+             {Synth("Shimmer")
+                  .Play(Whoosh(0.6f, {1200, 8000}))
+                  .Notes("G5 A5 C6 D6 E6 G6 A6 C7", 0.055f, Chime(0.22f, 0, 0.5f))
+                  .Clip(Plain)}},
+        });
+}
+
+void AddFever(std::vector<Effect>& effects) {
+    effects.insert(
+        effects.end(),
+        {
+            {"FeverGatePass",
+             &SoundManager::FeverGatePass,
+             Heavy,
+             {Synth("Fever")
+                  .Play({.wave = Wave::Saw,
+                         .pitch = {130, 1046},
+                         .seconds = 0.42f,
+                         .volume = 0.5f,
+                         .hold = 0.8f,
+                         .lowPass = {600, 4000},
+                         .detune = 0.15f})
+                  .Play(Whoosh(0.7f, {400, 7000}))
+                  .Notes("C5+E5+G5+C6 - - -", 0.1f, Brass(0.38f))
+                  .Echo(0.14f, 0.25f)
+                  .Clip(Loud)}},
+            {"FeverRocketSent",
+             &SoundManager::FeverRocketSent,
+             Light,
+             {Synth("Launch")
+                  .Play(Whoosh(0.34f, {500, 3800}))
+                  .Play({.pitch = {300, 1100}, .seconds = 0.3f, .volume = 0.25f})
+                  .Clip(Patter)}},
+            {"FeverRocketExplosion", &SoundManager::FeverRocketExplosion, Medium,
+             OnNotes({"C3", "D3", "E3"},
+                     [](float hertz) {
+                         return Synth("Burst").Play(Rumble(0.42f, hertz * 20)).Play(Thump(hertz, 0.25f)).Clip(Plain);
+                     })},
+            {"TeseractBulletHit", &SoundManager::TeseractBulletHit, Light,
+             OnNotes({"E6", "G6", "A6"},
+                     [](float hertz) {
+                         return Synth("Clatter")
+                             .Notes("x o o", 0.035f, {.wave = Wave::Mallet, .pitch = hertz, .seconds = 0.06f})
+                             .Play(Click(3500))
+                             .Clip(Patter);
+                     })},
+            {"TeseractFullorSent",
+             &SoundManager::TeseractFullorSent,
+             Medium,
+             {Synth("Charged")
+                  .Play({.wave = Wave::Triangle,
+                         .pitch = {392, 1568},
+                         .seconds = 0.25f,
+                         .hold = 0.6f,
+                         .vibrato = 0.6f,
+                         .vibratoRate = 24})
+                  .Notes("G6", 0.1f, Chime(0.3f, 0.2f))
+                  .Clip(Plain)}},
+        });
+}
+
+void AddRewards(std::vector<Effect>& effects) {
+    effects.insert(
+        effects.end(),
+        {
+            {"Coin", &SoundManager::Coin, Light,
+             OnNotes({"G5", "A5", "B5"},
+                     [](float hertz) {
+                         constexpr float Fourth = 4.0f / 3;
+                         return Synth("Coin")
+                             .Play({.wave = Wave::Bell, .pitch = hertz, .seconds = 0.08f})
+                             .Play({.wave = Wave::Bell, .pitch = hertz * Fourth, .at = 0.055f, .seconds = 0.24f})
+                             .Clip(Patter);
+                     }),
+             InTurn},
+            {"Gem",
+             &SoundManager::Gem,
+             Light,
+             {Synth("Gem").Notes("E6 G6 B6 E7", 0.04f, Chime(0.3f)).Echo(0.11f, 0.25f).Clip(Patter)}},
+            {"MoneyTankHit", &SoundManager::MoneyTankHit, Light,
+             OnNotes({"C4", "D4", "E4"},
+                     [](float hertz) {
+                         return Synth("Clank")
+                             .Play({.wave = Wave::Bell, .pitch = hertz, .seconds = 0.14f, .decay = 6, .detune = 0.5f})
+                             .Play(Click(3000))
+                             .Clip(Patter);
+                     })},
+            {"MoneyTankDestroy",
+             &SoundManager::MoneyTankDestroy,
+             Medium,
+             {Synth("Jackpot")
+                  .Play(Rumble(0.3f, 3000))
+                  .Notes("C6 G6 E6 A6 G6 C7", 0.05f, Chime(0.18f, 0.06f, 0.5f))
+                  .Clip(Plain)}},
+            {"CrystalMerge",
+             &SoundManager::CrystalMerge,
+             Medium,
+             {Synth("Merge")
+                  .Play({.pitch = {260, 780}, .seconds = 0.1f, .hold = 0.4f})
+                  .Notes("G5+C6 E6+G6", 0.07f, Chime(0.4f, 0.07f, 0.6f))
+                  .Echo(0.12f, 0.22f)
+                  .Clip(Plain)}},
+            {"CrystalOrTierOrHandPopUpState",
+             &SoundManager::CrystalOrTierOrHandPopUpState,
+             Medium,
+             {Synth("Unlocked")
+                  .Notes("C5 E5 G5 C6 E6 G6", 0.05f, Bars(0.25f))
+                  .Notes("C5+G5+E6+C7", 0.1f, Chime(0.9f, 0.32f, 0.6f))
+                  .Echo(0.16f, 0.25f)
+                  .Clip(Loud)}},
+            {"Rewarded",
+             &SoundManager::Rewarded,
+             Medium,
+             {Synth("Reward").Notes("G5 C6 E6 . C6 G6", 0.06f, Chime(0.35f)).Clip(Plain)}},
+            {"Divide",
+             &SoundManager::Divide,
+             Light,
+             {Synth("Divide")
+                  .Notes("x . x", 0.04f, {.wave = Wave::Triangle, .pitch = {880, 440}, .seconds = 0.09f})
+                  .Clip(Patter)}},
+        });
+}
+
+void AddEndings(std::vector<Effect>& effects) {
+    effects.insert(effects.end(), {
+                                      {"FinishLine",
+                                       &SoundManager::FinishLine,
+                                       Medium,
+                                       {Synth("Finish")
+                                            .Play(Thump(420, 0.09f))
+                                            .Play(Click(5000, 1.2f))
+                                            .Notes("G4+C5 . G4+C5 C5+E5+G5 - - -", 0.07f, Brass(0.08f))
+                                            .Clip(Loud)}},
+                                      {"WinState",
+                                       &SoundManager::WinState,
+                                       Heavy,
+                                       {Synth("Fanfare")
+                                            .Notes("G4 C5 E5 G5 - E5 C5+E5+G5+C6 - - - -", 0.11f, Brass())
+                                            .Notes("C6 E6 G6 C7", 0.06f, Chime(0.5f, 0.66f, 0.4f))
+                                            .Echo(0.15f, 0.2f)
+                                            .Clip(Loud)}},
+                                      // Also heard when a won run ends at a tank: open fifths, neither glad nor sad.
+                                      {"GameOverState",
+                                       &SoundManager::GameOverState,
+                                       Heavy,
+                                       {Synth("FullStop")
+                                            .Play(Thump(170, 0.22f))
+                                            .Notes("G4+D5 C4+G4+C5", 0.16f, Bars(0.6f, 0.05f))
+                                            .Echo(0.16f, 0.18f)
+                                            .Clip(Plain)}},
+                                  });
+}
+
+void AddBosses(std::vector<Effect>& effects) {
+    effects.insert(effects.end(), {
+                                      {"MonsterRoar",
+                                       &SoundManager::MonsterRoar,
+                                       Heavy,
+                                       {Synth("Roar")
+                                            .Play({.wave = Wave::Saw,
+                                                   .pitch = {125, 62},
+                                                   .seconds = 1.1f,
+                                                   .attack = 0.12f,
+                                                   .hold = 0.5f,
+                                                   .decay = 2,
+                                                   .lowPass = {1400, 350},
+                                                   .resonance = 0.5f,
+                                                   .vibrato = 2,
+                                                   .vibratoRate = 34,
+                                                   .detune = 0.4f})
+                                            .Play(Whoosh(1, {1500, 400}))
+                                            .Clip(Loud)}},
+                                      {"PlayerHit",
+                                       &SoundManager::PlayerHit,
+                                       Heavy,
+                                       {Synth("Smack").Play(Thump(190, 0.26f)).Play(Rumble(0.16f, 2400)).Clip(Plain)}},
+                                      {"MonsterWrongHit",
+                                       &SoundManager::MonsterWrongHit,
+                                       Light,
+                                       {Synth("Boing")
+                                            .Play({.wave = Wave::Triangle,
+                                                   .pitch = {150, 260},
+                                                   .seconds = 0.32f,
+                                                   .vibrato = 2.5f,
+                                                   .vibratoRate = 17})
+                                            .Clip(Plain)}},
+                                      {"MonsterHit", &SoundManager::MonsterHit, Medium,
+                                       OnNotes({"A2", "C3", "D3"},
+                                               [](float hertz) {
+                                                   return Synth("Crunch")
+                                                       .Play(Thump(hertz * 1.4f, 0.16f))
+                                                       .Notes("x o o", 0.04f, Click(hertz * 18, 1.4f))
+                                                       .Clip(Plain);
+                                               })},
+                                  });
+}
+
+}  // namespace
+
+const std::vector<Effect>& Effects() {
+    static const std::vector<Effect> all = [] {
+        std::vector<Effect> effects;
+        for (const auto add : {AddTargets, AddGates, AddFever, AddRewards, AddEndings, AddBosses}) add(effects);
+        return effects;
+    }();
+    return all;
+}
+
+}  // namespace sounds

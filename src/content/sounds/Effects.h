@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/core/sound/SoundManager.h"
+
+namespace sounds {
+
+/// What one named effect of the sound manager sounds and feels like.
+struct Effect {
+    std::string_view name;
+    SoundAndHaptic SoundManager::*field;
+    SoundAndHaptic::HapticState haptic;
+    std::vector<engine::AudioClipPtr> variants;
+    bool inTurn = false;  ///< The variants climb a scale instead of being drawn by chance.
+};
+
+const std::vector<Effect>& Effects();
+
+}  // namespace sounds

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/flow/Singleton.h"
+
+namespace KorvelEngine::Scripts::Managers {
+
+/// Turns this frame's drag, or failing that the arrow keys, into a steering value.
+class InputManager : public Singleton<InputManager> {
+public:
+    float TouchX = 0, TouchY = 0;                ///< From -1 to 1.
+    float SensitivityX = 20, SensitivityY = 20;  ///< The pixels of drag within one frame that give 1.
+
+private:
+    void OnFrame() override;
+    engine::Vec2 TakeDrag();
+
+    bool _isPressed = false;
+    engine::Vec2 _startingPosition{};
+};
+
+}  // namespace KorvelEngine::Scripts::Managers
+
+using KorvelEngine::Scripts::Managers::InputManager;
+
+/// Keeps the sensitivities of the `InputManager` after it on its object in step with the screen and the frame rate,
+/// so that the same swipe steers equally far on every device.
+class DragScale : public engine::Component {
+public:
+    float FullSpeed = 2;  ///< The drag that gives 1, in screen widths a second.
+
+private:
+    void OnFrame() override;
+};
