@@ -50,6 +50,7 @@ HeroModel Aegisor() {
     HeroModel hero{
         .color = Petal,
         .accent = Leaf,
+        .crumb = Blade(1.4f, Marigold, Petal),
         .rest = {.lift = 24, .curl = {0.14f, 0.14f, 0.14f, 0.14f}, .spread = 2, .thumbCurl = 0.3f},
         .strike = {.lift = 10, .roll = -20, .curl = {0, 0, 0, 0}, .spread = 10},
         .hand = {BareHand({.palm = Steel, .finger = {Steel, Mail, Steel}, .plumpness = 1.05f, .knuckle = scute}),

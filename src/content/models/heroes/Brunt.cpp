@@ -45,6 +45,7 @@ HeroModel Brunt() {
     return {
         .color = Color::Hex(0xFFB060),
         .accent = Linen,
+        .crumb = Sphere(0.55f, 5).Faceted().Gradient(Hide, Muzzle),
         .rest = {.lift = 34, .curl = {0.62f, 0.62f, 0.62f, 0.62f}, .spread = 12, .thumbCurl = 0.3f},
         .strike = {.lift = 0, .roll = -18, .curl = {1, 1, 1, 1}, .thumbCurl = 1},
         .hand = arm + BareHand({.palm = Hide, .finger = {Muzzle, Muzzle, Muzzle}, .plumpness = 1.2f}),

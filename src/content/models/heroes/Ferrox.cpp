@@ -54,6 +54,7 @@ HeroModel Ferrox() {
     return {
         .color = Lamp,
         .accent = Orange,
+        .crumb = Nut(0.55f).Paint(Orange),
         .rest = {.lift = 18, .curl = {0, 0, 0.95f, 0.95f}, .spread = 1, .thumbCurl = 0.1f},
         .strike = {.lift = 36, .curl = {0.12f, 0.12f, 1, 1}, .spread = 1, .thumbCurl = 0.8f},
         .hand =

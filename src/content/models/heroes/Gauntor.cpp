@@ -44,6 +44,7 @@ HeroModel Gauntor() {
     return {
         .color = Quartz,
         .accent = Blush,
+        .crumb = Shard({0, -0.3f, 0}, {0, 0.3f, 0}).Scale(3.5f),
         .rest = {.lift = 36, .curl = {0.25f, 0.22f, 0.25f, 0.3f}, .spread = 17, .thumbCurl = 0.15f},
         .strike = {.lift = 12, .curl = {0.9f, 0.9f, 0.9f, 0.9f}, .thumbCurl = 0.9f},
         .hand = arm + BareHand({.palm = Slate,

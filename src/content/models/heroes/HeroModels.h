@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/models/heroes/HandRig.h"
+#include "game/runner/SuperHeroType.h"
 
 namespace models {
 
@@ -11,18 +12,25 @@ inline constexpr int UpgradeSteps = 3;
 struct HeroModel {
     engine::Color color;   ///< Of its trails and effects.
     engine::Color accent;  ///< Their second colour.
+    kit::Shape crumb;      ///< What flies from its hits, about one unit across.
     HandPose rest, strike;
     kit::Shape hand;                                  ///< Each vertex in the space of its bone.
     std::array<kit::Shape, UpgradeSteps> armour;      ///< On the forearm; each step adds to the earlier ones.
     std::array<kit::Shape, UpgradeSteps + 1> weapon;  ///< On the hand; each step takes the place of the last.
     std::vector<kit::Shape> shots;                    ///< One, or one for each step of a weapon that is thrown.
     engine::Vec3 muzzle{0, 0, 1.9f};                  ///< Where shots leave, seen from the wrist.
+
+    /// The hand at rest with its armour and weapon at these steps, in one piece.
+    kit::Shape Dressed(int armourStep, int weaponStep) const;
 };
 
 /// A weapon's model at each of its steps.
 inline std::array<kit::Shape, UpgradeSteps + 1> EachStep(const std::function<kit::Shape(int)>& modelAt) {
     return {modelAt(0), modelAt(1), modelAt(2), modelAt(3)};
 }
+
+/// The model of a roster entry, built when it is first asked for.
+const HeroModel& Hero(SuperHeroType hero);
 
 HeroModel Weblin();   ///< The knitter, who nets people in yarn.
 HeroModel Gauntor();  ///< The geode golem.

@@ -58,6 +58,7 @@ HeroModel Merculo() {
     return {
         .color = Cherry,
         .accent = Lemon,
+        .crumb = Striped(Sphere(0.45f, 6), 6, Azure, Lemon),
         .rest = {.lift = 34, .curl = {0, 0, 0.95f, 0.95f}, .spread = 17, .thumbCurl = 0.85f},
         .strike = {.lift = 2, .roll = -15, .curl = {0.1f, 0.1f, 0.1f, 0.1f}, .spread = 14},
         .hand = {BareHand({.palm = Grape, .finger = {Grape, Milk, Cherry}, .plumpness = 0.98f}), puff.Turn(90, 0, 0),

@@ -65,6 +65,7 @@ HeroModel Rakken() {
     return {
         .color = Lime,
         .accent = Jade,
+        .crumb = Fin(0.9f).Gradient(Jade, Lime),
         .rest = {.lift = 32, .roll = 14, .curl = {0.2f, 0.17f, 0.2f, 0.25f}, .spread = 15},
         .strike = {.lift = -8, .roll = -35, .curl = {0.45f, 0.45f, 0.45f, 0.45f}, .spread = 12, .thumbCurl = 0.5f},
         .hand = arm + BareHand({.palm = Jade,

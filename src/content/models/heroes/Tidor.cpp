@@ -54,6 +54,7 @@ HeroModel Tidor() {
     HeroModel hero{
         .color = Color::Hex(0x4FD2FF),
         .accent = Coral,
+        .crumb = Fan(0.9f, Coral, Pearl),
         .rest = {.lift = 24, .curl = {0.03f, 0.03f, 0.03f, 0.9f}, .spread = 14, .thumbCurl = 0.6f},
         .strike = {.lift = 4, .curl = {0, 0, 0, 0.1f}, .spread = 0, .thumbCurl = 0.4f},
         .hand = {BareHand({.palm = Lagoon, .finger = {Lagoon, Lerp(Lagoon, Foam, 0.4f), Foam}, .plumpness = 0.95f}),

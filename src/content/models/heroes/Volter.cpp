@@ -18,8 +18,8 @@ Shape Zigzag(float height) {
 /// Lies along z.
 Shape Battery(float radius, float length, Color jacket) {
     return Shape{Cylinder(radius, length * 0.66f, 0.04f, 10).Move(0, -length * 0.17f, 0).Paint(jacket),
-                 Cylinder(radius, length * 0.34f, 0.04f, 10).Move(0, length * 0.33f, 0).Paint(Copper),
-                 Cylinder(radius * 0.4f, 0.16f, 0, 6).Move(0, length / 2, 0).Paint(Tin)}
+                 Cylinder(radius, length * 0.34f, 0.04f, 10).Move(0, length * 0.33f, 0).Paint(Tin),
+                 Cylinder(radius * 0.4f, 0.16f, 0, 6).Move(0, length / 2, 0).Paint(Copper)}
         .Turn(90, 0, 0);
 }
 
@@ -61,6 +61,7 @@ HeroModel Volter() {
     HeroModel hero{
         .color = Spark,
         .accent = Yellow,
+        .crumb = Zigzag(1.9f).Paint(Yellow).Glowing(),
         .rest = {.lift = 28, .roll = 22, .curl = {0.5f, 0.54f, 0.58f, 0.62f}, .thumbCurl = 0.05f},
         .strike = {.lift = 44, .roll = 55, .curl = {0.8f, 0.8f, 0.8f, 0.8f}, .thumbCurl = 0.7f},
         .hand = {BareHand({.palm = Yellow, .finger = {Yellow, Yellow, Tar}, .plumpness = 1.1f}), Gauntlet(), badge},

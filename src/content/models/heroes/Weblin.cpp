@@ -67,6 +67,7 @@ HeroModel Weblin() {
     return {
         .color = Yarn,
         .accent = Cream,
+        .crumb = Button(Yarn).Scale(2.4f),
         .rest = {.lift = 20, .roll = 10, .curl = {0, 0.8f, 0.9f, 0.95f}},
         .strike = {.lift = 34, .roll = 4, .curl = {-0.08f, 0.05f, 0.1f, 0.1f}, .spread = 15, .thumbCurl = -0.2f},
         .hand =

@@ -1,0 +1,120 @@
+#include "content/kit/Effects.h"
+#include "content/kit/Interface.h"
+#include "content/kit/Model.h"
+#include "content/kit/Motions.h"
+#include "content/scenes/gallery/Pages.h"
+#include "content/templates/Heroes.h"
+#include "content/templates/heroes/HandPuppet.h"
+#include "engine/Core.h"
+#include "engine/animation/Animator.h"
+#include "game/runner/hands/Hand.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+/// Runs an action over and over, for as long as its page is shown.
+class Repeater : public Component {
+public:
+    Repeater(float seconds, std::function<void(SceneObject&)> action) : _seconds(seconds), _action(std::move(action)) {}
+
+private:
+    void OnFirstFrame() override {
+        ScheduleRepeating(_seconds / 2, _seconds, [this] { _action(Object()); });
+    }
+
+    float _seconds;
+    std::function<void(SceneObject&)> _action;
+};
+
+/// A labelled place in a grid of three columns, read from the far left.
+SceneObject& AddPlace(SceneObject& stage, int index, std::string_view label) {
+    SceneObject& place =
+        stage.AddChild(std::string(label), {1.5f * float(index % 3 - 1), 0, 2.9f - 1.85f * float(index / 3)});
+    kit::WorldLabel(place, std::string(label), {.position = {0, 0.12f, -0.72f}, .size = 0.22f, .faceCamera = true});
+    return place;
+}
+
+templates::HandPuppet AddPuppet(SceneObject& place, SuperHeroType hero, int step, float scale) {
+    SceneObject& holder = place.AddChild("Holder", {0, 0.3f * scale, 0}).SetLocalScale({-scale, scale, scale});
+    const templates::HandPuppet puppet = AddHandPuppet(holder, models::Hero(hero), templates::Gesture::Shoot);
+    for (int i = 0; i < templates::HeroPartModels; ++i) {
+        SetActive(puppet.armour[i], i <= step);
+        SetActive(puppet.weapons[i], i == step);
+    }
+    return puppet;
+}
+
+/// One hero at a time, at each step of its upgrades.
+class Wardrobe : public Component {
+public:
+    Ref<Text> name;
+
+    void NextHero() {
+        _hero = SuperHeroType((int(_hero) + 1) % RosterSize);
+        name->text = NameOf(_hero);
+        if (_rack) _rack->Destroy();
+        _rack = Object().AddChild("Rack", [this](SceneObject& rack) {
+            for (int step = 0; step < templates::HeroPartModels; ++step) {
+                SceneObject& place = rack.AddChild("Step", {step % 2 ? 1.05f : -1.05f, 0, step < 2 ? 1.2f : -1.7f});
+                AddPuppet(place, _hero, step, 2.7f);
+                kit::Animate(place, AnimationClip::Loop(6).Swing("", {0, 25, 0}, 0.25f * float(step)));
+            }
+        });
+    }
+
+private:
+    void OnFirstFrame() override { NextHero(); }
+
+    SuperHeroType _hero = SuperHeroType::Null;
+    Ref<SceneObject> _rack;
+};
+
+}  // namespace
+
+void BuildHandsPage(SceneObject& stage) {
+    for (int i = 0; i < UnlockableHeroCount; ++i) {
+        const auto hero = SuperHeroType(i);
+        AddPuppet(AddPlace(stage, i, NameOf(hero)), hero, 0, 1.55f)
+            .root->Add<Repeater>(2 + 0.13f * float(i),
+                                 [](SceneObject& puppet) { puppet.Get<Animator>()->SetTrigger("Attack"); });
+    }
+}
+
+void BuildUpgradesPage(SceneObject& stage) {
+    Wardrobe& wardrobe = stage.Add<Wardrobe>();
+    const kit::ButtonParts button =
+        kit::Button(kit::Screen(stage.AddChild("Screen")), "Next Hero", {kit::Bottom, {0, 128}, {240, 68}},
+                    {.text = "Hero", .color = palette::Good});
+    wardrobe.name = button.label;
+    button.onClick.Wire(wardrobe, &Wardrobe::NextHero);
+}
+
+void BuildPrizesPage(SceneObject& stage) {
+    SceneObject& icons =
+        kit::Grid(kit::Screen(stage.AddChild("Screen")), "Icons", {kit::Bottom, {0, 270}, {500, 340}}, 5, 4);
+    for (int i = 0; i < RosterSize; ++i) {
+        kit::Picture(icons, "Icon", {.size = {96, 104}}, templates::HeroIcon(SuperHeroType(i)));
+    }
+    for (const auto& [hero, x] : {std::pair(SuperHeroType::Gauntor, -1.2f), std::pair(SuperHeroType::Volter, 1.2f)}) {
+        SceneObject& prize = templates::HeroHand(hero)._finishContainer->Copy(stage);
+        prize.SetLocalPosition({x, 1.6f, 0.5f}).SetLocalAngles({40, 0, 0}).SetLocalScale(1.8f).SetActive(true);
+    }
+}
+
+void BuildEffectsPage(SceneObject& stage) {
+    using Preset = ParticleSystem& (*)(SceneObject&, const kit::EffectOptions&);
+    constexpr std::pair<const char*, Preset> Presets[] = {
+        {"Confetti", kit::Confetti}, {"Stars", kit::Stars},      {"Coins", kit::Coins},   {"Puff", kit::Puff},
+        {"Smoke", kit::Smoke},       {"Fire", kit::Fire},        {"Sparks", kit::Sparks}, {"Ring", kit::Ring},
+        {"Flash", kit::Flash},       {"Twinkles", kit::Twinkles}};
+    int index = 0;
+    for (const auto& [name, add] : Presets) {
+        add(AddPlace(stage, index++, name), {.position = {0, 0.4f, 0}, .scale = 0.8f})
+            .Object()
+            .Add<Repeater>(1.2f, [](SceneObject& effect) { effect.Get<ParticleSystem>()->Play(); });
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+// A page is built when it is turned to, and destroyed when it is left. Its things stand on y = 0, around the origin.
+
+namespace scenes {
+
+void BuildHandsPage(engine::SceneObject& stage);
+void BuildUpgradesPage(engine::SceneObject& stage);
+void BuildPrizesPage(engine::SceneObject& stage);
+void BuildEffectsPage(engine::SceneObject& stage);
+
+}  // namespace scenes

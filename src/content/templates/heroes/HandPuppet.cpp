@@ -1,0 +1,111 @@
+#include "content/templates/heroes/HandPuppet.h"
+
+#include "content/kit/Effects.h"
+#include "content/kit/Model.h"
+#include "engine/animation/Animator.h"
+
+using namespace engine;
+using namespace models;
+
+namespace templates {
+namespace {
+
+/// Puts the middle of the hand, thumb included, over the origin.
+constexpr Vec3 WristPosition{-0.03f, -0.08f, -0.1f};
+
+std::string BoneName(int index) {
+    return index == bone::Arm ? "Arm" : index == bone::Wrist ? "Wrist" : fmt::format("Joint {}", index);
+}
+
+AnimationClip Sway() {
+    AnimationClip clip = AnimationClip::Loop(2.4f);
+    clip.Bob("Arm", {0, 0.07f, 0}).Swing("Arm", {1.5f, 0, 0}, 0.2f).Swing("Wrist", {3, 2, 4}, 0.35f);
+    for (int joint = bone::Fingers; joint < bone::Count; ++joint) {
+        clip.Swing(BoneName(joint), {4, 0, 0}, 0.04f * float(joint), 2);
+    }
+    return clip;
+}
+
+void FlashMuzzle(SceneObject& puppet) {
+    puppet.FindChild("Flash")->Get<ParticleSystem>()->Play();
+}
+
+AnimationClip Attack(const HeroModel& model, Gesture gesture) {
+    const float peak = gesture == Gesture::Shoot ? 0.14f : 0.5f;
+    const auto strength = [peak](float phase) {
+        return SmoothStep((phase - peak) / 0.14f + 1) * SmoothStep((1 - phase) / (0.8f * (1 - peak)));
+    };
+    AnimationClip clip = AnimationClip::Once(0.6f);
+    const auto rest = Joints(model.rest), strike = Joints(model.strike);
+    for (int joint = bone::Wrist; joint < bone::Count; ++joint) {
+        const Quat change = glm::inverse(rest[joint].rotation) * strike[joint].rotation;
+        clip.Turn(BoneName(joint), [=](float phase) { return EulerAngles(Slerp({}, change, strength(phase))); });
+    }
+    if (gesture == Gesture::Shoot) {
+        clip.Move("Arm", {{0, {}}, {0.1f, {0, 0, 0.2f}}, {0.3f, {0, 0.06f, -0.45f}}, {1, {}}});
+        clip.Turn("Arm", {{0, {}}, {0.1f, {3, 0, 0}}, {0.32f, {-9, 0, 0}}, {1, {}}});
+        clip.Call(0.1f, FlashMuzzle);
+    } else {
+        clip.Move("Arm", {{0, {}}, {0.3f, {0, 0.15f, -0.4f}}, {0.52f, {0, 0, 0.55f}}, {1, {}}});
+        clip.Turn("Arm", {{0, {}}, {0.3f, {-16, 0, 0}}, {0.52f, {8, 0, 0}}, {1, {}}});
+        clip.Call(0.45f, FlashMuzzle);
+    }
+    return clip;
+}
+
+void AddMuzzleFlash(SceneObject& puppet, const HeroModel& model, Vec3 position) {
+    ParticleSystem& flash = kit::Flash(puppet, {.position = position, .color = model.accent, .scale = 1.5f});
+    ParticleSystem& sparks = kit::Sparks(flash.Object(), {.color = model.color, .count = 5, .scale = 1.4f});
+    sparks.settings.shape = EmitterShape::Cone;
+    sparks.settings.direction = axis::Forward;
+    sparks.settings.angle = 60;
+    for (ParticleSystem* system : {&flash, &sparks}) {
+        system->settings.playOnEnable = false;
+        system->settings.worldSpace = false;
+    }
+}
+
+/// Its origin is its middle, which is where it grows from.
+SceneObject& AddUpgrade(SceneObject& parent, std::string name, const kit::Shape& shape, bool shown) {
+    const Vec3 middle = shape.Bounds().Center();
+    return kit::Mesh(parent, shape.Move(-middle),
+                     {.name = std::move(name), .position = middle, .material = kit::Glossy()})
+        .Object()
+        .SetActive(shown);
+}
+
+}  // namespace
+
+HandPuppet AddHandPuppet(SceneObject& parent, const HeroModel& model, Gesture gesture) {
+    SceneObject& root = parent.AddChild("Puppet", WristPosition).SetLocalScale(PalmWidth);
+    std::vector<Ref<SceneObject>> bones;
+    for (const Joint& joint : Joints(model.rest)) {
+        SceneObject& holder = joint.parent < 0 ? root : *bones[joint.parent];
+        SceneObject& object = holder.AddChild(BoneName(int(bones.size())), joint.position);
+        bones.emplace_back(object.SetLocalRotation(joint.rotation).SetLocalScale(joint.scale));
+    }
+    kit::Skinned(root, Posed(model.hand, model.rest), bones);
+
+    HandPuppet puppet{.root = root, .weaponsParent = bones[bone::Wrist]->AddChild("Weapons"), .armour = {nullptr}};
+    for (int step = 0; step <= UpgradeSteps; ++step) {
+        puppet.weapons.push_back(
+            AddUpgrade(*puppet.weaponsParent, fmt::format("Weapon {}", step), model.weapon[step], step == 0));
+        if (step == 0) continue;
+        puppet.armour.push_back(
+            AddUpgrade(*bones[bone::Arm], fmt::format("Armour {}", step), model.armour[step - 1], false));
+    }
+
+    const Vec3 muzzle = bones[bone::Wrist]->ToWorld(model.muzzle);
+    puppet.muzzle = parent.ToLocal(muzzle);
+    AddMuzzleFlash(root, model, root.ToLocal(muzzle));
+
+    Animator& animator = root.Add<Animator>();
+    animator.graph = Animations(
+        {{"Idle", Sway()},
+         {.name = "Attack", .clip = Attack(model, gesture), .next = "Idle", .speedFrom = "animSpeed", .fade = 0.03f}});
+    animator.SetFloat("animSpeed", 1.6f);
+    puppet.animator = animator;
+    return puppet;
+}
+
+}  // namespace templates
