@@ -96,12 +96,12 @@ void DynamicActor::Receive() {
 }
 
 void DynamicActor::Show(float blend) {
-    SceneObject& object = _owner->Object();
-    if (_showsRest && object.PlacementVersion() == _shownVersion) return;
+    if (_showsRest && !IsDisturbed()) return;
     FollowObject();
 
     if (!_owner->interpolate) blend = 1;
     const Quat towards = glm::dot(_previous.rotation, _pose.rotation) < 0 ? -_pose.rotation : _pose.rotation;
+    SceneObject& object = _owner->Object();
     object.SetPosition(Lerp(_previous.position, _pose.position, blend));
     object.SetRotation(glm::normalize(_previous.rotation * (1 - blend) + towards * blend));
     NoteShown();
@@ -109,8 +109,7 @@ void DynamicActor::Show(float blend) {
 }
 
 void DynamicActor::FollowObject() {
-    const SceneObject& object = _owner->Object();
-    if (object.PlacementVersion() == _shownVersion) return;
+    if (!IsDisturbed()) return;
     const Pose was = _shown, wasLocal = _shownLocal;
     NoteShown();
     _showsRest = false;

@@ -29,6 +29,8 @@ public:
 
     /// Places the object at `blend` of the way through the last step.
     void Show(float blend);
+    /// Its object, or one above it, has been placed by someone else since it was shown.
+    bool IsDisturbed() const { return _owner->Object().PlacementVersion() != _shownVersion; }
 
     /// From the object's space, without its scale, into the frame that Bullet moves.
     btTransform ToMassFrame(const btTransform& local) const { return _massFrame.inverseTimes(local); }

@@ -51,6 +51,7 @@ Bounds BoundsForPairing(const Presence& presence) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
+    // The last two are the moments just before and just after the tweens.
     for (Stage stage : {Stage::Physics, Stage::Interpolation, Stage::Sequences, Stage::Animators}) Join(stage);
 }
 
@@ -108,8 +109,11 @@ void PhysicsWorld::Run(Stage stage) {
     } else if (stage == Stage::Interpolation) {
         if (_simulation) _simulation->Show(Time::PhysicsBlend());
         _secondsOfMotion += Time::Delta();
+    } else if (stage == Stage::Sequences) {
+        WatchNewcomers(false);
     } else {
-        WatchNewcomers(stage == Stage::Animators);
+        WatchNewcomers(true);
+        if (_simulation) _simulation->ShowDisturbed(Time::PhysicsBlend());
     }
 }
 

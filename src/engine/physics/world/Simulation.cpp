@@ -141,6 +141,11 @@ void Simulation::Show(float blend) {
         if (!actor->Owner().isKinematic) actor->Show(blend);
 }
 
+void Simulation::ShowDisturbed(float blend) {
+    for (DynamicActor* actor : _dynamic)
+        if (!actor->Owner().isKinematic && actor->IsDisturbed()) actor->Show(blend);
+}
+
 void Simulation::UpdateFixed(std::span<const Presence> presences, std::span<const Pair> near) {
     for (const Pair& pair : near) {
         const Presence& solid = presences[pair.second];

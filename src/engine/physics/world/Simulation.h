@@ -37,6 +37,8 @@ public:
     void Step(std::span<const Presence> presences, std::span<const Pair> near, Contacts& contacts);
     /// Places the objects of the dynamic bodies at `blend` of the way through the last step.
     void Show(float blend);
+    /// Puts back those that a moving or shrinking parent has dragged off since.
+    void ShowDisturbed(float blend);
 
 private:
     /// Owns things whose addresses Bullet holds, and hands them out again once they are given back.
