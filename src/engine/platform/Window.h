@@ -47,6 +47,7 @@ private:
     struct Native;
 
     void FitPicture();
+    void OnWindowEvent(int kind);
 
     std::unique_ptr<Native> _native;
     Picture _picture;

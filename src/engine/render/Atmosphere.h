@@ -17,6 +17,8 @@ struct Atmosphere {
     /// "_CurveStrength": the world falls away before a perspective camera, by a tenth of this times the square of
     /// the distance along z. Screen points and rays know nothing of it.
     float curveStrength = 0;
+
+    float Curvature() const { return curveStrength / 10; }
 };
 
 }  // namespace engine

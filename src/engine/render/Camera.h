@@ -33,6 +33,7 @@ public:
     static Ref<Camera> Main();
 
     View CurrentView() const;
+    Int2 PixelSize() const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     Vec3 WorldToViewportPoint(Vec3 point) const { return CurrentView().ToViewport(point); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Painter.h"
@@ -20,6 +21,9 @@ struct Staging {
     Color sunColor;
     bool fog = false;
     bool shadows = false;
+    ClearMode clear = ClearMode::DepthOnly;
+    Color background;
+    float skyHeight = 0;
     float time = 0;  ///< Seconds, for scrolling textures.
 };
 

@@ -17,7 +17,7 @@ public:
     void Submit(DrawList& list) const override;
 
 private:
-    const Material& DefaultMaterial() const override;
+    const Material& DefaultMaterial() const override { return PlainTransparent(); }
     Vec3 WorldPoint(size_t index) const;
 };
 

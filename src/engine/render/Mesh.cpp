@@ -22,6 +22,9 @@ void Check(const Mesh& mesh) {
     for (const SubMesh& part : mesh.subMeshes) {
         Require(size_t(part.firstIndex) + part.indexCount <= mesh.indexes.size(), "a sub-mesh past its last index");
     }
+    for (const BoneWeights& skin : mesh.boneWeights) {
+        Require(mesh.bindPoses.empty() || std::ranges::max(skin.bones) < mesh.bindPoses.size(), "an unknown bone");
+    }
     Require(mesh.blendShapes.size() <= Mesh::MaxBlendShapes, "too many blend shapes");
     for (const BlendShape& shape : mesh.blendShapes) {
         Require(shape.positionOffsets.size() == vertices && fits(shape.normalOffsets),
@@ -31,11 +34,11 @@ void Check(const Mesh& mesh) {
 
 float ReachOf(const Mesh& mesh, size_t vertex) {
     const Vec3 position = mesh.positions[vertex];
-    float reach = mesh.boneWeights.empty() ? Length(position) : 0;
-    for (int i = 0; i < 4 && !mesh.boneWeights.empty(); ++i) {
+    const bool skinned = !mesh.boneWeights.empty() && !mesh.bindPoses.empty();
+    float reach = skinned ? 0 : Length(position);
+    for (int i = 0; skinned && i < 4; ++i) {
         const auto& [bones, weights] = mesh.boneWeights[vertex];
-        if (weights[i] <= 0 || bones[i] >= mesh.bindPoses.size()) continue;
-        reach = std::max(reach, Length(TransformPoint(mesh.bindPoses[bones[i]], position)));
+        if (weights[i] > 0) reach = std::max(reach, Length(TransformPoint(mesh.bindPoses[bones[i]], position)));
     }
     for (const BlendShape& shape : mesh.blendShapes) reach += Length(shape.positionOffsets[vertex]);
     return reach;

@@ -7,9 +7,11 @@
 
 namespace engine {
 
+class DrawList;
+
 struct PortraitOptions {
     Int2 size{256, 256};
-    Vec3 rotation{-15, 150, 0};  ///< Turns the model, as Euler angles. Unturned, it is seen from behind, along +z.
+    Vec3 rotation{-15, 150, 0};  ///< Turns the model about y, then rolls and tilts it. Unturned, it is seen along +z.
     float zoom = 1;              ///< At 1 the model just fits.
     Vec2 shift;                  ///< Moves the model, in fractions of the picture.
     float outline = 0;           ///< Pixels.
@@ -20,6 +22,8 @@ struct PortraitOptions {
 struct Portrait {
     std::function<Ref<SceneObject>()> model;
     PortraitOptions options;
+
+    void Plan(DrawList& list) const;
 };
 
 /// A picture of the meshes that a recipe builds, on a clear ground, for use as an icon. It costs nothing until it is

@@ -20,6 +20,7 @@ public:
         const size_t before = std::min(size_t(place), _values.size() - 2);
         return Lerp(_values[before], _values[before + 1], place - float(before));
     }
+    T Largest() const { return _values.empty() ? T{} : std::ranges::max(_values); }
 
 private:
     std::vector<T> _values;

@@ -45,6 +45,7 @@ public:
 protected:
     /// Serves where `materials` has none.
     virtual const Material& DefaultMaterial() const;
+    static const Material& PlainTransparent();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -19,7 +19,7 @@ public:
     void Submit(DrawList& list) const override;
 
 private:
-    const Material& DefaultMaterial() const override;
+    const Material& DefaultMaterial() const override { return PlainTransparent(); }
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ private:
         float age = 0;
     };
 
-    const Material& DefaultMaterial() const override;
+    const Material& DefaultMaterial() const override { return PlainTransparent(); }
     void OnDisable() override;
     void OnLateFrame() override;
 

@@ -42,6 +42,7 @@ public:
     Shot CurrentShot() const;
 
 private:
+    friend class CameraBrain;
     friend class CameraDirector;
 
     void OnEnable() override;
@@ -63,7 +64,7 @@ public:
     bool unscaledTime = false;
 
     Ref<VirtualCamera> Live() const { return _live; }
-    bool IsBlending() const { return _blend < 1; }
+    bool IsBlending() const { return _live && _blend < 1; }
     /// Makes any blend that is running, or starts in this frame, a cut.
     void Cut() { _cutting = true; }
 
@@ -72,9 +73,9 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Show(VirtualCamera& live);
+    void Show(VirtualCamera* live);
 
-    Ref<VirtualCamera> _live;
+    Ref<VirtualCamera> _live, _leaving;
     Shot _from, _shown;
     float _blend = 1;
     bool _cutting = true;

@@ -96,8 +96,12 @@ public:
 
     void Apply(State state);
     /// Sends the texture first if need be; none binds plain white. On the GPU every texture is PREMULTIPLIED, and an
-    /// alpha-only one reads as (a, a, a, a). The texture must be owned by a shared_ptr.
+    /// alpha-only one reads as (a, a, a, a). The texture must be owned by a shared_ptr. Painters have units 0 and 4
+    /// to 7.
     void Bind(const Texture* texture, int unit = 0);
+
+    /// Draws one triangle over everything, for a vertex shader that includes screen.glsl.
+    void CoverPicture() const;
 
     /// The device's one T, default-constructed on first use: the place for a painter's programs and streams.
     template <class T>
@@ -125,6 +129,7 @@ private:
     TextureCopy& BindCopy(const Texture& texture);
 
     TexturePtr _white;
+    Object _noVertices{Object::Kind::VertexArray};
     std::unordered_map<const Texture*, TextureCopy> _textures;
     std::vector<TexturePtr> _blankPortraits;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _resources;

@@ -1,0 +1,333 @@
+#include "engine/render/DrawList.h"
+
+#include <glm/gtc/matrix_access.hpp>
+#include <ranges>
+#include <tuple>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+/// Past this many triangles in the shadow map, the further small things cast a blob instead of their shape.
+constexpr int ShadowTriangleBudget = 14000;
+constexpr float LargestBlob = 4;  ///< Metres.
+/// Effects are sorted exactly against this many of the nearest panes and texts; those beyond share their draws.
+constexpr int EffectBands = 5;
+
+/// A spindle of diameter 1 with few triangles; the shadow map's blur rounds it off.
+const MeshPtr& BlobMesh() {
+    static const MeshPtr blob = [] {
+        constexpr uint32_t Sides = 6, Top = 2 * Sides, Bottom = Top + 1;
+        Mesh mesh;
+        for (uint32_t side = 0; side < Sides; ++side) {
+            const float angle = 2 * Pi * float(side) / Sides;
+            for (float y : {0.28f, -0.28f}) mesh.positions.emplace_back(std::cos(angle) / 2, y, std::sin(angle) / 2);
+            const uint32_t a = 2 * side, b = 2 * (side + 1) % Top;
+            mesh.indexes.insert(mesh.indexes.end(), {Top, b, a, a, b, a + 1, b, b + 1, a + 1, Bottom, a + 1, b + 1});
+        }
+        mesh.positions.insert(mesh.positions.end(), {{0, 0.5f, 0}, {0, -0.5f, 0}});
+        return Share(std::move(mesh));
+    }();
+    return blob;
+}
+
+/// Looks along the sun's rays at the near part of what a camera sees. It grows in steps and moves by whole texels,
+/// or the shadows' edges would crawl.
+View SunViewOf(const Staging& staging) {
+    constexpr float SizeStep = 4, Headroom = 30;
+    const Quat rotation = LookRotation(staging.sunDirection);
+    const View& view = staging.view;
+    const float far = std::min(staging.atmosphere.shadowDistance, view.lens.farClip);
+    Bounds box{Vec3(Infinity), Vec3(-Infinity)};
+    for (int corner = 0; corner < 8; ++corner) {
+        box.Include(glm::conjugate(rotation) * view.FromViewport({corner & 1, corner >> 1 & 1, corner & 4 ? far : 0}));
+    }
+    const float size = SizeStep * (std::floor(std::max(box.Size().x, box.Size().y) / SizeStep) + 1);
+    const float texel = size / DrawList::ShadowMapSize;
+    const Vec3 eye(glm::round(Vec2(box.Center()) / texel) * texel, box.min.z - Headroom);
+    const Lens lens{.orthographic = true, .orthographicSize = size / 2, .nearClip = 0, .farClip = box.max.z - eye.z};
+    return {rotation * eye, rotation, lens, Int2(DrawList::ShadowMapSize)};
+}
+
+/// Seen from above, a label low on a pane is further off than the pane's middle; along the ground it is not.
+Vec3 SortingAxisOf(const View& view) {
+    constexpr float SteepestSine = 0.85f;
+    return std::abs(view.forward.y) > SteepestSine ? view.forward : Normalized(view.forward * Vec3(1, 0, 1));
+}
+
+void SetRows(Vec4* rows, const Mat4& matrix) {
+    for (int i = 0; i < 3; ++i) rows[i] = glm::row(matrix, i);
+}
+
+uint8_t UnitByte(bool on) {
+    return on ? 255 : 0;
+}
+
+}  // namespace
+
+void DrawList::Begin(const Staging& newStaging) {
+    staging = newStaging;
+    if (staging.view.lens.orthographic) staging.atmosphere.curveStrength = 0;
+    if (staging.shadows) sunView = SunViewOf(staging);
+    _sortingAxis = SortingAxisOf(staging.view);
+    cost = {.drawCalls = staging.clear == ClearMode::Sky ? 1 : 0};
+    const auto clear = [](auto&... lists) { (lists.clear(), ...); };
+    clear(shadowBatches, solidBatches, seeThroughBatches, instances, boneRows, effectVertices, effectIndexes,
+          paintedIds);
+    clear(_solids, _seeThrough, _casterItems, _shadows, _casters, _looseInstances, _looseIndexes);
+}
+
+Bounds DrawList::Curved(Bounds bounds) const {
+    const float eye = staging.view.position.z;
+    const float furthest = std::max(std::abs(bounds.min.z - eye), std::abs(bounds.max.z - eye));
+    const float drop = staging.atmosphere.Curvature() * furthest * furthest;
+    (drop > 0 ? bounds.min : bounds.max).y -= drop;
+    return bounds;
+}
+
+void DrawList::Add(const Renderer& renderer) {
+    if (!staging.view.SeesLayer(renderer.Object().Layer())) return;
+    const Bounds bounds = renderer.WorldBounds();
+    _subject = {.renderer = &renderer,
+                .depth = SortingDepth(bounds.Center()),
+                .seen = staging.view.Sees(Curved(bounds)),
+                .casts = staging.shadows && renderer.castShadows && sunView.Sees(bounds)};
+    if (!(_subject.seen || _subject.casts) || !std::isfinite(_subject.depth)) return;
+
+    const auto firstIndex = uint32_t(_looseIndexes.size());
+    Caster caster{.bounds = bounds, .depth = _subject.depth, .firstItem = uint32_t(_casterItems.size())};
+    renderer.Submit(*this);
+    if (_looseIndexes.size() > firstIndex) AddEffectItem(firstIndex);
+    for (const Item& item : std::span(_casterItems).subspan(caster.firstItem)) {
+        caster.triangles += item.triangles;
+        ++caster.itemCount;
+    }
+    if (caster.itemCount > 0) _casters.push_back(caster);
+}
+
+void DrawList::Add(Painter& painter) {
+    _painted.clear();
+    painter.PlanView(staging.view, _painted);
+    for (const PaintedItem& item : _painted) {
+        const float depth = SortingDepth(item.position);
+        if (!std::isfinite(depth)) continue;
+        _seeThrough.push_back({.key = {.painter = &painter, .part = item.batch},
+                               .first = item.id,
+                               .triangles = item.triangles,
+                               .sortingOrder = item.sortingOrder,
+                               .depth = depth});
+    }
+}
+
+void DrawList::AddMesh(const MeshPtr& mesh, const MeshDraw& draw) {
+    for (int part = 0; mesh && part < mesh->SubMeshCount(); ++part) AddSubMesh(mesh, part, draw);
+}
+
+DrawList::Instance DrawList::InstanceOf(const MeshDraw& draw, const Material& material) const {
+    const Vec2 scrolled = material.uvOffset + glm::fract(material.uvScroll * staging.time);
+    Instance instance{.color = material.color * draw.tint,
+                      .emission = material.emission.ToVec4(),
+                      .gloss = material.gloss,
+                      .uvScale = material.uvScale * draw.uv.Size(),
+                      .uvOffset = draw.uv.min + scrolled * draw.uv.Size(),
+                      .cutoff = 1 - InverseLerp(draw.wipeSpan.x, draw.wipeSpan.y, 1 - material.cutoff),
+                      .dissolve = material.dissolve,
+                      .rim = material.rim,
+                      .firstBone = float(draw.firstBone),
+                      .shapeWeights = draw.shapeWeights,
+                      .dissolveEdge = material.dissolveEdge.Pack(),
+                      .takesShadow = UnitByte(true),
+                      .takesFog = UnitByte(material.fog),
+                      .covers = UnitByte(material.shading != Shading::Additive)};
+    SetRows(instance.rows, draw.matrix);
+    return instance;
+}
+
+void DrawList::AddSubMesh(const MeshPtr& mesh, int part, const MeshDraw& draw) {
+    const Material& material = _subject.renderer->MaterialAt(part);
+    const Instance instance = InstanceOf(draw, material);
+    const int triangles = int(mesh->SubMeshAt(part).indexCount / 3);
+    const bool solid = material.IsSolid();
+    if (triangles == 0 || instance.dissolve >= 1 || instance.cutoff >= 1 || (!solid && instance.color.a <= 0)) return;
+
+    const Texture* texture = draw.texture ? draw.texture : material.texture.get();
+    const auto feature = [](bool on, Feature which) { return on ? uint32_t(which) : 0; };
+    const uint32_t shape = feature(draw.firstBone >= 0, Skinned) | feature(draw.shapeWeights != Vec4(0), Shaped) |
+                           feature(instance.cutoff > 0 || instance.dissolve > 0, Cut);
+    const uint32_t look = feature(material.shading == Shading::Lit || material.shading == Shading::Glass, Lit) |
+                          feature(texture, Textured) | feature(!solid, SeeThrough);
+    Item item{.key = {.mesh = mesh.get(),
+                      .part = uint32_t(part),
+                      .features = shape,
+                      .mirrored = glm::determinant(glm::mat3(draw.matrix)) < 0,
+                      .doubleSided = material.doubleSided},
+              .mesh = &mesh,
+              .first = uint32_t(_looseInstances.size()),
+              .triangles = triangles,
+              .depth = _subject.depth};
+    _looseInstances.push_back(instance);
+    if (_subject.casts && solid && !draw.isEffect) _casterItems.push_back(item);
+    if (!_subject.seen) return;
+
+    item.key.features |= look;
+    item.key.texture = texture;
+    item.key.depthTest = material.depthTest;
+    item.sortingOrder = _subject.renderer->sortingOrder;
+    item.isEffect = draw.isEffect || material.shading == Shading::Additive;
+    (solid && material.depthTest ? _solids : _seeThrough).push_back(item);
+}
+
+void DrawList::AddBone(const Mat4& matrix) {
+    boneRows.resize(boneRows.size() + 3);
+    SetRows(&boneRows.back() - 2, matrix);
+}
+
+void DrawList::AddEffectVertex(Vec3 position, Vec2 uv, Color color) {
+    const Material& material = _subject.renderer->MaterialAt(0);
+    color = color * material.color;
+    const float alpha = Clamp01(color.a), cover = material.shading == Shading::Additive ? 0 : alpha;
+    uv = uv * material.uvScale + material.uvOffset + glm::fract(material.uvScroll * staging.time);
+    const Color premultiplied{color.r * alpha, color.g * alpha, color.b * alpha, cover};
+    effectVertices.push_back({position, uv, premultiplied.Pack(), material.fog ? 1.0f : 0.0f});
+}
+
+void DrawList::JoinLastVertices() {
+    const auto first = uint32_t(effectVertices.size() - 4);
+    _looseIndexes.insert(_looseIndexes.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+}
+
+void DrawList::AddQuad(Vec3 center, Vec3 alongU, Vec3 alongV, Color color) {
+    if (!_subject.seen) return;
+    for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+        AddEffectVertex(center + alongU * (2 * uv.x - 1) + alongV * (2 * uv.y - 1), uv, color);
+    }
+    JoinLastVertices();
+}
+
+void DrawList::BuildRibbon() {
+    if (!_subject.seen || _ribbon.size() < 2) return;
+    const View& view = staging.view;
+    Vec3 side = view.right;
+    for (size_t i = 0; i < _ribbon.size(); ++i) {
+        const RibbonPoint& point = _ribbon[i];
+        const Vec3 along = _ribbon[std::min(i + 1, _ribbon.size() - 1)].position - _ribbon[i ? i - 1 : 0].position;
+        const Vec3 sight = view.lens.orthographic ? view.forward : point.position - view.position;
+        if (const Vec3 across = Normalized(glm::cross(sight, along)); across != Vec3(0)) side = across;
+        AddEffectVertex(point.position - side * (point.width / 2), {point.u, 0}, point.color);
+        AddEffectVertex(point.position + side * (point.width / 2), {point.u, 1}, point.color);
+        if (i > 0) JoinLastVertices();
+    }
+}
+
+void DrawList::AddEffectItem(uint32_t firstIndex) {
+    const Material& material = _subject.renderer->MaterialAt(0);
+    const auto count = uint32_t(_looseIndexes.size() - firstIndex);
+    _seeThrough.push_back({.key = {.texture = material.texture.get(), .depthTest = material.depthTest},
+                           .first = firstIndex,
+                           .count = count,
+                           .triangles = int(count / 3),
+                           .sortingOrder = _subject.renderer->sortingOrder,
+                           .depth = _subject.depth,
+                           .isEffect = true});
+}
+
+void DrawList::Finish() {
+    ChooseShadows();
+    GroupSolids(_shadows);
+    GroupSolids(_solids);
+    SortSeeThrough();
+    Merge(_shadows, shadowBatches);
+    Merge(_solids, solidBatches);
+    Merge(_seeThrough, seeThroughBatches);
+}
+
+void DrawList::ChooseShadows() {
+    std::ranges::sort(_casters, {}, [](const Caster& caster) { return std::pair(caster.depth, caster.firstItem); });
+    int spent = 0;
+    for (const Caster& caster : _casters) {
+        const std::span items = std::span(_casterItems).subspan(caster.firstItem, caster.itemCount);
+        const bool blobWillDo = caster.triangles > BlobMesh()->TriangleCount() &&
+                                glm::all(glm::lessThan(caster.bounds.Size(), Vec3(LargestBlob)));
+        spent += caster.triangles;
+        if (spent <= ShadowTriangleBudget || !blobWillDo) {
+            _shadows.insert(_shadows.end(), items.begin(), items.end());
+            continue;
+        }
+        AddBlob(caster.bounds);
+        // The blob is not its shape, and would leave blotches on it.
+        for (const Item& item : items) _looseInstances[item.first].takesShadow = UnitByte(false);
+    }
+}
+
+void DrawList::AddBlob(const Bounds& bounds) {
+    constexpr Vec3 Fullness{0.55f, 0.85f, 0.55f};  // Things seldom fill their bounds.
+    _shadows.push_back({.key = {.mesh = BlobMesh().get()},
+                        .mesh = &BlobMesh(),
+                        .first = uint32_t(_looseInstances.size()),
+                        .triangles = BlobMesh()->TriangleCount()});
+    SetRows(_looseInstances.emplace_back().rows, Compose(bounds.Center(), {}, bounds.Size() * Fullness));
+}
+
+/// Brings equal keys together, and puts near groups first so that what they hide is never shaded.
+void DrawList::GroupSolids(std::vector<Item>& items) {
+    std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.key, item.depth, item.first); });
+    for (size_t i = 0; i < items.size(); ++i) {
+        const bool follows = i > 0 && items[i].key == items[i - 1].key;
+        items[i].depth = follows ? items[i - 1].depth : items[i].depth;
+        items[i].rank = follows ? items[i - 1].rank : items[i].first;
+    }
+    std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.depth, item.rank, item.first); });
+}
+
+/// Far to near. Effects with nothing else between them form a band, inside which only their keys are sorted.
+void DrawList::SortSeeThrough() {
+    const auto sort = [&] {
+        std::ranges::sort(_seeThrough, {}, [](const Item& item) {
+            return std::tuple(item.sortingOrder, -item.depth, item.rank, item.first);
+        });
+    };
+    for (size_t i = 0; i < _seeThrough.size(); ++i) _seeThrough[i].rank = uint32_t(i);
+    sort();
+
+    int bands = 0;
+    const Item* nearer = nullptr;
+    _bandKeys.clear();
+    for (Item& item : _seeThrough | std::views::reverse) {
+        const bool sameOrder = nearer && nearer->sortingOrder == item.sortingOrder;
+        if (!sameOrder) bands = 0;
+        if (item.isEffect) {
+            if (sameOrder && nearer->isEffect) {
+                item.depth = nearer->depth;
+            } else if (++bands >= EffectBands) {
+                item.depth = Infinity;
+            }
+            auto known = std::ranges::find(_bandKeys, item.key);
+            if (known == _bandKeys.end()) known = _bandKeys.insert(known, item.key);
+            item.rank = uint32_t(_seeThrough.size() + (known - _bandKeys.begin()));
+        }
+        nearer = &item;
+    }
+    sort();
+}
+
+void DrawList::Merge(std::span<const Item> items, std::vector<Batch>& batches) {
+    for (const Item& item : items) {
+        const size_t end = item.mesh ? instances.size() : item.key.painter ? paintedIds.size() : effectIndexes.size();
+        if (batches.empty() || batches.back().key != item.key) batches.push_back({item.key, item.mesh, uint32_t(end)});
+        batches.back().count += item.count;
+        cost.triangles += item.triangles;
+        if (item.mesh) {
+            instances.push_back(_looseInstances[item.first]);
+        } else if (item.key.painter) {
+            paintedIds.push_back(item.first);
+        } else {
+            const auto first = _looseIndexes.begin() + item.first;
+            effectIndexes.insert(effectIndexes.end(), first, first + item.count);
+        }
+    }
+    cost.drawCalls += int(batches.size());
+}
+
+}  // namespace engine

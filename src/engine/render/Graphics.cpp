@@ -1,0 +1,117 @@
+#include "engine/render/Graphics.h"
+
+#include <chrono>
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/FrameDrawer.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 DefaultSunDirection{0.5f, -0.78f, 0.376f};
+constexpr std::string_view CurveStrength = "_CurveStrength";
+
+}  // namespace
+
+Graphics::Graphics() {
+    Use<Window>();  // Made first, so that its context outlives what is kept in it.
+    Join(Stage::Drawing);
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::SetGlobalFloat(std::string_view name, float value) {
+    if (name == CurveStrength) {
+        atmosphere.curveStrength = value;
+    } else {
+        _globalValues.SetFloat(name, value);
+    }
+}
+
+float Graphics::GetGlobalFloat(std::string_view name) const {
+    return name == CurveStrength ? atmosphere.curveStrength : _globalValues.GetFloat(name);
+}
+
+void Graphics::Add(Renderer& renderer) {
+    renderer._slot = _renderers.size();
+    _renderers.push_back(&renderer);
+}
+
+void Graphics::Remove(Renderer& renderer) {
+    _renderers.back()->_slot = renderer._slot;
+    _renderers[renderer._slot] = _renderers.back();
+    _renderers.pop_back();
+}
+
+void Graphics::Run(Stage) {
+    Window& window = Use<Window>();
+    if (mode == DrawMode::Off || window.IsMinimized()) return;
+    Plan();
+    if (mode == DrawMode::PlanOnly) return;
+
+    const auto start = std::chrono::steady_clock::now();
+    Draw();
+    if (window.IsOpen()) _drawer->CopyToWindow(window.CurrentPicture().corner);
+    window.Present();
+    _stats.glMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Texture Graphics::Screenshot() {
+    Plan();
+    Draw();
+    return _drawer->ReadPicture();
+}
+
+Staging Graphics::StagingOf(const Camera& camera) const {
+    const Light* sun = _lights.empty() ? nullptr : _lights.back();
+    return {.view = camera.CurrentView(),
+            .atmosphere = atmosphere,
+            .sunDirection = sun ? sun->Object().Forward() : DefaultSunDirection,
+            .sunColor = sun ? sun->color.Darker(1 - sun->intensity) : Light::DefaultColor,
+            .fog = camera.fog,
+            .shadows = camera.shadows && atmosphere.shadowStrength > 0,
+            .clear = camera.clear,
+            .background = camera.background,
+            .skyHeight = camera.skyHeight,
+            .time = Time::Now()};
+}
+
+void Graphics::Plan() {
+    // Targets come first, since the screen may show them. Inserting keeps the order of equals and allocates nothing.
+    const auto turn = [](const Camera* camera) { return std::pair(camera->target == nullptr, camera->depth); };
+    _drawOrder.clear();
+    for (Camera* camera : _cameras)
+        _drawOrder.insert(std::ranges::upper_bound(_drawOrder, turn(camera), {}, turn), camera);
+    if (_lists.size() < _drawOrder.size()) _lists.resize(_drawOrder.size());
+
+    _stats = {};
+    const auto count = [&](DrawCost cost) {
+        _stats.drawCalls += cost.drawCalls;
+        _stats.triangles += cost.triangles;
+    };
+    for (Painter* painter : _painters) count(painter->PlanFrame(Screen::Size()));
+    for (size_t i = 0; i < _drawOrder.size(); ++i) {
+        DrawList& list = _lists[i];
+        list.Begin(StagingOf(*_drawOrder[i]));
+        for (const Renderer* renderer : _renderers) list.Add(*renderer);
+        for (Painter* painter : _painters) list.Add(*painter);
+        list.Finish();
+        count(list.cost);
+    }
+}
+
+void Graphics::Draw() {
+    if (!_drawer) {
+        Use<Window>().RequireContext();
+        _drawer = std::make_unique<FrameDrawer>();
+    }
+    _drawer->Draw(std::span(_lists).first(_drawOrder.size()), _painters, glm::max(Int2(Screen::Size()), 1));
+}
+
+}  // namespace engine

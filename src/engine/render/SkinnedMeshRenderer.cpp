@@ -1,0 +1,96 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+constexpr float FullWeight = 100;
+
+Bounds BoundsOfReach(const Mat4& matrix, float reach) {
+    const float scale = std::max({Length(matrix[0]), Length(matrix[1]), Length(matrix[2])});
+    return Bounds::Around(matrix[3], Vec3(2 * reach * scale));
+}
+
+bool Mirrors(const Mat4& matrix) {
+    return glm::determinant(glm::mat3(matrix)) < 0;
+}
+
+Vec3 TransformNormal(const Mat4& matrix, Vec3 normal) {
+    const Vec3 x = matrix[0], y = matrix[1], z = matrix[2];
+    const Vec3 placed = glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * normal;
+    return Normalized(Mirrors(matrix) ? -placed : placed);
+}
+
+}  // namespace
+
+std::vector<Mat4> SkinnedMeshRenderer::BindPoses(const SceneObject& meshSpace,
+                                                 std::span<const Ref<SceneObject>> bones) {
+    std::vector<Mat4> poses;
+    for (const Ref<SceneObject>& bone : bones) poses.push_back(glm::inverse(bone->Matrix()) * meshSpace.Matrix());
+    return poses;
+}
+
+bool SkinnedMeshRenderer::HasSkeleton() const {
+    return mesh && !mesh->boneWeights.empty() && !bones.empty() && bones.size() == mesh->bindPoses.size();
+}
+
+Mat4 SkinnedMeshRenderer::BoneMatrix(size_t bone) const {
+    const SceneObject* object = bones[bone].Pointer();
+    return object ? object->Matrix() * mesh->bindPoses[bone] : Object().Matrix();
+}
+
+Mesh SkinnedMeshRenderer::BakePose() const {
+    if (!mesh) return {};
+    const Mat4 fromWorld = glm::inverse(Compose(Position(), Object().Rotation(), Vec3(1)));
+    const bool hasSkeleton = HasSkeleton();
+    std::vector<Mat4> poses;
+    for (size_t bone = 0; hasSkeleton && bone < bones.size(); ++bone) poses.push_back(fromWorld * BoneMatrix(bone));
+    if (!hasSkeleton) poses.push_back(fromWorld * Object().Matrix());
+
+    Mesh baked{mesh->positions, mesh->normals, mesh->uvs, mesh->colors, mesh->indexes, mesh->subMeshes};
+    for (size_t shape = 0; shape < mesh->blendShapes.size(); ++shape) {
+        const auto& [name, positions, normals] = mesh->blendShapes[shape];
+        const float weight = _shapeWeights[shape] / FullWeight;
+        for (size_t i = 0; i < positions.size(); ++i) baked.positions[i] += positions[i] * weight;
+        for (size_t i = 0; i < normals.size(); ++i) baked.normals[i] += normals[i] * weight;
+    }
+    for (size_t i = 0; i < baked.positions.size(); ++i) {
+        const BoneWeights skin = hasSkeleton ? mesh->boneWeights[i] : BoneWeights{};
+        Mat4 pose(0);
+        for (int n = 0; n < 4; ++n) pose += poses[skin.bones[n]] * skin.weights[n];
+        baked.positions[i] = TransformPoint(pose, baked.positions[i]);
+        baked.normals[i] = TransformNormal(pose, baked.normals[i]);
+    }
+    if (Mirrors(poses[0])) {
+        for (size_t i = 0; i < baked.indexes.size(); i += 3) std::swap(baked.indexes[i], baked.indexes[i + 1]);
+    }
+    baked.RecalculateBounds();
+    return baked;
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    if (!HasSkeleton()) return BoundsOfReach(Object().Matrix(), mesh ? mesh->reach : 0);
+    const auto around = [&](const Ref<SceneObject>& bone) {
+        return BoundsOfReach((bone ? *bone : Object()).Matrix(), mesh->reach);
+    };
+    Bounds bounds = around(bones[0]);
+    for (const Ref<SceneObject>& bone : std::span(bones).subspan(1)) bounds.Include(around(bone));
+    return bounds;
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list) const {
+    if (!mesh) return;
+    MeshDraw draw{.matrix = Object().Matrix()};
+    for (int shape = 0; shape < int(mesh->blendShapes.size()); ++shape) {
+        draw.shapeWeights[shape] = _shapeWeights[shape] / FullWeight;
+    }
+    if (HasSkeleton()) {
+        draw.matrix = BoneMatrix(0);
+        draw.firstBone = list.NextBone();
+        for (size_t bone = 0; bone < bones.size(); ++bone) list.AddBone(BoneMatrix(bone));
+    }
+    list.AddMesh(mesh, draw);
+}
+
+}  // namespace engine
