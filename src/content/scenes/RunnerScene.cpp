@@ -1,6 +1,7 @@
 #include "content/scenes/RunnerScene.h"
 
 #include "content/scenes/MenuStage.h"
+#include "content/scenes/PlayerRow.h"
 #include "content/screens/Screens.h"
 #include "game/behaviours/ExpCanvas.h"
 #include "game/core/currency/DiamondManager.h"
@@ -9,11 +10,11 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/WeaponStats.h"
 #include "game/pets/PetItemEconomy.h"
-#include "game/pets/PetManager.h"
 #include "game/pets/colouring/CustomizeManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AbTestManager.h"
@@ -40,7 +41,6 @@ void AddPlainManagers(RunnerScene& s) {
     s.AddManager<PopUpManager>("PopUpManager");
     s.AddManager<LeaderboardManager>("LeaderboardManager");
     s.AddManager<GameNotificationManager>("GameNotificationManager");
-    s.AddManager<PetManager>("PetManager");
     s.AddManager<PetItemEconomy>("PetItemEconomy");
     s.AddManager<CustomizeManager>("CustomizeManager");
     s.AddManager<ExpCanvas>("ExpCanvas");
@@ -59,6 +59,8 @@ constexpr void (*Features[])(RunnerScene&) = {
     screens::AddNetworkPopups,
     screens::AddCelebrations,
     // The runner.
+    AddPlayerRow,
+    AddEffects,
 
     // What fills the menu.
     screens::AddSettings,
@@ -76,6 +78,7 @@ RunnerScene::RunnerScene(engine::Scene& scene)
       score(AddManager<ScoreManager>("ScoreManager")),
       diamonds(AddManager<DiamondManager>("DiamondManager")),
       tickets(AddManager<SkipItManager>("SkipItManager")),
+      prefabs(AddManager<PrefabManager>("PrefabManager")),
       merge(AddManager<MergeManager>("MergeManager")) {
     data.VoxelObject.resize(DataManager::BossPartCount);
     data.HeadquarterInitialPos = {{-1, 0, 2}, {0, 0, 2}};

@@ -8,6 +8,7 @@ class GameOverState;
 class LoadoutState;
 class MenuButtons;
 class MergeManager;
+class PrefabManager;
 class ScoreManager;
 class DiamondManager;
 class SkipItManager;
@@ -40,6 +41,7 @@ struct RunnerScene {
     ScoreManager& score;
     DiamondManager& diamonds;
     SkipItManager& tickets;
+    PrefabManager& prefabs;
     MergeManager& merge;  ///< Its object is active in the menu only.
 
     // The states. The objects of the last three are their screens, and fill the canvas.

@@ -1,0 +1,13 @@
+#include "game/behaviours/EmitterRateReset.h"
+
+#include "engine/render/ParticleSystem.h"
+
+void EmitterRateReset::OnFirstFrame() {
+    if (!_particleSystem) _particleSystem = Get<engine::ParticleSystem>();
+    _startRate = _particleSystem->settings.rate;
+    _isSet = true;
+}
+
+void EmitterRateReset::OnEnable() {
+    if (_isSet) _particleSystem->settings.rate = _startRate;
+}

@@ -1,0 +1,84 @@
+#include "game/core/data/RecordRepair.h"
+
+#include <set>
+
+#include "game/runner/SuperHeroType.h"
+
+using KorvelEngine::Scripts::Managers::Progress;
+
+namespace {
+
+// Far beyond any player, and far enough below the largest int that adding to them cannot overflow.
+constexpr int HighestLevel = 100'000;
+constexpr int HighestCount = 2'000'000'000;
+
+template <class T>
+bool IsWithin(T value, T low, T high) {
+    return low <= value && value <= high;
+}
+
+template <class T>
+void Confine(T& value, T low, T high) {
+    value = std::clamp(value, low, high);
+}
+
+void RepairHeroes(Progress& progress) {
+    constexpr int LastHero = UnlockableHeroCount - 1;
+    Confine(progress.WeaponMaxIndex, 0, LastHero);
+    if (!IsWithin(progress.WeaponIndex, 0, LastHero)) progress.WeaponIndex = progress.WeaponMaxIndex;
+    if (!IsWithin(progress.HeroExperience, 0.0f, float(HighestCount))) progress.HeroExperience = 0;
+}
+
+void RepairBoard(Progress& progress) {
+    // A gift of level 0 is never stored: it is given its level when it is added.
+    std::erase_if(progress.Gifts, [](int level) { return level < 1; });
+    for (int& level : progress.Gifts) Confine(level, 1, HighestCrystalLevel);
+
+    std::set<std::string> seen;
+    std::erase_if(progress.GridData,
+                  [&](const GridData& cell) { return cell.ID.empty() || cell.Level < 0 || !seen.insert(cell.ID).second; });
+    for (GridData& cell : progress.GridData) {
+        Confine(cell.Level, 0, HighestCrystalLevel);
+        Confine(cell.HighestLevel, 0, HighestCrystalLevel);
+        Confine(cell.UpgradeIndex, -1, HighestCrystalLevel);
+    }
+}
+
+void RepairPets(Progress& progress, int petCount) {
+    if (!IsWithin(progress.PetIndex, 0, petCount - 1)) progress.PetIndex = 0;
+    for (int& evolution : progress.PetsUpgradeIndexes) Confine(evolution, 0, HighestLevel);
+    for (int& evolution : progress.PetsMaxUpgradeIndexes) Confine(evolution, 0, HighestLevel);
+}
+
+void RepairCity(Progress& progress) {
+    std::erase_if(progress.PlacementData, [](const PlacementData& building) {
+        return !IsWithin(building.BuildingType, BuildingType::Headquarter, BuildingType::DiamondMine) ||
+               !IsWithin(building.ThemeType, ThemeType::NormalCity, ThemeType::UmbraCity);
+    });
+    std::erase_if(progress.CardProperties, [](const CardProperties& card) {
+        return !IsWithin(card.CardTierType, CardTierType::Common, CardTierType::Legendary) ||
+               !IsWithin(card.CardEffectType, CardEffectType::Damage, CardEffectType::TimeShortener);
+    });
+}
+
+}  // namespace
+
+void RepairRecord(Progress& progress, int petCount) {
+    Confine(progress.Level, 1, HighestLevel);
+    for (int* count : {&progress.Coins, &progress.TotalGainedCoins, &progress.SkipIt, &progress.Diamonds}) {
+        Confine(*count, 0, HighestCount);
+    }
+    for (int* step : {&progress.TotalPurchasedChest, &progress.BossIndex, &progress.SkinIndex,
+                      &progress.SpawnedSquareCount, &progress.buildingCount, &progress.IdleDamageLevel,
+                      &progress.IdleFireRateLevel, &progress.IdleRangeLevel}) {
+        Confine(*step, 0, HighestLevel);
+    }
+    Confine(progress.CurrentRankType, Ranks::Bronze, Ranks::Challenger);
+    for (VoxelChildndex& part : progress.VoxelObject) {
+        std::erase_if(part.VoxelIndexes, [](int index) { return index < 0; });
+    }
+    RepairHeroes(progress);
+    RepairBoard(progress);
+    RepairPets(progress, petCount);
+    RepairCity(progress);
+}
