@@ -31,6 +31,8 @@ struct Place {
     Anchor anchor;
     engine::Vec2 at;    ///< From the anchor to the thing's middle.
     engine::Vec2 size;  ///< Left at zero, each recipe takes a usual size of its own.
+
+    Place OrSized(engine::Vec2 usual) const;
 };
 
 /// The whole parent, less a margin on each side.
@@ -82,6 +84,9 @@ engine::Image& Panel(engine::SceneObject& parent, std::string name, const Place&
                      const PanelOptions& options = {});
 /// Covers its parent, shading from one colour to another.
 engine::Image& Backdrop(engine::SceneObject& parent, engine::Color top, engine::Color bottom);
+/// Any sprite, or a plain colour, over the whole of its place.
+engine::Image& Stretched(engine::SceneObject& parent, std::string name, const Place& place, engine::Sprite sprite = {},
+                         engine::Color tint = {});
 /// Keeps the sprite's shape, and shows nothing without one.
 engine::Image& Picture(engine::SceneObject& parent, std::string name, const Place& place, engine::Sprite sprite = {},
                        engine::Color tint = {});

@@ -20,7 +20,7 @@ public:
 
 private:
     void OnPointerDown(const PointerEvent&) override { _isHeld = IsInteractable(); }
-    void OnPointerUp(const PointerEvent&) override { _wasHeld = std::exchange(_isHeld, false); }
+    void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
     void OnDisable() override { _isHeld = false; }
     /// Runs before the listeners.

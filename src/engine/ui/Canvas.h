@@ -13,7 +13,7 @@ enum class CanvasMode {
 };
 
 /// The root of a tree of interface objects, which are drawn parents first and in sibling order. A canvas inside
-/// another only gives its branch a sort order of its own. Disabling a canvas hides its tree.
+/// another only adds its sort order to that of its branch. Disabling a canvas hides its tree.
 class Canvas : public Component {
 public:
     CanvasMode mode = CanvasMode::Screen;
@@ -37,6 +37,9 @@ public:
     bool IsOverlay() const { return mode == CanvasMode::Screen || (mode == CanvasMode::Camera && !camera); }
     /// The camera that it is seen through; none for an overlay.
     Ref<Camera> Viewer() const;
+    /// The line of sight through a screen point; none for a canvas in the world that no camera looks at.
+    std::optional<Ray> RayThrough(Vec2 screenPoint) const;
+    Vec2 ToScreen(Vec3 worldPoint) const;
 
 private:
     void OnEnable() override;

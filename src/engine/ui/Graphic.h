@@ -6,7 +6,7 @@ namespace engine {
 
 class QuadWriter;
 
-/// Something that the interface draws: an image or a text.
+/// Something that the interface draws: an image or a text. An object has one at most.
 class Graphic : public Component {
 public:
     Color color;

@@ -21,7 +21,6 @@ public:
     void SetValue(float value);
 
 private:
-    void OnEnable() override { Show(); }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     bool TakesDrag(Vec2) const override { return IsInteractable(); }
     void OnDrag(const PointerEvent& event) override;

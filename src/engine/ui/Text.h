@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct View;
+
 enum class VerticalAlign { Top, Middle, Bottom };
 
 /// Outlined letters and colour emoji, with the tags that `TextLayout` knows. It is aligned in the object's `UiRect`,
@@ -36,6 +38,8 @@ public:
     const TextLayout& Layout();
     /// What the lines cover, in the object's own space.
     Rect Extent();
+    /// For a text in the world: its matrix as that view sees it, or none when it is out of sight.
+    std::optional<Mat4> PlacementIn(const View& view);
 
     void Paint(QuadWriter& out, const std::optional<Rect>& rect) override;
 

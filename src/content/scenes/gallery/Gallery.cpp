@@ -25,6 +25,7 @@ const Page Pages[] = {
     {"UPGRADES", BuildUpgradesPage},
     {"PRIZES", BuildPrizesPage},
     {"EFFECTS", BuildEffectsPage},
+    {"INTERFACE", BuildInterfacePage},
 };
 
 /// Shows one page at a time.
@@ -69,9 +70,9 @@ void BuildGallery(Scene& scene) {
     SceneObject& screen = kit::Screen(scene.Add("Gallery Screen"));
     turner.title = kit::Ribbon(screen, "", {kit::Top, {0, -56}, {340, 68}});
     turner.number = kit::Label(screen, "", {kit::Bottom, {0, 52}});
-    kit::Button(screen, "Previous", {kit::BottomLeft, {60, 52}, {88, 72}}, {.text = "<", .color = palette::Sky})
+    kit::Button(screen, "Previous", {kit::BottomLeft, {60, 52}, {88, 72}}, {.color = palette::Sky, .icon = kit::icon::Back})
         .onClick.Wire(turner, &PageTurner::Previous);
-    kit::Button(screen, "Next", {kit::BottomRight, {-60, 52}, {88, 72}}, {.text = ">"})
+    kit::Button(screen, "Next", {kit::BottomRight, {-60, 52}, {88, 72}}, {.icon = kit::icon::Play})
         .onClick.Wire(turner, &PageTurner::Next);
 }
 

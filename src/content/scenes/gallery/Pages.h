@@ -10,5 +10,6 @@ void BuildHandsPage(engine::SceneObject& stage);
 void BuildUpgradesPage(engine::SceneObject& stage);
 void BuildPrizesPage(engine::SceneObject& stage);
 void BuildEffectsPage(engine::SceneObject& stage);
+void BuildInterfacePage(engine::SceneObject& stage);
 
 }  // namespace scenes
