@@ -84,7 +84,7 @@ void main() {
 
     float metres = length(vToEye);
 #ifdef LIT
-    color = light(color, metres);
+    color = mix(light(color, metres), color, vSelfLit);
 #endif
     color.rgb += vEmissionGloss.rgb * color.a;
 #ifdef CUT

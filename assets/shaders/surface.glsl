@@ -12,6 +12,7 @@ VARYING vec2 vUv;
 
 #ifdef LIT
 VARYING vec3 vNormal;
+VARYING float vSelfLit;
 VARYING vec3 vShadowPlace;
 #endif
 

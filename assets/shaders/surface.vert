@@ -2,7 +2,7 @@
 #include "frame.glsl"
 
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
+layout(location = 1) in vec4 normalGlow;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 bones;
@@ -60,7 +60,7 @@ vec3 placeNormal(mat3x4 m, vec3 n) {
 
 void main() {
     vec3 localPosition = position;
-    vec3 localNormal = normal;
+    vec3 localNormal = normalGlow.xyz;
 #ifdef SHAPED
     for (int shape = 0; shape < shapeCount; ++shape) {
         int first = 2 * (gl_VertexID * shapeCount + shape);
@@ -90,6 +90,7 @@ void main() {
 #endif
 #ifdef LIT
     vNormal = placeNormal(m, localNormal);
+    vSelfLit = normalGlow.w;
     // Looking the shadow up a little off the surface keeps a surface from shading itself.
     vec3 lifted = world + (vNormal * 2.0 + frame.toSun) * frame.shadowTexelMetres;
     vShadowPlace = (frame.worldToShadow * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;

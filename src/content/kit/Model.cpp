@@ -75,6 +75,7 @@ engine::Mesh ToMesh(const Shape& shape) {
         mesh.positions.push_back(vertex.position);
         mesh.normals.push_back(vertex.normal);
         mesh.colors.push_back(vertex.color);
+        mesh.glow.push_back(vertex.glow);
     }
     mesh.indexes = shape.indices;
     return mesh;

@@ -15,7 +15,7 @@ void Require(bool holds, const char* otherwise) {
 void Check(const Mesh& mesh) {
     const size_t vertices = mesh.positions.size();
     const auto fits = [&](const auto& list) { return list.empty() || list.size() == vertices; };
-    Require(fits(mesh.normals) && fits(mesh.uvs) && fits(mesh.colors) && fits(mesh.boneWeights),
+    Require(fits(mesh.normals) && fits(mesh.uvs) && fits(mesh.colors) && fits(mesh.glow) && fits(mesh.boneWeights),
             "vertex lists of different lengths");
     Require(mesh.indexes.size() % 3 == 0, "an unfinished triangle");
     Require(mesh.indexes.empty() || std::ranges::max(mesh.indexes) < vertices, "an index past its last vertex");

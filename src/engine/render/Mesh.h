@@ -42,7 +42,8 @@ struct Mesh {
     std::vector<BoneWeights> boneWeights;
     std::vector<Mat4> bindPoses;  ///< For each bone, from the mesh's space into the bone's at rest.
     std::vector<BlendShape> blendShapes;
-    Bounds bounds;  ///< At rest. Set by `Share`.
+    std::vector<float> glow;  ///< Under a lit material, from 0, shaded, to 1, shining in its own colour.
+    Bounds bounds;            ///< At rest. Set by `Share`.
     /// How far a vertex can get from the bones that move it, or from the origin if there are none. Set by `Share`.
     float reach = 0;
 

@@ -49,6 +49,7 @@ Mesh SkinnedMeshRenderer::BakePose() const {
     if (!hasSkeleton) poses.push_back(fromWorld * Object().Matrix());
 
     Mesh baked{mesh->positions, mesh->normals, mesh->uvs, mesh->colors, mesh->indexes, mesh->subMeshes};
+    baked.glow = mesh->glow;
     for (size_t shape = 0; shape < mesh->blendShapes.size(); ++shape) {
         const auto& [name, positions, normals] = mesh->blendShapes[shape];
         const float weight = _shapeWeights[shape] / FullWeight;

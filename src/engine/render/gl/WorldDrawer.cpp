@@ -41,14 +41,14 @@ struct FrameUniforms {
 
 struct Vertex {
     Vec3 position;
-    Vec3 normal;
+    Vec4 normalGlow;
     Vec2 uv;
     uint32_t color;
     BoneWeights skin;
 };
 
 constexpr Attribute VertexLayout[] = {
-    {3, Attribute::Float, offsetof(Vertex, position)},  {3, Attribute::Float, offsetof(Vertex, normal)},
+    {3, Attribute::Float, offsetof(Vertex, position)},  {4, Attribute::Float, offsetof(Vertex, normalGlow)},
     {2, Attribute::Float, offsetof(Vertex, uv)},        {4, Attribute::UnitByte, offsetof(Vertex, color)},
     {4, Attribute::Byte, offsetof(Vertex, skin.bones)}, {4, Attribute::Float, offsetof(Vertex, skin.weights)},
 };
@@ -140,8 +140,8 @@ WorldDrawer::MeshCopy::MeshCopy(const MeshPtr& mesh)
     std::vector<Vertex> packed;
     packed.reserve(mesh->positions.size());
     for (size_t i = 0; i < mesh->positions.size(); ++i) {
-        packed.push_back({mesh->positions[i], EntryOr(mesh->normals, i, axis::Up), EntryOr(mesh->uvs, i),
-                          EntryOr(mesh->colors, i).Pack(), EntryOr(mesh->boneWeights, i)});
+        packed.push_back({mesh->positions[i], Vec4(EntryOr(mesh->normals, i, axis::Up), EntryOr(mesh->glow, i)),
+                          EntryOr(mesh->uvs, i), EntryOr(mesh->colors, i).Pack(), EntryOr(mesh->boneWeights, i)});
     }
     glBindVertexArray(array);
     Fill<Vertex>(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
