@@ -53,7 +53,6 @@ constexpr void (*Features[])(RunnerScene&) = {
     AddMenuStage,
     screens::AddMenu,
     screens::AddBalances,
-    screens::AddRunScreen,
     screens::AddWinScreen,
     screens::AddLossScreen,
     screens::AddNetworkPopups,
@@ -62,7 +61,8 @@ constexpr void (*Features[])(RunnerScene&) = {
     AddPlayerRow,
     AddEffects,
 
-    // What fills the menu.
+    // What shows or sets the runner, and what fills the menu.
+    screens::AddRunScreen,
     screens::AddSettings,
     screens::AddHandsTab,
     screens::AddGatesTab,

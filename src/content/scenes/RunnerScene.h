@@ -16,7 +16,8 @@ class WinState;
 
 namespace KorvelEngine::Scripts::Managers {
 class DataManager;
-}
+class SoundManager;
+}  // namespace KorvelEngine::Scripts::Managers
 
 namespace scenes {
 
@@ -43,6 +44,7 @@ struct RunnerScene {
     SkipItManager& tickets;
     PrefabManager& prefabs;
     MergeManager& merge;  ///< Its object is active in the menu only.
+    engine::Ref<KorvelEngine::Scripts::Managers::SoundManager> sounds;  ///< Added with the runner.
 
     // The states. The objects of the last three are their screens, and fill the canvas.
     engine::Ref<LoadoutState> loadout;

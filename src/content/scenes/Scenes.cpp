@@ -1,5 +1,7 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/LoadingScreen.h"
+#include "content/scenes/RunnerScene.h"
 #include "content/scenes/gallery/Gallery.h"
 
 namespace scenes {
@@ -11,6 +13,9 @@ std::span<const Showcase> Showcases() {
     return showcases;
 }
 
-void Register() {}
+void Register() {
+    engine::Scenes::Register(0, BuildLoadingScene);
+    engine::Scenes::Register(GameManager::RunnerSceneIndex, [](engine::Scene& scene) { BuildRunnerScene(scene); });
+}
 
 }  // namespace scenes

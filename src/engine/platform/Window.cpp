@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/App.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 
@@ -127,6 +128,11 @@ void Window::RequireContext() {
 
 bool Window::IsMinimized() const {
     return _isOpen && SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED;
+}
+
+void Window::OpenAddress(const std::string& address) {
+    Log::Info("Opening {}", address);
+    if (_isOpen && SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
 }
 
 void Window::Present() {

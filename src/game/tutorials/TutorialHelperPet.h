@@ -3,7 +3,4 @@
 #include "engine/Core.h"
 
 /// Introduces the player's first pet.
-class TutorialHelperPet : public engine::Component {
-private:
-    void OnEnable() override;
-};
+class TutorialHelperPet : public engine::Component {};

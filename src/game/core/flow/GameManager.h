@@ -56,9 +56,11 @@ public:
         void Disable() const;
     };
 
-    /// The build indexes of the game's scenes.
+    // The numbers under which the scenes are registered.
     static constexpr int RunnerSceneIndex = 1;
     static constexpr int CitySceneIndex = 2;
+    /// From this level on, playing needs a network.
+    static constexpr int FirstOnlineLevel = 6;
 
     int TargetFrameRate = 60;
     engine::List<engine::Ref<GameState>> states;  ///< The first is entered first.
@@ -172,9 +174,7 @@ private:
 
     bool IsCurrent(std::string_view stateName) const { return CurrentState && CurrentState->GetName() == stateName; }
     engine::Ref<GameState> RequireState(std::string_view name) const;
-    void StartRunner();
     void SetRunnerMenuActive(bool active);
-    void HideThemeEnvironments();
     void BurstAtPointer(engine::Ref<engine::SceneObject> burst);
     std::optional<float> SecondsShown(engine::Ref<engine::SceneObject> container) const;
 

@@ -6,6 +6,7 @@ namespace engine {
 class Button;
 }  // namespace engine
 
+class IPopup;
 class UiFeedbackAnimation;
 class WinState;
 
@@ -14,6 +15,8 @@ class LoadoutState : public GameManager::GameState {
 public:
     using Objects = engine::List<engine::Ref<engine::SceneObject>>;
 
+    /// Shown while this state is current. It is no child of the state, so that the tab bar starts up first.
+    engine::Ref<engine::SceneObject> _menu;
     engine::Ref<engine::SceneObject> _mergeArea;
     engine::Ref<engine::SceneObject> _gameLight;  ///< Shines during runs only.
     engine::Ref<engine::Canvas> _allUI;           ///< Its camera follows the theme.
@@ -67,6 +70,8 @@ public:
     void CheckIfHandPanelShouldOpen();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     /// May start the first level, so it has to run after every other first-frame step of the scene.
     void OnFirstFrame() override;
 
@@ -75,4 +80,6 @@ private:
     void ShowUnlockedFeatures();
     bool PayForRun();
     void EnableTheme();
+
+    engine::Ref<IPopup> _tierUpIPopup;
 };

@@ -10,7 +10,6 @@ class CanvasGroup;
 
 class CrystalPopup;
 class LoadoutState;
-class PetSocket;
 struct UnlockableGates;
 
 /// The screen after a won level: what the run earned, how near the next unlocks are, and their popups, one at a time.
@@ -78,9 +77,10 @@ private:
     void ShowNextSkin();
 
     void ShowUnlockPopup(std::string_view kind);
-    engine::Sequence QueueGatePopup(UnlockableGates gate);
-    engine::Sequence QueuePetPopup();
-    engine::Sequence QueueSkinPopup();
+    void Queue(engine::Sequence popup);
+    engine::Sequence GatePopupInTurn(UnlockableGates gate);
+    engine::Sequence PetPopupInTurn();
+    engine::Sequence SkinPopupInTurn();
 
     engine::Sequence ReturnToMenu();
 

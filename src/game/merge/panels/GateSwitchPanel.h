@@ -10,5 +10,5 @@ public:
 
     /// The next kind to unlock, or null.
     const UnlockableGates* NextGate() const;
-    void CheckGates() {}
+    void CheckGates();
 };

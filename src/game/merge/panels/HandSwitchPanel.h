@@ -14,7 +14,7 @@ public:
     /// The socket of the next hero to unlock, if there is one.
     engine::Ref<HandSocket> GetNext() const;
     /// Shows which heroes are unlocked and which is chosen.
-    void RefreshSockets() {}
+    void RefreshSockets();
     void CheckProgress() {}
     void CheckPreviewProgress() {}
 

@@ -1,0 +1,27 @@
+#include "content/scenes/RunnerScene.h"
+#include "content/screens/Layout.h"
+#include "content/screens/Screens.h"
+#include "game/behaviours/AutoScaler.h"
+#include "game/core/flow/GameOverState.h"
+#include "game/core/flow/LevelLabel.h"
+
+using namespace engine;
+
+namespace screens {
+
+void AddLossScreen(RunnerScene& s) {
+    SceneObject& screen = s.gameOver->Object();
+    kit::Backdrop(screen, palette::Ink.WithAlpha(0.8f), Color::Hex(0x7A1630, 0.88f));
+
+    kit::Title(screen, "", {kit::Center, {0, 290}, {400, 64}}, 52).Object().Add<LevelLabel>();
+    kit::Ribbon(screen, "FAILED!", {kit::Center, {0, 210}, {420, 84}}, palette::Bad);
+    kit::Rays(screen, {kit::Center, {0, 20}, {420, 420}}, palette::Bad);
+    kit::Icon(screen, "🤕", {kit::Center, {0, 20}, {190, 190}}).Object().Add<AutoScaler>();
+    kit::Label(screen, "Watch out for holes in the road!\nYou keep the coins you found.",
+               {kit::Center, {0, -160}, {460, 80}}, {.color = palette::Pale});
+
+    kit::Button(screen, "Restart", {kit::Center, {0, -290}, {320, 96}}, {.text = "TRY AGAIN"})
+        .onClick.Wire(s.gameOver, &GameOverState::Restart);
+}
+
+}  // namespace screens

@@ -1,0 +1,121 @@
+#include "content/scenes/RunnerScene.h"
+#include "content/screens/Layout.h"
+#include "content/screens/Screens.h"
+#include "game/behaviours/AutoScaler.h"
+#include "game/core/flow/LevelLabel.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/core/flow/MenuButtons.h"
+#include "game/pets/PetSwitchPanel.h"
+
+using namespace engine;
+
+namespace screens {
+namespace {
+
+struct Tab {
+    const char* name;
+    const char* label;
+    const char* icon;
+};
+
+/// In the order of MenuButtons::MenuButton.
+constexpr Tab Tabs[] = {
+    {"HandsTab", "HANDS", "🖐"}, {"HomeTab", "HOME", "🏠"},    {"GatesTab", "GATES", "⛩"},
+    {"PetsTab", "PETS", "🐾"},      {"ShopTab", "SHOP", "🛒"},
+};
+
+constexpr kit::Place BetweenBars = kit::Inset(0, TabBarHeight, 0, TopBarHeight);
+
+/// A tab that hides the merge view behind a page with a heading.
+SceneObject& AddPage(RunnerScene& s, const char* name, std::string heading) {
+    SceneObject& page = kit::Group(*s.menu, name, BetweenBars).SetActive(false);
+    SceneObject& behindBars = kit::Group(page, "Background", kit::Inset(0, -TabBarHeight, 0, -TopBarHeight));
+    kit::Backdrop(behindBars, palette::Card, palette::Well);
+    kit::Ribbon(page, std::move(heading), {kit::Top, {0, -48}, {340, 84}});
+    return page;
+}
+
+/// Fills a page that has nothing to offer yet with the reason, and a way home.
+SceneObject& AddNotice(RunnerScene& s, SceneObject& page, const char* icon, std::string title, std::string text) {
+    SceneObject& notice = kit::Group(page, "Notice", {kit::Center, {0, -30}, {460, 560}});
+    kit::Rays(notice, {kit::Top, {0, -140}, {440, 440}}, palette::Sky);
+    kit::Icon(notice, icon, {kit::Top, {0, -140}, {170, 170}});
+    kit::Title(notice, std::move(title), {kit::Top, {0, -300}, {440, 64}}, 52);
+    kit::Label(notice, std::move(text), {kit::Top, {0, -380}, {420, 84}}, {.color = palette::Pale, .wrap = true});
+    kit::Button(notice, "GoHome", {kit::Bottom, {0, 60}, {240, 76}}, {.text = "BACK", .color = palette::Sky})
+        .onClick.Wire(s.tabs, &MenuButtons::SelectButton, MenuButtons::MenuButton::Home);
+    return notice;
+}
+
+void AddHome(RunnerScene& s) {
+    s.game.HomeSection = kit::Group(*s.menu, "HomeSection");
+    s.loadout->_homePanel = s.homeTab = kit::Group(*s.game.HomeSection, "Home", BetweenBars);
+    s.game.MergeAreaUI = kit::Group(*s.homeTab, "MergeAreaUI");
+
+    Text& level = kit::Title(*s.homeTab, "", {kit::Top, {0, -26}, {300, 52}}, 44);
+    level.Object().Add<LevelLabel>();
+
+    const auto play =
+        kit::Button(*s.homeTab, "Play", {kit::Bottom, {0, 76}, {250, 96}}, {.text = "PLAY", .icon = kit::icon::Play});
+    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
+    play.root.Add<AutoScaler>()._maxScale = 1.04f;
+}
+
+void AddPets(RunnerScene& s) {
+    s.loadout->_petsPanel = s.petsTab = AddPage(s, "Pets", "PETS");
+    AddNotice(s, *s.petsTab, "🐣", "COMING SOON", "Little friends are on their way to fight beside your hands!");
+    s.game.PetSwitchPanel = s.AddManager<PetSwitchPanel>("PetSwitchPanel");
+}
+
+void AddShop(RunnerScene& s) {
+    s.loadout->_shopPanel = s.shopTab = AddPage(s, "Shop", "SHOP");
+    s.loadout->_shopLockedContainer.push_back(
+        AddNotice(s, *s.shopTab, kit::icon::Lock, "LOCKED", "Unlock your second hand to open the shop."));
+    s.loadout->_shopUnlockedContainer.push_back(
+        AddNotice(s, *s.shopTab, "🎁", "COMING SOON", "The shelves are being filled with free daily deals!"));
+}
+
+SceneObject& AddTab(MenuButtons& bar, int index) {
+    const Tab& tab = Tabs[index];
+    const float share = 1.0f / std::size(Tabs);
+    SceneObject& cell = kit::Group(bar.Object(), tab.name, {{{share * index, 0}, {share * (index + 1), 1}}});
+    Image& selected = kit::Panel(cell, "Selected", kit::Inset(3, -24, 3, -12), {palette::Card, 22, kit::Finish::Card});
+    kit::Tappable(cell).onClick.Wire(bar, &MenuButtons::CheckButtons, index);
+
+    bar.buttonImages.push_back(selected);
+    bar.iconImages.push_back(kit::Icon(cell, tab.icon, {.size = {62, 62}}));
+    bar.texts.push_back(kit::Label(cell, tab.label, {kit::Bottom, {0, 22}, {96, 28}}, {.size = 22}).Object());
+    return cell;
+}
+
+void AddTabBar(RunnerScene& s) {
+    MenuButtons& bar = *s.tabs;
+    bar.Object().SetAsLastSibling();
+    kit::Panel(bar.Object(), "Bar", kit::Inset(-30, -30, -30, 0), {palette::Well});
+    bar.startScale = 1;
+    bar.endScale = 1.25f;
+    bar.startPosY = 0;
+    bar.endPosY = 22;
+
+    for (int index = 0; index < int(std::size(Tabs)); ++index) AddTab(bar, index);
+    SceneObject& shop = *bar.Object().FindChild("ShopTab");
+    s.loadout->_shopLockedContainer.push_back(
+        kit::Icon(shop, kit::icon::Lock, {kit::TopRight, {-24, -24}, {32, 32}}).Object());
+}
+
+}  // namespace
+
+void AddMenu(RunnerScene& s) {
+    s.game.MenuButtons = kit::Group(*s.menu, "TabBar", {kit::AlongBottom, {0, TabBarHeight / 2}, {0, TabBarHeight}});
+    s.tabs = s.game.MenuButtons->Add<MenuButtons>();
+    s.tabs->loadoutState = s.loadout;
+
+    AddHome(s);
+    s.loadout->_handsPanel = s.handsTab = AddPage(s, "Hands", "HANDS");
+    s.loadout->_gatesPanel = s.gatesTab = AddPage(s, "Gates", "GATES");
+    AddPets(s);
+    AddShop(s);
+    AddTabBar(s);
+}
+
+}  // namespace screens

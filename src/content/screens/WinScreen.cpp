@@ -1,0 +1,156 @@
+#include "content/kit/Effects.h"
+#include "content/scenes/RunnerScene.h"
+#include "content/screens/Layout.h"
+#include "content/screens/Screens.h"
+#include "game/behaviours/AutoScaler.h"
+#include "game/core/flow/WinState.h"
+#include "game/core/pooling/PoolableObject.h"
+#include "game/services/popups/CrystalPopup.h"
+
+using namespace engine;
+
+namespace screens {
+namespace {
+
+constexpr Vec2 BadgeSize{210, 210};
+constexpr kit::Place BadgePicture{kit::Center, {0, 2}, {120, 120}};
+
+/// It hangs 8 units before the camera.
+void BuildConfetti(SceneObject& root) {
+    kit::Confetti(root, {.position = {-1.6f, -1, 0}, .count = 70, .scale = 1.6f});
+    kit::Confetti(root, {.position = {1.6f, -1, 0}, .count = 70, .scale = 1.6f});
+    root.Add<PoolableObject>().LifeTime = 4;
+}
+
+void AddContinue(WinState& win, SceneObject& layout, float y) {
+    kit::Button(layout, "Continue", {kit::Center, {0, y}, {320, 92}}, {.text = "CONTINUE", .color = palette::Good})
+        .onClick.Wire(win, &WinState::GoLoadout);
+}
+
+void AddStars(SceneObject& layout, float y) {
+    kit::Rays(layout, {kit::Center, {0, y - 60}, {620, 620}});
+    kit::Icon(layout, kit::icon::Star, {kit::Center, {-86, y - 14}, {76, 76}}).Object().SetLocalAngles({0, 0, 16});
+    kit::Icon(layout, kit::icon::Star, {kit::Center, {86, y - 14}, {76, 76}}).Object().SetLocalAngles({0, 0, -16});
+    kit::Icon(layout, kit::icon::Star, {kit::Center, {0, y}, {104, 104}}).Object().Add<AutoScaler>();
+}
+
+Text& AddEarning(SceneObject& panel, const char* icon, float x) {
+    kit::Icon(panel, icon, {kit::Center, {x - 62, 0}, {58, 58}});
+    return kit::Label(panel, "0", {kit::Center, {x + 36, 0}, {124, 56}}, {.size = 48, .align = TextAlign::Left});
+}
+
+void AddEarnings(WinState& win, SceneObject& layout) {
+    SceneObject& panel = kit::Panel(layout, "Earnings", {kit::Center, {0, 92}, {446, 88}}).Object();
+    win.CoinText = AddEarning(panel, kit::icon::Coin, -104);
+    win.GemText = AddEarning(panel, kit::icon::Gem, 126);
+}
+
+struct Badge {
+    SceneObject& root;
+    Text& title;
+};
+
+/// The state places badges in half units, so their shelf is at half scale and they make up for it.
+Badge AddBadge(SceneObject& shelf, const char* name, float x, std::string title) {
+    SceneObject& root = kit::Panel(shelf, name, {kit::Center, {x, 0}, BadgeSize}).Object().SetLocalScale(2);
+    kit::Picture(root, "Glow", {.size = {190, 190}}, kit::GlowSprite(), palette::Sky);
+    return {root, kit::Label(root, std::move(title), {kit::Top, {0, -28}, {186, 32}}, {.color = palette::Gold})};
+}
+
+Text& AddCaption(SceneObject& badge, std::string text) {
+    return kit::Label(badge, std::move(text), {kit::Bottom, {0, 28}, {186, 30}}, {.size = 24});
+}
+
+void AddBadges(WinState& win, SceneObject& layout) {
+    constexpr float Aside = 235;
+    SceneObject& shelf = kit::Group(layout, "Badges", {kit::Center, {0, -74}}).SetLocalScale(0.5f);
+
+    SceneObject& hand = AddBadge(shelf, "NextHand", -Aside, "Next Hand").root;
+    win.NextHandParent = hand;
+    win.NextHandImage = kit::Picture(hand, "Hand", {kit::Center, {0, -16}, {160, 160}});
+
+    SceneObject& energy = AddBadge(shelf, "EnergyReward", -Aside, "New Hand!").root.SetActive(false);
+    win.EnergyRewardContainer = energy;
+    kit::Icon(energy, kit::icon::Energy, BadgePicture);
+    AddCaption(energy, "+5 Energy");
+
+    const Badge gate = AddBadge(shelf, "NextGate", Aside, "");
+    win.NextGateParent = gate.root;
+    win.NextGateTitleName = gate.title;
+    win.NextGateIcon = kit::Picture(gate.root, "Icon", {kit::Center, {0, 14}, {88, 88}});
+    win.NextGateName = kit::Label(gate.root, "", {kit::Bottom, {0, 60}, {186, 28}}, {.size = 24});
+    win.NextGateFill = kit::ProgressBar(gate.root, "Bar", {kit::Bottom, {0, 29}, {170, 24}}).fill;
+}
+
+void AddNextSkin(WinState& win, SceneObject& layout) {
+    const auto bar = kit::ProgressBar(layout, "NextSkin", {kit::Center, {24, -212}, {380, 34}}, palette::Gem);
+    bar.label.text = "Next Skin";
+    win.NextSkinParent = bar.root;
+    win.NextSkinFill = bar.fill;
+    win.NextSkinIcon = kit::Picture(bar.root, "Skin", {kit::Left, {-28, 0}, {52, 52}});
+}
+
+void AddRunResult(WinState& win) {
+    SceneObject& layout = kit::Group(win.Object(), "Regular");
+    win.RegularContainer = layout;
+    AddStars(layout, 338);
+    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 216}, {480, 136}}, 64);
+    AddEarnings(win, layout);
+    AddBadges(win, layout);
+    AddNextSkin(win, layout);
+    win.MultiplierContainer = kit::Group(layout, "Multiplier");
+    AddContinue(win, layout, -300);
+}
+
+void AddMissionResult(WinState& win) {
+    SceneObject& layout = kit::Group(win.Object(), "Special").SetActive(false);
+    win.SpecialContainer = layout;
+    AddStars(layout, 290);
+    win.SpecialLevelCompleteText = kit::Title(layout, "", {kit::Center, {0, 160}, {500, 130}}, 56);
+    kit::Icon(layout, "🏙", {kit::Center, {0, -20}, {170, 170}});
+    kit::Label(layout, "Your city grows!", {kit::Center, {0, -146}}, {.size = 34, .color = palette::Pale});
+    AddContinue(win, layout, -270);
+}
+
+/// A frame within a holder, which is how the popup expects to find its clip and its icon.
+SceneObject& AddShowcase(SceneObject& panel, const char* name, const kit::Place& place, kit::PanelOptions look) {
+    return kit::Panel(kit::Group(panel, name, place), "Frame", kit::Inset(), look).Object();
+}
+
+void AddGatePopup(RunnerScene& s) {
+    const auto popup =
+        kit::Popup(*s.popups, "GatePopup", {.title = "NEW GATE", .size = {450, 620}, .closeButton = false});
+    NewGatePopUp& parts = s.win->NewGatePopUp;
+    s.win->GatePopup = parts.popUpParent = popup.root;
+    parts.title = popup.title;
+
+    SceneObject& screen =
+        AddShowcase(popup.panel, "Clip", {kit::Top, {0, -204}, {380, 270}}, {palette::Well, 20, kit::Finish::Sunken});
+    parts.videoPlayer = kit::Group(screen, "Player", kit::Inset(6));
+    parts.videoPlayer->Add<Mask>().cornerRadius = 16;
+    SceneObject& medal =
+        AddShowcase(popup.panel, "Medal", {kit::TopLeft, {56, -92}, {72, 72}}, {palette::Card, 36, kit::Finish::Card});
+    parts.gateIcon = kit::Picture(medal, "Icon", kit::Inset(10));
+
+    parts.gateName = kit::Title(popup.panel, "", {kit::Center, {0, -70}, {390, 52}}, 44);
+    parts.gateInfo = kit::Label(popup.panel, "", {kit::Center, {0, -136}, {390, 72}},
+                                {.size = 26, .color = palette::Pale, .wrap = true});
+    kit::Button(popup.panel, "Close", {kit::Bottom, {0, 70}, {240, 80}}, {.text = "GREAT!", .color = palette::Good})
+        .onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
+}
+
+}  // namespace
+
+void AddWinScreen(RunnerScene& s) {
+    WinState& win = *s.win;
+    win._canvasGroup = win.Object().Add<CanvasGroup>();
+    win._confettie = Template("WinConfetti", BuildConfetti);
+    win._crystalPopup = s.AddManager<CrystalPopup>("CrystalPopup");
+
+    kit::Backdrop(win.Object(), palette::Panel.WithAlpha(0.55f), palette::Ink.WithAlpha(0.9f));
+    AddRunResult(win);
+    AddMissionResult(win);
+    AddGatePopup(s);
+}
+
+}  // namespace screens

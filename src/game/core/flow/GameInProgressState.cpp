@@ -1,0 +1,53 @@
+#include "game/core/flow/GameInProgressState.h"
+
+#include "engine/input/Input.h"
+#include "engine/storage/Stores.h"
+#include "engine/ui/UiRect.h"
+#include "game/core/characters/CharacterController.h"
+#include "game/core/data/PreferenceKeys.h"
+#include "game/core/tools/ProgressBar.h"
+#include "game/merge/board/MergeManager.h"
+#include "game/pets/Pet.h"
+#include "game/pets/PetManager.h"
+#include "game/runner/player/Player.h"
+#include "game/services/analytics/AnalyticsManager.h"
+
+using namespace engine;
+
+void GameInProgressState::Enter(Ref<GameState>) {
+    OpenFire();
+    if (_progressBar) _progressBar->Refresh();
+    Object().SetActive(true);
+    if (manager->IsIdleScene) {
+        manager->StartIdleGame();
+    } else {
+        manager->StartGame();
+    }
+    MergeManager::Instance().Object().SetActive(false);
+    AnalyticsManager::Instance().SendProgressionEvent(AnalyticsManager::ProgressionEventStatus::Start);
+}
+
+void GameInProgressState::OpenFire() {
+    if (manager->IsIdleScene) {
+        manager->Player->StartFire();
+    } else if (Prefs::Has(PreferenceKeys::FirstRunnerTutorial)) {
+        manager->Player->StartFire();
+        if (const Ref<Pet> pet = PetManager::Instance().CurrentInGamePet) pet->StartFire();
+    } else {
+        SetActive(_RunnerTutorial, true);
+    }
+}
+
+void GameInProgressState::OnFrame() {
+    if (Input::PointerPressed() && !Prefs::Has(PreferenceKeys::FirstRunnerTutorial)) EndTutorial();
+    if (imageRectTransform) {
+        imageRectTransform->SetAnchoredPosition(canvasRectTransform->ScreenToLocal(Input::PointerPosition()));
+    }
+}
+
+void GameInProgressState::EndTutorial() {
+    Prefs::SetInt(PreferenceKeys::FirstRunnerTutorial, 1);
+    manager->Player->StartFire();
+    manager->Player->CharacterController()->SetEnabled(true);
+    SetActive(_RunnerTutorial, false);
+}

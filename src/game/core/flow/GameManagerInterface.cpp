@@ -1,0 +1,122 @@
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/core/flow/GameManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/popups/PopUpManager.h"
+
+// GameManager's work for the interface: popups, celebrations, the network check and the screen's size.
+
+using namespace engine;
+
+namespace {
+
+constexpr float PopupSeconds = 0.5f;
+constexpr float BackdropAlpha = 0.8f;
+constexpr float ConfettiSeconds = 3;
+constexpr float SmallestTabletInches = 6.5f;
+
+/// Fades a popup's backdrop in from nothing, or out. Gives no tween when there is nothing on it to fade.
+Tween FadeBackdrop(SceneObject& backdrop, bool in) {
+    const auto fade = [in](Component& owner, float& alpha) {
+        tween::Kill(owner);  // A hide that is still running would close the popup being shown.
+        if (in) alpha = 0;
+        return tween::Field(owner, alpha, in ? BackdropAlpha : 0, PopupSeconds).Unscaled();
+    };
+    if (const auto image = backdrop.Get<Image>()) return fade(*image, image->color.a);
+    if (const auto group = backdrop.Get<CanvasGroup>()) return fade(*group, group->alpha);
+    return {};
+}
+
+Sequence ActivateAtEndOfFrame(Ref<SceneObject> object) {
+    co_await EndOfFrame();
+    object->SetActive(true);
+}
+
+void Report(std::string_view action, const SceneObject& container, std::optional<float> seconds) {
+    AnalyticsManager::Instance().SendDesignEvent(fmt::format("{}:{}", action, container.Name()), seconds);
+}
+
+}  // namespace
+
+void GameManager::ShowPopup(Ref<SceneObject> container) {
+    _uiTimerDict[container] = Time::Now();
+    Report("ShowPopup", *container, SecondsShown(container));
+
+    FadeBackdrop(container->Child(0), true);
+    SceneObject& panel = container->Child(1);
+    tween::Kill(panel);
+    panel.SetLocalScale(0);
+    tween::Scale(panel, 1.0f, PopupSeconds).Eased(Ease::OutBack).Unscaled();
+
+    container->SetActive(true);
+    PopupActive = true;
+}
+
+void GameManager::HidePopup(Ref<SceneObject> container) {
+    PopUpManager::OnPopUpClosed.Raise();
+    PopupActive = false;
+    Report("HidePopup", *container, SecondsShown(container));
+
+    FadeBackdrop(container->Child(0), false).OnComplete(container, &SceneObject::SetActive, false);
+    SceneObject& panel = container->Child(1);
+    tween::Kill(panel);
+    tween::Scale(panel, 0.0f, PopupSeconds).Eased(Ease::InBack).Unscaled();
+}
+
+void GameManager::ShowObject(Ref<SceneObject> container) {
+    _uiTimerDict[container] = Time::Now();
+    Report("ShowObject", *container, std::nullopt);
+    container->SetActive(true);
+}
+
+void GameManager::HideObject(Ref<SceneObject> container) {
+    Report("HideObject", *container, SecondsShown(container));
+    container->SetActive(false);
+}
+
+std::optional<float> GameManager::SecondsShown(Ref<SceneObject> container) const {
+    const auto shown = _uiTimerDict.find(container);
+    if (shown == _uiTimerDict.end()) return std::nullopt;
+    return Time::Now() - shown->second;
+}
+
+void GameManager::ShowCountrySelect(Ref<Image> flag) {
+    PlayerCountryImage = flag;
+    const bool overLeaderboard = InGameLeaderboardCanvas && InGameLeaderboardCanvas->IsActive();
+    ShowPopup(overLeaderboard ? CountrySelectionInGamePopup : CountrySelectionPopup);
+}
+
+void GameManager::ShowConfetti() {
+    SetActive(ConfettiParticle, true);
+    SetActive(ConfettiParticle2, true);
+    Schedule(ConfettiSeconds, &GameManager::HideConfetti);
+}
+
+void GameManager::HideConfetti() {
+    SetActive(ConfettiParticle, false);
+    SetActive(ConfettiParticle2, false);
+}
+
+void GameManager::BurstAtPointer(Ref<SceneObject> burst) {
+    // Off and on again, so that one still playing starts over.
+    burst->SetActive(false).SetPosition({Input::PointerPosition(), 0});
+    Run(ActivateAtEndOfFrame(burst));
+}
+
+bool GameManager::CheckNetwork() {
+    if (NetworkPopups.empty()) return true;
+    SetActive(NetworkPopups, !App::IsOnline());
+    return App::IsOnline();
+}
+
+float GameManager::DeviceDiagonalSizeInInches() {
+    return glm::length(Screen::Size() / Screen::Dpi());
+}
+
+bool GameManager::IsTablet() const {
+    const Int2 pixels = Screen::Size();
+    return DeviceDiagonalSizeInInches() > SmallestTabletInches &&
+           std::max(pixels.x, pixels.y) < 2 * std::min(pixels.x, pixels.y);
+}

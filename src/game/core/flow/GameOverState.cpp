@@ -1,0 +1,17 @@
+#include "game/core/flow/GameOverState.h"
+
+#include "game/services/analytics/AnalyticsManager.h"
+
+void GameOverState::Enter(engine::Ref<GameState>) {
+    manager->PauseGame();
+    Object().SetActive(true);
+    AnalyticsManager::Instance().SendProgressionEvent(AnalyticsManager::ProgressionEventStatus::Lose);
+}
+
+void GameOverState::Restart() {
+    if (manager->IsIdleScene) {
+        manager->UnloadIdle();
+        manager->ShowRunnerMenu();
+    }
+    manager->SwitchState(GameStateName::Loadout);
+}

@@ -1,0 +1,58 @@
+#include "game/core/flow/LoadingScene.h"
+
+#include "engine/platform/Window.h"
+#include "engine/storage/Stores.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/data/PreferenceKeys.h"
+#include "game/core/flow/GameManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float BarsPerSecond = 3;
+constexpr float ProgressWhenBuilt = 0.9f;
+constexpr float PopupSeconds = 0.5f;
+constexpr float BackdropAlpha = 0.9f;
+
+}  // namespace
+
+void LoadingScene::OnFirstFrame() {
+    Run(Load());
+}
+
+void LoadingScene::OnFrame() {
+    _slider->SetValue(MoveTowards(_slider->Value(), _target, BarsPerSecond * Time::Delta()));
+}
+
+Sequence LoadingScene::Load() {
+    co_await NextFrame();
+    const std::shared_ptr<SceneLoad> load = Scenes::Load(GameManager::RunnerSceneIndex);
+    load->held = true;
+    while (!load->isDone || !AnalyticsManager::Instance().MaxInitialized) {
+        _target = load->progress;
+        _sliderText->text = fmt::format("LOADING... {}%", FormatNumber(_target * 100, "0"));
+        if (_target >= ProgressWhenBuilt && AnalyticsManager::Instance().MaxInitialized) load->held = false;
+        co_await NextFrame();
+    }
+}
+
+void LoadingScene::ShowDataPrivacy() {
+    Use<Window>().OpenAddress(_privacyAddress);
+}
+
+void LoadingScene::AcceptPolicy() {
+    Prefs::SetInt(PreferenceKeys::PrivacyAccepted, 1);
+    SetActive(_privacyPopup, false);
+}
+
+void LoadingScene::ShowPopup(Ref<SceneObject> container) {
+    Image& backdrop = *container->Child(0).Get<Image>();
+    backdrop.color.a = 0;
+    tween::Fade(backdrop, BackdropAlpha, PopupSeconds);
+    tween::Scale(container->Child(1).SetLocalScale(0), 1.0f, PopupSeconds).Eased(Ease::OutBack);
+    container->SetActive(true);
+}

@@ -1,0 +1,305 @@
+#include "game/core/flow/WinState.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/currency/DiamondManager.h"
+#include "game/core/currency/ScoreManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/EventManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/core/tools/TweenExtension.h"
+#include "game/merge/panels/GateSwitchPanel.h"
+#include "game/merge/panels/HandSocket.h"
+#include "game/merge/panels/HandSwitchPanel.h"
+#include "game/pets/PetManager.h"
+#include "game/pets/PetSocket.h"
+#include "game/pets/PetSwitchPanel.h"
+#include "game/pets/colouring/CustomizeManager.h"
+#include "game/runner/boss/BossManager.h"
+#include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/AbTestManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/analytics/MmpManager.h"
+#include "game/services/leaderboard/LeaderboardManager.h"
+#include "game/services/popups/CrystalPopup.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int CoinsAfterFirstLevel = 50;
+constexpr int WinsPerGate = 5;
+constexpr int WinsPerPet = 50;
+constexpr int WinsPerSkin = 4;
+constexpr int SquaresBeforeFirstMission = 3;
+constexpr float HandBadgeBesideGateX = -235;
+
+int Level() {
+    return DataManager::Instance().Level;
+}
+
+/// Between levels 6 and 10 the control group is working towards its first pet instead.
+bool AreGatesOnOffer() {
+    return AbTestManager::Instance().AbGroup() == AbTestManager::TestGroup || Level() < 6 || Level() > 10;
+}
+
+/// Moves a bar that takes `wins` levels to fill on by this level's share.
+Tween AdvanceBar(Image& bar, int wins) {
+    const int won = (Level() - 1) % wins;
+    tween::Kill(bar);
+    bar.fill = float(won) / float(wins);
+    return tween::Fill(bar, float(won + 1) / float(wins), 1);
+}
+
+void PopIn(SceneObject& object) {
+    tween::Complete(object);  // A bounce returns to the scale it finds, which must not be half-way through another.
+    TweenExtension::Bounce(object, 0.1f, Ease::Linear);
+}
+
+void PlaceBadge(SceneObject& badge, float x) {
+    badge.SetLocalPosition({x, badge.LocalPosition().y, 0});
+}
+
+void ReportEarned(AnalyticsManager::ResourceCurrency currency, int amount) {
+    AnalyticsManager::Instance().SendResourceSourceEvent(currency, float(amount),
+                                                         AnalyticsManager::ResourceItemType::Gameplay, "win");
+}
+
+bool IsLeaderboardDue() {
+    const LeaderboardManager& board = LeaderboardManager::Instance();
+    return (board.LeaderboardShowLevel != 0 && Level() % board.LeaderboardShowLevel == 0) || board.DidRankUp();
+}
+
+}  // namespace
+
+void WinState::Enter(Ref<GameState>) {
+    EventManager::OnWinPopupClosed.Join(this, &WinState::SetPopupClosed);
+    SetActive(MultiplierContainer, true);
+    ThrowConfetti();
+    handPopUpOpen = gateOrPetPopUpOpen = _returning = false;
+
+    SetActive(RegularContainer, !manager->IsIdleScene);
+    SetActive(SpecialContainer, manager->IsIdleScene);
+    OpenPanel();
+    if (manager->IsIdleScene) manager->Player->StopFire();
+}
+
+void WinState::Exit(Ref<GameState> to) {
+    EventManager::OnWinPopupClosed.Leave(this, &WinState::SetPopupClosed);
+    GameState::Exit(to);
+}
+
+void WinState::ThrowConfetti() {
+    if (!_gameCamera) _gameCamera = Camera::Main();
+    if (!_gameCamera || !_confettie) return;
+    SceneObject& confetti = LevelManager::Instance().GetOrAddPool(*_confettie).Get(_gameCamera->Position());
+    confetti.SetParent(_gameCamera->Object()).SetLocalPosition({0, 0, 8});
+}
+
+void WinState::OpenPanel() {
+    LevelComplate->text = fmt::format("LEVEL {}\nCOMPLETED!", Level());
+    if (SpecialLevelCompleteText) {
+        const int mission = DataManager::Instance().SpawnedSquareCount - SquaresBeforeFirstMission;
+        SpecialLevelCompleteText->text = fmt::format("LEVEL{}\nSPECIAL MISSION COMPLETED", mission);
+    }
+    Object().SetActive(true);
+    tween::Kill(*_canvasGroup);
+    _canvasGroup->alpha = 0;
+    tween::Fade(*_canvasGroup, 1, 1).Delayed(0.3f);
+    if (manager->IsIdleScene) return;
+
+    manager->PauseGame();
+    UnlockEarnedHand();
+    ShowEarnings();
+    IncreasePercent();
+    if (LevelManager::Instance().NewHandUnlocked) {
+        NextHandParent->SetActive(false);
+        PlaceBadge(*EnergyRewardContainer, NextHandParent->LocalPosition().x);
+    }
+    AnalyticsManager::Instance().SendProgressionEvent(AnalyticsManager::ProgressionEventStatus::Win);
+}
+
+void WinState::UnlockEarnedHand() {
+    const auto& experience =
+        manager->HandSwitchPanel->HandSockets[DataManager::Instance().WeaponMaxIndex]->progressSlider;
+    if (experience && experience->Value() == 1) WeaponManager::Instance().GetNewWeapon();
+
+    // The prize hand at the end of the road may have unlocked one as well.
+    const bool unlocked = LevelManager::Instance().NewHandUnlocked;
+    SetActive(EnergyRewardContainer, unlocked);
+    if (!unlocked) return;
+    handPopUpOpen = true;
+    ShowUnlockPopup("hand");
+}
+
+void WinState::ShowEarnings() {
+    DataManager& data = DataManager::Instance();
+    ScoreManager& score = ScoreManager::Instance();
+    if (data.Level == 1 && data.Coins <= CoinsAfterFirstLevel) {
+        const int missing = CoinsAfterFirstLevel - data.Coins;
+        data.AddCoins(missing, false);
+        score.AddCoins(missing, false);
+    }
+
+    CoinText->text = std::to_string(score.CurrentLevelCoin());
+    ReportEarned(AnalyticsManager::ResourceCurrency::Coin, score.CurrentLevelCoin());
+    const int gems = DiamondManager::Instance().CurrentLevelAmount();
+    GemText->text = std::to_string(gems);
+    ReportEarned(AnalyticsManager::ResourceCurrency::Gem, gems);
+}
+
+void WinState::IncreasePercent() {
+    ShowNextHand();
+    ShowNextGateOrPet();
+    ShowNextSkin();
+}
+
+void WinState::ShowNextHand() {
+    if (const Ref<HandSocket> next = manager->HandSwitchPanel->GetNext()) {
+        NextHandImage->sprite = next->HandSprite;
+        PopIn(*NextHandParent);
+    } else {
+        NextHandParent->SetActive(false);
+        PlaceBadge(*NextGateParent, 0);
+    }
+}
+
+void WinState::ShowNextGateOrPet() {
+    const UnlockableGates* gate = manager->GateSwitchPanel->NextGate();
+    const Ref<PetSocket> pet = manager->PetSwitchPanel->GetNext();
+    const bool showsGate = gate && AreGatesOnOffer();
+    if (!showsGate && !pet) {
+        NextGateParent->SetActive(false);
+        PlaceBadge(*NextHandParent, 0);
+        return;
+    }
+
+    NewGatePopUp.popUpParent->SetActive(false);
+    const bool unlocksPet = bool(manager->PetSwitchPanel->NewPetUnlocked());
+    if (showsGate) {
+        PopIn(*NextGateParent);
+        ShowBadge("Next Gate", gate->Name, gate->Icon);
+        PlaceBadge(*NextHandParent, HandBadgeBesideGateX);
+    } else {
+        ShowBadge("Next Pet", pet->PetName, PetManager::Instance().PetSprites[pet->PetIndex - 1].petUpgradeIcons[0]);
+        if (unlocksPet) gateOrPetPopUpOpen = true;
+    }
+
+    const bool unlocksGate = showsGate && Level() % WinsPerGate == 0;
+    AdvanceBar(*NextGateFill, gate ? WinsPerGate : WinsPerPet).OnComplete(this, [=, this] {
+        if (unlocksGate) {
+            gateOrPetPopUpOpen = true;
+            Queue(GatePopupInTurn(*gate));
+        } else if (unlocksPet) {
+            Queue(PetPopupInTurn());
+        }
+    });
+}
+
+void WinState::ShowBadge(std::string_view title, std::string_view name, const Sprite& icon) {
+    NextGateParent->SetActive(true);
+    NextGateTitleName->text = title;
+    NextGateName->text = name;
+    NextGateIcon->sprite = icon;
+    if (NextGateBlackIcon) NextGateBlackIcon->sprite = icon;
+}
+
+void WinState::ShowNextSkin() {
+    const SkinTexture* skin = CustomizeManager::Instance().CurrentSkin();
+    SetActive(NextSkinParent, skin);
+    if (!skin) return;
+    NextSkinIcon->sprite = skin->Sprite;
+    const Tween filling = AdvanceBar(*NextSkinFill, WinsPerSkin);
+    if (Level() % WinsPerSkin == 0) filling.OnComplete(this, [this] { Queue(SkinPopupInTurn()); });
+}
+
+void WinState::Queue(Sequence popup) {
+    // The bars go on filling after a quick player has left the screen.
+    if (Object().IsActive()) Run(std::move(popup));
+}
+
+Sequence WinState::GatePopupInTurn(UnlockableGates gate) {
+    co_await Until([this] { return !handPopUpOpen; });
+    ShowPopup(gate);
+}
+
+Sequence WinState::PetPopupInTurn() {
+    co_await Until([this] { return !handPopUpOpen; });
+    ShowUnlockPopup("pet");
+}
+
+Sequence WinState::SkinPopupInTurn() {
+    co_await Until([this] { return !handPopUpOpen && !gateOrPetPopUpOpen; });
+    ShowUnlockPopup("skin");
+}
+
+void WinState::SetPopupClosed() {
+    (handPopUpOpen ? handPopUpOpen : gateOrPetPopUpOpen) = false;
+}
+
+void WinState::ShowUnlockPopup(std::string_view kind) {
+    _crystalPopup->ShowPopup(kind);
+    SoundManager::Play(&SoundManager::CrystalOrTierOrHandPopUpState);
+}
+
+void WinState::ShowPopup(const UnlockableGates& gate) {
+    NewGatePopUp.Setup(gate.videoClip, gate.Icon, gate.Name, gate.Description);
+    manager->ShowPopup(NewGatePopUp.popUpParent);
+    SetActive(NewGatePopUp.gateName, false);
+    SetActive(NewGatePopUp.gateInfo, false);
+    tween::Wait(*this, 0.3f).Unscaled().OnComplete(this, [this] {
+        PopIn(NewGatePopUp.gateName->Object());
+        PopIn(NewGatePopUp.gateInfo->Object());
+    });
+}
+
+void WinState::GoLoadout() {
+    if (_returning || (Level() >= GameManager::FirstOnlineLevel && !manager->CheckNetwork())) return;
+    _returning = true;
+    Run(ReturnToMenu());
+}
+
+Sequence WinState::ReturnToMenu() {
+    if (manager->IsIdleScene) {
+        manager->UnloadIdle();
+        Schedule(0.01f, &WinState::LoadIdle);
+    } else {
+        SetActive(GatePopup, false);
+        if (IsLeaderboardDue()) {
+            LeaderboardManager::Instance().ShowLeaderBoard(false);
+            co_await Until([] { return LeaderboardManager::Instance().LeaderboardCanvas->IsActive(); });
+        } else {
+            DataManager::Instance().TotalGainedCoins += manager->Player->GainedCoinOnLevel;
+        }
+        LevelManager::Instance().NextLevel();
+        LevelManager::Instance().LevelPassed = true;
+    }
+
+    if (LevelManager::Instance().NewHandUnlocked) {
+        MmpManager::Instance().SendHandUnlockedEvent();
+        AnalyticsManager::Instance().SendHandUnlockedEvent();
+    }
+    manager->SwitchState(GameStateName::Loadout);
+    if (BossManager::instance) BossManager::instance->ResetBossProcess();
+    if (AdManager::Instance().InterstitialStartLevel < Level()) AdManager::Instance().ShowInterstitial("next_level");
+    DataManager::Instance().SaveData();
+}
+
+void WinState::NextLevel() {
+    LevelManager::Instance().NextLevel();
+    manager->SwitchState(GameStateName::GameInProgress);
+}
+
+void WinState::LoadIdle() {
+    manager->LoadIdle(true);
+}
+
+void WinState::HideMultiplier() {
+    SetActive(MultiplierContainer, false);
+}

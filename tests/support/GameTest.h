@@ -1,0 +1,73 @@
+#pragma once
+
+#include "content/scenes/Scenes.h"
+#include "engine/storage/Stores.h"
+#include "engine/ui/Inspection.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/data/PreferenceKeys.h"
+#include "game/core/flow/GameManager.h"
+#include "support/EngineTest.h"
+
+/// A test on the real game: its own scenes, a scratch data folder, and a player who can only tap.
+///
+///     BootToMenu(AtLevel(7));
+///     StartRun();
+class GameTest : public EngineTest {
+protected:
+    static GameManager& Game() { return GameManager::Instance(); }
+    static DataManager& Data() { return DataManager::Instance(); }
+
+    static GameData AtLevel(int level) {
+        GameData record;
+        record.Level = level;
+        return record;
+    }
+
+    /// Launches the game on whatever the stores hold, and runs it until scene 1 has had its first frames. On a fresh
+    /// folder that is level 1, waiting for the first tap. Set preferences with `engine::Prefs` beforehand.
+    void Boot() {
+        scenes::Register();
+        engine::Scenes::Open(0);
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::IsLoaded(GameManager::RunnerSceneIndex); }, 10));
+        RunFrames(2);
+    }
+
+    /// Launches the game for a player who has this record and has played before.
+    void BootToMenu(const GameData& record = {}) {
+        engine::Prefs::SetInt(PreferenceKeys::FirstRunnerTutorial, 1);
+        engine::SaveStore::Save(DataManager::RecordKey, record);
+        Boot();
+    }
+
+    /// Closes the game as a player would and launches it again.
+    void Reboot() {
+        runtime->Quit();
+        Relaunch();
+        Boot();
+    }
+
+    /// Taps the control of that name, as soon as it can be reached.
+    void Tap(std::string_view name) {
+        const auto reachable = [name] {
+            return engine::FindTapTarget(name).state == engine::TapTarget::State::Reachable;
+        };
+        ASSERT_TRUE(RunUntil(reachable, 5)) << name << " cannot be tapped " << engine::FindTapTarget(name).coveredBy;
+        TapAt(engine::FindTapTarget(name).screenPoint);
+    }
+
+    void StartRun() {
+        Tap("Play");
+        ASSERT_EQ(State(), GameStateName::GameInProgress);
+    }
+
+    static std::string_view State() { return Game().CurrentState->GetName(); }
+    [[nodiscard]] bool RunUntilState(std::string_view state, float seconds = 60) {
+        return RunUntil([state] { return State() == state; }, seconds);
+    }
+
+    /// Whether a text in sight contains this.
+    static bool Shows(std::string_view text) {
+        return std::ranges::any_of(engine::ShownTexts(),
+                                   [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    }
+};
