@@ -1,0 +1,72 @@
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "app/launch/Launch.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Haptics.h"
+#include "engine/core/App.h"
+#include "engine/platform/Window.h"
+
+using namespace engine;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+constexpr Duration PausedPoll{0.05f};
+/// The display's own wait paces the frames where there is one, so sleeping must stop a little short of it.
+constexpr float FrameCapShare = 0.9f;
+
+volatile std::sig_atomic_t signalled = 0;
+
+std::filesystem::path DefaultDataFolder() {
+    const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
+    if (data && *data) return std::filesystem::path(data) / "korvel-run";
+    if (home && *home) return std::filesystem::path(home) / ".local/share/korvel-run";
+    throw StartupError("HOME is not set, so there is nowhere to keep progress; name a folder with --data-dir.");
+}
+
+void RunFrames(Runtime& runtime) {
+    auto last = SteadyClock::now();
+    while (!signalled && !App::IsQuitRequested()) {
+        Use<Window>().PumpEvents();
+        const auto now = SteadyClock::now();
+        const Duration elapsed = now - std::exchange(last, now);
+        if (runtime.IsPaused()) {
+            std::this_thread::sleep_for(PausedPoll);
+            continue;
+        }
+        runtime.RunFrame(elapsed.count());
+        if (const int rate = App::TargetFrameRate(); rate > 0) {
+            std::this_thread::sleep_for(Duration(FrameCapShare / float(rate)) - (SteadyClock::now() - now));
+        }
+    }
+}
+
+int Play(launch::Options options) {
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
+    if (options.scene.empty() && options.runtime.dataFolder.empty()) options.runtime.dataFolder = DefaultDataFolder();
+    options.runtime.seed = std::random_device()();
+    options.runtime.lockstep = false;
+
+    Runtime runtime(options.runtime);
+    Use<Window>().Open("Korvel Run", options.runtime.screenSize);
+    Use<Audio>().OpenDevice();
+    Haptics::SetMotor(OpenRumbleMotor());
+    launch::OpenFirstScene(options);
+    RunFrames(runtime);
+    runtime.Quit();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Korvel Run. Drag, or use the arrow keys, to steer.", "korvel");
+    launch::Options options;
+    launch::AddOptions(commandLine, options);
+    return launch::Main(commandLine, argc, argv, [&] { return Play(options); });
+}

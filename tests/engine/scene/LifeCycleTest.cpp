@@ -1,0 +1,190 @@
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::string calls;
+
+/// Notes each life-cycle call as "<step>:<object>".
+class Witness : public Component {
+public:
+    Callback<> whenCreated, whenDisabled, eachFrame;
+
+private:
+    void Note(const char* step) { calls += fmt::format("{}{}:{}", calls.empty() ? "" : " ", step, Object().Name()); }
+    void OnCreate() override { Note("create"), whenCreated(); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override { Note("frame"), eachFrame(); }
+    void OnDisable() override { Note("disable"), whenDisabled(); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+void Watched(SceneObject& object) { object.Add<Witness>(); }
+
+class LifeCycle : public EngineTest {
+protected:
+    LifeCycle() { calls.clear(); }
+    static std::string Calls() { return std::exchange(calls, {}); }
+};
+
+TEST_F(LifeCycle, ASceneRunsEachStepForAllBeforeTheNext) {
+    Scenes::Open([](Scene& scene) {
+        scene.Add("a", Watched).AddChild("b", Watched);
+        scene.Add("off", Watched).SetActive(false);
+        scene.Add("disabled").Add<Witness>().SetEnabled(false);
+        scene.Add("c", Watched);
+    });
+    EXPECT_EQ(Calls(), "create:a create:b create:disabled create:c enable:a enable:b enable:c");
+    RunFrames();
+    EXPECT_EQ(Calls(), "first:a first:b first:c frame:a frame:b frame:c");
+}
+
+TEST_F(LifeCycle, TheFirstFrameStepWaitsForTheObjectToBeActiveAndRunsOnce) {
+    SceneObject& object = CreateObject("a", Watched).SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Calls(), "create:a enable:a disable:a");
+    object.SetActive(true);
+    RunFrames();
+    object.SetActive(false).SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Calls(), "enable:a first:a frame:a disable:a enable:a frame:a");
+}
+
+TEST_F(LifeCycle, AnObjectThatHidesItselfWhenCreatedIsNeverEnabled) {
+    CreateObject("a", [](SceneObject& root) { root.Add<Witness>().whenCreated = [&] { root.SetActive(false); }; });
+    RunFrames();
+    EXPECT_EQ(Calls(), "create:a");
+}
+
+TEST_F(LifeCycle, SearchesSkipTheInactiveAndFindWhatIsNotYetCreated) {
+    Ref<SceneObject> found;
+    Scenes::Open([&](Scene& scene) {
+        scene.Add("off", Watched).SetActive(false);
+        scene.Add("seeker").Add<Witness>().whenCreated = [&] { found = FindAll<Witness>().back()->Object(); };
+        scene.Add("late", Watched);
+    });
+    EXPECT_EQ(found->Name(), "late");
+    EXPECT_EQ(FindFirst<Witness>()->Object().Name(), "seeker");
+    EXPECT_EQ(FindFirst<Witness>(Inactive::Include)->Object().Name(), "off");
+}
+
+TEST_F(LifeCycle, DestructionWaitsForTheEndOfItsFrameAndEmptiesReferences) {
+    const Ref<SceneObject> parent = CreateObject("a", Watched), later = CreateObject("later");
+    const Ref<Witness> child = parent->AddChild("b").Add<Witness>();
+    RunFrames();
+    Calls();
+    parent->Destroy();
+    later->Destroy(1);
+    RunFrames();
+    EXPECT_EQ(Calls(), "frame:a frame:b disable:a disable:b destroy:a destroy:b");
+    CreateObject("takes the free slot").Add<Witness>();
+    EXPECT_TRUE(!parent && !child && later);
+    EXPECT_THROW(child->Object(), Fault);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(later);
+}
+
+TEST_F(LifeCycle, AFaultEndsOnlyItsCallbackAndNamesTheComponent) {
+    struct Clumsy : Component {
+        void OnFrame() override { Object().Child(3); }
+    };
+    CreateObject("Culprit").Add<Clumsy>();
+    CreateObject("a", Watched);
+    RunFrames();
+    EXPECT_THAT(Calls(), testing::EndsWith("frame:a"));
+    EXPECT_TRUE(Log::Contains("Clumsy of Culprit"));
+    expectedFaults = 1;
+}
+
+TEST_F(LifeCycle, NothingIsSpawnedDuringTeardown) {
+    CreateObject("a").Add<Witness>().whenDisabled = [] { CreateObject("late", Watched); };
+    Calls();
+    Relaunch();
+    EXPECT_EQ(Calls(), "disable:a destroy:a");
+}
+
+struct Wired : Component {
+    Ref<SceneObject> outside;
+    List<Ref<SceneObject>> inside;
+    Event<> poked;
+    Tween tween;
+    int pokes = 0;
+
+    void Poke(int by) { pokes += by; }
+};
+
+TEST_F(LifeCycle, ACopyPointsIntoItselfAndATemplateNeverRuns) {
+    SceneObject& stranger = CreateObject("stranger");
+    SceneObject& source = Template("Thing", [&](SceneObject& root) {
+        Wired& wired = root.Add<Wired>();
+        wired.outside = stranger;
+        wired.inside = {root.AddChild("part", Watched)};
+        wired.poked.Wire(wired, &Wired::Poke, 1);
+    });
+    RunFrames();
+    EXPECT_EQ(Calls(), "");
+
+    Wired& first = *source.Copy().Get<Wired>();
+    EXPECT_EQ(Calls(), "create:part enable:part");
+    first.poked.Join(first, &Wired::Poke, 100);
+    first.tween = tween::Wait(first, 9);
+
+    Wired& second = *first.Object().Copy().Get<Wired>();
+    second.poked.Raise();
+    EXPECT_EQ(second.Object().Name(), "Thing(Clone)(Clone)");
+    EXPECT_TRUE(second.outside == stranger && second.inside[0] == second.Object().Child(0));
+    EXPECT_EQ(std::pair(first.pokes, second.pokes), std::pair(0, 1));
+    EXPECT_FALSE(second.tween.IsActive());
+}
+
+TEST_F(LifeCycle, LoadsCanBeHeldAndHappenInTheOrderAsked) {
+    Scenes::Register(1, [](Scene& scene) { scene.Add("one"); });
+    Scenes::Register(2, [](Scene& scene) { scene.Add("two"); });
+    const Ref<SceneObject> old = CreateObject("old"), kept = CreateObject("kept");
+    kept->AddChild("child").KeepAcrossScenes();
+
+    const auto load = Scenes::Load(1);
+    load->held = true;
+    Scenes::Load(2, LoadMode::Additive);
+    RunFrames(5);
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_TRUE(old && !FindObject("one") && !FindObject("two"));
+
+    load->held = false;
+    RunFrames();
+    EXPECT_TRUE(load->isDone && !old && kept);
+    const Ref<SceneObject> guest = CreateObject("guest").SetParent(FindObject("two"));
+    Scenes::Unload(2);
+    RunFrames();
+    EXPECT_TRUE(FindObject("one") && !FindObject("two") && !guest);
+}
+
+using Placement = EngineTest;
+
+TEST_F(Placement, ReparentingKeepsTheWorldPlacementEvenUnderAMirror) {
+    SceneObject& parent = CreateObject().SetPosition({1, 2, 3}).SetAngles({10, 70, 0}).SetLocalScale({-2, 2, 2});
+    SceneObject& object = CreateObject().SetPosition({5, 0, 1}).SetAngles({0, 30, 20}).SetLocalScale({1, 2, 3});
+    const Vec3 corner = object.ToWorld({1, 1, 1});
+
+    object.SetParent(parent);
+    EXPECT_THAT(object.ToWorld({1, 1, 1}), IsNear(corner));
+    EXPECT_THAT(object.Angles(), IsNear({0, 30, 20}, 0.01f));
+    EXPECT_THAT(object.Scale(), IsNear({1, 2, 3}));
+
+    parent.Move({0, 1, 0});
+    EXPECT_THAT(object.Position(), IsNear({5, 1, 1}));
+    const Vec3 local = object.LocalPosition();
+    EXPECT_THAT(object.SetParent(nullptr, Keep::Local).Position(), IsNear(local));
+}
+
+TEST_F(Placement, AParentScaledToNothingMakesNoNaN) {
+    SceneObject& parent = CreateObject().SetLocalScale(0);
+    SceneObject& object = CreateObject().SetPosition({1, 2, 3}).SetParent(parent);
+    parent.SetLocalScale(1);
+    EXPECT_THAT(object.Position(), IsNear({}));
+    EXPECT_THAT(object.Scale(), IsNear({1, 1, 1}));
+}
+
+}  // namespace

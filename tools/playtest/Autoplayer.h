@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+/// Plays like a sensible player, by the pointer and the clock alone, until that many more levels are won and the menu
+/// shows. Throws a `StepFailure` when it is stuck.
+void Autoplay(Driver& driver, int levels);
+
+}  // namespace playtest

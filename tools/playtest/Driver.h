@@ -1,0 +1,51 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "FrameMeter.h"
+#include "engine/Runtime.h"
+#include "engine/core/Function.h"
+
+namespace playtest {
+
+/// A step could not do what it was asked.
+struct StepFailure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A player's finger and patience: runs frames and works the pointer. Points are screen pixels.
+class Driver {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    Driver(engine::Runtime& runtime, uint64_t seed) : runtime(runtime), seed(seed) {}
+
+    /// Throws a `StepFailure` when the engine has caught a fault.
+    void RunFrame();
+    void Wait(float seconds);
+    /// False when `seconds` went by first.
+    bool WaitUntil(const engine::Function<bool()>& test, float seconds);
+
+    void Press(engine::Vec2 point);
+    /// In a straight line; zero seconds take one frame.
+    void Move(engine::Vec2 point, float seconds);
+    void Release();
+    void Tap(engine::Vec2 point);
+    bool IsPressing() const { return _pressing; }
+    engine::Vec2 Pointer() const { return _pointer; }
+
+    /// Throws a `StepFailure` unless a tap could reach that object.
+    static engine::Vec2 PointOf(const std::string& name);
+    /// From fractions of the window, counted from its top left.
+    static engine::Vec2 PointAt(engine::Vec2 fractions);
+
+    engine::Runtime& runtime;
+    uint64_t seed;  ///< For the driver's own dice, which must not disturb the game's.
+    FrameMeter meter;
+
+private:
+    engine::Vec2 _pointer;
+    bool _pressing = false;
+};
+
+}  // namespace playtest

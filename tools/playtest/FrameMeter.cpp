@@ -1,0 +1,56 @@
+#include "FrameMeter.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "instruments/Allocations.h"
+#include "engine/jobs/Job.h"
+#include "engine/render/Graphics.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+/// Takes the samples out.
+std::string Summary(std::vector<float>& samples, int decimals) {
+    std::ranges::sort(samples);
+    const auto at = [&](double share) { return samples.empty() ? 0 : samples[size_t(std::ceil(share * double(samples.size()))) - 1]; };
+    std::string text = fmt::format(R"({{"median":{0:.{3}f},"p99":{1:.{3}f},"max":{2:.{3}f}}})", at(0.5), at(0.99), at(1), decimals);
+    samples.clear();
+    return text;
+}
+
+double ResidentMegabytes() {
+    size_t total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}  // namespace
+
+void FrameMeter::Measure(const Function<void()>& runFrame) {
+    if (!enabled) return runFrame();
+
+    const size_t allocationsBefore = instruments::AllocationCount();
+    const double waitedBefore = Job::LockstepWaitMilliseconds();
+    const auto start = std::chrono::steady_clock::now();
+    runFrame();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    _allocations.push_back(float(instruments::AllocationCount() - allocationsBefore));
+
+    const FrameStats& drawn = Use<Graphics>().Stats();
+    _milliseconds.push_back(float(elapsed.count() - drawn.glMilliseconds - (Job::LockstepWaitMilliseconds() - waitedBefore)));
+    _drawCalls.push_back(float(drawn.drawCalls));
+    _triangles.push_back(float(drawn.triangles));
+}
+
+std::string FrameMeter::Report() {
+    const size_t frames = _milliseconds.size();
+    return fmt::format(R"({{"frames":{},"frame_ms":{},"draw_calls":{},"triangles":{},"allocations":{},"rss_mb":{:.1f}}})", frames,
+                       Summary(_milliseconds, 3), Summary(_drawCalls, 0), Summary(_triangles, 0), Summary(_allocations, 0), ResidentMegabytes());
+}
+
+}  // namespace playtest

@@ -1,0 +1,147 @@
+#include "playtest/Script.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "engine/Core.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Inspection.h"
+#include "playtest/Autoplayer.h"
+#include "playtest/GameReport.h"
+#include "playtest/Monkey.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+using Action = std::function<void(Driver&)>;
+
+constexpr float DefaultPatienceSeconds = 60;
+
+/// The words of one line, taken from the front.
+class Words {
+public:
+    explicit Words(const std::string& line) {
+        std::istringstream stream(line);
+        for (std::string word; stream >> std::ws && !stream.eof() && stream.peek() != '#';) {
+            const bool quoted = stream.peek() == '"';
+            if (!(stream >> std::quoted(word))) throw ScriptError("a quotation mark is not closed");
+            _words.push_back({word, quoted});
+        }
+    }
+
+    bool AtEnd() const { return _next == _words.size(); }
+    bool AtNumber() const { return !AtEnd() && !_words[_next].quoted && ParseFloat(_words[_next].text); }
+
+    std::string Text(const char* what) {
+        if (AtEnd()) throw ScriptError(fmt::format("expected {}", what));
+        return _words[_next++].text;
+    }
+
+    float Number(const char* what, float low, float high) {
+        const std::string text = Text(what);
+        const std::optional<float> number = ParseFloat(text);
+        if (!number || *number < low || *number > high) throw ScriptError(fmt::format("expected {}, not \"{}\"", what, text));
+        return *number;
+    }
+
+    float Seconds() { return Number("a number of seconds", 0, 1e7f); }
+
+    /// An object's name, or two fractions of the window. It is looked up when the step runs.
+    std::function<Vec2()> Place() {
+        if (!AtNumber()) return [name = Text("a name, or X and Y")] { return Driver::PointOf(name); };
+        const Vec2 fractions{Number("X from 0 to 1", 0, 1), Number("Y from 0 to 1", 0, 1)};
+        return [=] { return Driver::PointAt(fractions); };
+    }
+
+private:
+    struct Word {
+        std::string text;
+        bool quoted;
+    };
+
+    std::vector<Word> _words;
+    size_t _next = 0;
+};
+
+bool IsShown(const std::string& text) {
+    return std::ranges::any_of(ShownTexts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+Action Until(Words& words) {
+    const std::string kind = words.Text("\"state\" or \"text\"");
+    if (kind != "state" && kind != "text") throw ScriptError(fmt::format("expected \"state\" or \"text\", not \"{}\"", kind));
+    const std::string wanted = words.Text("what to wait for");
+    const float seconds = words.AtEnd() ? DefaultPatienceSeconds : words.Seconds();
+    return [=](Driver& driver) {
+        if (driver.WaitUntil([&] { return kind == "state" ? CurrentStateName() == wanted : IsShown(wanted); }, seconds)) return;
+        throw StepFailure(fmt::format("no {} \"{}\" after {} s; the state is \"{}\"", kind, wanted, seconds, CurrentStateName()));
+    };
+}
+
+Action PressKey(Words& words) {
+    const std::string name = words.Text("a key's name");
+    const std::optional<Key> key = KeyNamed(name);
+    if (!key) throw ScriptError(fmt::format("there is no key \"{}\"", name));
+    return [=](Driver& driver) {
+        for (bool down : {true, false}) {
+            Input::FeedKey(*key, down);
+            driver.RunFrame();
+        }
+    };
+}
+
+Action Shot(Words& words) {
+    return [file = words.Text("a file name")](Driver&) {
+        if (!Use<Graphics>().Screenshot().SavePng(file)) throw StepFailure(fmt::format("cannot write {}; does its folder exist?", file));
+    };
+}
+
+void PrintLine(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+const std::map<std::string, Action (*)(Words&)> Verbs = {
+    {"wait", [](Words& w) -> Action { return [seconds = w.Seconds()](Driver& d) { d.Wait(seconds); }; }},
+    {"until", Until},
+    {"tap", [](Words& w) -> Action { return [place = w.Place()](Driver& d) { d.Tap(place()); }; }},
+    {"press", [](Words& w) -> Action { return [place = w.Place()](Driver& d) { d.Press(place()); }; }},
+    {"move", [](Words& w) -> Action {
+         const auto place = w.Place();
+         return [place, seconds = w.Seconds()](Driver& d) { d.Move(place(), seconds); };
+     }},
+    {"release", [](Words&) -> Action { return &Driver::Release; }},
+    {"key", PressKey},
+    {"autoplay", [](Words& w) -> Action { return [levels = int(w.Number("a number of levels", 0, 1e5f))](Driver& d) { Autoplay(d, levels); }; }},
+    {"monkey", [](Words& w) -> Action { return [seconds = w.Seconds()](Driver& d) { Monkey(d, seconds); }; }},
+    {"clock", [](Words& w) -> Action { return [seconds = w.Number("a number of seconds", -1e11f, 1e11f)](Driver&) { Clock::Shift(seconds); }; }},
+    {"pause", [](Words&) -> Action { return [](Driver& d) { d.runtime.SetPaused(true); }; }},
+    {"resume", [](Words&) -> Action { return [](Driver& d) { d.runtime.SetPaused(false); }; }},
+    {"shot", Shot},
+    {"print", [](Words&) -> Action { return [](Driver&) { PrintLine(GameReport()); }; }},
+    {"stats", [](Words&) -> Action { return [](Driver& d) { PrintLine(d.meter.Report()); }; }},
+};
+
+}  // namespace
+
+std::vector<Step> ReadScript(std::istream& text) {
+    std::vector<Step> steps;
+    int number = 0;
+    for (std::string line; std::getline(text, line);) try {
+        ++number;
+        Words words(line);
+        if (words.AtEnd()) continue;
+        const std::string verb = words.Text("a step");
+        if (!Verbs.contains(verb)) throw ScriptError(fmt::format("there is no step \"{}\"; docs/playtest.md lists them", verb));
+        steps.push_back({number, verb, Verbs.at(verb)(words)});
+        if (!words.AtEnd()) throw ScriptError(fmt::format("\"{}\" is one word too many", words.Text("")));
+    } catch (const ScriptError& error) {
+        throw ScriptError(fmt::format("line {}: {}", number, error.what()));
+    }
+    return steps;
+}
+
+}  // namespace playtest
