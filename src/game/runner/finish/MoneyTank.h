@@ -10,6 +10,7 @@ class Text;
 
 class Gem;
 class Money;
+class Pickup;
 
 /// A block on the finish road that bullets wear down until it drops the coin or gem on its lid. Its local z is the
 /// number of its row, which sets its power and its coin's worth.
@@ -32,7 +33,7 @@ public:
 private:
     void OnTriggerEnter(engine::Collider& other) override;
 
-    engine::SceneObject& Pickup() const;
+    Pickup& Carried() const;
     void RaiseWall();
 
     float _power = 0;

@@ -35,7 +35,7 @@ struct Particles {
 };
 
 /// One person: a member of a crowd, a thief, or an enemy who chases the hands in a city battle.
-/// It is pooled, and every enable brings it back to life.
+/// It is pooled, and every enable brings it back to life. Its hits are in HumanHits.cpp, the city in HumanBattle.cpp.
 class Human : public BulletTarget {
 public:
     static constexpr int CorpseMilliseconds = 5000;  ///< How long the dead lie on the road.

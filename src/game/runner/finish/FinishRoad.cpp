@@ -1,0 +1,49 @@
+#include "game/runner/finish/FinishRoad.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "game/core/flow/GameManager.h"
+#include "game/marketing/CpiManager.h"
+#include "game/runner/boss/BossManager.h"
+#include "game/runner/finish/MoneyTank.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/WeaponManager.h"
+
+using namespace engine;
+
+void FinishRoad::OnCreate() {
+    instance = this;
+}
+
+void FinishRoad::OnEnable() {
+    constexpr float PrizeScale = 7;
+    for (const Ref<MoneyTank>& tank : _moneyTanks) tank->ResetTank();
+
+    // A new pool enables its first copy once without placing it, and nobody gives that prize back.
+    if (_weapon && _weapon->Object().IsUnder(*_weaponContainer)) WeaponSendToPool();
+    _weapon = WeaponManager::Instance().GetFinishWeapon(0);
+    _weapon->Object()
+        .SetParent(_weaponContainer)
+        .SetLocalPosition(axis::Up)
+        .SetLocalRotation({})
+        .SetLocalScale(PrizeScale);
+    if (const CpiManager& marketing = CpiManager::Instance(); marketing.CpiModeActive) {
+        _weaponContainer->SetActive(!marketing.HideNextWeaponOnLevelEnd);
+    }
+    _maxLevelWall->SetActive(false);
+
+    // The road is moved into place only after it has been enabled.
+    CancelScheduled(&FinishRoad::SetPosition);
+    Schedule(0.1f, &FinishRoad::SetPosition);
+    for (const Ref<MeshRenderer>& road : _roadMeshs)
+        road->SetSharedMaterial(GameManager::Instance().CurrentRoadData().Material);
+}
+
+void FinishRoad::SetPosition() {
+    constexpr Vec3 BossOffset{0, -38.5f, 75};
+    if (BossManager::instance) BossManager::instance->SetBossPosition(Position() + BossOffset);
+}
+
+/// The hand is forgotten, since its next turn may be in the row.
+void FinishRoad::WeaponSendToPool() {
+    if (const Ref<Hand> prize = std::exchange(_weapon, {})) prize->SendToPool();
+}

@@ -1,0 +1,262 @@
+#include "game/runner/targets/HumanGroup.h"
+
+#include "engine/Physics.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/marketing/CpiManager.h"
+#include "game/runner/Layers.h"
+#include "game/runner/bullets/Bullet.h"
+#include "game/runner/player/Player.h"
+#include "game/runner/targets/Human.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float FillDelay = 0.5f;
+constexpr float MemberScale = 0.9f;
+constexpr float ArmyPower = 100;  ///< From here on a crowd of a marketing scene stretches far down the road.
+constexpr int FrontRankSize = 10;
+
+bool IsHandMadeMarketingLevel() {
+    if (!CpiManager::Instance().CpiModeActive) return false;
+    const int number = DataManager::Instance().Level;
+    return LevelManager::Instance().Levels.Find(
+        [&](const LevelDataPtr& level) { return level->Level == number && !level->Generated; });
+}
+
+int Victims(const Bullet& bullet) {
+    return CeilToInt(0.5f * bullet.Damage);
+}
+
+/// Keeps the `count` that come first by `key`, in that order.
+template <class Key>
+void KeepLowest(List<Ref<Human>>& humans, int count, Key key) {
+    std::ranges::stable_sort(humans, {}, key);
+    humans.resize(std::clamp(count, 0, humans.Count()));
+}
+
+}  // namespace
+
+bool HumanGroup::IsMember(const Ref<Human>& human) const {
+    return human && human->Object().IsActiveSelf() && human->humanGroup.Pointer() == this;
+}
+
+// Filling
+
+void HumanGroup::OnEnable() {
+    canRebound = true;
+    if (!_isPowerSet) {
+        if (IsHandMadeMarketingLevel()) return;
+        DrawPower();
+        SetMoving(true);
+        mCollider->SetEnabled(!generateRandom);
+        mCollider->isTrigger = true;
+    }
+    DestroyHumans();
+    Schedule(FillDelay, &HumanGroup::GenerateHumans);
+}
+
+void HumanGroup::OnDisable() {
+    _isPowerSet = false;
+    CancelScheduled(&HumanGroup::GenerateHumans);
+}
+
+/// Crowds keep pace with the row's fire power.
+void HumanGroup::DrawPower() {
+    const GameManager& game = GameManager::Instance();
+    const float firePower = game.Player ? game.Player->DamageSum() * float(game.Player->WeaponCount()) : 1;
+    const float most = firePower * (DataManager::Instance().Level < 5 ? 2.0f : 4.0f) * (game.IsIdleScene ? 0.25f : 1);
+    _startPower = Random::Range(1.0f, most);
+    _currentPower = Clamp(_startPower, 1, game.IsIdleScene ? 10 : 50);
+}
+
+void HumanGroup::SetPower(float power) {
+    if (power <= 0) return;
+    _isPowerSet = true;
+    _currentPower = _startPower = power;
+}
+
+void HumanGroup::GenerateHumans() {
+    const bool staysInPlace = CpiManager::Instance().IsTarroxScene();
+    if (staysInPlace && _currentPower >= ArmyPower) mCollider->SetEnabled(true);
+    for (int i = 0; float(i) < _currentPower; ++i) AddMember();
+    if (!staysInPlace) Object().SetLocalPosition(Object().LocalPosition() + axis::Back * StepBack);
+}
+
+void HumanGroup::AddMember() {
+    const auto scatter = [](float x, float z) { return Vec3{Random::Range(-x, x), 0, Random::Range(-z, z)}; };
+    ObjectPool& pool = LevelManager::Instance().GetOrAddPool(Random::Pick(_humanPrefabs)->Object());
+    SceneObject& body = pool.Get(Position() + scatter(0.5f, 0.5f));
+    body.SetParent(Object()).SetLocalScale(MemberScale).SetLocalRotation({});
+
+    Human& human = *body.Get<Human>();
+    humans.push_back(human);
+    human.humanGroup = this;
+    human.Animator().speed = 1;
+    human.mCollider->SetEnabled(true);
+    if (!generateRandom) return;
+
+    const bool turnsItself = human.isShooterThief && GameManager::Instance().IsIdleScene;
+    body.SetLocalAngles({0, turnsItself ? 0 : 180, 0});
+    body.SetLocalPosition(body.LocalPosition() + scatter(3, _currentPower >= ArmyPower ? 30 : 4));
+}
+
+void HumanGroup::DestroyHumans() {
+    for (const Ref<Human>& human : std::exchange(humans, {})) {
+        if (!human || human->humanGroup.Pointer() != this) continue;
+        human->humanGroup = {};
+        human->PoolableObject().Destroy();
+    }
+}
+
+// Being shot
+
+void HumanGroup::Hit(SceneObject& other) {
+    PrepareFromTrigger(other);
+    SoundManager::Play(&SoundManager::ThiefBulletHit);
+}
+
+List<Ref<Human>> HumanGroup::GetHumans(Vec3 center, int count) const {
+    List<Ref<Human>> nearest = humans;
+    std::erase_if(nearest, [this](const Ref<Human>& human) { return !IsMember(human); });
+    KeepLowest(nearest, count, [&](const Ref<Human>& human) { return Distance(human->Position(), center); });
+    return nearest;
+}
+
+void HumanGroup::KillNearest(Bullet& bullet, Reaction reaction) {
+    HumanGroupExtesion::Process(GetHumans(mCollider->NearestPoint(bullet.Position()), Victims(bullet)), *this,
+                                [&](Human& human) { (human.*reaction)(bullet); });
+}
+
+void HumanGroupExtesion::Process(const List<Ref<Human>>& humans, HumanGroup& humanGroup,
+                                 const Function<void(Human&)>& action) {
+    bool isFirst = true;
+    for (const Ref<Human>& human : humans) {
+        if (!human) continue;
+        humanGroup.humans.Remove(human);
+        human->Object().SetParent({});
+        human->GetMoney();
+        human->Die();
+        human->OnHitElementMode(std::exchange(isFirst, false));
+        action(*human);
+    }
+    humanGroup.CheckIfAllHumansAreDead();
+}
+
+void HumanGroup::GenerateWeb(float damage, Vec3 center) {
+    const List<Ref<Human>> caught = GetHumans(center, int(damage));
+    if (caught.empty()) return;
+
+    Human& first = *caught.front();
+    const Vec3 thrown = first.CatchInWeb(first.jointedWebBack->Object().LocalScale() * 2.0f * Human::WebGrowth(damage));
+    const Vec3 heap = first.Position() + thrown + axis::Forward;
+    HumanGroupExtesion::Process(caught, *this, [&](Human& human) {
+        if (&human != &first) tween::Move(human.Object(), 0.8f * (heap - human.Position()), 0.5f).Relative();
+    });
+}
+
+void HumanGroup::WeblinHit(Bullet& bullet) {
+    GenerateWeb(float(Victims(bullet)), mCollider->NearestPoint(bullet.Position()));
+}
+
+void HumanGroup::FerroxHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::FerroxHit);
+}
+
+void HumanGroup::GauntorHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::GauntorHit);
+}
+
+void HumanGroup::DuskarHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::DuskarHit);
+}
+
+void HumanGroup::RakkenHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::RakkenHit);
+}
+
+void HumanGroup::AegisorHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::AegisorHit);
+}
+
+void HumanGroup::MerculoHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::MerculoHit);
+}
+
+void HumanGroup::BruntHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::BruntHit);
+}
+
+void HumanGroup::VolterHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::VolterHit);
+}
+
+void HumanGroup::TidorHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::TidorHit);
+}
+
+void HumanGroup::MystaroHit(Bullet& bullet) {
+    KillNearest(bullet, &BulletTarget::MystaroHit);
+}
+
+void HumanGroup::CheckIfAllHumansAreDead() {
+    if (!humans.empty()) return;
+    SetColliderOff();
+    SetMoving(false);
+    SoundManager::Play(&SoundManager::ThiefDeath);
+    if (Object().IsActive()) Run(SendToPool());
+}
+
+/// As a sequence it ends when the crowd is pooled some other way, and so cannot reach into its next life.
+Sequence HumanGroup::SendToPool() {
+    co_await Seconds(5);
+    _poolableObject->Destroy();
+}
+
+// Fever
+
+void HumanGroup::OnTriggerEnter(Collider& other) {
+    if (other.Layer() == Layers::Bullet && other.HasTag(Tags::FeverBullet))
+        OnHitFeverMode(other.Position(), 350, 150, 3);
+}
+
+void HumanGroup::OnHitFeverMode(Vec3 contactPoint, float explosionPower, float upwardsModifier, float explosionRadius) {
+    const bool staysInPlace = CpiManager::Instance().IsTarroxScene();
+    const List<Ref<Human>> victims = staysInPlace ? FrontRank() : humans;
+    if (!staysInPlace) SetMoving(false);
+    if (!staysInPlace || victims.Count() < FrontRankSize) SetColliderOff();
+
+    const Vec3 origin{contactPoint.x, 1, contactPoint.z};
+    for (const Ref<Human>& human : victims) {
+        if (!IsMember(human)) continue;
+        human->GetMoney();
+        human->Die();
+        human->OnHitElementMode(false);
+        human->SetRagdoll(true);
+        human->HipsRidigbody->AddExplosionForce(explosionPower, origin, explosionRadius, upwardsModifier,
+                                                ForceMode::Impulse);
+        if (staysInPlace) human->Object().SetParent({});
+    }
+}
+
+List<Ref<Human>> HumanGroup::FrontRank() const {
+    List<Ref<Human>> standing = humans;
+    std::erase_if(standing,
+                  [this](const Ref<Human>& human) { return !IsMember(human) || !human->Animator().IsEnabled(); });
+    KeepLowest(standing, FrontRankSize, [](const Ref<Human>& human) { return human->Position().z; });
+    return standing;
+}
+
+void HumanGroup::SetColliderOff() {
+    mCollider->SetEnabled(false);
+    mCollider->isTrigger = false;
+}
+
+void HumanGroup::SetMoving(bool moving) {
+    if (_autoMover) _autoMover->SetEnabled(moving);
+}
