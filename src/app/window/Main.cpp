@@ -1,5 +1,4 @@
 #include <chrono>
-#include <csignal>
 #include <random>
 #include <thread>
 
@@ -20,8 +19,6 @@ constexpr Duration PausedPoll{0.05f};
 /// The display's own wait paces the frames where there is one, so sleeping must stop a little short of it.
 constexpr float FrameCapShare = 0.9f;
 
-volatile std::sig_atomic_t signalled = 0;
-
 std::filesystem::path DefaultDataFolder() {
     const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
     if (data && *data) return std::filesystem::path(data) / "korvel-run";
@@ -31,7 +28,7 @@ std::filesystem::path DefaultDataFolder() {
 
 void RunFrames(Runtime& runtime) {
     auto last = SteadyClock::now();
-    while (!signalled && !App::IsQuitRequested()) {
+    while (!App::IsQuitRequested()) {
         Use<Window>().PumpEvents();
         const auto now = SteadyClock::now();
         const Duration elapsed = now - std::exchange(last, now);
@@ -47,7 +44,6 @@ void RunFrames(Runtime& runtime) {
 }
 
 int Play(launch::Options options) {
-    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
     if (options.scene.empty() && options.runtime.dataFolder.empty()) options.runtime.dataFolder = DefaultDataFolder();
     options.runtime.seed = std::random_device()();
     options.runtime.lockstep = false;
