@@ -4,6 +4,8 @@
 #include "game/city/ObjectsDatabaseSO.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/PreferenceKeys.h"
+#include "game/core/data/RecordRepair.h"
+#include "game/core/data/SaveLoadManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/merge/board/GridPart.h"
 #include "game/merge/board/MergeManager.h"
@@ -21,7 +23,7 @@ constexpr int LastPetIndex = 6;
 
 std::optional<GameData> ReadRecord() {
     if (SaveStore::Has(DataManager::RecordKey)) return SaveStore::Load<GameData>(DataManager::RecordKey);
-    return std::nullopt;
+    return SaveLoadManager::Load<GameData>("KV.dat");
 }
 
 void AddOnce(List<std::string>& names, const std::string& name) {
@@ -61,6 +63,7 @@ void DataManager::LoadData() {
 
 void DataManager::Adopt(const GameData& record) {
     Progress::operator=(record);
+    RepairRecord(*this, _petCount);
     if (VoxelObject.empty()) VoxelObject.resize(BossPartCount);
 
     if (record.Version == 1) Coins = TotalGainedCoins = 0;
