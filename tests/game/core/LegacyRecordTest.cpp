@@ -54,8 +54,7 @@ TEST_F(LegacyRecordTest, ReadsAnotherWritersFileAndItsOwn) {
     Install(*ReadFile(Fixture("KV.dat")));
     const std::optional<GameData> loaded = SaveLoadManager::Load<GameData>("KV.dat");
     ASSERT_TRUE(loaded);
-    GameData expected = FixtureRecord();
-    expected.buildingCount = loaded->buildingCount;
+    const GameData expected = FixtureRecord();
     EXPECT_EQ(ToJson(*loaded), ToJson(expected));
 
     SaveLoadManager::DeleteSaveFolder();
