@@ -130,7 +130,7 @@ TextInput& TextField(SceneObject& parent, std::string name, const Place& place, 
 
 PopupParts Popup(SceneObject& parent, std::string name, const PopupOptions& options) {
     SceneObject& root = Group(parent, std::move(name)).SetActive(false);
-    Image& backdrop = Stretched(root, "Backdrop", Inset(), {}, palette::Ink.Darker(0.45f).WithAlpha(0.78f));
+    Image& backdrop = Stretched(root, "Backdrop", Inset(), {}, Color::Hex(0x0A0C3C, 0.8f));
     backdrop.blocksPointer = true;
 
     SceneObject& panel = Panel(root, "Panel", {.size = options.size}, {.radius = 34}).Object();

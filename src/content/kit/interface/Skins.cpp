@@ -79,7 +79,7 @@ Sprite DrawButton(Color color, float radius, bool pressed) {
         .Fill(inner(0, 0, sunk), {palette::Ink})
         .Fill(inner(Border, Border, top), {Deep(color, 0.9f)})
         .Fill(inner(Border, lip, top), {Lit(color, 0.75f), Lit(color, 0.15f)})
-        .Fill(inner(Border + 1.5f, lip + 2, top + 2.5f), {Lit(color, 0.3f), Deep(color, 0.16f)})
+        .Fill(inner(Border + 1.5f, lip + 2, top + 2.5f), {Lit(color, 0.18f), Deep(color, 0.24f)})
         .Fill(inner(Border + 4, half.y + ButtonLip / 2 - sunk, top + 4.5f), {Gleam(0.3f), Gleam(0.12f)})
         .Fill(Figure::Stroke({glint + Vec2(-1, -2), glint + Vec2(2, 1)}, 4.5f), {Gleam(0.9f)})
         .Finish({radius + 4, radius + ButtonLip, radius + 4, radius});

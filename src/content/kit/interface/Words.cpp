@@ -36,7 +36,7 @@ Text& Title(SceneObject& parent, std::string text, const Place& place, float siz
     Text& title = Label(parent, std::move(text), place, {.size = size, .name = "Title"});
     title.shade = palette::Gold;
     title.outline = 0.1f;
-    title.shadow = 0.1f;
+    title.shadow = 0.08f;
     return title;
 }
 

@@ -5,11 +5,20 @@ namespace {
 
 constexpr float Far = 1e9f;
 
+/// Working space for one line of pixels.
+struct Envelope {
+    explicit Envelope(int length) : heights(length), starts(length), apexes(length) {}
+
+    std::vector<float> heights, starts;
+    std::vector<int> apexes;
+};
+
 /// Replaces each of `count` squared distances by the least of (its distance to another)² plus the other's value:
 /// the lower envelope of one parabola for each sample.
-void SpreadAlongLine(float* values, int stride, int count) {
-    std::vector<float> heights(count), starts(count);
-    std::vector<int> apexes(count);
+void SpreadAlongLine(float* values, int stride, int count, Envelope& envelope) {
+    std::vector<float>& heights = envelope.heights;
+    std::vector<float>& starts = envelope.starts;
+    std::vector<int>& apexes = envelope.apexes;
     for (int i = 0; i < count; ++i) heights[i] = values[i * stride];
 
     const auto crossing = [&](int a, int b) {
@@ -30,8 +39,9 @@ void SpreadAlongLine(float* values, int stride, int count) {
 }
 
 void Spread(std::vector<float>& squared, Int2 size) {
-    for (int x = 0; x < size.x; ++x) SpreadAlongLine(&squared[x], size.x, size.y);
-    for (int y = 0; y < size.y; ++y) SpreadAlongLine(&squared[y * size.x], 1, size.x);
+    Envelope envelope(std::max(size.x, size.y));
+    for (int x = 0; x < size.x; ++x) SpreadAlongLine(&squared[x], size.x, size.y, envelope);
+    for (int y = 0; y < size.y; ++y) SpreadAlongLine(&squared[y * size.x], 1, size.x, envelope);
 }
 
 }  // namespace

@@ -188,9 +188,17 @@ std::span<const ShapedGlyph> Font::Shape(std::string_view text) {
 }
 
 const GlyphPicture& Font::Letter(uint32_t index) {
-    const auto [entry, isNew] = _faces->letters.pictures.try_emplace(index);
-    if (isNew) entry->second = RenderLetter(_faces->letters.renderer, index);
-    return entry->second;
+    Face& face = _faces->letters;
+    const auto rendered = [&](uint32_t glyph) -> const GlyphPicture& {
+        const auto [entry, isNew] = face.pictures.try_emplace(glyph);
+        if (isNew) entry->second = RenderLetter(face.renderer, glyph);
+        return entry->second;
+    };
+    // Each addition sends the atlas to the GPU again, so the everyday characters go in together and not in mid-run.
+    if (face.pictures.empty()) {
+        for (char character = '!'; character <= '~'; ++character) rendered(FT_Get_Char_Index(face.renderer, character));
+    }
+    return rendered(index);
 }
 
 const GlyphPicture& Font::Emoji(uint32_t index) {
