@@ -21,11 +21,9 @@ struct Page {
 };
 
 const Page Pages[] = {
-    {"HEROES", BuildHandsPage},
-    {"UPGRADES", BuildUpgradesPage},
-    {"PRIZES", BuildPrizesPage},
-    {"EFFECTS", BuildEffectsPage},
-    {"INTERFACE", BuildInterfacePage},
+    {"HEROES", BuildHandsPage},    {"UPGRADES", BuildUpgradesPage},   {"PRIZES", BuildPrizesPage},
+    {"EFFECTS", BuildEffectsPage}, {"INTERFACE", BuildInterfacePage},  // Stays last: its play script turns back one
+                                                                       // page to reach it.
 };
 
 /// Shows one page at a time.
@@ -70,7 +68,8 @@ void BuildGallery(Scene& scene) {
     SceneObject& screen = kit::Screen(scene.Add("Gallery Screen"));
     turner.title = kit::Ribbon(screen, "", {kit::Top, {0, -56}, {340, 68}});
     turner.number = kit::Label(screen, "", {kit::Bottom, {0, 52}});
-    kit::Button(screen, "Previous", {kit::BottomLeft, {60, 52}, {88, 72}}, {.color = palette::Sky, .icon = kit::icon::Back})
+    kit::Button(screen, "Previous", {kit::BottomLeft, {60, 52}, {88, 72}},
+                {.color = palette::Sky, .icon = kit::icon::Back})
         .onClick.Wire(turner, &PageTurner::Previous);
     kit::Button(screen, "Next", {kit::BottomRight, {-60, 52}, {88, 72}}, {.icon = kit::icon::Play})
         .onClick.Wire(turner, &PageTurner::Next);
