@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int FieldPixelsPerEm = 64;
-constexpr int Oversampling = 2;  // The field is measured on a larger rendering, for smoother curves.
+constexpr int Oversampling = 3;  // The field is measured on a larger rendering, for smoother curves.
 
 constexpr float EmojiSize = 1.15f;  // In font sizes.
 constexpr float EmojiAdvance = 1.15f;
@@ -73,7 +73,8 @@ std::vector<float> FieldAround(const FT_Bitmap& bitmap, int channel, Int2 size, 
 }
 
 GlyphPicture RenderLetter(FT_Face face, uint32_t index) {
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.width == 0) return {};
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.width == 0)
+        return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;
 
     constexpr float Em = FieldPixelsPerEm * Oversampling, Reach = Font::FieldReach * Em;
@@ -85,7 +86,8 @@ GlyphPicture RenderLetter(FT_Face face, uint32_t index) {
     for (int y = 0; y < size.y * Oversampling; ++y) {
         for (int x = 0; x < size.x * Oversampling; ++x) {
             const float distance = Clamp(field[y * size.x * Oversampling + x], -Reach, Reach);
-            pixels[y / Oversampling * size.x + x / Oversampling].a -= distance / (2 * Reach * Oversampling * Oversampling);
+            pixels[y / Oversampling * size.x + x / Oversampling].a -=
+                distance / (2 * Reach * Oversampling * Oversampling);
         }
     }
     const Vec2 corner = Int2(face->glyph->bitmap_left, face->glyph->bitmap_top - int(bitmap.rows)) - padding;
@@ -93,7 +95,8 @@ GlyphPicture RenderLetter(FT_Face face, uint32_t index) {
 }
 
 Sprite RenderEmoji(FT_Face face, uint32_t index) {
-    if (FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+    if (FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+        return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;
 
     const Int2 size(EmojiPixels), padding = (size - Int2(bitmap.width, bitmap.rows)) / 2;
@@ -133,7 +136,8 @@ struct Font::Faces {
         for (unsigned i = 0; i < length; ++i) {
             // Joiners and selectors that found no use take no room, and neither does what no face can show.
             if (positions[i].x_advance == 0 || glyphs[i].codepoint == 0) continue;
-            const float advance = isEmoji ? EmojiAdvance : float(positions[i].x_advance) / letters.renderer->units_per_EM;
+            const float advance =
+                isEmoji ? EmojiAdvance : float(positions[i].x_advance) / letters.renderer->units_per_EM;
             shaped.push_back({glyphs[i].codepoint, advance, isEmoji, characters[glyphs[i].cluster] == ' '});
         }
     }
