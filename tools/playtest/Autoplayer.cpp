@@ -1,7 +1,94 @@
 #include "playtest/Autoplayer.h"
 
-namespace playtest {
+#include "engine/ui/Inspection.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/services/energy/EnergyManager.h"
+#include "playtest/GameReport.h"
+#include "playtest/Pilot.h"
 
-void Autoplay(Driver&, int) { throw StepFailure("there is no level to play"); }
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+/// Time enough to lose a level several times over.
+constexpr double PatienceSeconds = 600;
+constexpr float ReactionSeconds = 0.4f;
+
+/// The controls that get a player past whatever is in the way without watching a video, the likeliest first.
+constexpr const char* WaysOn[] = {"Accept", "Close", "Continue", "Restart"};
+
+std::optional<Vec2> PointOfControl(const std::vector<TapTarget>& controls, std::string_view name) {
+    const auto found = std::ranges::find(controls, name, &TapTarget::name);
+    return found == controls.end() ? std::nullopt : std::optional(found->screenPoint);
+}
+
+std::optional<Vec2> WayOn(const std::vector<TapTarget>& controls) {
+    for (const char* name : WaysOn) {
+        if (const auto point = PointOfControl(controls, name)) return point;
+    }
+    return std::nullopt;
+}
+
+/// One of autoplay's calls: a goal, and a watch on whether it is getting nearer.
+class Autoplayer {
+public:
+    Autoplayer(Driver& driver, int levels) : _driver(driver), _levelsLeft(levels) {}
+
+    void Play() {
+        while (!_done) {
+            WatchProgress();
+            Act();
+        }
+    }
+
+private:
+    void WatchProgress() {
+        const int level = DataManager::HasInstance() ? DataManager::Instance().Level : 0;
+        if (level != _level) _since = Time::PreciseUnscaledNow();
+        if (_level > 0) _levelsLeft -= level - _level;
+        _level = level;
+        if (Time::PreciseUnscaledNow() - _since > PatienceSeconds) throw StepFailure("stuck at " + GameReport());
+    }
+
+    void Act() {
+        const std::vector<TapTarget> controls = TappableControls();
+        const std::string state = CurrentStateName();
+        if (const auto way = WayOn(controls)) {
+            _driver.Tap(*way);
+        } else if (state == GameStateName::GameInProgress) {
+            return PilotRun(_driver);
+        } else if (state == GameStateName::Loadout) {
+            UseMenu(controls);
+        }
+        _driver.Release();
+        if (!_done) _driver.Wait(ReactionSeconds);
+    }
+
+    void UseMenu(const std::vector<TapTarget>& controls) {
+        const auto play = PointOfControl(controls, "Play");
+        if (!play) {
+            if (const auto home = PointOfControl(controls, "HomeTab")) _driver.Tap(*home);
+            return;
+        }
+        _done = _levelsLeft <= 0;
+        if (_done) return;
+
+        const EnergyManager& energy = EnergyManager::Instance();
+        if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
+        _driver.Tap(*play);
+    }
+
+    Driver& _driver;
+    int _levelsLeft;
+    int _level = 0;
+    double _since = Time::PreciseUnscaledNow();
+    bool _done = false;
+};
+
+}  // namespace
+
+void Autoplay(Driver& driver, int levels) { Autoplayer(driver, levels).Play(); }
 
 }  // namespace playtest
