@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 /// The measures of the runner's world, which every template on the road is built to. The road runs along z.
 ///
 ///        -3.25   -2.25 -2.2                0                2.2
@@ -30,13 +32,22 @@ inline constexpr float BulletY = RowY;
 inline constexpr float RowColliderWidth = 0.5f;  ///< Narrow, so that it takes one gate of a pair.
 inline constexpr float RowSteerX = 1.55f;        ///< How far from the middle the row can go.
 inline constexpr float HandSpacing = 0.48f;      ///< In the world; also about the width of a hand in the row.
-inline constexpr float RunSpeed = 5.5f;          ///< Units a second.
+inline constexpr float RunSpeed = 5;             ///< Units a second.
+inline constexpr float SteerSpeed = 12;          ///< The fastest that the row slides, in units a second.
+inline constexpr float SteerPerScreenWidth =
+    6;  ///< About what the screen spans at the row, so it keeps under the finger.
+
+// The run's camera.
+inline constexpr engine::Vec3 RunViewOffset{-0.15f, 6.3f, -6};
+inline constexpr float RunViewPitch = 20;
+inline constexpr float RunFieldOfView = 62;
+inline constexpr float FogStart = 32, FogEnd = 82;
 
 // The finish is fed like one more piece: its own road starts at local z -10.
 inline constexpr float FinishStartZ = -PieceLength / 2;
 inline constexpr float FinishLineZ = -5;
 
-// How far ahead of the row things appear. The fog closes just before the items.
+// How far ahead of the row things appear. The fog hides it.
 inline constexpr float RoadFeedAhead = 85;
 inline constexpr float ItemFeedAhead = 57;
 inline constexpr float FirstItemZ = 17;

@@ -2,6 +2,7 @@
 
 #include "content/scenes/MenuStage.h"
 #include "content/scenes/PlayerRow.h"
+#include "content/scenes/RunnerWorld.h"
 #include "content/screens/Screens.h"
 #include "game/behaviours/ExpCanvas.h"
 #include "game/core/currency/DiamondManager.h"
@@ -60,6 +61,9 @@ constexpr void (*Features[])(RunnerScene&) = {
     // The runner.
     AddPlayerRow,
     AddEffects,
+    AddRunnerWorld,
+    AddSounds,
+    AddTouchInput,
 
     // What shows or sets the runner, and what fills the menu.
     screens::AddRunScreen,

@@ -2,18 +2,22 @@
 
 #include "content/scenes/LoadingScreen.h"
 #include "content/scenes/RunnerScene.h"
+#include "content/scenes/LayerMatrix.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/workshop/Workshop.h"
 
 namespace scenes {
 
 std::span<const Showcase> Showcases() {
     static const std::vector<Showcase> showcases = {
         {"gallery", "every model of the game, page by page", BuildGallery},
+        {"workshop", "what normal play never uses, station by station", BuildWorkshop},
     };
     return showcases;
 }
 
 void Register() {
+    ApplyLayerMatrix();
     engine::Scenes::Register(0, BuildLoadingScene);
     engine::Scenes::Register(GameManager::RunnerSceneIndex, [](engine::Scene& scene) { BuildRunnerScene(scene); });
 }

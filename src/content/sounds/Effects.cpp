@@ -355,4 +355,10 @@ const std::vector<Effect>& Effects() {
     return all;
 }
 
+engine::AudioClipPtr Tap() {
+    static const engine::AudioClipPtr tap =
+        Synth("Tap").Play({.pitch = {520, 880}, .seconds = 0.07f}).Play(Click(3000, 0.2f)).Clip(Patter);
+    return tap;
+}
+
 }  // namespace sounds

@@ -17,5 +17,7 @@ struct Effect {
 };
 
 const std::vector<Effect>& Effects();
+/// Of any button.
+engine::AudioClipPtr Tap();
 
 }  // namespace sounds

@@ -13,6 +13,7 @@ class Ramp {
 public:
     Ramp(T constant) : _values{constant} {}
     Ramp(std::initializer_list<T> values) : _values(values) {}
+    explicit Ramp(std::vector<T> values) : _values(std::move(values)) {}
 
     T At(float t) const {
         if (_values.size() < 2) return _values.empty() ? T{} : _values[0];

@@ -16,6 +16,12 @@ float Bounce(float t) {
     return 1 - hop.drop - (x - hop.peakAt) * (x - hop.peakAt);
 }
 
+/// Pulls back further than the plain curve, so that it still overshoots by a tenth at half the size.
+float WideBack(float t) {
+    constexpr float Overshoot = 1.70158f * 1.525f;
+    return t * t * ((Overshoot + 1) * t - Overshoot);
+}
+
 /// The "in" curve of each family; the other two are its reflections.
 constexpr float (*Families[])(float) = {
     [](float t) { return 1 - std::cos(t * Pi / 2); },
@@ -24,7 +30,7 @@ constexpr float (*Families[])(float) = {
     [](float t) { return t * t * t * t; },
     [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10 * t - 10); },
-    [](float t) { return 1 - std::sqrt(1 - t * t); },
+    [](float t) { return 1 - std::sqrt(std::max(1 - t * t, 0.0f)); },
     [](float t) { return std::exp2(10 * t - 10) * std::cos((t - 1) * 2 * Pi / 0.3f); },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
     Bounce,
@@ -33,8 +39,12 @@ constexpr float (*Families[])(float) = {
 }  // namespace
 
 float Eased(Ease ease, float t) {
-    if (t <= 0 || t >= 1 || ease == Ease::Linear) return Clamp01(t);
-    const auto in = Families[(int(ease) - 1) / 3];
+    return EasedUnclamped(ease, Clamp01(t));
+}
+
+float EasedUnclamped(Ease ease, float t) {
+    if (t == 0 || t == 1 || ease == Ease::Linear) return t;
+    const auto in = ease == Ease::InOutBack ? WideBack : Families[(int(ease) - 1) / 3];
     switch ((int(ease) - 1) % 3) {
         case 0: return in(t);
         case 1: return 1 - in(1 - t);

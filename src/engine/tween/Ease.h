@@ -21,5 +21,7 @@ enum class Ease {
 
 /// Exactly 0 up to `t` = 0 and exactly 1 from `t` = 1; between them it may overshoot.
 float Eased(Ease ease, float t);
+/// The same curve, carried on past both ends.
+float EasedUnclamped(Ease ease, float t);
 
 }  // namespace engine

@@ -1,0 +1,158 @@
+#include "content/scenes/RunnerWorld.h"
+
+#include "content/Measures.h"
+#include "content/kit/Bodies.h"
+#include "content/kit/Interface.h"
+#include "content/scenes/RunnerScene.h"
+#include "content/scenes/road/LevelTable.h"
+#include "content/scenes/road/Themes.h"
+#include "content/sounds/Effects.h"
+#include "content/sounds/Music.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Light.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/behaviours/Follower.h"
+#include "game/core/flow/CameraManager.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/level/Spawner.h"
+#include "game/core/motion/InputManager.h"
+#include "game/core/pooling/PoolHelper.h"
+#include "game/core/pooling/PoolableObject.h"
+#include "game/runner/Layers.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+using namespace measures;
+
+namespace scenes {
+namespace {
+
+/// What keeps pace with the row along z, and along nothing else.
+SceneObject& AddEscort(SceneObject& world, SceneObject& row) {
+    SceneObject& escort = world.AddChild("Escort");
+    Follower& follower = escort.Add<Follower>();
+    follower.Target = row;
+    follower.dontSetOffset = true;
+    follower.FollowPositionX = follower.FollowPositionY = follower.FollowRotation = false;
+    follower.InterpolatePosition = false;
+    follower.UpdateMode = Follower::Modes::LateFrame;
+    return escort;
+}
+
+struct Feed {
+    const char* name;
+    LevelManagerObjectType type;
+    float firstZ, step, ahead;
+};
+
+Spawner& AddSpawner(SceneObject& escort, const Feed& feed) {
+    SceneObject& object = escort.AddChild(feed.name, Vec3(0, RoadY, feed.firstZ));
+    kit::Trigger(object, {.size = {1, 2, 1}, .layer = Layers::Spawner});
+    Spawner& spawner = object.Add<Spawner>();
+    spawner.Type = SpawnerType::Distance;
+    spawner.UseLevelManager = true;
+    spawner.ObjectType = feed.type;
+    spawner.MinimumGap.z = spawner.MaximumGap.z = feed.step;
+    spawner.SpawnCountAtStart = RoundToInt((feed.ahead - feed.firstZ) / feed.step);
+    spawner.SetEnabled(false);
+    return spawner;
+}
+
+void AddSweeper(SceneObject& escort) {
+    constexpr float Behind = 10;  // Out of sight, even after the row has been thrown back.
+    SceneObject& sweeper = escort.AddChild("Sweeper", Vec3(0, RoadY, -Behind));
+    kit::Trigger(sweeper, {.size = {30, 30, 1}, .layer = Layers::Sweeper});
+    sweeper.Add<PoolableObjectDestroyer>();
+}
+
+struct Framing {
+    const char* name;
+    Vec3 offset;  ///< Its y is a height in the world: the camera does not fall with the row.
+    float pitch;
+    float sway;  ///< How much of the row's steering it follows.
+};
+
+VirtualCamera& AddView(SceneObject& world, SceneObject& row, const Framing& framing) {
+    VirtualCamera& view = world.AddChild(framing.name).SetLocalAngles({framing.pitch, 0, 0}).Add<VirtualCamera>();
+    view.follow = row;
+    view.followOffset = framing.offset;
+    view.followAxes = {framing.sway, 0, 1};
+    view.damping = {0.35f, 0, 0};
+    view.lens.fieldOfView = RunFieldOfView;
+    return view;
+}
+
+void AddViews(RunnerScene& s, SceneObject& world, SceneObject& row) {
+    AddView(world, row, {"Run View", RunViewOffset, RunViewPitch, 0.35f});
+
+    // Higher and steeper, to see over the rows of tanks to the prize.
+    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 8.2f, -6.6f}, 27, 0.2f});
+    finish.priority = 20;
+    finish.blendSeconds = 1.2f;
+    finish.damping.z = 0.3f;
+    finish.Object().SetActive(false);
+    s.cameras._finishCam = finish;
+}
+
+/// Enough of what every level starts with that the first seconds of a run copy nothing.
+void AddPoolHelper(RunnerScene& s, const LevelManager& levels) {
+    PoolHelper& helper = s.AddManager<PoolHelper>("PoolHelper");
+    helper.StartingObjects.push_back(
+        {.InitialCount = 8, .PoolableObjects = levels.Obstacles.front().LevelItem->prefabs});
+    helper.StartingObjects.push_back({.InitialCount = 1, .PoolableObjects = {levels.DefaultFinishLine}});
+}
+
+}  // namespace
+
+void AddRunnerWorld(RunnerScene& s) {
+    SceneObject& row = s.game.Player->Object();
+    SceneObject& world = s.scene.Add("Runner World");
+    SceneObject& escort = AddEscort(world, row);
+    s.game.RunnerRoad = world;
+    s.game.RoadList = templates::RoadLooks();
+    s.game.RoadSpawner =
+        AddSpawner(escort, {"Road Spawner", LevelManagerObjectType::Roads, 65, PieceLength, RoadFeedAhead});
+    s.game.ObstacleSpawner =
+        AddSpawner(escort, {"Obstacle Spawner", LevelManagerObjectType::Obstacles, FirstItemZ, 8, ItemFeedAhead});
+    AddSweeper(escort);
+    AddViews(s, world, row);
+
+    for (const Theme& theme : LoadThemes()) s.game.ThemeDataList.push_back(AddTheme(world, theme, escort));
+    if (s.loadout) {
+        // Each theme brings a sun of its own; this one shines where there is no theme.
+        s.loadout->_gameLight = world.AddChild("Game Light").SetLocalAngles({55, 30, 0}).SetActive(false);
+        s.loadout->_gameLight->Add<Light>();
+    }
+
+    LevelManager& levels = s.AddManager<LevelManager>("LevelManager");
+    LoadLevelTable(levels);
+    levels.Tracks = {{{.prefab = std::make_shared<LevelItem>(LevelItem{{s.game.RoadList.front().Road}})}}};
+    AddPoolHelper(s, levels);
+}
+
+void AddSounds(RunnerScene& s) {
+    SoundManager& manager = s.AddManager<SoundManager>("SoundManager");
+    manager.BgmSource = manager.Object().AddChild("Music").Add<AudioSource>();
+    manager.SfxSource = manager.Object().AddChild("Effects").Add<AudioSource>();
+    manager.Background.Clip = sounds::Music();
+    manager.HapticFeedbacks = {HapticPattern::None, HapticPattern::Light, HapticPattern::Medium, HapticPattern::Heavy};
+    for (const sounds::Effect& effect : sounds::Effects())
+        manager.*effect.field = {
+            .hapticState = effect.haptic, .audioClips = effect.variants, .inOrderSoundPlay = effect.inTurn};
+
+    kit::AnyButtonClicked.Join(&manager, [&manager, source = manager.SfxSource] {
+        source->PlayOneShot(sounds::Tap());
+        manager.HapticPlay({.hapticState = SoundAndHaptic::HapticState::Light});
+    });
+}
+
+void AddTouchInput(RunnerScene& s) {
+    // First in the scene, so that the row steers by this frame's drag and not the last one's.
+    SceneObject& input = s.scene.Add("InputManager");
+    input.SetSiblingIndex(0);
+    input.Add<DragScale>().FullSpeed = SteerSpeed / SteerPerScreenWidth;
+    input.Add<InputManager>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "game/core/motion/WorldCurver.h"
+
+#include "engine/render/Graphics.h"
+
+void WorldCurver::OnFrame() {
+    engine::Use<engine::Graphics>().SetGlobalFloat("_CurveStrength", CurveStrength);
+}
