@@ -133,6 +133,7 @@ void AddRunnerWorld(RunnerScene& s) {
 
 void AddSounds(RunnerScene& s) {
     SoundManager& manager = s.AddManager<SoundManager>("SoundManager");
+    s.sounds = manager;
     manager.BgmSource = manager.Object().AddChild("Music").Add<AudioSource>();
     manager.SfxSource = manager.Object().AddChild("Effects").Add<AudioSource>();
     manager.Background.Clip = sounds::Music();
