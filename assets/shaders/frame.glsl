@@ -15,6 +15,7 @@ layout(std140) uniform Frame {
     vec3 rimColor;
     float fogPerMetre;
     vec3 fogColor;
+    vec3 forward;
 } frame;
 
 // From the world onto the screen, with the world's curve.
@@ -24,13 +25,17 @@ vec4 project(vec3 world) {
     return frame.viewProjection * vec4(world, 1.0);
 }
 
+float depthOf(vec3 world) {
+    return dot(world - frame.eye, frame.forward);
+}
+
 // 0 in clear air, 1 where there is only fog.
-float fogAtDistance(float metres) {
+float fogAtDepth(float metres) {
     return smoothstep(0.0, 1.0, (metres - frame.fogStart) * frame.fogPerMetre);
 }
 
 float fogAt(vec3 world) {
-    return fogAtDistance(distance(world, frame.eye));
+    return fogAtDepth(depthOf(world));
 }
 
 vec4 withFog(vec4 premultiplied, float fog) {

@@ -1,4 +1,4 @@
-// The toy look. Light is mixed on the colours as they are seen, so what faces the sun shows its palette colour.
+// Adds to the light of surface.vert what needs every pixel: shadows, highlights, the rim, dissolving and fog.
 #include "frame.glsl"
 
 #define VARYING in
@@ -29,69 +29,60 @@ out vec4 pixel;
 
 uniform sampler2D mainTexture;
 
-#ifdef LIT
+#ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
 
-// How much of the sun gets here. Shadows fade out before the map ends.
-float sunlight(float metres) {
-#ifdef SHADOWED
-    const vec2 A = vec2(0.9, 0.4) / float(SHADOW_MAP_SIZE), B = vec2(-A.y, A.x);
-    float open = texture(shadowMap, vShadowPlace + vec3(A, 0.0)) + texture(shadowMap, vShadowPlace - vec3(A, 0.0)) +
-                 texture(shadowMap, vShadowPlace + vec3(B, 0.0)) + texture(shadowMap, vShadowPlace - vec3(B, 0.0));
-    float near = clamp(4.0 - 4.0 * metres / frame.shadowDistance, 0.0, 1.0);
-    return 1.0 - (1.0 - 0.25 * open) * near * frame.shadowStrength * vRimShadowFogCover.y;
-#else
-    return 1.0;
-#endif
+// 1 in full shadow. Shadows fade out before the map ends.
+float shadow() {
+    const vec3 A = vec3(1.0, 0.35, 0.0) / float(SHADOW_MAP_SIZE), B = vec3(-A.y, A.x, 0.0);
+    float open = texture(shadowMap, vShadowPlace + A) + texture(shadowMap, vShadowPlace - A) +
+                 texture(shadowMap, vShadowPlace + B) + texture(shadowMap, vShadowPlace - B);
+    float near = clamp(4.0 - 4.0 * vDepth / frame.shadowDistance, 0.0, 1.0);
+    return (1.0 - 0.25 * open) * near * frame.shadowStrength * vShadowFogCover.x;
 }
+#endif
 
-// Lights a premultiplied colour. Highlights are not weighed by its alpha, which is what makes glass look like glass.
-vec4 light(vec4 surface, float metres) {
-    vec3 toEye = vToEye / metres;
-    vec3 n = vNormal * inversesqrt(max(dot(vNormal, vNormal), 1e-12)) * (gl_FrontFacing ? 1.0 : -1.0);
-    float sun = smoothstep(-0.2, 0.9, dot(n, frame.toSun)) * sunlight(metres);
+#ifdef SHINY
+// The shine is hardly weighed by the surface's alpha, which is what makes glass look like glass.
+vec4 withShine(vec4 color, float sunlight) {
+    vec3 toEye = normalize(vToEye);
+    vec3 n = vNormal * inversesqrt(max(dot(vNormal, vNormal), 1e-12));
 
-    // Shade deepens a colour instead of greying it.
-    vec3 fill = mix(frame.groundFill, frame.skyFill, n.y * 0.5 + 0.5) * (0.85 + 0.25 * surface.rgb);
-    vec3 color = surface.rgb * mix(fill, frame.sunColor * 1.06, sun);
+    // A rational stand-in for a high power of the cosine, which is far cheaper where there is no GPU.
+    float gloss = vGlossRim.x;
+    float off = 1.0 - dot(n, normalize(frame.toSun + toEye));
+    float spot = 1.0 / (1.0 + off * off * (150.0 + 1400.0 * gloss));
+    float highlight = spot * spot * gloss * 0.85 * sunlight;
 
-    float gloss = vEmissionGloss.w;
-    float toHighlight = max(dot(n, normalize(frame.toSun + toEye)), 0.0);
-    float highlight = pow(toHighlight, 14.0 + 70.0 * gloss) * gloss * 0.75 * sun;
-
-    // A floor is always seen edge on, and would be all rim.
     float edge = 1.0 - abs(dot(n, toEye));
-    float rim = edge * edge * edge * vRimShadowFogCover.x * 0.38 * (1.0 - smoothstep(0.94, 1.0, n.y));
+    float rim = edge * edge * edge * vGlossRim.y * 0.4;
 
-    float shine = min(highlight + rim, 1.0) * min(surface.a * 4.0, 1.0);
-    vec3 shineColor = mix(frame.rimColor, frame.sunColor, min(highlight * 4.0, 1.0));
-    return mix(vec4(color, surface.a), vec4(shineColor, 1.0), shine);
+    float shine = min(highlight + rim, 1.0) * min(color.a * 4.0, 1.0);
+    return mix(color, vec4(mix(frame.rimColor, frame.sunColor, min(highlight * 4.0, 1.0)), 1.0), shine);
 }
 #endif
 
 void main() {
-#ifdef SEE_THROUGH
-    vec4 color = vec4(vColor.rgb, 1.0) * min(vColor.a, 1.0);
-#else
-    vec4 color = vec4(vColor.rgb, 1.0);
+    vec4 color = vColor;
+    float shade = 0.0;
+#ifdef SHADOWED
+    shade = shadow();
+    color.rgb = mix(color.rgb, vColorInShade, shade);
 #endif
-#ifdef TEXTURED
+#if defined(TEXTURED) && defined(SEE_THROUGH)
     color *= texture(mainTexture, vUv);
+#elif defined(TEXTURED)
+    color.rgb *= texture(mainTexture, vUv).rgb;
 #endif
-#ifndef SEE_THROUGH
-    color.a = 1.0;
+#ifdef SHINY
+    color = withShine(color, 1.0 - shade);
 #endif
-
-    float metres = length(vToEye);
-#ifdef LIT
-    color = mix(light(color, metres), color, vSelfLit);
-#endif
-    color.rgb += vEmissionGloss.rgb * color.a;
+    color.rgb += vEmission * color.a;
 #ifdef CUT
     float glow = cutAway();
     color.rgb = mix(color.rgb, (vDissolveEdge + 0.3 * glow) * color.a, glow);
 #endif
-    color.a *= vRimShadowFogCover.w;
-    pixel = withFog(color, fogAtDistance(metres) * vRimShadowFogCover.z);
+    color.a *= vShadowFogCover.z;
+    pixel = withFog(color, fogAtDepth(vDepth) * vShadowFogCover.y);
 }
 #endif

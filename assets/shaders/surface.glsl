@@ -1,19 +1,24 @@
-// What surface.vert hands to surface.frag.
+// What surface.vert hands to surface.frag. Matte things fill most of the screen, so they get by with the least.
 #ifndef SHADOW
-VARYING vec4 vColor;
-VARYING vec3 vToEye;
-flat VARYING vec4 vEmissionGloss;
-flat VARYING vec4 vRimShadowFogCover;
+VARYING vec4 vColor;  // Premultiplied, and in the full sun.
+VARYING float vDepth;
+flat VARYING vec3 vEmission;
+flat VARYING vec3 vShadowFogCover;
 #endif
 
 #ifdef TEXTURED
 VARYING vec2 vUv;
 #endif
 
-#ifdef LIT
-VARYING vec3 vNormal;
-VARYING float vSelfLit;
+#ifdef SHADOWED
+VARYING vec3 vColorInShade;
 VARYING vec3 vShadowPlace;
+#endif
+
+#ifdef SHINY
+VARYING vec3 vNormal;
+VARYING vec3 vToEye;
+VARYING vec2 vGlossRim;
 #endif
 
 #ifdef CUT

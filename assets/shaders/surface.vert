@@ -58,6 +58,33 @@ vec3 placeNormal(mat3x4 m, vec3 n) {
     return placed * inversesqrt(max(dot(placed, placed), 1e-30));
 }
 
+#ifdef LIT
+// Light is mixed on the colours as they are seen, so what faces the sun shows its palette colour.
+void light(vec3 world, vec3 n) {
+    vec3 toEye = frame.eye - world;
+#ifdef DOUBLE_SIDED
+    if (dot(n, toEye) < 0.0) n = -n;
+#endif
+    float glow = normalGlow.w;
+    float sun = smoothstep(-0.3, 0.9, dot(n, frame.toSun));
+    // Shade deepens a colour instead of greying it.
+    vec3 fill = mix(frame.groundFill, frame.skyFill, n.y * 0.5 + 0.5) * (0.86 + 0.18 * vColor.rgb);
+#ifdef SHADOWED
+    vColorInShade = vColor.rgb * mix(fill, vec3(1.0), glow);
+    // Looking the shadow up a little off the surface keeps a surface from shading itself.
+    vec3 lifted = world + (n * 2.0 + frame.toSun) * frame.shadowTexelMetres;
+    vShadowPlace = (frame.worldToShadow * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+#endif
+    vColor.rgb *= mix(mix(fill, frame.sunColor * 1.06, sun), vec3(1.0), glow);
+#ifdef SHINY
+    vNormal = n;
+    vToEye = toEye;
+    // A floor is always seen edge on, and would be all rim.
+    vGlossRim = vec2(emissionGloss.w, cutoffDissolveRimBone.z * (1.0 - smoothstep(0.94, 1.0, n.y))) * (1.0 - glow);
+#endif
+}
+#endif
+
 void main() {
     vec3 localPosition = position;
     vec3 localNormal = normalGlow.xyz;
@@ -81,19 +108,20 @@ void main() {
     gl_Position = frame.worldToShadow * vec4(world, 1.0);
 #else
     gl_Position = project(world);
+    vDepth = depthOf(world);
+    vEmission = emissionGloss.rgb;
+    vShadowFogCover = shadowFogCover.xyz;
     vColor = color * tint;
-    vToEye = frame.eye - world;
-    vEmissionGloss = emissionGloss;
-    vRimShadowFogCover = vec4(cutoffDissolveRimBone.z, shadowFogCover.xyz);
 #ifdef TEXTURED
     vUv = uv * uvScaleOffset.xy + uvScaleOffset.zw;
 #endif
+#ifdef SEE_THROUGH
+    vColor = vec4(vColor.rgb, 1.0) * min(vColor.a, 1.0);
+#else
+    vColor.a = 1.0;
+#endif
 #ifdef LIT
-    vNormal = placeNormal(m, localNormal);
-    vSelfLit = normalGlow.w;
-    // Looking the shadow up a little off the surface keeps a surface from shading itself.
-    vec3 lifted = world + (vNormal * 2.0 + frame.toSun) * frame.shadowTexelMetres;
-    vShadowPlace = (frame.worldToShadow * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+    light(world, placeNormal(m, localNormal));
 #endif
 #endif
 }

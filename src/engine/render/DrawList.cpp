@@ -37,18 +37,18 @@ const MeshPtr& BlobMesh() {
 /// or the shadows' edges would crawl.
 View SunViewOf(const Staging& staging) {
     constexpr float SizeStep = 4, Headroom = 30;
-    const Quat rotation = LookRotation(staging.sunDirection);
+    const Quat rotation = LookRotation(staging.sunDirection, axis::Forward);  // Lengthways along the road.
     const View& view = staging.view;
     const float far = std::min(staging.atmosphere.shadowDistance, view.lens.farClip);
     Bounds box{Vec3(Infinity), Vec3(-Infinity)};
     for (int corner = 0; corner < 8; ++corner) {
         box.Include(glm::conjugate(rotation) * view.FromViewport({corner & 1, corner >> 1 & 1, corner & 4 ? far : 0}));
     }
-    const float size = SizeStep * (std::floor(std::max(box.Size().x, box.Size().y) / SizeStep) + 1);
-    const float texel = size / DrawList::ShadowMapSize;
+    const Vec2 size = SizeStep * (glm::floor(Vec2(box.Size()) / SizeStep) + 1.0f);
+    const Vec2 texel = size / float(DrawList::ShadowMapSize);
     const Vec3 eye(glm::round(Vec2(box.Center()) / texel) * texel, box.min.z - Headroom);
-    const Lens lens{.orthographic = true, .orthographicSize = size / 2, .nearClip = 0, .farClip = box.max.z - eye.z};
-    return {rotation * eye, rotation, lens, Int2(DrawList::ShadowMapSize)};
+    const Lens lens{.orthographic = true, .orthographicSize = size.y / 2, .nearClip = 0, .farClip = box.max.z - eye.z, .designAspect = 0};
+    return {rotation * eye, rotation, lens, size};  // The map is square, but only the shape of this size matters.
 }
 
 /// Seen from above, a label low on a pane is further off than the pane's middle; along the ground it is not.
@@ -156,7 +156,8 @@ void DrawList::AddSubMesh(const MeshPtr& mesh, int part, const MeshDraw& draw) {
     const auto feature = [](bool on, Feature which) { return on ? uint32_t(which) : 0; };
     const uint32_t shape = feature(draw.firstBone >= 0, Skinned) | feature(draw.shapeWeights != Vec4(0), Shaped) |
                            feature(instance.cutoff > 0 || instance.dissolve > 0, Cut);
-    const uint32_t look = feature(material.shading == Shading::Lit || material.shading == Shading::Glass, Lit) |
+    const bool lit = material.shading == Shading::Lit || material.shading == Shading::Glass;
+    const uint32_t look = feature(lit, Lit) | feature(lit && (material.gloss > 0 || material.rim > 0), Shiny) |
                           feature(texture, Textured) | feature(!solid, SeeThrough);
     Item item{.key = {.mesh = mesh.get(),
                       .part = uint32_t(part),

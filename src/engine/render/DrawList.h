@@ -51,10 +51,10 @@ struct RibbonPoint {
 /// context and reused from frame to frame. It points into the renderers, so it is good only until they change.
 class DrawList {
 public:
-    static constexpr int ShadowMapSize = 1024;
+    static constexpr int ShadowMapSize = 1536;
 
     /// What the surface shader needs to be compiled with.
-    enum Feature : uint32_t { Lit = 1, Textured = 2, Cut = 4, Skinned = 8, Shaped = 16, SeeThrough = 32 };
+    enum Feature : uint32_t { Lit = 1, Textured = 2, Cut = 4, Skinned = 8, Shaped = 16, SeeThrough = 32, Shiny = 64 };
 
     /// What two things must agree in to share a draw. Everything else travels with each `Instance`.
     struct Key {

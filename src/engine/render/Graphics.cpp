@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr Vec3 DefaultSunDirection{0.5f, -0.78f, 0.376f};
+constexpr Vec3 DefaultSunDirection{0.45f, -0.75f, 0.485f};
 constexpr std::string_view CurveStrength = "_CurveStrength";
 
 }  // namespace
@@ -60,6 +60,15 @@ void Graphics::Run(Stage) {
     if (window.IsOpen()) _drawer->CopyToWindow(window.CurrentPicture().corner);
     window.Present();
     _stats.glMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (window.IsOpen()) WatchPace();
+}
+
+void Graphics::WatchPace() {
+    // Longer than any display makes a frame wait, and for longer than loading or compiling shaders lasts.
+    constexpr double SlowMilliseconds = 24;
+    constexpr int Patience = 20;
+    _slowFrames = std::max(0, _slowFrames + (_stats.glMilliseconds > SlowMilliseconds ? 1 : -1));
+    if (_slowFrames >= Patience) quickEdges = true;
 }
 
 Texture Graphics::Screenshot() {
@@ -111,7 +120,7 @@ void Graphics::Draw() {
         Use<Window>().RequireContext();
         _drawer = std::make_unique<FrameDrawer>();
     }
-    _drawer->Draw(std::span(_lists).first(_drawOrder.size()), _painters, glm::max(Int2(Screen::Size()), 1));
+    _drawer->Draw(std::span(_lists).first(_drawOrder.size()), _painters, glm::max(Int2(Screen::Size()), 1), quickEdges);
 }
 
 }  // namespace engine

@@ -42,6 +42,9 @@ public:
 
     DrawMode mode = DrawMode::Off;
     Atmosphere atmosphere;
+    /// Smooths edges with a filter instead of four samples to a pixel: a little softer, and much faster where there
+    /// is no GPU. A window that cannot keep up switches it on.
+    bool quickEdges = false;
 
     /// Values that hold for every material. Only "_CurveStrength" shows; other names are merely kept.
     void SetGlobalFloat(std::string_view name, float value);
@@ -71,6 +74,7 @@ private:
     void Run(Stage stage) override;
     void Plan();
     void Draw();
+    void WatchPace();
     Staging StagingOf(const Camera& camera) const;
 
     std::vector<Renderer*> _renderers;
@@ -83,6 +87,7 @@ private:
     Material _globalValues;
     FrameStats _stats;
     uint32_t _effectsSeeded = 0;
+    int _slowFrames = 0;
 };
 
 }  // namespace engine

@@ -192,3 +192,35 @@ TEST_F(Drawing, ALineRunsThroughItsPoints) {
     EXPECT_THAT(Seen({3, 2.3f, 0}), Is(Red));
     EXPECT_THAT(Seen({3, 2.7f, 0}), Is(Black));
 }
+
+TEST_F(Drawing, ADissolveEatsMoreAndMoreBehindAGlowingEdge) {
+    MeshRenderer& sheet = AddSquare({}, Flat(Red));
+    sheet.Object().SetLocalScale(10);
+    sheet.SetColor("_DissolveColor", Blue);
+    float wholeBefore = 1;
+    for (float amount : {0.3f, 0.6f}) {
+        sheet.SetFloat("_DissolveAmount", amount);
+        const Texture picture = graphics.Screenshot();
+        float whole = 0, glowing = 0;
+        for (int i = 0; i < 10000; ++i) {
+            whole += picture.Pixel({i % 100, i / 100}) == Red ? 1e-4f : 0;
+            glowing += picture.Pixel({i % 100, i / 100}).b > 0.5f ? 1e-4f : 0;
+        }
+        EXPECT_THAT(whole, testing::AllOf(testing::Gt(0.05f), testing::Lt(wholeBefore - 0.1f)));
+        EXPECT_GT(glowing, 0.02f);
+        wholeBefore = whole;
+    }
+}
+
+TEST_F(Drawing, EdgesAreSmoothedEitherWayAndTheScreenMayChangeSize) {
+    AddSquare({}, Flat(Red)).Object().SetAngles({0, 0, 10}).SetLocalScale(6);
+    for (bool quick : {false, true}) {
+        graphics.quickEdges = quick;
+        Screen::SetSize(Int2(quick ? 120 : 100));
+        const Texture picture = graphics.Screenshot();
+        int blended = 0;
+        for (int i = 0; i < 10000; ++i) blended += std::abs(picture.Pixel({i % 100, i / 100}).r - 0.5f) < 0.4f;
+        EXPECT_GT(blended, 100);
+        EXPECT_THAT(Seen({2.5f, 0, 0}), Is(Red));
+    }
+}

@@ -14,6 +14,15 @@ struct OutlineProgram : gl::Program {
     OutlineProgram() : Program("outline") {}
 };
 
+struct EdgesProgram : gl::Program {
+    EdgesProgram() : Program("edges") {}
+};
+
+void AttachColor(gl::Device& device, const Texture& target) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, device.TargetName(target), 0);
+    device.Bind(nullptr);  // A texture must not be read while it is drawn into.
+}
+
 void ClearTo(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -25,20 +34,26 @@ void Blit(Int2 size, Int2 to) {
 
 }  // namespace
 
-FrameDrawer::SmoothCanvas::SmoothCanvas(Int2 size) {
+FrameDrawer::Canvas::Canvas(gl::Device& device, Int2 size, bool multisampled) {
     const auto attach = [&](GLuint renderbuffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? Samples : 0, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
     };
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (multisampled) {
+        attach(colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
+        color = Texture::Target(size);
+        AttachColor(device, *color);
+    }
 }
 
-void FrameDrawer::Draw(std::span<const DrawList> lists, std::span<Painter* const> painters, Int2 screenSize) {
-    if (!_picture || _picture->Size() != screenSize) {
+void FrameDrawer::Draw(std::span<const DrawList> lists, std::span<Painter* const> painters, Int2 screenSize, bool quickEdges) {
+    if (!_picture || _picture->Size() != screenSize || _quickEdges != quickEdges) {
         _picture = Texture::Target(screenSize);
+        _quickEdges = quickEdges;
         _canvases.clear();
     }
     _device.Sweep();
@@ -69,21 +84,35 @@ void FrameDrawer::DrawInto(const Texture& target, std::span<const DrawList> list
         BindTarget(target);
         return ClearTo(Surround);
     }
-    const SmoothCanvas& canvas = _canvases.try_emplace({size.x, size.y}, size).first->second;
+    const bool isScreen = &target == _picture.get(), multisampled = !(isScreen && _quickEdges);
+    const Canvas& canvas = _canvases.try_emplace({size.x, size.y, multisampled}, _device, size, multisampled).first->second;
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
-    ClearTo(&target == _picture.get() ? Surround : Color{0, 0, 0, 0});
+    ClearTo(isScreen ? Surround : Color{0, 0, 0, 0});
     for (const DrawList& list : lists) _world.Draw(list, canvas.framebuffer);
-
     BindTarget(target);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
-    Blit(size, {0, 0});
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _targetFramebuffer);
+    Resolve(canvas, size);
+}
+
+/// Copies the canvas into the bound target, with smooth edges.
+void FrameDrawer::Resolve(const Canvas& canvas, Int2 size) {
+    if (canvas.color) {
+        const auto& edges = _device.Resources<EdgesProgram>();
+        edges.Use();
+        edges.Set("pixelSize", 1.0f / Vec2(size));
+        _device.Bind(canvas.color.get());
+        _device.Apply({.blend = false});
+        _device.CoverPicture();
+        _device.Bind(nullptr);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
+        Blit(size, {0, 0});
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _targetFramebuffer);
+    }
 }
 
 void FrameDrawer::BindTarget(const Texture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, _targetFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _device.TargetName(target), 0);
-    _device.Bind(nullptr);  // A texture must not be read while it is drawn into.
+    AttachColor(_device, target);
     glViewport(0, 0, target.Size().x, target.Size().y);
 }
 

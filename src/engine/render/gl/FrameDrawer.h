@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "engine/render/gl/WorldDrawer.h"
 
@@ -10,31 +11,34 @@ namespace engine {
 /// The frame is made off the screen, so it is the same with a window and without.
 class FrameDrawer {
 public:
-    void Draw(std::span<const DrawList> lists, std::span<Painter* const> painters, Int2 screenSize);
+    void Draw(std::span<const DrawList> lists, std::span<Painter* const> painters, Int2 screenSize, bool quickEdges);
     /// Fills the window, with the last frame's bottom left at `corner`.
     void CopyToWindow(Int2 corner) const;
     Texture ReadPicture() const;
 
 private:
-    /// Colour and depth with several samples to a pixel.
-    struct SmoothCanvas {
-        explicit SmoothCanvas(Int2 size);
+    /// Colour and depth for cameras to draw on.
+    struct Canvas {
+        Canvas(gl::Device& device, Int2 size, bool multisampled);
 
         gl::Object framebuffer{gl::Object::Kind::Framebuffer};
-        gl::Object color{gl::Object::Kind::Renderbuffer};
         gl::Object depth{gl::Object::Kind::Renderbuffer};
+        gl::Object colorSamples{gl::Object::Kind::Renderbuffer};
+        TexturePtr color;  ///< Stands in for the samples where there is only one to a pixel.
     };
 
     void DrawOnce(std::span<const DrawList> lists, std::span<Painter* const> painters);
     void DrawInto(const Texture& target, std::span<const DrawList> lists);
     void DrawPortrait(const Texture& target);
+    void Resolve(const Canvas& canvas, Int2 size);
     void BindTarget(const Texture& target);
 
     gl::Device _device;
     WorldDrawer _world{_device};
     gl::Object _targetFramebuffer{gl::Object::Kind::Framebuffer};
-    std::map<std::pair<int, int>, SmoothCanvas> _canvases;  ///< By size.
+    std::map<std::tuple<int, int, bool>, Canvas> _canvases;
     TexturePtr _picture;
+    bool _quickEdges = false;
 };
 
 }  // namespace engine

@@ -16,9 +16,9 @@ constexpr int TableWidth = 256;
 enum TextureUnit { MainUnit, ShadowUnit, BoneUnit, ShapeUnit };
 
 /// The features that only drawing knows of, after those of the draw list.
-enum PassFeature : uint32_t { Rigid = 64, Shadow = 128, Shadowed = 256 };
+enum PassFeature : uint32_t { Rigid = 128, Shadow = 256, Shadowed = 512, DoubleSided = 1024 };
 constexpr const char* FeatureNames[] = {"LIT",         "TEXTURED", "CUT",    "SKINNED", "SHAPED",
-                                        "SEE_THROUGH", "RIGID",    "SHADOW", "SHADOWED"};
+                                        "SEE_THROUGH", "SHINY", "RIGID",    "SHADOW", "SHADOWED", "DOUBLE_SIDED"};
 
 /// Laid out as assets/shaders/frame.glsl reads it.
 struct FrameUniforms {
@@ -37,6 +37,7 @@ struct FrameUniforms {
     Vec3 rimColor;
     float fogPerMetre;
     Vec4 fogColor;
+    Vec4 forward;
 };
 
 struct Vertex {
@@ -121,14 +122,15 @@ FrameUniforms UniformsOf(const DrawList& list) {
             .toSun = -staging.sunDirection,
             .shadowStrength = air.shadowStrength,
             .sunColor = staging.sunColor.ToVec4(),
-            .shadowTexelMetres = 2 * list.sunView.halfSize.x / DrawList::ShadowMapSize,
+            .shadowTexelMetres = 2 * std::max(list.sunView.halfSize.x, list.sunView.halfSize.y) / DrawList::ShadowMapSize,
             .skyFill = air.skyFill.ToVec4(),
             .shadowDistance = air.shadowDistance,
             .groundFill = air.groundFill.ToVec4(),
             .fogStart = air.fogStart,
             .rimColor = air.rimColor.ToVec4(),
             .fogPerMetre = staging.fog ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0,
-            .fogColor = air.fogColor.ToVec4()};
+            .fogColor = air.fogColor.ToVec4(),
+.forward = Vec4(staging.view.forward, 0)};
 }
 
 }  // namespace
@@ -247,6 +249,7 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
     uint32_t features = key.features | passFeatures;
     if (features & DrawList::Skinned && copy.rigid) features |= Rigid;
     if (!(features & DrawList::Lit)) features &= ~Shadowed;
+    if (features & DrawList::Lit && key.doubleSided) features |= DoubleSided;
     const gl::Program& program = SurfaceProgram(features);
     program.Use();
     if (features & DrawList::Textured) _device.Bind(key.texture, MainUnit);
@@ -254,9 +257,8 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
         BindTexture(ShapeUnit, *copy.shapeTable);
         program.Set("shapeCount", int(key.mesh->blendShapes.size()));
     }
-    state.faces = key.mirrored ? gl::Faces::MirroredFront : gl::Faces::Front;
+    state.faces = key.doubleSided ? gl::Faces::Both : key.mirrored ? gl::Faces::MirroredFront : gl::Faces::Front;
     _device.Apply(state);
-    if (key.doubleSided) glDisable(GL_CULL_FACE);  // The shader still needs to know which side is the front.
 
     glBindVertexArray(copy.array);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
