@@ -6,7 +6,7 @@ using namespace kit;
 namespace models {
 namespace {
 
-constexpr Color Slate = Color::Hex(0x8C86C0), Pale = Color::Hex(0xC4C0EA), Deep = Color::Hex(0x635C9C);
+constexpr Color Slate = Color::Hex(0x8C86C0), Pale = Color::Hex(0xD8D4F8), Deep = Color::Hex(0x635C9C);
 constexpr Color Quartz = Color::Hex(0xFF3FB4), Blush = Color::Hex(0xFFC2EE);
 
 /// A crystal that grows from `root` along `growth`.
@@ -22,7 +22,7 @@ Shape Rock(float radius) {
 }
 
 Shape Cluster(int step) {
-    Shape cluster = Shard({0, 0.15f, 0.5f}, Vec3(0, 0.42f, 0.25f) * (1 + 0.3f * float(step)));
+    Shape cluster = Shard({0, 0.15f, 0.5f}, Vec3(0, 0.45f, 0.45f) * (1 + 0.2f * float(step)));
     if (step >= 1) cluster += Shard({0.17f, 0.15f, 0.45f}, {0.3f, 0.36f, 0.05f}).Pair();
     if (step >= 2) cluster += Shard({0.16f, 0.15f, 0.75f}, {0.16f, 0.3f, 0.36f}).Pair();
     if (step >= 3) cluster += Torus(0.5f, 0.04f, 14, 4).Move(0, 0.75f, 0.6f).Paint(Blush).Glowing();
@@ -39,8 +39,8 @@ Shape Geode() {
 HeroModel Gauntor() {
     const Shape arm{Forearm(0.6f, 0.42f, 7).Faceted().Gradient(Deep, Slate, axis::Forward),
                     Band(-0.42f, 0.45f, 0.06f, 7).Paint(Quartz).Glowing(), Bracelet(Rock(0.24f), 7, -0.16f, 0.38f),
-                    Shard({0.1f, 0.45f, -0.95f}, {0.12f, 0.36f, -0.1f}),
-                    Shard({-0.15f, 0.45f, -0.85f}, {-0.15f, 0.24f, 0})};
+                    Shard({0.2f, 0.4f, -0.95f}, {0.45f, 0.55f, 0.1f}),
+                    Shard({-0.15f, 0.45f, -0.85f}, {-0.4f, 0.42f, 0.1f})};
     return {
         .color = Quartz,
         .accent = Blush,
@@ -51,8 +51,8 @@ HeroModel Gauntor() {
                                 .finger = {Pale, Slate, Pale},
                                 .plumpness = 1.22f,
                                 .chiselled = true,
-                                .tip = Shard({}, {0, 0, 0.26f})}),
-        .armour = {Shard({0.4f, 0.2f, -0.8f}, {0.45f, 0.3f, -0.05f}).Pair(),
+                                .tip = Shard({0, 0.03f, 0.05f}, {0, 0.05f, 0.34f})}),
+        .armour = {Shard({0.4f, 0.2f, -0.8f}, {0.6f, 0.1f, 0.2f}).Pair(),
                    Bracelet(Rock(0.26f), 7, -1.3f, 0.5f) + Band(-1.05f, 0.57f, 0.06f, 7).Paint(Quartz).Glowing(),
                    Shard({0.3f, 0.45f, -1.25f}, {0.45f, 0.7f, -0.2f}).Pair()},
         .weapon = EachStep(Cluster),

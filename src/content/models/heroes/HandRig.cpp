@@ -30,6 +30,16 @@ Shape Segment(const HandStyle& style, float length, float rootRadius, float endR
     return style.chiselled ? limb.Faceted() : limb;
 }
 
+/// Darkens flanks and undersides. The sun stands behind the camera, and alone would leave the fingers one flat shape.
+Shape Shaded(Shape shape) {
+    constexpr Color Shade = Color::Hex(0x9E94B8);
+    for (Shape::Vertex& vertex : shape.vertices) {
+        const float exposure = vertex.normal.y + 0.6f * std::abs(vertex.normal.z);
+        vertex.color = vertex.color * Lerp(Shade, Color{}, SmoothStep(0.35f + 0.7f * exposure + vertex.glow));
+    }
+    return shape;
+}
+
 Shape Palm(const HandStyle& style) {
     const Shape slab = Box({1.1f, 0.46f * style.plumpness, 1.2f}, 0.22f, style.chiselled ? 1 : 3).Move(0, 0, 0.48f);
     const Shape palm = slab.Warp(
@@ -54,7 +64,7 @@ std::array<Joint, bone::Count> Joints(const HandPose& pose) {
         }
     }
     const float tuck = pose.thumbCurl;
-    joints[bone::Thumb] = {bone::Wrist, Thumb.root, Euler(-6 + 30 * tuck, 60 - 20 * tuck, -70)};
+    joints[bone::Thumb] = {bone::Wrist, Thumb.root, Euler(-6 + 30 * tuck, 56 - 18 * tuck, -50)};
     joints[bone::Thumb + 1] = {bone::Thumb, {0, 0, Thumb.length * 0.6f}, Euler(14 + 50 * tuck, 0, 0)};
     return joints;
 }
@@ -88,7 +98,7 @@ Shape BareHand(const HandStyle& style) {
     const float ball = Thumb.length * 0.6f, end = Thumb.length - ball;
     hand += Segment(style, ball, Thumb.radius * 1.25f, Thumb.radius * 0.86f).Paint(style.palm).Bone(bone::Thumb);
     const Shape thumbEnd = Segment(style, end, Thumb.radius * 0.88f, Thumb.radius * 0.8f).Paint(style.finger[2]);
-    return hand + (thumbEnd + style.tip.Move(0, 0, end)).Bone(bone::Thumb + 1);
+    return Shaded(hand + (thumbEnd + style.tip.Move(0, 0, end)).Bone(bone::Thumb + 1));
 }
 
 Shape Sleeve(const Outline& profile, int sides) {

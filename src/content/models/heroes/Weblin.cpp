@@ -10,7 +10,7 @@ constexpr Color Wool = Color::Hex(0x17C3B8), Cream = Color::Hex(0xFFF3D9), Skin 
 constexpr Color Yarn = Color::Hex(0xFF4F6D), Mustard = Color::Hex(0xFFC43A), Plum = Color::Hex(0x9A62F0);
 
 Shape YarnBall(float radius, Color color) {
-    const Shape strand = Torus(0.93f, 0.13f, 10, 3).Paint(color.Lighter(0.25f));
+    const Shape strand = Torus(0.95f, 0.15f, 10, 3).Paint(color.Lighter(0.25f));
     const Shape winding = strand + strand.Scale(0.9f).Move(0, 0.36f, 0);
     return Shape{Sphere(0.96f, 10).Paint(color), winding.Turn(25, 0, 60), strand.Turn(-30, 20, -35)}.Scale(radius);
 }
@@ -45,7 +45,9 @@ Shape Skein(int step) {
     if (step >= 1) skein += Needle({0.5f, 0.3f, -0.4f}, {-0.55f, 0.05f, 0.85f}).Pair().Move(center);
     if (step >= 2) skein += Torus(radius, 0.07f, 12, 4).Move(0, 0.29f, center.z).Paint(Mustard);
     if (step >= 2) skein += Sphere(0.13f, 7).Move(radius + 0.12f, 0.3f, center.z).Pair().Paint(Plum);
-    if (step >= 3) skein += Star(0.24f, 0.16f).Move(center + Vec3(0, radius + 0.16f, 0)).Paint(Mustard).Glowing(0.6f);
+    if (step >= 3)
+        skein +=
+            Star(0.26f, 0.16f).Turn(55, 0, 0).Move(center + Vec3(0, radius + 0.1f, 0.1f)).Paint(Mustard).Glowing(0.6f);
     return skein;
 }
 
@@ -68,11 +70,13 @@ HeroModel Weblin() {
         .color = Yarn,
         .accent = Cream,
         .crumb = Button(Yarn).Scale(2.4f),
-        .rest = {.lift = 20, .roll = 10, .curl = {0, 0.8f, 0.9f, 0.95f}},
+        .rest = {.lift = 22, .roll = 8, .curl = {0, 0.62f, 0.68f, 0.74f}},
         .strike = {.lift = 34, .roll = 4, .curl = {-0.08f, 0.05f, 0.1f, 0.1f}, .spread = 15, .thumbCurl = -0.2f},
-        .hand =
-            BareHand({.palm = Wool, .finger = {Wool, Skin, Skin}, .joint = Band(0, 0.135f, 0.04f, 7).Paint(Cream)}) +
-            Jumper(),
+        .hand = BareHand({.palm = Wool,
+                          .finger = {Skin, Skin, Skin},
+                          .plumpness = 1.08f,
+                          .knuckle = Rod({0, 0, -0.1f}, {0, 0, 0.16f}, 0.185f).Paint(Wool)}) +
+                Jumper(),
         .armour = {Strap(-0.9f, 0.56f, 0.36f).Paint(Yarn) + Button(Mustard).Move(0, 0.59f, -0.9f),
                    bobbin.Turn(90, 0, 0).Move(0.62f, 0.27f, -0.9f).Pair(),
                    Bracelet(Sphere(0.17f, 6), 9, -1.36f, 0.53f).Gradient(Yarn, Mustard)},

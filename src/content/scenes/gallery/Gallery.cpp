@@ -6,12 +6,15 @@
 namespace scenes {
 namespace {
 
+/// Far and steep, so that the rows of a grid come out much the same size.
+constexpr engine::Vec3 Overhead{0, 11, -5};
+
 const Page Pages[] = {
     // clang-format off
-    {"HEROES", BuildHandsPage},
-    {"UPGRADES", BuildUpgradesPage},
+    {"HEROES", BuildHandsPage, Overhead},
+    {"UPGRADES", BuildUpgradesPage, Overhead},
     {"PRIZES", BuildPrizesPage},
-    {"EFFECTS", BuildEffectsPage},
+    {"EFFECTS", BuildEffectsPage, Overhead},
     {"INTERFACE", BuildInterfacePage},  // Stays last: its play script turns back one page to reach it.
     // clang-format on
 };

@@ -31,8 +31,8 @@ private:
 /// A labelled place in a grid of three columns, read from the far left.
 SceneObject& AddPlace(SceneObject& stage, int index, std::string_view label) {
     SceneObject& place =
-        stage.AddChild(std::string(label), {1.5f * float(index % 3 - 1), 0, 2.9f - 1.85f * float(index / 3)});
-    kit::WorldLabel(place, std::string(label), {.position = {0, 0.12f, -0.72f}, .size = 0.22f, .faceCamera = true});
+        stage.AddChild(std::string(label), {1.6f * float(index % 3 - 1), 0, 2.9f - 2.2f * float(index / 3)});
+    kit::WorldLabel(place, std::string(label), {.position = {0, 0.1f, -0.5f}, .size = 0.22f, .faceCamera = true});
     return place;
 }
 
@@ -57,8 +57,8 @@ public:
         if (_rack) _rack->Destroy();
         _rack = Object().AddChild("Rack", [this](SceneObject& rack) {
             for (int step = 0; step < templates::HeroPartModels; ++step) {
-                SceneObject& place = rack.AddChild("Step", {step % 2 ? 1.05f : -1.05f, 0, step < 2 ? 1.2f : -1.7f});
-                AddPuppet(place, _hero, step, 2.7f);
+                SceneObject& place = rack.AddChild("Step", {step % 2 ? 1.05f : -1.05f, 0, step < 2 ? 0.9f : -2.5f});
+                AddPuppet(place, _hero, step, 2.6f);
                 kit::Animate(place, AnimationClip::Loop(6).Swing("", {0, 25, 0}, 0.25f * float(step)));
             }
         });
@@ -76,7 +76,7 @@ private:
 void BuildHandsPage(SceneObject& stage) {
     for (int i = 0; i < UnlockableHeroCount; ++i) {
         const auto hero = SuperHeroType(i);
-        AddPuppet(AddPlace(stage, i, NameOf(hero)), hero, 0, 1.55f)
+        AddPuppet(AddPlace(stage, i, NameOf(hero)), hero, 0, 1.5f)
             .root->Add<Repeater>(2 + 0.13f * float(i),
                                  [](SceneObject& puppet) { puppet.Get<Animator>()->SetTrigger("Attack"); });
     }

@@ -13,7 +13,7 @@ Sprite Picture(SuperHeroType hero, int armourStep, int weaponStep) {
     static std::map<std::tuple<int, int, int>, Sprite> pictures;
     Sprite& picture = pictures[{RosterIndex(hero), armourStep, weaponStep}];
     const auto pose = [=](SceneObject& root) {
-        kit::Mesh(root, models::Hero(hero).Dressed(armourStep, weaponStep).Mirror().Turn(-50, 0, 0).Turn(0, -12, -24));
+        kit::Mesh(root, models::Hero(hero).Dressed(armourStep, weaponStep).Mirror().Turn(-42, 0, 0).Turn(0, 0, -32));
     };
     if (!picture) picture = PortraitOf(pose, {.rotation = {0, 0, 0}, .outline = 5});
     return picture;
