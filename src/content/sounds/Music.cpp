@@ -14,10 +14,10 @@ constexpr int Bars = 16;
 
 // The verse goes C G Am F, C G F G; the chorus F G Em Am, F G C C.
 constexpr char Verse[] =
-    "E5 . G5 E5 . C5 D5 E5 | D5 . G5 D5 . B4 C5 D5 | C5 . E5 C5 . A4 C5 E5 | F5 . E5 . D5 . C5 . |"
+    "E5 . G5 E5 . C5 D5 E5 | D5 . G5 D5 . B4 C5 D5 | C5 . E5 C5 . A4 C5 E5 | F5 . E5 . D5 . C5 . | "
     "E5 . G5 E5 . C5 E5 G5 | B5 . A5 G5 . D5 G5 . | A5 . G5 F5 . C5 F5 A5 | G5 . . D5 E5 F5 G5 .";
 constexpr char Chorus[] =
-    "A5 - - C6 - A5 G5 F5 | G5 - - B5 - G5 D5 . | G5 - - B5 - G5 E5 G5 | A5 - - - E5 - C5 . |"
+    "A5 - - C6 - A5 G5 F5 | G5 - - B5 - G5 D5 . | G5 - - B5 - G5 E5 G5 | A5 - - - E5 - C5 . | "
     "A5 - - C6 - A5 C6 . | D6 - - B5 - G5 A5 B5 | C6 - - G5 - E5 G5 . | C6 - - - . . . .";
 
 struct Harmony {
