@@ -32,6 +32,17 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     return known == std::end(Keys) ? std::nullopt : std::optional(known->second);
 }
 
+/// Asked first, since SDL's search for a desktop that is not there prints complaints of its own.
+bool HasDisplay() {
+    return SDL_GetPlatform() != std::string_view("Linux") || SDL_GetHint(SDL_HINT_VIDEODRIVER) ||
+           SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
+/// When no display answers SDL draws unseen, which nobody wants who did not ask for it.
+bool FellBackOnOffscreen() {
+    return SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 /// The size, shrunk in proportion until it fits on the display with its frame.
 Int2 FittedToDisplay(Int2 size) {
     constexpr int FrameHeight = 48;
@@ -98,9 +109,7 @@ Window::~Window() = default;
 
 void Window::Open(const std::string& title, Int2 size) {
     auto native = std::make_unique<Native>();
-    // With no display SDL falls back on drawing unseen, which nobody wants who did not ask for it.
-    if (!native->StartVideo(nullptr) ||
-        (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    if (!HasDisplay() || !native->StartVideo(nullptr) || FellBackOnOffscreen()) {
         throw StartupError(
             "Cannot open a window: there is no display. Start the game from a desktop, or under xvfb-run.");
     }

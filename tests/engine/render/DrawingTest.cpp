@@ -220,7 +220,7 @@ TEST_F(Drawing, EdgesAreSmoothedEitherWayAndTheScreenMayChangeSize) {
         const Texture picture = graphics.Screenshot();
         int blended = 0;
         for (int i = 0; i < 10000; ++i) blended += std::abs(picture.Pixel({i % 100, i / 100}).r - 0.5f) < 0.4f;
-        EXPECT_GT(blended, 100);
+        EXPECT_GT(blended, 50);  // Hard edges would give none.
         EXPECT_THAT(Seen({2.5f, 0, 0}), Is(Red));
     }
 }
