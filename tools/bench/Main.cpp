@@ -1,7 +1,24 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "VoxelBench.h"
+
+namespace {
+
+void PrintHelp() {
+    fmt::print("korvel-bench --vox FILE   meshes every model of a .vox file and prints a line of JSON for each\n\n");
+    benchmark::PrintDefaultHelp();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    if (argc > 1 && argv[1] == std::string_view("--vox")) {
+        if (argc == 3) return MeasureVoxFile(argv[2]);
+        fmt::print(stderr, "Usage: korvel-bench --vox FILE\n");
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv, PrintHelp);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
