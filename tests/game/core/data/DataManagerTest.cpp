@@ -1,0 +1,139 @@
+#include "game/core/data/DataManager.h"
+
+#include "game/core/currency/DiamondManager.h"
+#include "game/core/currency/ScoreManager.h"
+#include "game/core/currency/SkipItManager.h"
+#include "game/merge/board/GridPart.h"
+#include "game/pets/PetManager.h"
+#include "game/runner/player/Player.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using DataManagerTest = GameTest;
+
+GameData Saved() {
+    return SaveStore::Load<GameData>(DataManager::RecordKey).value();
+}
+
+TEST_F(DataManagerTest, OlderVersionsAreMigrated) {
+    const struct {
+        int version, chestsBefore, chests, coins;
+    } cases[] = {{1, 47, 16, 0}, {2, 47, 16, 90}, {3, 64, 32, 90}, {0, 31, 0, 90}, {4, 47, 47, 90}};
+    for (const auto& each : cases) {
+        GameData record;
+        record.Version = each.version;
+        record.TotalPurchasedChest = each.chestsBefore;
+        record.Coins = record.TotalGainedCoins = 90;
+        SaveStore::Save(DataManager::RecordKey, record);
+        Relaunch();
+
+        Data().SaveData();
+        EXPECT_EQ(Saved().Version, 4);
+        EXPECT_EQ(Saved().TotalPurchasedChest, each.chests) << each.version;
+        EXPECT_EQ(Saved().Coins, each.coins) << each.version;
+        EXPECT_EQ(Saved().TotalGainedCoins, each.coins) << each.version;
+    }
+}
+
+TEST_F(DataManagerTest, WhatARecordLacksIsFilledIn) {
+    GameData record = AtLevel(0);
+    record.PetsUpgradeIndexes = {2};
+    SaveStore::Save(DataManager::RecordKey, record);
+
+    EXPECT_EQ(Data().Level, 1);
+    EXPECT_EQ(Data().VoxelObject.Count(), 18);
+    EXPECT_THAT(Data().PetsUpgradeIndexes, ElementsAre(2, 0, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(DataManagerTest, ANewPlayerHasAHeadquartersAndRoomForBossDamage) {
+    Boot();
+    EXPECT_EQ(Data().SpawnedSquareCount, 4);
+    ASSERT_EQ(Data().PlacementData.Count(), 1);
+    EXPECT_EQ(Data().PlacementData[0].BuildingName, "Headquarter(Clone)");
+    EXPECT_EQ(Data().VoxelObject.Count(), 18);
+}
+
+TEST_F(DataManagerTest, ProgressAndBoughtCharactersSurvivePausingAndBeingKilled) {
+    Data().Level = 9;
+    Data().HeroExperience = 12.5f;
+    Data().GridData = {{"cell", 3, 1, 3}};
+    Data().CardProperties = {{CardTierType::Epic, CardEffectType::Range, "EpicRange", 2, 1}};
+    Data().UnlockSkin("stripes");
+    Data().UnlockPlayer("Pip");
+    const GameData before = Data().Record();
+    runtime->SetPaused(true);
+
+    Data().Level = 10;
+    runtime->SetPaused(false);  // Resuming does not save.
+    Relaunch();
+    Data().VoxelObject.clear();  // Loading pads it.
+    EXPECT_EQ(Data().Record(), before);
+    EXPECT_TRUE(Data().CheckPlayer("Pip"));
+}
+
+TEST_F(DataManagerTest, ACellHasOneRecordAtMost) {
+    auto& cell = CreateObject().Add<GridPart>();
+    cell.ID = "cell";
+    Data().GridData = {{"other"}, {"cell", 99}};
+    Data().SaveGridPart(cell);
+    EXPECT_THAT(Data().GridData, ElementsAre(GridData{"other"}, cell.Record()));
+    Data().RemoveGridPart(cell);
+    Data().RemoveGridPart(cell);
+    EXPECT_THAT(Data().GridData, ElementsAre(GridData{"other"}));
+}
+
+TEST_F(DataManagerTest, ASurpriseGiftIsNeverBelowWhatCanBeBought) {
+    for (int i = 0; i < 20; ++i) Data().AddGift(0);
+    EXPECT_THAT(Data().Gifts, testing::Each(1));
+
+    Data().Gifts.clear();
+    Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 4);
+    for (int i = 0; i < 60; ++i) Data().AddGift(0);
+    EXPECT_EQ(std::ranges::min(Data().Gifts), 1);
+    EXPECT_EQ(std::ranges::max(Data().Gifts), 3);
+}
+
+TEST_F(DataManagerTest, PetsComeEveryFiftyLevels) {
+    for (const auto& [level, pet] : {std::pair{1, 0}, {50, 0}, {51, 1}, {301, 6}, {999, 6}}) {
+        Data().Level = level;
+        EXPECT_EQ(Data().PetMaxIndex(), pet) << level;
+    }
+}
+
+TEST_F(DataManagerTest, CoinsGrowWithThePetsIncomeAndRoundHalvesToEven) {
+    BootToMenu();
+    PetManager::Instance().buffValues = {300, 0, 0, 50};
+    for (const int amount : {5, 3}) {  // 7.5 and 4.5.
+        Data().AddCoins(amount, true);
+        ScoreManager::Instance().AddCoins(amount, true);
+    }
+    EXPECT_EQ(Data().Coins, 12);
+    EXPECT_EQ(Game().Player->GainedCoinOnLevel, 12);
+    EXPECT_EQ(ScoreManager::Instance().CurrentLevelCoin(), 12);
+
+    ScoreManager::Instance().AddCoins(ScoreManager::OneHuman, false);
+    EXPECT_EQ(ScoreManager::Instance().CurrentLevelCoin(), 12 + Game().HumanMoneyAmount);
+    Data().RemoveCoins(100);
+    EXPECT_EQ(Data().Coins, 0);
+}
+
+TEST_F(DataManagerTest, GemsAndTicketsAreShownAndSavedAtEveryChange) {
+    GameData record;
+    record.Diamonds = 740;
+    BootToMenu(record);
+
+    SkipItManager::Instance().AddCurrency(2);
+    DiamondManager::Instance().SpendCurrency(3);
+    RunFrames(2);
+    EXPECT_EQ(Saved().Diamonds, 737);
+    EXPECT_EQ(Saved().SkipIt, 2);
+    EXPECT_EQ(DiamondManager::Instance().CurrentLevelAmount(), -3);
+    EXPECT_TRUE(Shows("737"));
+    EXPECT_TRUE(Shows("-3"));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Image.h"
+#include "game/core/flow/CameraManager.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/marketing/CpiManager.h"
+#include "game/runner/player/Player.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/energy/EnergyManager.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class MenuTest : public GameTest {
+protected:
+    static LoadoutState& Menu() { return *Game().FindState(GameStateName::Loadout).As<LoadoutState>(); }
+
+    /// -1 when there is none.
+    static int ShownTheme() {
+        const auto& themes = Game().ThemeDataList;
+        const auto* shown = themes.Find([](const auto& theme) { return theme.Environment->IsActive(); });
+        return shown ? int(shown - themes.data()) : -1;
+    }
+
+    void LoseAndRestart() {
+        Game().SwitchState(GameStateName::GameOver);
+        Tap("Restart");
+    }
+};
+
+TEST_F(MenuTest, LoadingWaitsAtNinetyPercentForTheAdvertisingService) {
+    scenes::Register();
+    Scenes::Open(0);
+    AnalyticsManager::Instance().MaxInitialized = false;
+    Tap("Privacy");
+    Tap("Accept");
+    EXPECT_TRUE(Shows("LOADING... 90%"));
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::PrivacyAccepted), 1);
+    EXPECT_FALSE(GameManager::HasInstance() || DataManager::HasInstance() || SoundManager::HasInstance());
+
+    AnalyticsManager::Instance().MaxInitialized = true;
+    RunFrames(3);
+    EXPECT_TRUE(Scenes::IsLoaded(GameManager::RunnerSceneIndex));
+}
+
+TEST_F(MenuTest, AFirstLaunchGoesStraightIntoLevelOneAndWaitsForATap) {
+    Boot();
+    RunSeconds(1);
+    EXPECT_EQ(State(), GameStateName::GameInProgress);
+    EXPECT_EQ(Game().Player->Position().z, 0);
+    EXPECT_TRUE(Shows("DRAG TO MOVE"));
+    EXPECT_FALSE(Shows("PLAY"));
+
+    TapAt(Screen::Size() / 2.0f);
+    RunSeconds(1);
+    EXPECT_GT(Game().Player->Position().z, 1);
+    EXPECT_FALSE(Shows("DRAG TO MOVE"));
+
+    Reboot();
+    EXPECT_EQ(State(), GameStateName::Loadout);
+}
+
+TEST_F(MenuTest, FromLevelSixPlayNeedsANetwork) {
+    BootToMenu(AtLevel(5));
+    App::SetOnline(false);
+    StartRun();
+    LoseAndRestart();
+
+    Data().Level = 6;
+    Tap("Play");
+    Tap("Retry");
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    EXPECT_TRUE(Shows("NO CONNECTION"));
+
+    App::SetOnline(true);
+    Tap("Retry");
+    StartRun();
+}
+
+TEST_F(MenuTest, EveryLevelButTheFirstCostsEnergy) {
+    BootToMenu();
+    EnergyManager& energy = EnergyManager::Instance();
+    energy._isEnergyActive = true;
+    while (energy.IsEnergyEnough()) energy.SpendEnergy();
+    StartRun();
+    LoseAndRestart();
+
+    Data().Level = 2;
+    Menu().StartGame();
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    energy.IncreaseEnergy(1);
+    Menu().StartGame();
+    EXPECT_EQ(State(), GameStateName::GameInProgress);
+    EXPECT_FALSE(energy.IsEnergyEnough());
+}
+
+TEST_F(MenuTest, TheThemeChangesEveryFiveLevelsUnlessMarketingChoosesIt) {
+    BootToMenu();
+    const auto themeOfRun = [this] {
+        StartRun();
+        const int theme = ShownTheme();
+        LoseAndRestart();
+        EXPECT_EQ(ShownTheme(), -1);
+        return theme;
+    };
+    for (const auto& [level, theme] : {std::pair{5, 0}, {6, 1}, {20, 3}, {21, 0}}) {
+        Data().Level = level;
+        EXPECT_EQ(themeOfRun(), theme) << level;
+    }
+
+    CpiManager::Instance().CpiModeActive = true;
+    for (const auto theme : {CpiManager::BackgroundTheme::BlueCity, CpiManager::BackgroundTheme::Custom}) {
+        CpiManager::Instance().BackgroundSkin = theme;
+        EXPECT_EQ(themeOfRun(), int(theme));
+    }
+}
+
+TEST_F(MenuTest, TheMenuTakesTheViewBackFromTheFinish) {
+    BootToMenu();
+    StartRun();
+    CameraManager::Instance().EnableFinishCamera();
+    EXPECT_FALSE(Game().MergeCamera->IsActive());
+    LoseAndRestart();
+    EXPECT_TRUE(Game().MergeCamera->IsActive());
+    EXPECT_FALSE(CameraManager::Instance()._finishCam->Object().IsActive());
+}
+
+TEST_F(MenuTest, EachTabShowsItsOwnPanelAndOnlyHomeLeavesTheBoardFree) {
+    BootToMenu();
+    const std::pair<const char*, Ref<SceneObject>> tabs[] = {
+        {"HandsTab", Menu()._handsPanel}, {"GatesTab", Menu()._gatesPanel}, {"PetsTab", Menu()._petsPanel},
+        {"ShopTab", Menu()._shopPanel},   {"HomeTab", Menu()._homePanel},
+    };
+    for (const auto& [tab, opened] : tabs) {
+        Tap(tab);
+        for (const auto& other : tabs) EXPECT_EQ(other.second->IsActive(), other.second == opened) << tab;
+        EXPECT_EQ(Game().PopupActive, opened != Menu()._homePanel) << tab;
+    }
+}
+
+TEST_F(MenuTest, ASettingsSwitchShowsWhatItStored) {
+    BootToMenu();
+    Tap("Settings");
+    RunSeconds(0.6f);
+    Tap("Music");
+    const SoundManager& sounds = SoundManager::Instance();
+    EXPECT_EQ(Prefs::GetInt("MusicPreference", 1), 0);
+    EXPECT_EQ(sounds.musicToggle[0]->sprite, sounds.offImage);
+    EXPECT_EQ(sounds.soundToggle[0]->sprite, sounds.onImage);
+    Tap("Close");
+    StartRun();
+}
+
+TEST_F(MenuTest, TheMenuIsUsableAfterALostCityBattle) {
+    BootToMenu();
+    Scenes::Register(GameManager::CitySceneIndex, [](Scene&) {});
+    Game().LoadIdle(false);
+    RunFrames(3);
+    LoseAndRestart();
+
+    EXPECT_FALSE(Game().IsIdleScene || Scenes::IsLoaded(GameManager::CitySceneIndex));
+    EXPECT_TRUE(Game().MergeAreaUI->IsActive());
+    Tap("HomeTab");
+    StartRun();
+}
+
+}  // namespace

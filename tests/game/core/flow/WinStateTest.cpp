@@ -1,0 +1,162 @@
+#include "game/core/flow/WinState.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/flow/EventManager.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/core/level/LevelManager.h"
+#include "game/merge/panels/HandSocket.h"
+#include "game/merge/panels/HandSwitchPanel.h"
+#include "game/pets/colouring/CustomizeManager.h"
+#include "game/services/leaderboard/LeaderboardManager.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class WinStateTest : public GameTest {
+protected:
+    static WinState& Screen() { return *Game().FindState(GameStateName::Win).As<WinState>(); }
+
+    void WinARun(int coins = 0) {
+        Tap("HomeTab");
+        StartRun();
+        Data().AddCoins(coins, false);
+        Game().SwitchState(GameStateName::Win);
+    }
+};
+
+TEST_F(WinStateTest, TheFirstWinLeavesFiftyCoinsAndOpensTheHandsTab) {
+    Boot();
+    TapAt({270, 300});
+    Data().AddCoins(20, false);
+    Game().SwitchState(GameStateName::Win);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Shows("COMPLETED!"));
+    Tap("Continue");
+
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    RunSeconds(1.3f);
+    EXPECT_TRUE(Screen().LoadoutState->_handsPanel->IsActive());
+    EXPECT_EQ(Data().HeroExperience, 100);
+
+    Relaunch();  // The win was saved without waiting for the game to close.
+    EXPECT_EQ(Data().Level, 2);
+    EXPECT_EQ(Data().Coins, 50);
+    EXPECT_EQ(Data().TotalGainedCoins, 50);
+}
+
+TEST_F(WinStateTest, AfterALaterWinEveryReturnToTheMenuPaysExperience) {
+    BootToMenu(AtLevel(2));
+    WinARun(7);
+    Tap("Continue");
+    EXPECT_EQ(Data().Coins, 7);
+    EXPECT_EQ(Data().HeroExperience, 10);
+    EXPECT_TRUE(Shows("LEVEL 3"));
+
+    StartRun();
+    Game().SwitchState(GameStateName::GameOver);
+    Tap("Restart");
+    EXPECT_EQ(Data().HeroExperience, 20);
+    EXPECT_EQ(Data().Level, 3);
+}
+
+TEST_F(WinStateTest, AFullExperienceBarUnlocksTheNextHand) {
+    BootToMenu(AtLevel(2));
+    StartRun();
+    HandSocket& socket = *Game().HandSwitchPanel->HandSockets[0];
+    socket.progressSlider = CreateObject().Add<Slider>();
+    socket.progressSlider->SetValue(1);
+    Game().SwitchState(GameStateName::Win);
+
+    EXPECT_EQ(Data().WeaponMaxIndex, 1);
+    EXPECT_TRUE(Screen().EnergyRewardContainer->IsActive());
+    EXPECT_FALSE(Screen().NextHandParent->IsActive());
+}
+
+TEST_F(WinStateTest, TheGateBarFillsInFiveWinsAndItsPopupWaitsForTheHandPopup) {
+    BootToMenu(AtLevel(4));
+    WinARun();
+    RunSeconds(1.2f);
+    EXPECT_FLOAT_EQ(Screen().NextGateFill->fill, 0.8f);
+    EXPECT_FALSE(Screen().GatePopup->IsActive());
+    Tap("Continue");
+
+    WinARun();
+    Screen().handPopUpOpen = true;
+    RunSeconds(1.2f);
+    EXPECT_FLOAT_EQ(Screen().NextGateFill->fill, 1);
+    EXPECT_FALSE(Screen().GatePopup->IsActive());
+    EventManager::OnWinPopupClosed.Raise();
+    RunSeconds(1);
+    EXPECT_TRUE(Screen().GatePopup->IsActive());
+    EXPECT_TRUE(Screen().NewGatePopUp.gateName->IsActiveAndEnabled());
+    Tap("Close");
+    Tap("Continue");
+
+    WinARun();  // Levels 6 to 10 offer no gate.
+    EXPECT_FALSE(Screen().NextGateParent->IsActive());
+}
+
+TEST_F(WinStateTest, LeavingBeforeTheBarsAreFullShowsNoPopupInTheMenu) {
+    BootToMenu(AtLevel(20));
+    CustomizeManager::Instance().LockedSkins = {{.Name = "Stripes"}};
+    WinARun();
+    EXPECT_FLOAT_EQ(Screen().NextSkinFill->fill, 0.75f);
+    Screen().GoLoadout();
+    RunSeconds(2);
+    EXPECT_FALSE(Screen().GatePopup->IsActive());
+    EXPECT_FALSE(Game().PopupActive);
+}
+
+TEST_F(WinStateTest, TheWayBackNeedsANetworkFromLevelSix) {
+    BootToMenu(AtLevel(6));
+    WinARun();
+    App::SetOnline(false);
+    Tap("Continue");
+    EXPECT_EQ(State(), GameStateName::Win);
+
+    App::SetOnline(true);
+    Tap("Retry");
+    Tap("Continue");
+    EXPECT_EQ(Data().Level, 7);
+}
+
+TEST_F(WinStateTest, WaitingForTheLeaderboardAdvancesOneLevelHoweverOftenThePlayerTaps) {
+    BootToMenu(AtLevel(3));
+    LeaderboardManager& board = LeaderboardManager::Instance();
+    board.LeaderboardShowLevel = 3;
+    board.LeaderboardCanvas = CreateObject().SetActive(false);
+    WinARun();
+    Screen().GoLoadout();
+    Screen().GoLoadout();
+    EXPECT_EQ(State(), GameStateName::Win);
+
+    board.LeaderboardCanvas->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    EXPECT_EQ(Data().Level, 4);
+}
+
+TEST_F(WinStateTest, AWonCityBattleShowsItsNumberAndReloadsTheCity) {
+    GameData record = AtLevel(3);
+    record.SpawnedSquareCount = 6;
+    BootToMenu(record);
+    Scenes::Register(GameManager::CitySceneIndex, [](Scene&) {});
+    Game().LoadIdle(false);
+    RunFrames(3);
+
+    Game().SwitchState(GameStateName::Win);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Screen().SpecialLevelCompleteText->text, "LEVEL3\nSPECIAL MISSION COMPLETED");
+    EXPECT_TRUE(Shows("SPECIAL MISSION COMPLETED"));
+    Tap("Continue");
+    RunSeconds(0.2f);
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    EXPECT_TRUE(Game().IsIdleScene && Scenes::IsLoaded(GameManager::CitySceneIndex));
+    EXPECT_EQ(Data().Level, 3);
+}
+
+}  // namespace
