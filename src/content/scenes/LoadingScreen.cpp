@@ -18,14 +18,33 @@ void AddLogoHand(SceneObject& logo, SuperHeroType hero, Vec2 at, float size, flo
         .SetLocalAngles({0, 0, tilt});
 }
 
-void AddLogoWord(SceneObject& words, const char* word, Vec2 at, float size, Color top, Color foot) {
-    // A fat dark copy underneath joins the letters into one badge.
-    Text& base = kit::Label(words, word, {kit::Center, at - Vec2(0, 7)}, {.size = size, .color = palette::Ink});
-    base.outline = 0.2f;
-    Text& face = kit::Label(words, word, {kit::Center, at}, {.size = size, .color = top});
-    face.shade = foot;
-    face.outline = 0.05f;
-    face.shadow = 0.03f;
+struct LogoWord {
+    const char* text;
+    float y, size;
+    Color top, foot;
+};
+
+constexpr LogoWord LogoWords[] = {
+    {"KORVEL", 46, 110, palette::White, palette::Sky.Lighter(0.3f)},
+    {"RUN", -66, 168, palette::Gold.Lighter(0.35f), Color::Hex(0xFF9A2B)},
+};
+
+void AddLogoWords(SceneObject& words) {
+    const auto addLayer = [&](const LogoWord& word, Color outline, float width, float drop) -> Text& {
+        Text& layer = kit::Label(words, word.text, {kit::Center, {0, word.y}}, {.size = word.size, .color = outline});
+        layer.outlineColor = outline;
+        layer.outline = width / word.size;
+        layer.shadow = drop / word.size;
+        return layer;
+    };
+    // A white rim and a dark body under both words join them into one badge.
+    for (const LogoWord& word : LogoWords) addLayer(word, palette::White, 21, 9);
+    for (const LogoWord& word : LogoWords) addLayer(word, palette::Ink, 15, 9);
+    for (const LogoWord& word : LogoWords) {
+        Text& face = addLayer(word, word.foot.Darker(0.35f), 1, 6);
+        face.color = word.top;
+        face.shade = word.foot;
+    }
 }
 
 void AddLogo(SceneObject& screen) {
@@ -33,13 +52,11 @@ void AddLogo(SceneObject& screen) {
     kit::Rays(logo, {kit::Center, {0, 60}, {1000, 1000}}, palette::White.WithAlpha(0.6f));
     kit::Picture(logo, "Glow", {kit::Center, {0, 80}, {640, 640}}, kit::GlowSprite(), palette::White.WithAlpha(0.7f));
 
-    AddLogoHand(logo, SuperHeroType::Gauntor, {-140, 120}, 250, 24);
-    AddLogoHand(logo, SuperHeroType::Volter, {140, 120}, 250, -24);
-    AddLogoHand(logo, SuperHeroType::Weblin, {0, 170}, 320, 0);
+    AddLogoHand(logo, SuperHeroType::Gauntor, {-150, 110}, 250, 40);
+    AddLogoHand(logo, SuperHeroType::Volter, {150, 124}, 250, 0);
+    AddLogoHand(logo, SuperHeroType::Weblin, {0, 170}, 320, 24);
 
-    SceneObject& words = kit::Group(logo, "Words", {kit::Center, {0, -50}}).SetLocalAngles({0, 0, 5});
-    AddLogoWord(words, "KORVEL", {0, 48}, 112, palette::White, palette::Sky.Lighter(0.3f));
-    AddLogoWord(words, "RUN", {0, -62}, 168, palette::Gold.Lighter(0.35f), Color::Hex(0xFF9A2B));
+    AddLogoWords(kit::Group(logo, "Words", {kit::Center, {0, -50}}).SetLocalAngles({0, 0, 5}));
 
     for (const Vec3& sparkle : {Vec3(-205, -130, 54), Vec3(200, -90, 40), Vec3(150, 290, 46), Vec3(-180, 270, 32)}) {
         kit::Picture(logo, "Sparkle", {kit::Center, Vec2(sparkle), Vec2(sparkle.z)}, kit::SparkleSprite());

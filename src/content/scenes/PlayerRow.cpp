@@ -7,6 +7,7 @@
 #include "content/kit/Motions.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/templates/Heroes.h"
+#include "content/templates/Road.h"
 #include "content/templates/RowEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/storage/Stores.h"
@@ -95,7 +96,8 @@ void AddRoster(RunnerScene& s, const HeroTable& table) {
     roster.DamageIncrement = table.fullSlotsPerLaterHero.damage;
     roster.RateIncrement = table.fullSlotsPerLaterHero.fireRate;
     roster.RangeIncrement = table.fullSlotsPerLaterHero.range;
-    for (int i = 0; i < RosterSize; ++i) roster._weapons.push_back(AddRosterEntry(s, SuperHeroType(i), table.roster[i]));
+    for (int i = 0; i < RosterSize; ++i)
+        roster._weapons.push_back(AddRosterEntry(s, SuperHeroType(i), table.roster[i]));
 }
 
 /// Aiming, steering and hovering each move an object of their own, nested in that order.
@@ -122,6 +124,7 @@ void AddRunner(RunnerScene& s, const Stats& perGateCount) {
 
     Player& player = runner.Add<Player>();
     player._characterController = runner.Add<CharacterController>();
+    templates::TuneMovement(*player._characterController);
     player._damageMultiplier = perGateCount.damage;
     player._fireRateMultiplier = perGateCount.fireRate;
     player._rangeMultiplier = perGateCount.range;
