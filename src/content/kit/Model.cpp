@@ -27,6 +27,15 @@ BlendShape Difference(const Shape& from, const Shape& to) {
     return difference;
 }
 
+/// The shape as a mesh that follows the renderer's bones, if it has any.
+engine::Mesh BoundTo(const SkinnedMeshRenderer& renderer, const Shape& shape) {
+    engine::Mesh mesh = ToMesh(shape);
+    if (renderer.bones.empty()) return mesh;
+    for (const Shape::Vertex& vertex : shape.vertices) mesh.boneWeights.push_back({{uint8_t(vertex.bone)}});
+    mesh.bindPoses = SkinnedMeshRenderer::BindPoses(renderer.Object(), renderer.bones);
+    return mesh;
+}
+
 }  // namespace
 
 MaterialPtr Toy() {
@@ -98,15 +107,16 @@ MeshRenderer& Mesh(SceneObject& parent, MeshPtr mesh, const MeshOptions& options
 SkinnedMeshRenderer& Skinned(SceneObject& parent, const Shape& shape, std::span<const Ref<SceneObject>> bones,
                              const std::vector<Shape>& morphs, const MeshOptions& options) {
     auto& renderer = AddRenderer<SkinnedMeshRenderer>(parent, options);
-    engine::Mesh mesh = ToMesh(shape);
-    if (!bones.empty()) {
-        for (const Shape::Vertex& vertex : shape.vertices) mesh.boneWeights.push_back({{uint8_t(vertex.bone)}});
-        mesh.bindPoses = SkinnedMeshRenderer::BindPoses(renderer.Object(), bones);
-    }
+    renderer.bones.assign(bones.begin(), bones.end());
+    engine::Mesh mesh = BoundTo(renderer, shape);
     for (const Shape& morph : morphs) mesh.blendShapes.push_back(Difference(shape, morph));
     renderer.mesh = Share(std::move(mesh));
-    renderer.bones.assign(bones.begin(), bones.end());
     return renderer;
+}
+
+void SetDistantShape(SkinnedMeshRenderer& renderer, const Shape& shape, float fromMetres) {
+    renderer.distantMesh = Share(BoundTo(renderer, shape));
+    renderer.distantFrom = fromMetres;
 }
 
 SceneObject& Glow(SceneObject& parent, const GlowOptions& options) {

@@ -46,6 +46,8 @@ engine::MeshRenderer& Mesh(engine::SceneObject& parent, engine::MeshPtr mesh, co
 engine::SkinnedMeshRenderer& Skinned(engine::SceneObject& parent, const Shape& shape,
                                      std::span<const engine::Ref<engine::SceneObject>> bones,
                                      const std::vector<Shape>& morphs = {}, const MeshOptions& options = {});
+/// Gives it a plainer shape, on the same bones, for when it is far from the eye.
+void SetDistantShape(engine::SkinnedMeshRenderer& renderer, const Shape& shape, float fromMetres);
 
 struct GlowOptions {
     engine::Vec3 position;

@@ -3,6 +3,7 @@
 #include "content/scenes/MenuStage.h"
 #include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerWorld.h"
+#include "content/scenes/Targets.h"
 #include "content/screens/Screens.h"
 #include "game/behaviours/ExpCanvas.h"
 #include "game/core/currency/DiamondManager.h"
@@ -61,6 +62,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     // The runner.
     AddPlayerRow,
     AddEffects,
+    AddTargets,
     AddRunnerWorld,
     AddSounds,
     AddTouchInput,

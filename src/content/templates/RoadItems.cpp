@@ -1,5 +1,10 @@
 #include "content/templates/RoadItems.h"
 
+#include "content/templates/targets/Finish.h"
+#include "content/templates/targets/Gaps.h"
+#include "content/templates/targets/Gates.h"
+#include "content/templates/targets/Humans.h"
+
 using namespace engine;
 
 namespace templates {
@@ -10,25 +15,23 @@ struct Listing {
     std::vector<SceneObject& (*)()> looks;  ///< Each copy on the road draws one.
 };
 
-/// An item that takes its room on the road and shows nothing.
-SceneObject& Clearing() {
-    return Template("Clearing", [](SceneObject&) {});
-}
-
 const Listing Listings[] = {
     // clang-format off
-    {"StatGate", {Clearing}},
-    {"CoinGate", {Clearing}},
-    {"GiftGate", {Clearing}},
-    {"PierceGate", {Clearing}},
-    {"SplitGate", {Clearing}},
-    {"AddHandGate", {Clearing}},
-    {"HeroGate", {Clearing}},
-    {"ElementGate", {Clearing}},
-    {"RewardedGate", {Clearing}},
-    {"Crowd", {Clearing}},
-    {"Gap", {Clearing}},
-    {"Finish", {Clearing}},
+    {"StatGate", {StatGate}},
+    {"CoinGate", {CoinGate}},
+    {"GiftGate", {GiftGate}},
+    {"PierceGate", {PierceGate}},
+    {"SplitGate", {SplitGate}},
+    {"AddHandGate", {AddHandGate}},
+    {"HeroGate", {HeroGate}},
+    {"ElementGate", {ElementGate}},
+    {"RewardedGate", {RewardedGate}},
+    {"Crowd", {RoadCrowd}},
+    {"Gap", {Gap}},
+    {"WideGap", {WideGap}},
+    {"BagThief", {BagThief}},
+    {"MotorcycleThief", {MotorcycleThief}},
+    {"Finish", {Finish}},
     // clang-format on
 };
 

@@ -2,21 +2,13 @@
 
 #include "content/kit/Effects.h"
 #include "content/kit/Interface.h"
-#include "game/core/pooling/PoolableObject.h"
+#include "content/templates/Fleeting.h"
 #include "game/runner/player/FeedbackManager.h"
 
 using namespace engine;
 
 namespace templates {
 namespace {
-
-/// A template that returns to its pool by itself.
-SceneObject& Fleeting(std::string_view name, float seconds, const Recipe& recipe) {
-    return Template(name, [&](SceneObject& root) {
-        root.Add<PoolableObject>().LifeTime = seconds;
-        recipe(root);
-    });
-}
 
 /// Whoever plays one knows it by the particle system on its root, so the ring is there and the rest below.
 Ref<ParticleSystem> ElementBurst(std::string_view name, Color color, const Recipe& addDetail) {
@@ -57,9 +49,8 @@ SceneObject& GiftGateEffect() {
 }
 
 SceneObject& BuildingSmoke() {
-    return Fleeting("Building Smoke", 2, [](SceneObject& root) {
-        kit::Smoke(root, {.color = palette::White, .count = 12, .scale = 3});
-    });
+    return Fleeting("Building Smoke", 2,
+                    [](SceneObject& root) { kit::Smoke(root, {.color = palette::White, .count = 12, .scale = 3}); });
 }
 
 SceneObject& HandHealthBar() {

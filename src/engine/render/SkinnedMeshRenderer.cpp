@@ -91,7 +91,8 @@ void SkinnedMeshRenderer::Submit(DrawList& list) const {
         draw.firstBone = list.NextBone();
         for (size_t bone = 0; bone < bones.size(); ++bone) list.AddBone(BoneMatrix(bone));
     }
-    list.AddMesh(mesh, draw);
+    const bool isDistant = distantMesh && list.CurrentView().DepthOf(draw.matrix[3]) > distantFrom;
+    list.AddMesh(isDistant ? distantMesh : mesh, draw);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 class SkinnedMeshRenderer : public Renderer {
 public:
     MeshPtr mesh;
+    /// Drawn instead from `distantFrom` metres before the eye. Optional; it has the same bones and blend shapes.
+    MeshPtr distantMesh;
+    float distantFrom = 0;
     /// In the order of the mesh's `bindPoses`.
     std::vector<Ref<SceneObject>> bones;
 

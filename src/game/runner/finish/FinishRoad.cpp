@@ -19,7 +19,7 @@ void FinishRoad::OnEnable() {
     for (const Ref<MoneyTank>& tank : _moneyTanks) tank->ResetTank();
 
     // A new pool enables its first copy once without placing it, and nobody gives that prize back.
-    if (_weapon && _weapon->Object().IsUnder(*_weaponContainer)) WeaponSendToPool();
+    WeaponSendToPool();
     _weapon = WeaponManager::Instance().GetFinishWeapon(0);
     _weapon->Object()
         .SetParent(_weaponContainer)
@@ -43,7 +43,8 @@ void FinishRoad::SetPosition() {
     if (BossManager::instance) BossManager::instance->SetBossPosition(Position() + BossOffset);
 }
 
-/// The hand is forgotten, since its next turn may be in the row.
 void FinishRoad::WeaponSendToPool() {
-    if (const Ref<Hand> prize = std::exchange(_weapon, {})) prize->SendToPool();
+    // If its pool has taken it back already, it may be serving in the row by now.
+    const Ref<Hand> prize = std::exchange(_weapon, {});
+    if (prize && prize->Object().IsUnder(*_weaponContainer)) prize->SendToPool();
 }

@@ -205,6 +205,7 @@ void Gate::ResetValue() {
         // Drawn whatever stat it last stood for, since it is not told its kind until afterwards.
         if (!_isPowerSet) randomDefaultGateIndex = Random::Range(0, 3);
         if (_gateHeaderText) _gateHeaderText->text = HeaderOf(ShownKind());
+        for (int i = 0; i < _statIcons.Count(); ++i) _statIcons[i]->SetActive(StatGateAt(i) == ShownKind());
         if (_rewardedGate) _gateCount = RewardedValue;
     }
 }

@@ -63,9 +63,10 @@ public:
     int randomElementGateIndex = 0;
     int randomDefaultGateIndex = 0;  ///< What `RandomDefault` stands for: damage, fire rate or range.
     int barrierLevel = 0;
-    engine::Ref<engine::Text> _gateCounterText;    ///< The value of a coin or gift gate.
-    engine::List<int> _elementUnLockLevels;        ///< The level from which each element after fire is drawn.
-    bool cpiAddWeaponHand = false;                 ///< For marketing scenes: passing adds one hand of the gate's hero.
+    engine::Ref<engine::Text> _gateCounterText;  ///< The value of a coin or gift gate.
+    engine::List<int> _elementUnLockLevels;      ///< The level from which each element after fire is drawn.
+    bool cpiAddWeaponHand = false;               ///< For marketing scenes: passing adds one hand of the gate's hero.
+    engine::List<engine::Ref<engine::SceneObject>> _statIcons;  ///< Damage, fire rate, range.
     engine::Ref<engine::SceneObject> _passEffect;  ///< Template of what is left where the row went through.
 
     float GateCount() const { return _gateCount; }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/animation/AnimationGraph.h"
+
+namespace templates {
+
+/// "Idle", "Running", "Death", "Melee", "Drive", "Sit" and "Aim", starting in the one named. Layer 1 holds a sack.
+engine::AnimationGraphPtr BanditMoves(std::string_view first);
+
+}  // namespace templates

@@ -1,0 +1,249 @@
+#include "content/templates/targets/Humans.h"
+
+#include "content/Measures.h"
+#include "content/kit/Bodies.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Interface.h"
+#include "content/kit/Model.h"
+#include "content/models/targets/Bandit.h"
+#include "content/templates/Fleeting.h"
+#include "content/templates/targets/BanditMoves.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/runner/Layers.h"
+#include "game/runner/obstacles/ThiefGun.h"
+#include "game/runner/targets/CrowdFormation.h"
+#include "game/runner/targets/Human.h"
+#include "game/runner/targets/HumanGroup.h"
+#include "game/slicing/SliceableHuman.h"
+
+using namespace engine;
+using namespace models;
+
+namespace templates {
+namespace {
+
+constexpr Color Skins[] = {Color::Hex(0xFFD2A6), Color::Hex(0xE8A672), Color::Hex(0xB5744A)};
+constexpr Color Denim = Color::Hex(0x33407F), Charcoal = Color::Hex(0x3A3D5C);
+constexpr float ThiefScale = 1.25f;  ///< A lone thief must be seen as well as a crowd.
+
+using Bones = std::vector<Ref<SceneObject>>;
+
+Bones AddBones(SceneObject& view) {
+    Bones bones;
+    for (const BanditJoint& joint : BanditJoints) {
+        bones.push_back(joint.parent < 0 ? view.AddChild(joint.name, joint.position)
+                                         : bones[joint.parent]->AddChild(
+                                               joint.name, joint.position - BanditJoints[joint.parent].position));
+    }
+    return bones;
+}
+
+/// Elbows and knees stay as they were: six bodies tumble as well as ten, and a whole crowd may fall at once.
+void AddRagdoll(Human& human) {
+    const auto limb = [](BanditBone from, BanditBone to, float radius, const kit::Reach& reach) {
+        return kit::RagdollBone{BanditJoints[from].name, BanditJoints[to].end - BanditJoints[from].position, radius,
+                                reach};
+    };
+    human.rigidbodies = kit::Ragdoll(
+        human.Object(),
+        {limb(Hips, Hips, 0.15f, {}), limb(Head, Head, 0.19f, kit::reach::Neck),
+         limb(ArmL, ForearmL, 0.06f, kit::reach::Shoulder), limb(ArmR, ForearmR, 0.06f, kit::reach::Shoulder),
+         limb(ThighL, ShinL, 0.07f, kit::reach::Hip), limb(ThighR, ShinR, 0.07f, kit::reach::Hip)},
+        {.layer = Layers::Ragdoll, .mass = 40});
+    human.HipsRidigbody = human.rigidbodies.front();
+}
+
+void AddWebs(Human& human, SceneObject& hips) {
+    constexpr Vec3 Chest{0, 0.2f, 0.24f};
+    human.jointedWebBack =
+        kit::Skinned(hips, Web(0), {}, {Web(0.35f)}, {.name = "Web", .position = Chest, .castShadows = false});
+    human.jointedWeb = hips.AddChild("Web Size", Chest).SetLocalScale(1.4f).Add<SkinnedMeshRenderer>();
+    human.jointedWebBack->SetEnabled(false);
+    human.jointedWeb->SetEnabled(false);
+}
+
+void AddElementLooks(Human& human, SceneObject& view, const Bones& bones) {
+    human.skinDefaultMaterial = kit::Toy();
+    human.iceMat = Share(Material{.color = Color::Hex(0x3A5A70), .emission = Color::Hex(0x6FBEE8), .gloss = 1});
+    human.skinTransparentMaterial = Share(
+        Material{.shading = Shading::Glass, .color = Color::Hex(0x202040, 0.45f), .emission = Color::Hex(0xC9B400)});
+    human.skeletonMesh = kit::Skinned(view, BanditSkeleton(), bones, {}, {.name = "Skeleton", .castShadows = false})
+                             .Object()
+                             .SetActive(false);
+    ParticleSystem& flames = kit::Fire(*bones[Hips], {.position = {0, 0.15f, 0}, .rate = 12, .scale = 0.9f});
+    flames.Object().SetActive(false);
+    human.particles = {{{flames}}, {}, {}};
+}
+
+/// What every human is made of. Child 0 is the figure, with its animator.
+Human& AddHuman(SceneObject& root, const BanditLook& look, std::string_view firstMove, const kit::Shape& held = {}) {
+    SceneObject& view = root.AddChild("Figure");
+    const Bones bones = AddBones(view);
+    view.Add<Animator>().graph = BanditMoves(firstMove);
+    SkinnedMeshRenderer& body =
+        kit::Skinned(view, Bandit(look) + held, bones, {}, {.name = "Body", .castShadows = !look.inCrowd});
+
+    root.Add<PoolableObject>();
+    Human& human = root.Add<Human>();
+    human._skinnedMeshes = {body};
+    human.mCollider = kit::Trigger(root, {.size = {0.6f, measures::HumanHeight, 0.4f},
+                                          .center = {0, measures::HumanHeight / 2, 0},
+                                          .layer = Layers::DefaultCollision});
+    human.sliceableHuman = root.Add<SliceableHuman>();
+    human.sliceableHuman->_playerMesh = body;
+    AddRagdoll(human);
+    AddWebs(human, *bones[Hips]);
+    AddElementLooks(human, view, bones);
+    return human;
+}
+
+/// `speed` is in units a second down the road.
+AutoMover& AddMover(SceneObject& root, float speed) {
+    AutoMover& mover = root.Add<AutoMover>();
+    mover.Speed = 10 * speed;
+    mover.Direction = axis::Forward;
+    return mover;
+}
+
+void AddSack(Human& human) {
+    const kit::MeshOptions onBack{.name = "Sack", .position = {0, 0.3f, -0.38f}, .angles = {20, 0, 0}};
+    SceneObject& hips = human.HipsRidigbody->Object();
+    for (const kit::Shape& part : {LootSack(), LootSackTrim()}) {
+        human.BagSkinnedMeshs.push_back(
+            kit::Skinned(hips, part, {}, {part.Scale(0.7f), part.Scale(1.5f, 1.2f, 1.4f)}, onBack));
+    }
+    human.moneySpawnPoint = human.Object().AddChild("Money Point", Vec3(0, 0.7f, -0.4f));
+}
+
+SceneObject& ScooterBlast() {
+    return Fleeting("Scooter Blast", 1.5f, [](SceneObject& root) {
+        kit::Fire(root, {.position = {0, 0.3f, 0}, .scale = 1.8f});
+        kit::Smoke(root, {.position = {0, 0.3f, 0}, .scale = 1.5f});
+        kit::Debris(root, kit::Torus(0.4f, 0.15f, 8, 4).Paint(palette::Ink), {.count = 4, .scale = 1.5f});
+    });
+}
+
+HumanGroup& AddCrowd(SceneObject& root, List<Ref<Human>> members, Vec3 center) {
+    HumanGroup& crowd = root.Add<HumanGroup>();
+    crowd._humanPrefabs = std::move(members);
+    crowd._poolableObject = root.Add<PoolableObject>();
+    crowd.mCollider = kit::Trigger(root, {.size = {1, measures::HumanHeight, 1},
+                                          .center = center + Vec3(0, measures::HumanHeight / 2, 0),
+                                          .layer = Layers::DefaultCollision});
+    return crowd;
+}
+
+}  // namespace
+
+List<Ref<Human>> CrowdMembers() {
+    constexpr float DistantFrom = 22;
+    List<Ref<Human>> members;
+    for (const Color skin : Skins) {
+        members.push_back(Template(fmt::format("Crowd Member {}", members.Count() + 1), [&](SceneObject& root) {
+                              const BanditLook look{skin,  palette::Bad,     palette::Bad, palette::White,
+                                                    Denim, Headgear::Beanie, true};
+                              kit::SetDistantShape(*AddHuman(root, look, "Idle")._skinnedMeshes.front(),
+                                                   DistantBandit(look), DistantFrom);
+                              root.Child(0).SetLocalAngles({0, 180, 0}).SetLocalScale(1.1f);
+                          }).Get<Human>());
+    }
+    return members;
+}
+
+SceneObject& BagThief() {
+    return Template("Bag Thief", [](SceneObject& root) {
+        Human& thief =
+            AddHuman(root, {Skins[0], palette::Bad, Charcoal, palette::White, Charcoal, Headgear::Cap}, "Running");
+        thief.isCarryBag = true;
+        thief.Health = 3;
+        thief.initialLayer = Layers::NameOf(Layers::DefaultCollision);
+        thief.autoMover = AddMover(root, 1.2f);
+        AddSack(thief);
+        root.SetLocalScale(ThiefScale);
+    });
+}
+
+SceneObject& MotorcycleThief() {
+    return Template("Motorcycle Thief", [](SceneObject& root) {
+        Human& thief =
+            AddHuman(root, {Skins[1], palette::Bad, Charcoal, palette::Gold, Denim, Headgear::Helmet}, "Drive");
+        thief.isMotocyleThief = thief.randomXMovement = true;
+        thief.Health = 4;
+        thief.autoMover = AddMover(root, 2);
+        thief.motocycle = kit::Mesh(root, Scooter(), {.name = "Scooter", .material = kit::Glossy()}).Object();
+        thief.motocycleBlast = ScooterBlast();
+        thief.mCollider->size.z = 1.2f;
+        AddSack(thief);
+        root.SetLocalScale(ThiefScale);
+    });
+}
+
+SceneObject& ShooterThief() {
+    return Template("Shooter Thief", [](SceneObject& root) {
+        constexpr Color Plum = Color::Hex(0x8A3FC8);
+        Human& thief = AddHuman(root, {Skins[0], Plum, Plum, palette::Bad, Charcoal, Headgear::Fedora}, "Aim");
+        thief.isShooterThief = true;
+        thief.initialAnimation = "Aim";
+        const BanditJoint& forearm = BanditJoints[ForearmR];
+        thief.gun = kit::Mesh(*root.FindDescendant(forearm.name), Blaster().Move(-forearm.position), {.name = "Gun"})
+                        .Object()
+                        .Add<ThiefGun>();
+        root.SetLocalScale(ThiefScale);
+    });
+}
+
+SceneObject& TruckThief() {
+    return Template("Truck Thief", [](SceneObject& root) {
+        constexpr Color Overalls = Color::Hex(0xFF8A1F);
+        Human& thief = AddHuman(root, {Skins[2], Charcoal, Overalls, palette::White, Overalls, Headgear::Cap}, "Sit");
+        thief.isTruckThief = true;
+        thief.initialAnimation = "Sit";
+    });
+}
+
+SceneObject& CityEnemy() {
+    return Template("City Enemy", [](SceneObject& root) {
+        Human& enemy = AddHuman(
+            root,
+            {Skins[1], Color::Hex(0x8E96B8), Color::Hex(0xC42F48), Color::Hex(0xFFF1D0), Charcoal, Headgear::Horns},
+            "Idle", Club());
+        enemy.navMesh = root.Add<NavAgent>();
+        constexpr Vec2 BarSize{150, 26};
+        SceneObject& bar = kit::WorldCanvas(root, "Health Bar", {0, 1.5f, 0}, BarSize, 0.006f);
+        enemy.HealthSlider = kit::ProgressBar(bar, "Health", {.size = BarSize}, palette::Bad).slider;
+        enemy.HealthSlider->Object().SetActive(false);
+    });
+}
+
+SceneObject& RoadCrowd() {
+    return Template("Crowd", [](SceneObject& root) {
+        // It gathers ahead of its origin by what it will step back and jog, and so is met in the place that the level
+        // left for it and not inside the gate before.
+        constexpr float JogSpeed = 0.2f;
+        constexpr Vec3 Center{0, 0, HumanGroup::StepBack + 1.5f};
+        HumanGroup& crowd = AddCrowd(root, CrowdMembers(), Center);
+        crowd._autoMover = AddMover(root, -JogSpeed);
+
+        CrowdFormation& formation = root.Add<CrowdFormation>();
+        formation._crowd = crowd;
+        formation._collider = crowd.mCollider.As<BoxCollider>();
+        formation._shadow = kit::BlobShadow(root, 1, Center);
+
+        SceneObject& badge = root.AddChild("Badge", Center + Vec3(0, 1.95f, 0));
+        const kit::Shape bubble =
+            kit::Box({1, 0.66f, 0.1f}, 0.05f) + kit::Cone(0.18f, 0.22f, 4).Scale(1, -1, 0.3f).Move(0, -0.3f, 0);
+        kit::Mesh(badge, (bubble.Paint(palette::Bad) + bubble.Scale(1.1f, 1.15f, 1).Move(0, 0, 0.03f)).Glowing(),
+                  {.castShadows = false});
+        formation._badge = badge;
+        formation._countText =
+            kit::WorldLabel(badge, "", {.position = {0, 0, -0.07f}, .size = 0.68f, .box = {0.9f, 1}});
+    });
+}
+
+SceneObject& CityCrowd() {
+    return Template("City Crowd",
+                    [](SceneObject& root) { AddCrowd(root, {CityEnemy().Get<Human>()}, {}).generateRandom = true; });
+}
+
+}  // namespace templates

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class Human;
+
+namespace templates {
+
+/// The kinds of bandit that a road crowd is drawn from. They face the row.
+engine::List<engine::Ref<Human>> CrowdMembers();
+/// Runs from the row, and drops a coin for every hit.
+engine::SceneObject& BagThief();
+/// Likewise, on a scooter that weaves across the road.
+engine::SceneObject& MotorcycleThief();
+engine::SceneObject& ShooterThief();
+/// Seated, with its feet at the origin.
+engine::SceneObject& TruckThief();
+/// Has a club and a health bar.
+engine::SceneObject& CityEnemy();
+
+/// A crowd that jogs towards the row with its number over its head.
+engine::SceneObject& RoadCrowd();
+/// Enemies scattered over a city square.
+engine::SceneObject& CityCrowd();
+
+}  // namespace templates
