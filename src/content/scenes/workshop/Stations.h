@@ -11,8 +11,12 @@ void BuildMotionStation(engine::SceneObject& stage);
 void BuildSpawnerStation(engine::SceneObject& stage);
 void BuildRunnerStation(engine::SceneObject& stage);
 void BuildCharacterStation(engine::SceneObject& stage);
+void BuildHandStation(engine::SceneObject& stage);
 void BuildEasingStation(engine::SceneObject& stage);
 void BuildSoundStation(engine::SceneObject& stage);
+
+/// Puts the player's row on the floor at z -2, firing along z, while the station shows.
+void AddFiringRow(engine::SceneObject& stage);
 
 /// A station's own screen: a caption under the title, and a row of buttons above the arrows.
 struct Bench {

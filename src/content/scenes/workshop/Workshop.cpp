@@ -1,11 +1,14 @@
 #include "content/scenes/workshop/Workshop.h"
 
 #include "content/scenes/Pager.h"
+#include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/workshop/Stations.h"
+#include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameStateName.h"
 #include "game/core/level/LevelManager.h"
+#include "game/runner/player/Player.h"
 
 using namespace engine;
 
@@ -17,6 +20,7 @@ const Page Stations[] = {
     {"SPAWNER", BuildSpawnerStation},
     {"RUNNER", BuildRunnerStation, {-0.4f, 8, -10}, {-0.4f, 0, 4}},
     {"CHARACTERS", BuildCharacterStation, {0, 4, -11}, {0, 0.3f, 0}},
+    {"HANDS", BuildHandStation, {0, 4.2f, -7}, {0, 0, 0.5f}},
     {"EASING", BuildEasingStation},
     {"SOUNDS", BuildSoundStation},
 };
@@ -58,6 +62,9 @@ void BuildWorkshop(Scene& scene) {
         s.game.states.push_back(state);
     }
     s.AddManager<LevelManager>("LevelManager");
+    AddPlayerRow(s);
+    s.game.Player->Object().SetActive(false);
+    s.game._characterController->SetEnabled(false);
     AddSounds(s);
     AddTouchInput(s);
     AddPager(scene, Stations);

@@ -31,7 +31,8 @@ void FeedbackMessage::OnEnable() {
 }
 
 Ref<engine::Camera> FeedbackManager::Camera() {
-    if (!_camera) _camera = engine::Camera::Main();
+    // Each theme has a camera of its own, so the one that was kept may have been switched off since.
+    if (!_camera || !_camera->IsActiveAndEnabled()) _camera = engine::Camera::Main();
     return _camera;
 }
 

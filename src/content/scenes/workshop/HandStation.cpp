@@ -1,0 +1,102 @@
+#include "content/Measures.h"
+#include "content/scenes/workshop/Stations.h"
+#include "content/templates/Heroes.h"
+#include "content/templates/targets/Gates.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/runner/elements/ElementModeManager.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/AddHandToPlayer.h"
+#include "game/runner/player/BuffManager.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+constexpr Vec3 RowPlace{0, measures::RowY - measures::RoadY, -2};
+
+/// Keeps the workshop's row firing on the spot for as long as its station shows.
+class FiringRow : public Component {
+    void OnEnable() override {
+        _row = GameManager::Instance().Player;
+        _row->Object().SetActive(true);
+        _row->ResetGun();
+        _row->Object().SetPosition(RowPlace);
+        _row->SetFireRateCount(12);
+        _row->StartFire();
+    }
+
+    void OnDisable() override { SetActive(_row, false); }
+
+    Ref<Player> _row;
+};
+
+/// Tries the hands that no player can unlock, with the buffs and the ball that gives a hand.
+class HandBench : public Component {
+public:
+    /// The hands are not asked of the roster: each one joins the row by itself.
+    void NextHand() {
+        List<Ref<Hand>> hands = templates::SpareHands();
+        hands.push_back(templates::HeroHand(SuperHeroType::Glace));
+        hands.push_back(templates::HeroHand(SuperHeroType::Rokuren));
+        const Hand& original = *hands[_handIndex++ % hands.Count()];
+
+        Player& row = *GameManager::Instance().Player;
+        row.DisableAllWeapons();
+        for (int i = 0; i < 3; ++i) {
+            SceneObject& hand = LevelManager::Instance().GetOrAddPool(original.Object()).Get();
+            hand.SetLocalScale(1.5f).SetParent(row._handContainer).GetOrAdd<AddHandToPlayer>();
+        }
+        row.SetWeaponsLocalPositions();
+        row.ResetWeaponColors();
+        row.ShowLevelUpParticle();
+        caption->text = original.Object().Name();
+    }
+
+    /// Goes through the elements; after each round, shots start or stop splitting.
+    void NextBuff() {
+        ElementModeManager& elements = ElementModeManager::Instance();
+        if (!elements.LightningMode()) {
+            Run(elements.EnableElementMode(elements.IsInElementMode() ? elements.ElementLevel() + 1 : 1));
+            return;
+        }
+        elements.DisableElementMode();
+        BuffManager::Instance().BulletsCanSplit ^= true;
+    }
+
+    void ThrowBall() {
+        if (_ball) _ball->Destroy();
+        _ball = templates::HandBall().Copy(RowPlace + axis::Forward * 9.0f).SetActive(true);
+    }
+
+    Ref<Text> caption;
+
+private:
+    void OnFirstFrame() override { NextHand(); }
+    void OnDisable() override {
+        if (_ball) _ball->Destroy();
+    }
+
+    int _handIndex = 0;
+    Ref<SceneObject> _ball;
+};
+
+}  // namespace
+
+void AddFiringRow(SceneObject& stage) {
+    stage.Add<FiringRow>();
+}
+
+void BuildHandStation(SceneObject& stage) {
+    AddFiringRow(stage);
+    const Bench bench(stage, "");
+    HandBench& hands = stage.Add<HandBench>();
+    hands.caption = bench.caption;
+    bench.AddButton("HAND", palette::Action).Wire(hands, &HandBench::NextHand);
+    bench.AddButton("BUFF").Wire(hands, &HandBench::NextBuff);
+    bench.AddButton("BALL").Wire(hands, &HandBench::ThrowBall);
+}
+
+}  // namespace scenes
