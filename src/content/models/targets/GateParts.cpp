@@ -74,13 +74,6 @@ Shape GatePane() {
            streak(-0.48f, 0.07f);
 }
 
-Shape GateGlow() {
-    constexpr float Reach = 1.3f;
-    return Quad(GatePaneWidth, Reach)
-        .Move(0, 0.02f, -Reach / 2)
-        .Gradient(palette::Clear, palette::White.WithAlpha(0.6f), axis::Forward);
-}
-
 Shape Crate(Vec3 size) {
     const Color wood = Color::Hex(0xE8AE62), batten = Color::Hex(0xA86A32);
     const float slope = Degrees(std::atan2(size.y, size.x));

@@ -15,8 +15,6 @@ inline constexpr float GatePaneHeight = measures::GateHeight - GateHeaderHeight;
 kit::Shape GateFrame();
 /// White, and clearer towards the top.
 kit::Shape GatePane();
-/// The gate's glow on the road, which fades towards the row.
-kit::Shape GateGlow();
 
 /// Round its origin.
 kit::Shape Crate(engine::Vec3 size);

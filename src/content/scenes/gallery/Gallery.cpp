@@ -15,6 +15,10 @@ const Page Pages[] = {
     {"UPGRADES", BuildUpgradesPage, Overhead},
     {"PRIZES", BuildPrizesPage},
     {"EFFECTS", BuildEffectsPage, Overhead},
+    {"GATES", BuildGatesPage, {0, 13, -16}, {0, 0.3f, 0}},
+    {"GATE CLIPS", BuildGateClipsPage},
+    {"BANDITS", BuildHumansPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
+    {"FALLS", BuildFallsPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
     {"INTERFACE", BuildInterfacePage},  // Stays last: its play script turns back one page to reach it.
     // clang-format on
 };

@@ -3,6 +3,7 @@
 #include "content/kit/Model.h"
 #include "content/kit/Motions.h"
 #include "content/scenes/gallery/Pages.h"
+#include "content/scenes/gallery/Repeater.h"
 #include "content/templates/Heroes.h"
 #include "content/templates/heroes/HandPuppet.h"
 #include "engine/Core.h"
@@ -13,20 +14,6 @@ using namespace engine;
 
 namespace scenes {
 namespace {
-
-/// Runs an action over and over, for as long as its page is shown.
-class Repeater : public Component {
-public:
-    Repeater(float seconds, std::function<void(SceneObject&)> action) : _seconds(seconds), _action(std::move(action)) {}
-
-private:
-    void OnFirstFrame() override {
-        ScheduleRepeating(_seconds / 2, _seconds, [this] { _action(Object()); });
-    }
-
-    float _seconds;
-    std::function<void(SceneObject&)> _action;
-};
 
 /// A labelled place in a grid of three columns, read from the far left.
 SceneObject& AddPlace(SceneObject& stage, int index, std::string_view label) {

@@ -10,6 +10,10 @@ void BuildHandsPage(engine::SceneObject& stage);
 void BuildUpgradesPage(engine::SceneObject& stage);
 void BuildPrizesPage(engine::SceneObject& stage);
 void BuildEffectsPage(engine::SceneObject& stage);
+void BuildGatesPage(engine::SceneObject& stage);
+void BuildGateClipsPage(engine::SceneObject& stage);
+void BuildHumansPage(engine::SceneObject& stage);
+void BuildFallsPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
 
 }  // namespace scenes

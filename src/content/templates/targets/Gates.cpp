@@ -33,7 +33,7 @@ constexpr GateLook Looks[] = {
     {Kind::Coin, "COINS", kit::icon::Coin, Color::Hex(0xFFC21F)},
     {Kind::GiftBox, "CRYSTALS", "🎁", palette::Gem},
     {Kind::AddWeapon, "+1 HAND", "✋", Color::Hex(0x2F9BFF)},
-    {Kind::RandomSuperHero, "NEW HERO", "🦸", Color::Hex(0x8A5CFF)},
+    {Kind::RandomSuperHero, "HERO", "🧤", Color::Hex(0x8A5CFF)},
     {Kind::RandomElement, "ELEMENT", "🔥", Color::Hex(0xFF8A2B)},
     {Kind::Fire, "FIRE", "🔥", FireColor},
     {Kind::Ice, "ICE", "🧊", palette::Sky},
@@ -46,7 +46,7 @@ constexpr float FaceZ = -0.06f;  ///< Of what is written on the pane.
 constexpr float BarLength = 1.5f;
 
 MaterialPtr PaneMaterial(Color color) {
-    return Share(Material{.shading = Shading::Transparent, .color = color.WithAlpha(0.78f), .doubleSided = true});
+    return Share(Material{.shading = Shading::Transparent, .color = color.WithAlpha(0.85f), .doubleSided = true});
 }
 
 MaterialPtr FrameMaterial(Color color) {
@@ -78,7 +78,7 @@ void AddFeverParticles(Gate& gate) {
 
 /// What every gate has. Only stat gates change colour with their value.
 Gate& AddGate(SceneObject& root, Kind kind, Color color, bool changesColor = false) {
-    static const MeshPtr frameMesh = kit::Bake(GateFrame()), paneMesh = kit::Bake(GatePane() + GateGlow());
+    static const MeshPtr frameMesh = kit::Bake(GateFrame()), paneMesh = kit::Bake(GatePane());
     Gate& gate = root.Add<Gate>();
     gate._gateTypes = kind;
     gate._poolableObject = root.Add<PoolableObject>();
@@ -88,7 +88,8 @@ Gate& AddGate(SceneObject& root, Kind kind, Color color, bool changesColor = fal
                                                 .layer = Layers::Gate});
 
     MeshRenderer& frame = kit::Mesh(root, frameMesh, {.name = "Frame", .material = FrameMaterial(color)});
-    MeshRenderer& pane = kit::Mesh(root, paneMesh, {.name = "Pane", .material = PaneMaterial(color)});
+    MeshRenderer& pane =
+        kit::Mesh(root, paneMesh, {.name = "Pane", .position = {0, 0, 0.03f}, .material = PaneMaterial(color)});
     if (changesColor) {
         gate._borderMeshRenderer = {frame};
         gate._glassMeshRenderer = pane;
@@ -101,13 +102,13 @@ Gate& AddGate(SceneObject& root, Kind kind, Color color, bool changesColor = fal
     return gate;
 }
 
-/// The very large number of a gate that grows.
+/// The very large number of a gate that grows, high enough to be read over a barrier.
 Text& AddValue(SceneObject& root) {
-    return Write(root, "+0", {0, 0.62f}, 1.1f);
+    return Write(root, "+0", {0, 1.05f}, 1.15f);
 }
 
 SceneObject& AddSmallIcon(SceneObject& root, Kind kind) {
-    return Write(root, LookOf(kind).icon, {0, 1.32f}, 0.42f).Object();
+    return Write(root, LookOf(kind).icon, {0, 0.35f}, 0.44f).Object();
 }
 
 Gate& AddStatGate(SceneObject& root, Color color, bool changesColor) {
@@ -185,11 +186,11 @@ void AddObstacle(Gate& gate) {
 /// An icon, the hits that it still takes, and a bar. Without crates the icon takes their room.
 Gate& AddCountdownGate(SceneObject& root, Kind kind, bool withCrates = true) {
     Gate& gate = AddGate(root, kind, LookOf(kind).color);
-    const float y = withCrates ? 1.2f : 0.98f, iconSize = withCrates ? 78 : 118;
+    const float y = withCrates ? 1.17f : 0.98f, iconSize = withCrates ? 70 : 118;
     SceneObject& face = kit::WorldCanvas(root, "Face", {withCrates ? -0.43f : -0.36f, y, FaceZ}, Vec2(iconSize));
     gate._iconImage = kit::Icon(face, LookOf(kind).icon, kit::Inset());
     kit::Label(face, "+1", {kit::BottomRight, {-6, 12}}, {.size = 40}).Object().SetActive(false);
-    gate._gateCountText = Write(root, "4", {withCrates ? 0.42f : 0.52f, y}, 0.9f, withCrates ? 0.84f : 0.68f);
+    gate._gateCountText = Write(root, "4", {withCrates ? 0.42f : 0.52f, y}, 0.84f, withCrates ? 0.84f : 0.68f);
     gate._gateCountText->minFit = 0.2f;
     AddFillBar(gate, withCrates ? 0.68f : 0.22f);
     if (withCrates) AddObstacle(gate);
@@ -257,7 +258,6 @@ SceneObject& AddHandGate() {
 SceneObject& HeroGate() {
     return Template("Hero Gate", [](SceneObject& root) {
         Gate& gate = AddCountdownGate(root.SetTag(Tags::HeroGate), Kind::RandomSuperHero, false);
-        gate._gateHeaderText->text = "HERO";
         for (int hero = 0; hero < UnlockableHeroCount; ++hero)
             gate._superheroGates.push_back({Kind(hero), HeroIcon(SuperHeroType(hero))});
     });

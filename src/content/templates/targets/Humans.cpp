@@ -7,6 +7,7 @@
 #include "content/kit/Model.h"
 #include "content/models/targets/Bandit.h"
 #include "content/templates/Fleeting.h"
+#include "content/templates/RowEffects.h"
 #include "content/templates/targets/BanditMoves.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr Color Skins[] = {Color::Hex(0xFFD2A6), Color::Hex(0xE8A672), Color::Hex(0xB5744A)};
 constexpr Color Denim = Color::Hex(0x33407F), Charcoal = Color::Hex(0x3A3D5C);
-constexpr float ThiefScale = 1.25f;  ///< A lone thief must be seen as well as a crowd.
+constexpr float ThiefScale = 1.35f;  ///< A lone thief must be seen as well as a crowd.
 
 using Bones = std::vector<Ref<SceneObject>>;
 
@@ -67,11 +68,12 @@ void AddElementLooks(Human& human, SceneObject& view, const Bones& bones) {
     human.skinDefaultMaterial = kit::Toy();
     human.iceMat = Share(Material{.color = Color::Hex(0x3A5A70), .emission = Color::Hex(0x6FBEE8), .gloss = 1});
     human.skinTransparentMaterial = Share(
-        Material{.shading = Shading::Glass, .color = Color::Hex(0x202040, 0.45f), .emission = Color::Hex(0xC9B400)});
+        Material{.shading = Shading::Glass, .color = Color::Hex(0x2A2CB0, 0.3f), .emission = Color::Hex(0x0A0A30)});
     human.skeletonMesh = kit::Skinned(view, BanditSkeleton(), bones, {}, {.name = "Skeleton", .castShadows = false})
                              .Object()
                              .SetActive(false);
-    ParticleSystem& flames = kit::Fire(*bones[Hips], {.position = {0, 0.15f, 0}, .rate = 12, .scale = 0.9f});
+    kit::Sparks(*human.skeletonMesh, {.position = {0, 0.4f, 0}, .color = LightningColor, .rate = 14, .scale = 0.7f});
+    ParticleSystem& flames = kit::Fire(*bones[Hips], {.position = {0, 0.15f, 0}, .rate = 18, .scale = 1.3f});
     flames.Object().SetActive(false);
     human.particles = {{{flames}}, {}, {}};
 }
@@ -145,7 +147,7 @@ List<Ref<Human>> CrowdMembers() {
                                                     Denim, Headgear::Beanie, true};
                               kit::SetDistantShape(*AddHuman(root, look, "Idle")._skinnedMeshes.front(),
                                                    DistantBandit(look), DistantFrom);
-                              root.Child(0).SetLocalAngles({0, 180, 0}).SetLocalScale(1.1f);
+                              root.Child(0).SetLocalAngles({0, 180, 0}).SetLocalScale(1.25f);
                           }).Get<Human>());
     }
     return members;
@@ -230,7 +232,7 @@ SceneObject& RoadCrowd() {
         formation._collider = crowd.mCollider.As<BoxCollider>();
         formation._shadow = kit::BlobShadow(root, 1, Center);
 
-        SceneObject& badge = root.AddChild("Badge", Center + Vec3(0, 1.95f, 0));
+        SceneObject& badge = root.AddChild("Badge", Center + Vec3(0, 2.05f, 0));
         const kit::Shape bubble =
             kit::Box({1, 0.66f, 0.1f}, 0.05f) + kit::Cone(0.18f, 0.22f, 4).Scale(1, -1, 0.3f).Move(0, -0.3f, 0);
         kit::Mesh(badge, (bubble.Paint(palette::Bad) + bubble.Scale(1.1f, 1.15f, 1).Move(0, 0, 0.03f)).Glowing(),

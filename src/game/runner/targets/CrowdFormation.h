@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::SceneObject> _shadow;    ///< Of radius 1.
     engine::Ref<engine::SceneObject> _badge;
     engine::Ref<engine::Text> _countText;
-    float _roomPerMember = 0.17f;  ///< Square units of road.
+    float _roomPerMember = 0.24f;  ///< Square units of road.
     float _maxHalfWidth = 0.85f;   ///< A larger crowd grows along the road instead.
 
 private:
