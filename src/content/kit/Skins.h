@@ -22,6 +22,11 @@ inline constexpr const char* Plus = "➕";
 inline constexpr const char* Play = "▶";
 inline constexpr const char* Back = "◀";
 inline constexpr const char* Up = "⬆";
+inline constexpr const char* Gear = "⚙";
+inline constexpr const char* Gate = "⛩";
+inline constexpr const char* Sound = "🔊";
+inline constexpr const char* Music = "🎵";
+inline constexpr const char* Haptics = "📳";
 }  // namespace icon
 
 /// Any emoji or flag.

@@ -54,7 +54,7 @@ void AddLogo(SceneObject& screen) {
 
     AddLogoHand(logo, SuperHeroType::Gauntor, {-150, 110}, 250, 40);
     AddLogoHand(logo, SuperHeroType::Volter, {150, 124}, 250, 0);
-    AddLogoHand(logo, SuperHeroType::Weblin, {0, 170}, 320, 24);
+    AddLogoHand(logo, SuperHeroType::Weblin, {0, 170}, 320, 8);
 
     AddLogoWords(kit::Group(logo, "Words", {kit::Center, {0, -50}}).SetLocalAngles({0, 0, 5}));
 

@@ -9,22 +9,6 @@ using namespace engine;
 namespace screens {
 namespace {
 
-/// `side` is -1 for the bottom left corner and 1 for the bottom right.
-SceneObject& AddConfettiCannon(RunnerScene& s, float side) {
-    constexpr Color Colors[] = {palette::Gold, palette::Good, palette::Bad, palette::Sky, palette::Gem, palette::White};
-    constexpr int Pieces = 42;
-
-    const kit::Place corner{side < 0 ? kit::BottomLeft : kit::BottomRight, {side * 20, 160}};
-    SceneObject& cannon = kit::Group(*s.overlay, "Confetti", corner).SetActive(false);
-    for (int i = 0; i < Pieces; ++i) {
-        Image& paper = kit::Group(cannon, "Paper", {.size = {18, 12}}).Add<Image>();
-        paper.color = Colors[i % std::size(Colors)];
-        paper.blocksPointer = false;
-    }
-    cannon.Add<ConfettiCannon>()._velocity = {-side * 760, 2200};
-    return cannon;
-}
-
 SceneObject& AddBurst(RunnerScene& s, const char* name, const char* icon, Ref<SceneObject> balance) {
     SceneObject& burst = kit::Burst(*s.overlay, name, {.icon = icon}).SetActive(false);
     auto& mover = burst.Add<UiParticleMover>();
@@ -37,9 +21,24 @@ SceneObject& AddBurst(RunnerScene& s, const char* name, const char* icon, Ref<Sc
 
 }  // namespace
 
+SceneObject& AddConfettiCannon(SceneObject& parent, float side) {
+    constexpr Color Colors[] = {palette::Gold, palette::Good, palette::Bad, palette::Sky, palette::Gem, palette::White};
+    constexpr int Pieces = 42;
+
+    const kit::Place corner{side < 0 ? kit::BottomLeft : kit::BottomRight, {side * 20, 160}};
+    SceneObject& cannon = kit::Group(parent, "Confetti", corner);
+    for (int i = 0; i < Pieces; ++i) {
+        Image& paper = kit::Group(cannon, "Paper", {.size = {18, 12}}).Add<Image>();
+        paper.color = Colors[i % std::size(Colors)];
+        paper.blocksPointer = false;
+    }
+    cannon.Add<ConfettiCannon>()._velocity = {-side * 760, 2200};
+    return cannon;
+}
+
 void AddCelebrations(RunnerScene& s) {
-    s.game.ConfettiParticle = AddConfettiCannon(s, -1);
-    s.game.ConfettiParticle2 = AddConfettiCannon(s, 1);
+    s.game.ConfettiParticle = AddConfettiCannon(*s.overlay, -1).SetActive(false);
+    s.game.ConfettiParticle2 = AddConfettiCannon(*s.overlay, 1).SetActive(false);
 
     s.game._coinParticle = AddBurst(s, "CoinBurst", kit::icon::Coin, s.topBar->FindChild("Coins"));
     s.game._gemParticle = AddBurst(s, "GemBurst", kit::icon::Gem, s.topBar->FindChild("Gems"));

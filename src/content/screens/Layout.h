@@ -2,7 +2,7 @@
 
 #include "content/kit/Interface.h"
 
-/// The measures that the screens of scene 1 share, in canvas units.
+/// What the screens of scene 1 share. Measures are in canvas units.
 namespace screens {
 
 inline constexpr float TopBarHeight = 84;
@@ -11,5 +11,8 @@ inline constexpr float TabBarHeight = 104;
 inline constexpr float TopBarY = -44;
 
 inline constexpr const char* TicketIcon = "🎫";
+
+/// Fires whenever it is shown, from the bottom left corner when `side` is -1 and from the bottom right when it is 1.
+engine::SceneObject& AddConfettiCannon(engine::SceneObject& parent, float side);
 
 }  // namespace screens

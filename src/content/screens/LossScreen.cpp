@@ -11,14 +11,14 @@ namespace screens {
 
 void AddLossScreen(RunnerScene& s) {
     SceneObject& screen = s.gameOver->Object();
-    kit::Backdrop(screen, palette::Ink.WithAlpha(0.8f), Color::Hex(0x7A1630, 0.88f));
+    kit::Backdrop(screen, palette::Ink.WithAlpha(0.6f), Color::Hex(0x6A1238, 0.68f));
 
     kit::Title(screen, "", {kit::Center, {0, 290}, {400, 64}}, 52).Object().Add<LevelLabel>();
     kit::Ribbon(screen, "FAILED!", {kit::Center, {0, 210}, {420, 84}}, palette::Bad);
     kit::Rays(screen, {kit::Center, {0, 20}, {420, 420}}, palette::Bad);
     kit::Icon(screen, "🤕", {kit::Center, {0, 20}, {190, 190}}).Object().Add<AutoScaler>();
     kit::Label(screen, "Watch out for holes in the road!\nYou keep the coins you found.",
-               {kit::Center, {0, -160}, {460, 80}}, {.color = palette::Pale});
+               {kit::Center, {0, -160}, {460, 80}});
 
     kit::Button(screen, "Restart", {kit::Center, {0, -290}, {320, 96}}, {.text = "TRY AGAIN"})
         .onClick.Wire(s.gameOver, &GameOverState::Restart);

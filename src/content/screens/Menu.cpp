@@ -20,8 +20,8 @@ struct Tab {
 
 /// In the order of MenuButtons::MenuButton.
 constexpr Tab Tabs[] = {
-    {"HandsTab", "HANDS", "🖐"}, {"HomeTab", "HOME", "🏠"},    {"GatesTab", "GATES", "⛩"},
-    {"PetsTab", "PETS", "🐾"},      {"ShopTab", "SHOP", "🛒"},
+    {"HandsTab", "HANDS", "🖐"}, {"HomeTab", "HOME", "🏠"}, {"GatesTab", "GATES", kit::icon::Gate},
+    {"PetsTab", "PETS", "🐶"},      {"ShopTab", "SHOP", "🎁"},
 };
 
 constexpr kit::Place BetweenBars = kit::Inset(0, TabBarHeight, 0, TopBarHeight);
@@ -41,7 +41,7 @@ SceneObject& AddNotice(RunnerScene& s, SceneObject& page, const char* icon, std:
     kit::Rays(notice, {kit::Top, {0, -140}, {440, 440}}, palette::Sky);
     kit::Icon(notice, icon, {kit::Top, {0, -140}, {170, 170}});
     kit::Title(notice, std::move(title), {kit::Top, {0, -300}, {440, 64}}, 52);
-    kit::Label(notice, std::move(text), {kit::Top, {0, -380}, {420, 84}}, {.color = palette::Pale, .wrap = true});
+    kit::Label(notice, std::move(text), {kit::Top, {0, -380}, {420, 84}}, {.wrap = true});
     kit::Button(notice, "GoHome", {kit::Bottom, {0, 60}, {240, 76}}, {.text = "BACK", .color = palette::Sky})
         .onClick.Wire(s.tabs, &MenuButtons::SelectButton, MenuButtons::MenuButton::Home);
     return notice;

@@ -17,9 +17,9 @@ struct Setting {
 };
 
 constexpr Setting Settings[] = {
-    {"Sound", "🔊", &SoundManager::ToggleSound, &SoundManager::soundToggle},
-    {"Music", "🎵", &SoundManager::ToggleMusic, &SoundManager::musicToggle},
-    {"Haptics", "📳", &SoundManager::ToggleHaptic, &SoundManager::hapticToggle},
+    {"Sound", kit::icon::Sound, &SoundManager::ToggleSound, &SoundManager::soundToggle},
+    {"Music", kit::icon::Music, &SoundManager::ToggleMusic, &SoundManager::musicToggle},
+    {"Haptics", kit::icon::Haptics, &SoundManager::ToggleHaptic, &SoundManager::hapticToggle},
     {"Notifications", "🔔", &SoundManager::ToggleNotifications, &SoundManager::notificationToggle},
 };
 
@@ -64,7 +64,8 @@ void AddSettings(RunnerScene& s) {
     for (const Setting& setting : Settings) AddSetting(list, setting, *s.sounds);
     popup.close->onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
 
-    kit::Button(*s.menu, "Settings", {kit::TopRight, {-46, TopBarY}, {60, 60}}, {.color = palette::Sky, .icon = "⚙"})
+    kit::Button(*s.menu, "Settings", {kit::TopRight, {-46, TopBarY}, {60, 60}},
+                {.color = palette::Sky, .icon = kit::icon::Gear})
         .onClick.Wire(s.game, &GameManager::ShowPopup, Ref(popup.root));
 }
 

@@ -28,7 +28,7 @@ void AddContinue(WinState& win, SceneObject& layout, float y) {
 }
 
 void AddStars(SceneObject& layout, float y) {
-    kit::Rays(layout, {kit::Center, {0, y - 60}, {620, 620}});
+    kit::Rays(layout, {kit::Center, {0, y - 60}, {720, 720}}, palette::Sky);
     kit::Icon(layout, kit::icon::Star, {kit::Center, {-86, y - 14}, {76, 76}}).Object().SetLocalAngles({0, 0, 16});
     kit::Icon(layout, kit::icon::Star, {kit::Center, {86, y - 14}, {76, 76}}).Object().SetLocalAngles({0, 0, -16});
     kit::Icon(layout, kit::icon::Star, {kit::Center, {0, y}, {104, 104}}).Object().Add<AutoScaler>();
@@ -106,9 +106,10 @@ void AddMissionResult(WinState& win) {
     SceneObject& layout = kit::Group(win.Object(), "Special").SetActive(false);
     win.SpecialContainer = layout;
     AddStars(layout, 290);
-    win.SpecialLevelCompleteText = kit::Title(layout, "", {kit::Center, {0, 160}, {500, 130}}, 56);
-    kit::Icon(layout, "🏙", {kit::Center, {0, -20}, {170, 170}});
-    kit::Label(layout, "Your city grows!", {kit::Center, {0, -146}}, {.size = 34, .color = palette::Pale});
+    win.SpecialLevelCompleteText = kit::Title(layout, "", {kit::Center, {0, 146}, {480, 156}}, 48);
+    win.SpecialLevelCompleteText->wrap = true;
+    kit::Icon(layout, "🏙", {kit::Center, {0, -30}, {150, 150}});
+    kit::Label(layout, "Your city grows!", {kit::Center, {0, -146}}, {.size = 34});
     AddContinue(win, layout, -270);
 }
 
@@ -133,8 +134,7 @@ void AddGatePopup(RunnerScene& s) {
     parts.gateIcon = kit::Picture(medal, "Icon", kit::Inset(10));
 
     parts.gateName = kit::Title(popup.panel, "", {kit::Center, {0, -70}, {390, 52}}, 44);
-    parts.gateInfo = kit::Label(popup.panel, "", {kit::Center, {0, -136}, {390, 72}},
-                                {.size = 26, .color = palette::Pale, .wrap = true});
+    parts.gateInfo = kit::Label(popup.panel, "", {kit::Center, {0, -136}, {390, 72}}, {.size = 26, .wrap = true});
     kit::Button(popup.panel, "Close", {kit::Bottom, {0, 70}, {240, 80}}, {.text = "GREAT!", .color = palette::Good})
         .onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
 }
@@ -147,7 +147,8 @@ void AddWinScreen(RunnerScene& s) {
     win._confettie = Template("WinConfetti", BuildConfetti);
     win._crystalPopup = s.AddManager<CrystalPopup>("CrystalPopup");
 
-    kit::Backdrop(win.Object(), palette::Panel.WithAlpha(0.55f), palette::Ink.WithAlpha(0.9f));
+    kit::Backdrop(win.Object(), palette::Panel.WithAlpha(0.6f), palette::Well.WithAlpha(0.62f));
+    for (const float side : {-1, 1}) AddConfettiCannon(win.Object(), side);
     AddRunResult(win);
     AddMissionResult(win);
     AddGatePopup(s);

@@ -25,7 +25,11 @@ Image& Stretched(SceneObject& parent, std::string name, const Place& place, Spri
 
 Image& Panel(SceneObject& parent, std::string name, const Place& place, const PanelOptions& options) {
     const Place sized = place.OrSized({200, 200});
-    const float shorterSide = std::min(sized.size.x > 0 ? sized.size.x : Infinity, sized.size.y > 0 ? sized.size.y : Infinity);
+    // Along an axis that stretches, the size is only a margin.
+    const auto side = [&](int axis) {
+        return sized.anchor.min[axis] == sized.anchor.max[axis] ? sized.size[axis] : Infinity;
+    };
+    const float shorterSide = std::min(side(0), side(1));
     const Sprite sprite = PanelSprite(options.color, std::min(options.radius, shorterSide / 2), options.finish);
     Image& image = Stretched(parent, std::move(name), sized, sprite);
     image.blocksPointer = options.finish != Finish::Frame;

@@ -25,7 +25,8 @@ constexpr Color Gleam(float alpha) {
 
 /// A box with its sides moved in.
 Figure Inner(Vec2 half, float radius, float side, float bottom, float top) {
-    return Figure::Box({{side - half.x, bottom - half.y}, {half.x - side, half.y - top}}, std::max(radius - side, 0.0f));
+    return Figure::Box({{side - half.x, bottom - half.y}, {half.x - side, half.y - top}},
+                       std::max(radius - side, 0.0f));
 }
 
 Sprite DrawPanel(Color color, float radius, Finish finish) {
@@ -71,7 +72,9 @@ Sprite DrawPanel(Color color, float radius, Finish finish) {
 Sprite DrawButton(Color color, float radius, bool pressed) {
     const Vec2 half(radius + 8, radius + ButtonLip / 2 + 8);
     const float sunk = pressed ? ButtonLip - 2 : 0, lip = Border + ButtonLip - sunk, top = Border + sunk;
-    const auto inner = [&](float side, float bottom, float fromTop) { return Inner(half, radius, side, bottom, fromTop); };
+    const auto inner = [&](float side, float bottom, float fromTop) {
+        return Inner(half, radius, side, bottom, fromTop);
+    };
     const Vec2 glint(radius * 0.62f - half.x, half.y - sunk - radius * 0.62f);
 
     return Drawing(half * 2.0f, 8)
@@ -156,7 +159,8 @@ Drawing Video() {
     const Figure play = Figure::Polygon({{-6, 10}, {11, 1}, {-6, -8}}, 3);
     Drawing drawing = Rimmed({Figure::Box({{-31, -23}, {31, 25}}, 10)}, palette::White, palette::Pale);
     for (const float x : {-23.5f, 23.5f}) {
-        for (const float y : {-11, 1, 13}) drawing.Fill(Figure::Box({{x - 3, y - 3.5f}, {x + 3, y + 3.5f}}, 2), {palette::Ink});
+        for (const float y : {-11, 1, 13})
+            drawing.Fill(Figure::Box({{x - 3, y - 3.5f}, {x + 3, y + 3.5f}}, 2), {palette::Ink});
     }
     return drawing.Fill(play, {palette::Bad, Deep(palette::Bad, 0.4f)});
 }
@@ -179,6 +183,43 @@ Drawing Star() {
         .Fill(Figure::Star({0, 0}, 5, 17, 8.5f, 3), {Gleam(0.55f), Gleam(0.1f)});
 }
 
+Drawing Gear() {
+    const auto teeth = [](float eighths) {
+        const Vec2 tip = 23.0f * Vec2(std::cos(Pi * eighths / 4), std::sin(Pi * eighths / 4));
+        return Figure::Stroke({-tip, tip}, 12);
+    };
+    return Sign({Figure::Disc({}, 21), teeth(0), teeth(1), teeth(2), teeth(3)})
+        .Fill(Figure::Disc({}, 9), {palette::Ink});
+}
+
+Drawing Gate() {
+    const Figure pane = Figure::Box({{-19, -22}, {19, 18}}, 3);
+    return Sign({Figure::Stroke({{-25, -25}, {-25, 24}, {25, 24}, {25, -25}}, 10), pane})
+        .Fill(pane, {.color = palette::Ink, .grow = 2})
+        .Fill(pane, {Lit(palette::Good, 0.4f), palette::Good})
+        .Fill(Figure::Stroke({{-10, -2}, {10, -2}}, 8), {palette::White})
+        .Fill(Figure::Stroke({{0, -12}, {0, 8}}, 8), {palette::White});
+}
+
+Drawing Sound() {
+    return Sign({Figure::Polygon({{-28, -8}, {-28, 10}, {-17, 10}, {-2, 23}, {-2, -21}, {-17, -8}}, 3),
+                 Figure::Stroke({{11, 10}, {14, 1}, {11, -8}}, 6),
+                 Figure::Stroke({{22, 19}, {27, 8}, {27, -6}, {22, -17}}, 6)});
+}
+
+Drawing Music() {
+    return Sign({Figure::Disc({-17, -18}, 10), Figure::Disc({15, -13}, 10), Figure::Stroke({{-10, -16}, {-10, 20}}, 7),
+                 Figure::Stroke({{22, -11}, {22, 25}}, 7), Figure::Stroke({{-8, 19}, {20, 24}}, 11)});
+}
+
+Drawing Haptics() {
+    const auto buzz = [](float side) {
+        return Figure::Stroke({{24 * side, 14}, {29 * side, 5}, {24 * side, -4}, {29 * side, -13}}, 5);
+    };
+    return Sign({Figure::Box({{-15, -26}, {15, 28}}, 7), buzz(-1), buzz(1)})
+        .Fill(Figure::Box({{-10, -17}, {10, 22}}, 3), {palette::Sky, palette::Card});
+}
+
 /// Looks a sprite up, drawing it the first time.
 template <class Key>
 Sprite Kept(std::map<Key, Sprite>& sprites, const Key& key, auto draw) {
@@ -198,8 +239,15 @@ void InstallIcons() {
             {icon::Video, Video()},
             {icon::Lock, Lock()},
             {icon::Star, Star()},
-            {icon::Check, Rimmed({Figure::Stroke({{-22, 1}, {-7, -15}, {22, 18}}, 16)}, Lit(palette::Good, 0.5f), palette::Good)},
-            {icon::Close, Sign({Figure::Stroke({{-17, -16}, {17, 18}}, 16), Figure::Stroke({{-17, 18}, {17, -16}}, 16)})},
+            {icon::Gear, Gear()},
+            {icon::Gate, Gate()},
+            {icon::Sound, Sound()},
+            {icon::Music, Music()},
+            {icon::Haptics, Haptics()},
+            {icon::Check,
+             Rimmed({Figure::Stroke({{-22, 1}, {-7, -15}, {22, 18}}, 16)}, Lit(palette::Good, 0.5f), palette::Good)},
+            {icon::Close,
+             Sign({Figure::Stroke({{-17, -16}, {17, 18}}, 16), Figure::Stroke({{-17, 18}, {17, -16}}, 16)})},
             {icon::Plus, Sign({Figure::Stroke({{-20, 1}, {20, 1}}, 17), Figure::Stroke({{0, -19}, {0, 21}}, 17)})},
             {icon::Play, Sign({Figure::Polygon({{-14, 21}, {21, 1}, {-14, -19}}, 6)})},
             {icon::Back, Sign({Figure::Polygon({{14, 21}, {-21, 1}, {14, -19}}, 6)})},
@@ -235,7 +283,9 @@ Sprite RaysSprite() {
     static const Sprite sprite = [] {
         constexpr int RayCount = 12;
         constexpr float Radius = 96;
-        const auto tip = [](float ray) { return Radius * Vec2(std::cos(2 * Pi * ray / RayCount), std::sin(2 * Pi * ray / RayCount)); };
+        const auto tip = [](float ray) {
+            return Radius * Vec2(std::cos(2 * Pi * ray / RayCount), std::sin(2 * Pi * ray / RayCount));
+        };
         Drawing drawing(Vec2(2 * Radius));
         for (float ray = 0; ray < RayCount; ++ray)
             drawing.Fill(Figure::Polygon({{}, tip(ray), tip(ray + 0.5f)}), {.rim = palette::Clear, .blur = 0.6f});
