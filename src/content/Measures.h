@@ -34,13 +34,13 @@ inline constexpr float RowSteerX = 1.55f;        ///< How far from the middle th
 inline constexpr float HandSpacing = 0.48f;      ///< In the world; also about the width of a hand in the row.
 inline constexpr float RunSpeed = 5;             ///< Units a second.
 inline constexpr float SteerSpeed = 12;          ///< The fastest that the row slides, in units a second.
-inline constexpr float SteerPerScreenWidth =
-    6;  ///< About what the screen spans at the row, so it keeps under the finger.
+/// About what the screen spans at the row, so that it keeps under the finger.
+inline constexpr float SteerPerScreenWidth = 6.2f;
 
 // The run's camera.
-inline constexpr engine::Vec3 RunViewOffset{-0.15f, 6.3f, -6};
-inline constexpr float RunViewPitch = 20;
-inline constexpr float RunFieldOfView = 62;
+inline constexpr engine::Vec3 RunViewOffset{-0.2f, 6.7f, -6.1f};
+inline constexpr float RunViewPitch = 20.5f;
+inline constexpr float RunFieldOfView = 65;
 inline constexpr float FogStart = 32, FogEnd = 82;
 
 // The finish is fed like one more piece: its own road starts at local z -10.

@@ -132,18 +132,22 @@ void AddRunnerWorld(RunnerScene& s) {
 }
 
 void AddSounds(RunnerScene& s) {
-    SoundManager& manager = s.AddManager<SoundManager>("SoundManager");
+    // The sources come first: the manager starts the music in its enable step.
+    SceneObject& object = s.scene.Add("SoundManager");
+    AudioSource& music = object.Add<AudioSource>();
+    AudioSource& effects = object.Add<AudioSource>();
+    SoundManager& manager = object.Add<SoundManager>();
     s.sounds = manager;
-    manager.BgmSource = manager.Object().AddChild("Music").Add<AudioSource>();
-    manager.SfxSource = manager.Object().AddChild("Effects").Add<AudioSource>();
+    manager.BgmSource = music;
+    manager.SfxSource = effects;
     manager.Background.Clip = sounds::Music();
     manager.HapticFeedbacks = {HapticPattern::None, HapticPattern::Light, HapticPattern::Medium, HapticPattern::Heavy};
     for (const sounds::Effect& effect : sounds::Effects())
         manager.*effect.field = {
             .hapticState = effect.haptic, .audioClips = effect.variants, .inOrderSoundPlay = effect.inTurn};
 
-    kit::AnyButtonClicked.Join(&manager, [&manager, source = manager.SfxSource] {
-        source->PlayOneShot(sounds::Tap());
+    kit::AnyButtonClicked.Join(&manager, [&manager] {
+        manager.SfxSource->PlayOneShot(sounds::Tap());
         manager.HapticPlay({.hapticState = SoundAndHaptic::HapticState::Light});
     });
 }

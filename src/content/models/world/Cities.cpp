@@ -218,7 +218,7 @@ Shape NeonStretch(const SceneryColors& colors, int index) {
 
 Shape NeonHorizon(const SceneryColors& colors) {
     Dice dice(5);
-    Shape sky = Skyline(colors, false) + Orb(4.5f, Color::Hex(0xFFF4E0), {17, 22});
+    Shape sky = Skyline(colors, false) + Orb(4.5f, Color::Hex(0xFFF4E0), {9, 11});
     const Shape star = Extrude(StarOutline(0.55f, 4, 0.3f), 0.01f).Glowing();
     for (int i = 0; i < 70; ++i)
         sky += star.Scale(dice.Between(0.5f, 1.3f)).Move({dice.Between(-65, 65), dice.Between(14, 50), HorizonZ + 28});
@@ -242,7 +242,7 @@ Shape OldTownStretch(const SceneryColors& colors, int index) {
 }
 
 Shape OldTownHorizon(const SceneryColors& colors) {
-    return {Skyline(colors, true), Orb(10, Color::Hex(0xFFF6C9), {-7, 9}),
+    return {Skyline(colors, true), Orb(10, Color::Hex(0xFFF6C9), {-3, 5.5f}),
             HorizonClouds(Color::Hex(0xFFEBD0), Color::Hex(0xFFB08F))};
 }
 

@@ -58,10 +58,7 @@ Shape Hut(Color wall) {
 }
 
 Shape Parasol(Color color) {
-    const auto stripe = [=](Vec3 at) {
-        return FloorToInt((std::atan2(at.x, at.z) + Pi) * 4 / Pi) % 2 ? color : palette::White;
-    };
-    return (Cone(0.75f, 0.32f, 8).PaintFaces(stripe).Move(0, 1, 0) + Rod({}, axis::Up, 0.035f, 3)).Turn(-10, 0, 8);
+    return (Gores(Cone(0.75f, 0.32f, 8), 8, color).Move(0, 1, 0) + Rod({}, axis::Up, 0.035f, 3)).Turn(-10, 0, 8);
 }
 
 Shape Sailboat(Color color) {

@@ -37,10 +37,6 @@ Shape Patch(const Outline& outline) {
     return Extrude(outline, 0.002f).Turn(90, 0, 0);
 }
 
-Shape Hoop(float radius, float width, int sides = 20) {
-    return Stroke(Arc(radius, 0, 360, sides), width);
-}
-
 Shape Chevron(float width, float thickness) {
     const float half = width / 2, rise = width * 0.45f;
     return Patch({{-half, 0}, {0, rise}, {half, 0}, {half, -thickness}, {0, rise - thickness}, {-half, -thickness}});
@@ -59,40 +55,54 @@ Shape Wave() {
     return Stroke(line, 0.17f);
 }
 
+Shape Stitches() {
+    const Shape strand = Disc(0.24f, {}, {}, 10).Scale(0.45f, 1, 1).Turn(0, 32, 0).Move(0.13f, 0, 0);
+    return strand.Pair().Move(-0.56f, 0, -0.5f).Row(3, {0.56f, 0, 0}).Row(3, {0, 0, 0.5f});
+}
+
+Shape Magnet() {
+    const Shape arm = Quad(0.36f, 0.45f).Move(0.55f, 0, 0.125f) + Quad(0.36f, 0.3f).Move(0.55f, 0, 0.62f);
+    return Stroke(Arc(0.55f, 175, 365, 10, {0, -0.1f}), 0.36f) + arm.Pair();
+}
+
+Shape Footprint() {
+    const Shape toe = Disc(0.3f, {}, {}, 10).Scale(0.5f, 1, 1).Move(0, 0, 0.78f);
+    return Shape{Disc(0.42f), toe, toe.Turn(0, 42, 0).Pair()}.Move(0, 0, -0.3f);
+}
+
+Shape Bolt() {
+    return Patch({{0.35f, 1}, {-0.55f, -0.12f}, {-0.05f, -0.12f}, {-0.35f, -1}, {0.55f, 0.2f}, {0.05f, 0.2f}});
+}
+
+Shape Harlequin() {
+    return Patch({{0, 0.07f}, {0.4f, 0.5f}, {0, 0.93f}, {-0.4f, 0.5f}}).Around(4).Scale(0.8f, 1, 1.05f);
+}
+
+Shape Sun() {
+    return Disc(0.42f) + Patch({{-0.13f, 0.56f}, {0.13f, 0.56f}, {0, 0.95f}}).Around(10);
+}
+
+Shape Twinkles() {
+    const Shape twinkle = Patch(StarOutline(0.75f, 4, 0.35f));
+    return {twinkle, twinkle.Scale(0.4f).Move(0.6f, 0, 0.6f).Around(2)};
+}
+
 /// Each fits a circle of radius 1.
 const std::map<std::string, Shape (*)()> Motifs = {
-    {"net",
-     [] {
-         return Stroke({{0, 0}, {0, 1}}, 0.06f).Around(6) + Hoop(0.45f, 0.06f, 6).Turn(0, 30, 0) +
-                Hoop(0.85f, 0.06f, 6).Turn(0, 30, 0);
-     }},
-    {"gems", [] { return Disc(0.3f, {}, {}, 6) + Disc(0.24f, {}, {}, 6).Move(0, 0, 0.66f).Around(6); }},
-    {"chevrons",
-     [] {
-         return Chevron(1.5f, 0.28f).Move(0, 0, -0.65f).Row(3, {0, 0, 0.5f});
-     }},
-    {"claws",
-     [] {
-         return Patch({{-0.15f, -0.9f}, {0.13f, -0.1f}, {0.15f, 0.9f}, {-0.13f, 0.1f}})
-             .Move(-0.48f, 0, 0)
-             .Row(3, {0.48f, 0, 0});
-     }},
-    {"bolt",
-     [] {
-         return Patch({{0.35f, 1}, {-0.55f, -0.12f}, {-0.05f, -0.12f}, {-0.35f, -1}, {0.55f, 0.2f}, {0.05f, 0.2f}});
-     }},
+    {"stitches", Stitches},
+    {"honeycomb", [] { return Disc(0.3f, {}, {}, 6) + Disc(0.24f, {}, {}, 6).Move(0, 0, 0.66f).Around(6); }},
+    {"magnet", Magnet},
+    {"footprint", Footprint},
+    {"bolt", Bolt},
     {"burst", [] { return Patch(StarOutline(0.95f, 9, 0.55f)); }},
-    {"rings", [] { return Hoop(0.85f, 0.13f) + Hoop(0.5f, 0.13f) + Disc(0.2f); }},
+    {"harlequin", Harlequin},
     {"crescent", Crescent},
-    {"crest",
-     [] {
-         return Patch({{0, -0.95f}, {0.62f, -0.25f}, {0.7f, 0.65f}, {0, 0.9f}, {-0.7f, 0.65f}, {-0.62f, -0.25f}});
-     }},
+    {"sun", Sun},
     {"waves",
      [] {
          return Wave().Move(0, 0, -0.55f).Row(3, {0, 0, 0.55f});
      }},
-    {"rune", [] { return Hoop(0.9f, 0.08f) + Patch(StarOutline(0.75f, 4, 0.35f)); }},
+    {"twinkles", Twinkles},
 };
 
 /// Blocks of two colours in turn: the eye reads speed from them.
@@ -107,14 +117,19 @@ Shape Kerb(float length, Color color) {
 Shape Understructure(float length, float left, float right) {
     const float middle = (left + right) / 2, width = right - left;
     const Shape girder = Box({width, 0.7f, length}).Move(middle, -0.4f, 0).Paint(Concrete.Darker(0.12f));
-    const Shape pillar = Box({width + 1.3f, 0.7f, 1.5f}, 0.2f).Move(0, -0.95f, 0).Paint(Concrete) +
-                         Cylinder(0.55f, 24, 0, 8).Move(width / 2 - 0.1f, -13, 0).Pair().Paint(Concrete);
+    const Shape lantern = {
+        Box({0.7f, 0.3f, 0.44f}, 0.1f).Move(-0.12f, -0.2f, 0).Paint(Concrete),
+        Rod({}, axis::Up * 0.7f, 0.045f, 5).Paint(Concrete),
+        Sphere(0.15f, 8).Move(0, 0.8f, 0).Paint(Color::Hex(0xFFF6CF)).Glowing(0.8f),
+    };
+    const Shape pillar = lantern.Move(width / 2 + 0.22f, 0, 0).Pair() +
+                         Cylinder(0.55f, 24, 0, 8).Move(width / 2 - 0.5f, -12.7f, 0).Pair().Paint(Concrete);
     const int pillars = CeilToInt(length / PieceLength);
     return girder + pillar.Move(middle, 0, (PieceLength - length) / 2).Row(pillars, {0, 0, PieceLength});
 }
 
 Shape FeverBelt(Color surface) {
-    const Color belt = Lerp(surface, palette::Ink, 0.42f);
+    const Color belt = Lerp(surface, palette::Panel, 0.62f);
     const float width = FeverLaneWidth + 0.1f;
     const Shape arrows = Chevron(0.5f, 0.2f).Move(0, PaintY, -9.4f).Row(16, {0, 0, 1.25f});
     const Shape rail = Box({0.09f, 0.1f, PieceLength}).Move(width / 2 - 0.045f, 0.01f, 0);
@@ -125,7 +140,7 @@ Shape Markings(const RoadLook& look) {
     const Shape dashes = Quad(0.07f, 1.1f).Move(LaneX - 0.1f, 0, -8.75f).Row(8, {0, 0, 2.5f}).Pair();
     const Shape edges = Quad(0.06f, PieceLength).Move(RoadHalfWidth - 0.16f, 0, 0).Pair();
     const Shape motifs = Motifs.at(look.motif)().Scale(0.85f, 1, 1.15f).Move(0, 0, -5).Row(2, {0, 0, 10});
-    return ((dashes + edges).Paint(look.marking) + motifs.Paint(Lerp(look.surface, look.marking, 0.55f)))
+    return ((dashes + edges).Paint(look.marking) + motifs.Paint(Lerp(look.surface, look.kerb, 0.42f)))
         .Move(0, PaintY, 0);
 }
 

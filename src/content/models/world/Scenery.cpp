@@ -20,8 +20,8 @@ Shape HorizonClouds(Color lit, Color shade) {
     struct Place {
         float x, y, size;
     };
-    constexpr Place Places[] = {{-27, 17, 3.4f}, {23, 22, 3.8f},  {-6, 27, 2.2f},
-                                {44, 14, 3},     {-50, 25, 3.6f}, {9, 13.5f, 1.7f}};
+    constexpr Place Places[] = {{-24, 14, 3.2f}, {27, 15.5f, 3.6f}, {-6, 27, 2.2f}, {48, 12, 3},
+                                {-50, 25, 3.6f}, {6, 11.5f, 1.9f},  {20, 42, 3},    {-22, 48, 3.4f}};
     Dice dice(7);
     Shape clouds;
     for (const Place& place : Places)
@@ -29,14 +29,19 @@ Shape HorizonClouds(Color lit, Color shade) {
     return clouds.Glowing();
 }
 
+Shape Gores(const Shape& round, int sides, Color color) {
+    const Vec3 seam =
+        std::ranges::max(round.vertices, {}, [](const Shape::Vertex& v) { return std::abs(v.position.x); }).position;
+    return round.PaintFaces([=](Vec3 at) {
+        const float turns = (std::atan2(at.x, at.z) - std::atan2(seam.x, seam.z)) / (2 * Pi);
+        return FloorToInt(turns * float(sides)) % 2 ? color : palette::White;
+    });
+}
+
 Shape Balloon(Color color) {
-    constexpr int Gores = 12;
-    const auto stripe = [=](Vec3 at) {
-        return FloorToInt((std::atan2(at.x, at.z) + Pi) / (2 * Pi) * Gores) % 2 ? color : palette::White;
-    };
     const Outline skin = {{0.3f, 0.9f}, {0.95f, 1.7f}, {1.35f, 2.5f}, {1.3f, 3.2f}, {0.8f, 3.8f}, {0, 4}};
     return {
-        Lathe(skin, Gores, 80).PaintFaces(stripe),
+        Gores(Lathe(skin, 12, 80), 12, color),
         Box({0.5f, 0.38f, 0.5f}, 0.06f).Paint(Color::Hex(0xA9683C)),
         Rod({0.2f, 0.1f, 0}, {0.3f, 0.95f, 0}, 0.025f, 3).Pair().Paint(Color::Hex(0x6B4430)),
     };

@@ -52,6 +52,8 @@ inline constexpr float HorizonZ = 110;
 /// About 4 wide, flat below.
 kit::Shape Cloud(Dice& dice, engine::Color lit, engine::Color shade);
 kit::Shape HorizonClouds(engine::Color lit, engine::Color shade);
+/// Paints the sides of a lathed shape white and `color` in turn.
+kit::Shape Gores(const kit::Shape& round, int sides, engine::Color color);
 /// About 4 tall, with its basket at the origin.
 kit::Shape Balloon(engine::Color color);
 

@@ -64,10 +64,13 @@ private:
     void OnLateFrame() override {
         constexpr float LoopLength = StretchCount * StretchLength;
         constexpr float Behind = StretchLength + 4;  // By then even its tallest tower has left the picture.
+        constexpr float RiseLength = 24, RiseHeight = 16;
         const float z = traveller->Position().z;
         for (int i = 0; i < StretchCount; ++i) {
             const float ahead = Repeat(float(i) * StretchLength - z + Behind, LoopLength) - Behind;
-            _stretches[i]->SetLocalPosition({0, 0, z + ahead});
+            // It comes up from below, or its fog-coloured outline would pop in against the skyline.
+            const float sunk = SmoothStep(InverseLerp(LoopLength - Behind - RiseLength, LoopLength - Behind, ahead));
+            _stretches[i]->SetLocalPosition({0, -RiseHeight * sunk, z + ahead});
         }
         _horizon->SetLocalPosition({0, 0, z});
     }

@@ -28,15 +28,26 @@ namespace {
 
 AnimationGraphPtr RobotAnimations() {
     static const AnimationGraphPtr graph = [] {
-        const auto stride = [] { return AnimationClip::Loop(0.5f).Swing("LegL", {45, 0, 0}).Swing("LegR", {-45, 0, 0}).Bob("Body", {0, 0.04f, 0}, 0, 2); };
+        const auto stride = [] {
+            return AnimationClip::Loop(0.5f)
+                .Swing("LegL", {45, 0, 0})
+                .Swing("LegR", {-45, 0, 0})
+                .Bob("Body", {0, 0.04f, 0}, 0, 2);
+        };
         const auto turn = [](float phase) { return Vec3(0, 360 * phase, 0); };
         return Animations({
-            {"DynIdle", AnimationClip::Loop(1.6f).Bob("Body", {0, 0.02f, 0}).Swing("ArmL", {0, 0, 6}).Swing("ArmR", {0, 0, -6})},
+            {"DynIdle",
+             AnimationClip::Loop(1.6f).Bob("Body", {0, 0.02f, 0}).Swing("ArmL", {0, 0, 6}).Swing("ArmR", {0, 0, -6})},
             {"Running", stride().Swing("ArmL", {-50, 0, 0}).Swing("ArmR", {50, 0, 0})},
             {"JogBox", stride().Turn("Body", {14, 0, 0}).Turn("ArmL", {-90, 0, 0}).Turn("ArmR", {-90, 0, 0})},
             {"Jumping", AnimationClip::Once(0.6f).Move("Body", {{0, {}}, {0.5f, {0, 1, 0}}, {1, {}}}), "Running"},
             {"Spin", AnimationClip::Once(0.6f).Turn("Body", turn), "Running"},
-            {"WaveDance", AnimationClip::Once(1.5f).Turn("ArmL", {0, 0, -150}).Turn("ArmR", {0, 0, 150}).Swing("Body", {0, 0, 16}, 0, 3), "Running"},
+            {"WaveDance",
+             AnimationClip::Once(1.5f)
+                 .Turn("ArmL", {0, 0, -150})
+                 .Turn("ArmR", {0, 0, 150})
+                 .Swing("Body", {0, 0, 16}, 0, 3),
+             "Running"},
             {"Death", AnimationClip::Loop(0.25f).Swing("ArmL", {0, 0, 70}).Swing("ArmR", {0, 0, -70})},
         });
     }();
@@ -48,13 +59,13 @@ Animator& AddRobot(SceneObject& parent, Color color) {
     SceneObject& robot = parent.AddChild("Robot");
     SceneObject& body = robot.AddChild("Body");
     kit::Mesh(body, {
-        Box({0.52f, 0.5f, 0.36f}, 0.1f, 2).Move(0, 0.68f, 0).Paint(color),
-        Box({0.5f, 0.38f, 0.42f}, 0.12f, 2).Move(0, 1.14f, 0),
-        Box({0.4f, 0.2f, 0.06f}, 0.03f).Move(0, 1.14f, 0.2f).Paint(palette::Ink),
-        Sphere(0.05f, 8).Move(0.1f, 1.14f, 0.22f).Pair().Paint(palette::Sky).Glowing(),
-        Limb({0, 1.3f, 0}, {0, 1.46f, 0}, 0.02f, 0.06f).Paint(color),
-        Torus(0.08f, 0.03f, 10).Turn(90, 0, 0).Move(0.09f, 0.7f, -0.24f).Pair().Paint(palette::Gold),
-    });
+                        Box({0.52f, 0.5f, 0.36f}, 0.1f, 2).Move(0, 0.68f, 0).Paint(color),
+                        Box({0.5f, 0.38f, 0.42f}, 0.12f, 2).Move(0, 1.14f, 0),
+                        Box({0.4f, 0.2f, 0.06f}, 0.03f).Move(0, 1.14f, 0.2f).Paint(palette::Ink),
+                        Sphere(0.05f, 8).Move(0.1f, 1.14f, 0.22f).Pair().Paint(palette::Sky).Glowing(),
+                        Limb({0, 1.3f, 0}, {0, 1.46f, 0}, 0.02f, 0.06f).Paint(color),
+                        Torus(0.08f, 0.03f, 10).Turn(90, 0, 0).Move(0.09f, 0.7f, -0.24f).Pair().Paint(palette::Gold),
+                    });
     const MeshPtr limb = Bake(Limb({}, {0, -0.34f, 0}, 0.07f, 0.1f).Gradient(color.Darker(0.3f), palette::White));
     kit::Mesh(body, limb, {.name = "ArmL", .position = {-0.34f, 0.84f, 0}});
     kit::Mesh(body, limb, {.name = "ArmR", .position = {0.34f, 0.84f, 0}});
@@ -118,8 +129,8 @@ SceneObject& AddPickup(SceneObject& stage, Vec3 position) {
 }
 
 void AddTrack(SceneObject& stage) {
-    const Shape piece = models::RoadPiece({"", "chevrons", Color::Hex(0x8E9BE0), palette::White, palette::Action});
-    kit::Mesh(stage, piece, {.position = {0, TrackY, 7}, .material = Matte(), .castShadows = false});
+    const Shape piece = models::RoadPiece({"", "bolt", Color::Hex(0xB4BEFF), palette::White, palette::Action});
+    kit::Mesh(stage, piece, {.position = {0, TrackY, 6}, .material = Matte(), .castShadows = false});
 
     SceneObject& crate = stage.AddChild("Crate", Vec3(1.3f, TrackY + 0.4f, 6));
     kit::Mesh(crate, Box(Vec3(0.8f), 0.1f).Paint(palette::Sky));
@@ -169,7 +180,8 @@ private:
     void OnFrame() override {
         const int wait = CeilToInt(float(DailyRewardManager::Instance().TimeUntilReward()));
         const std::string coins = NumberFormatter::FormatNumber(float(DataManager::Instance().Coins), 1);
-        status->text = fmt::format("{} coins, {}", coins, wait > 0 ? fmt::format("reward in {} s", wait) : "reward ready");
+        status->text =
+            fmt::format("{} coins, {}", coins, wait > 0 ? fmt::format("reward in {} s", wait) : "reward ready");
         marker->SetPosition(CharacterManager::Instance().CurrentCharacter()->Position());
     }
 };
@@ -180,9 +192,11 @@ void BuildRunnerStation(SceneObject& stage) {
     AddTrack(stage);
     Laps& laps = stage.Add<Laps>();
     laps.runner = AddRunner(stage);
-    for (const Vec2& at : {Vec2(0, 3), Vec2(-1.2f, 6), Vec2(1.2f, 10), Vec2(0, 13)}) laps.pickups.push_back(AddPickup(stage, {at.x, TrackY + 0.7f, at.y}));
+    for (const Vec2& at : {Vec2(0, 3), Vec2(-1.2f, 6), Vec2(1.2f, 10), Vec2(0, 13)})
+        laps.pickups.push_back(AddPickup(stage, {at.x, TrackY + 0.7f, at.y}));
 
-    const Bench bench(stage, "Drag to steer: pick up stars, push the crate, mind the hole. The slider bends the world.");
+    const Bench bench(stage,
+                      "Drag to steer: pick up stars, push the crate, mind the hole. The slider bends the world.");
     const Ref<HumanoidController> humanoid = laps.runner->Get<HumanoidController>();
     bench.AddButton("JUMP").Wire(humanoid, &HumanoidController::Jump);
     bench.AddButton("SPIN").Wire(humanoid, &HumanoidController::Spin);
@@ -190,7 +204,8 @@ void BuildRunnerStation(SceneObject& stage) {
 
     WorldCurver& curver = stage.Add<WorldCurver>();
     curver.CurveStrength = 0;
-    kit::Slider(bench.screen, "Curve", {kit::Bottom, {0, 212}, {400, 28}}).onChange.Wire(curver, [&curver](float share) { curver.CurveStrength = 0.08f * share; });
+    kit::Slider(bench.screen, "Curve", {kit::Bottom, {0, 212}, {400, 28}})
+        .onChange.Wire(curver, [&curver](float share) { curver.CurveStrength = 0.08f * share; });
 }
 
 void BuildCharacterStation(SceneObject& stage) {
@@ -199,7 +214,8 @@ void BuildCharacterStation(SceneObject& stage) {
         int price;
         Color color;
     };
-    constexpr Offer Offers[] = {{"Bolt", 0, palette::Action}, {"Sprocket", 20, palette::Good}, {"Widget", 60, palette::Gem}};
+    constexpr Offer Offers[] = {
+        {"Bolt", 0, palette::Action}, {"Sprocket", 20, palette::Good}, {"Widget", 60, palette::Gem}};
 
     const Bench bench(stage, "Collect the timed reward, then buy a character and choose it.");
     Stall& stall = stage.Add<Stall>();
@@ -218,7 +234,8 @@ void BuildCharacterStation(SceneObject& stage) {
         character.CharacterName = offer.name;
         character.Price = offer.price;
         character.CharColor = offer.color;
-        kit::Button(bench.screen, fmt::format("Choose {}", offer.name), {kit::Center, {162 * place, -130}, {150, 88}}, {.text = offer.name, .color = offer.color, .price = std::to_string(offer.price)})
+        kit::Button(bench.screen, fmt::format("Choose {}", offer.name), {kit::Center, {162 * place, -130}, {150, 88}},
+                    {.text = offer.name, .color = offer.color, .price = std::to_string(offer.price)})
             .onClick.Wire(stall, &Stall::Choose, Ref<Character>(character));
     }
 }

@@ -18,7 +18,7 @@ namespace scenes {
 namespace {
 
 void AddPatrol(SceneObject& stage) {
-    SceneObject& balloon = stage.AddChild("Patrol", Vec3(0, 0.3f, 2.8f));
+    SceneObject& balloon = stage.AddChild("Patrol", Vec3(0, 0.1f, 2));
     kit::Mesh(balloon, models::Balloon(palette::Bad).Scale(0.35f));
     AutoMover& mover = balloon.Add<AutoMover>();
     mover.Loop = true;
@@ -48,7 +48,7 @@ void AddTumbler(SceneObject& stage) {
 }
 
 void AddOrrery(SceneObject& stage) {
-    SceneObject& sun = stage.AddChild("Sun", Vec3(0, 0.6f, 0.6f));
+    SceneObject& sun = stage.AddChild("Sun", Vec3(0, 0.6f, 0));
     kit::Mesh(sun, Sphere(0.42f, 16).Paint(palette::Gold).Glowing(0.5f));
     for (const float radius : {0.9f, 1.5f}) {
         SceneObject& planet = stage.AddChild("Planet", sun.LocalPosition() + axis::Right * radius);
@@ -58,7 +58,8 @@ void AddOrrery(SceneObject& stage) {
         orbit.OrbitCenterTransform = sun;
         orbit.RandomOrbitRadius = false;
         orbit.OrbitRadius = radius;
-        orbit.OrbitRotationSpeed = 600 / radius;  // It covers only a share of each step, so it is much slower than this.
+        orbit.OrbitRotationSpeed =
+            600 / radius;  // It covers only a share of each step, so it is much slower than this.
     }
 }
 
@@ -92,8 +93,8 @@ void BuildMotionStation(SceneObject& stage) {
 }
 
 void BuildSpawnerStation(SceneObject& stage) {
-    constexpr float BeltY = 0.2f, Start = 3.6f, End = -1.8f;
-    const Shape booth = Box({1.5f, 1.2f, 1.1f}, 0.15f, 2).Move(0, 0.6f, 0);
+    constexpr float BeltY = 0.2f, Start = 2.2f, End = -2.2f;
+    const Shape booth = Box({1.4f, 1, 1}, 0.15f, 2).Move(0, 0.5f, 0);
     kit::Mesh(stage, {Box({1.1f, BeltY, Start - End}).Move(0, BeltY / 2, (Start + End) / 2).Paint(palette::Well),
                       booth.Move(0, 0, Start).Paint(palette::Good), booth.Move(0, 0, End).Paint(palette::Bad)});
 
@@ -112,7 +113,8 @@ void BuildSpawnerStation(SceneObject& stage) {
     stage.Add<PoolTidier>();
 
     stage.Add<OnStartHandler>().OnStart.Wire(spawner, &Spawner::SetEnabled, true);
-    const Bench bench(stage, "The start of a run sets a timed spawner going. What leaves the belt returns to its pool.");
+    const Bench bench(stage,
+                      "The start of a run sets a timed spawner going. What leaves the belt returns to its pool.");
     bench.AddButton("START", palette::Good).Wire([] { EventManager::OnClickStart.Raise(); });
     bench.AddButton("STOP", palette::Bad).Wire(spawner, &Spawner::SetEnabled, false);
 }

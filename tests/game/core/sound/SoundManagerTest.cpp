@@ -49,6 +49,7 @@ TEST_F(SoundManagerTest, SwitchesStartOnSilenceTheirOwnThingAndOutlastARestart) 
     for (const auto key :
          {SoundManager::PpkSound, SoundManager::PpkMusic, SoundManager::PpkHaptics, SoundManager::PpkNotifications})
         EXPECT_EQ(Prefs::GetInt(key), 1) << key;
+    EXPECT_TRUE(first.BgmSource->IsPlaying());
     first.ToggleSound();
     SoundManager::Play(&SoundManager::WinState);
     EXPECT_TRUE(Played().empty());
