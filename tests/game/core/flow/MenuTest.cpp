@@ -1,7 +1,9 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/flow/MenuButtons.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/player/Player.h"
@@ -138,6 +140,26 @@ TEST_F(MenuTest, EachTabShowsItsOwnPanelAndOnlyHomeLeavesTheBoardFree) {
         for (const auto& other : tabs) EXPECT_EQ(other.second->IsActive(), other.second == opened) << tab;
         EXPECT_EQ(Game().PopupActive, opened != Menu()._homePanel) << tab;
     }
+}
+
+TEST_F(MenuTest, ShopAndGoalPagesShowOneAtATimeStartingWithTheFirst) {
+    MenuButtons& bar = CreateObject().SetActive(false).Add<MenuButtons>();
+    for (int page = 0; page < 2; ++page) {
+        bar.ShopButtons.push_back({CreateObject(), CreateObject()});
+        bar.GoalButtons.push_back({CreateObject(), CreateObject().Add<Text>(), CreateObject(), CreateObject()});
+    }
+    const auto shown = [](const auto& pages) {
+        return std::pair(pages[0].panel->IsActive(), pages[1].panel->IsActive());
+    };
+
+    bar.Object().SetActive(true);
+    EXPECT_EQ(shown(bar.ShopButtons), std::pair(true, false));
+    EXPECT_EQ(shown(bar.GoalButtons), std::pair(true, false));
+
+    bar.CheckShopButtons(bar.ShopButtons[1].button);
+    bar.CheckGoalButtons(CreateObject("NotListed"));
+    EXPECT_EQ(shown(bar.ShopButtons), std::pair(false, true));
+    EXPECT_EQ(shown(bar.GoalButtons), std::pair(false, false));
 }
 
 TEST_F(MenuTest, ASettingsSwitchShowsWhatItStored) {

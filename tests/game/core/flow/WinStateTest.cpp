@@ -8,6 +8,9 @@
 #include "game/core/level/LevelManager.h"
 #include "game/merge/panels/HandSocket.h"
 #include "game/merge/panels/HandSwitchPanel.h"
+#include "game/pets/PetManager.h"
+#include "game/pets/PetSocket.h"
+#include "game/pets/PetSwitchPanel.h"
 #include "game/pets/colouring/CustomizeManager.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
 #include "support/GameTest.h"
@@ -98,6 +101,22 @@ TEST_F(WinStateTest, TheGateBarFillsInFiveWinsAndItsPopupWaitsForTheHandPopup) {
 
     WinARun();  // Levels 6 to 10 offer no gate.
     EXPECT_FALSE(Screen().NextGateParent->IsActive());
+}
+
+TEST_F(WinStateTest, WhileNoGateIsOnOfferTheBadgeShowsTheNextPet) {
+    BootToMenu(AtLevel(10));
+    auto& pet = CreateObject().Add<PetSocket>();
+    pet.PetName = "Biscuit";
+    Game().PetSwitchPanel->PetSockets = {pet};
+    Game().PetSwitchPanel->PetUnlockLevels = {10};
+    PetManager::Instance().PetSprites = {{.petUpgradeIcons = {Sprite{}}}};
+    WinARun();
+
+    EXPECT_EQ(Screen().NextGateTitleName->text, "Next Pet");
+    EXPECT_EQ(Screen().NextGateName->text, "Biscuit");
+    EXPECT_TRUE(Screen().gateOrPetPopUpOpen);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(Screen().GatePopup->IsActive());
 }
 
 TEST_F(WinStateTest, LeavingBeforeTheBarsAreFullShowsNoPopupInTheMenu) {
