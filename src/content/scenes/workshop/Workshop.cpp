@@ -19,7 +19,7 @@ const Page Stations[] = {
     {"MOTION", BuildMotionStation},
     {"SPAWNER", BuildSpawnerStation},
     {"RUNNER", BuildRunnerStation, {-0.4f, 8, -10}, {-0.4f, 0, 4}},
-    {"CHARACTERS", BuildCharacterStation, {0, 4, -11}, {0, 0.3f, 0}},
+    {"CHARACTERS", BuildCharacterStation, {0, 6, -10.5f}, {0, 0.3f, 0}},
     {"HANDS", BuildHandStation, {0, 4.2f, -7}, {0, 0, 0.5f}},
     {"EASING", BuildEasingStation},
     {"SOUNDS", BuildSoundStation},
