@@ -12,6 +12,8 @@ struct Page {
     void (*build)(engine::SceneObject& stage);
     engine::Vec3 eye{0, 7.5f, -7};  ///< From here the floor shows from x -2.3 to 2.3 and from z -3 to 5.
     engine::Vec3 target{};
+    float fieldOfView = 45;
+    bool showsFloor = true;  ///< Off for a page that brings its own landscape. Things still land on y 0.
 };
 
 /// Adds a camera, a floor, a title, and the buttons "Previous" and "Next". The pages must outlive the scene.

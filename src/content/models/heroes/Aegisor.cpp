@@ -22,7 +22,7 @@ Shape Blade(float length, Color root, Color tip) {
 /// A shield like a sunflower, lying flat.
 Shape Sunflower(int step) {
     Shape shield{Dome(0.46f).Scale(1, 0.4f, 1).Gradient(Seed, Seed.Lighter(0.25f)), Cylinder(0.5f, 0.08f).Paint(Steel),
-                 Blade(0.6f, Marigold, Petal).Move(0, 0, 0.36f).Around(10)};
+                 Blade(0.6f, Marigold, Petal).Scale(1.5f, 1, 1).Glowing(0.3f).Move(0, 0, 0.36f).Around(10)};
     if (step >= 1) shield += Blade(0.8f, Leaf.Darker(0.2f), Leaf).Move(0, -0.05f, 0.36f).Turn(0, 18, 0).Around(5);
     if (step >= 2)
         shield += Torus(0.46f, 0.07f, 12, 4).Move(0, 0.06f, 0).Paint(Steel) + Cone(0.17f, 0.45f, 8).Paint(Steel);
@@ -61,10 +61,10 @@ HeroModel Aegisor() {
                    (plume + plume.Scale(0.8f).Turn(0, 0, 35).Pair()).Move(0, 0.45f, -0.9f) +
                        emblem.Turn(-60, 0, 0).Move(0, 0.68f, -1.08f)},
         .weapon = EachStep([](int step) { return Sunflower(step).Scale(0.68f).Move(0, 0.38f, 0.52f); }),
-        .muzzle = {0, 0.45f, 0.9f},
+        .muzzle = {0, 0.3f, 1.2f},
     };
     // A thrown shield is shrunk to 0.7 as it leaves.
-    for (int step = 0; step <= UpgradeSteps; ++step) hero.shots.push_back(Sunflower(step).Scale(0.62f));
+    for (int step = 0; step <= UpgradeSteps; ++step) hero.shots.push_back(Sunflower(step).Scale(0.72f));
     return hero;
 }
 

@@ -10,9 +10,10 @@ constexpr Color Lagoon = Color::Hex(0x2C9BFF), Abyss = Color::Hex(0x1F55D6), Foa
 constexpr Color Coral = Color::Hex(0xFF7093), Pearl = Color::Hex(0xFFF4F6), Sand = Color::Hex(0xFFD88A);
 
 /// A scalloped fan in the xy plane, opening along y.
-Shape Fan(float size, Color root, Color edge) {
+Shape Fan(float size, Color root, Color edge, float notch = 0.8f) {
     Outline outline{{0, 0}};
-    for (int i = 0; i <= 8; ++i) outline.push_back(Vec2(Euler(0, 0, 13 * float(i - 4)) * Vec3(0, i % 2 ? 0.8f : 1, 0)));
+    for (int i = 0; i <= 8; ++i)
+        outline.push_back(Vec2(Euler(0, 0, 13 * float(i - 4)) * Vec3(0, i % 2 ? notch : 1, 0)));
     return Extrude(outline, 0.08f).PaintBy([=](Vec3 p) { return Lerp(root, edge, Length(p)); }).Scale(size);
 }
 
@@ -47,7 +48,7 @@ HeroModel Tidor() {
                     Bracelet(Sphere(0.13f, 6), 11, -0.14f, 0.4f).Paint(Pearl),
                     Fan(0.75f, Lagoon, Coral).Turn(90, 115, 0).Turn(0, 0, 25).Move(0.25f, 0.12f, -0.5f).Pair(),
                     Sphere(0.08f, 6).Scale(1, 0.4f, 1).Move(0, 0.47f, -1.15f).Row(3, {0, -0.035f, 0.28f}).Paint(Foam)};
-    const Shape shell = Fan(0.62f, Sand, Pearl).Turn(78, 0, 0).Move(0, 0.26f, 0.2f) +
+    const Shape shell = Fan(0.62f, Sand, Pearl, 1.06f).Turn(78, 0, 0).Move(0, 0.26f, 0.2f) +
                         Sphere(0.11f, 7).Move(0, 0.32f, 0.26f).Paint(Coral);
     const Shape branch =
         Limb({}, {0.15f, 0.6f, 0}, 0.1f, 0.07f, 5) + Limb({0.07f, 0.25f, 0}, {0.42f, 0.42f, 0}, 0.08f, 0.06f, 5);
@@ -66,7 +67,7 @@ HeroModel Tidor() {
         .weapon = EachStep([](int step) { return Trident(step).Scale(0.85f).Move(0, 0.46f, 0.9f); }),
     };
     for (int step = 0; step <= UpgradeSteps; ++step)
-        hero.shots.push_back(Trident(step).Move(0, 0, -0.9f).Scale(0.6f, 0.6f, 0.5f));
+        hero.shots.push_back(Trident(step).Move(0, 0, -0.9f).Scale(0.85f, 0.85f, 0.62f).Turn(-12, 0, 0).Glowing(0.3f));
     return hero;
 }
 

@@ -62,19 +62,19 @@ HeroModel Volter() {
         .color = Spark,
         .accent = Yellow,
         .crumb = Zigzag(1.9f).Paint(Yellow).Glowing(),
-        .rest = {.lift = 28, .roll = 22, .curl = {0.5f, 0.54f, 0.58f, 0.62f}, .thumbCurl = 0.05f},
+        .rest = {.lift = 28, .roll = 18, .curl = {0.3f, 0.34f, 0.38f, 0.42f}, .spread = 12, .thumbCurl = 0.05f},
         .strike = {.lift = 44, .roll = 55, .curl = {0.8f, 0.8f, 0.8f, 0.8f}, .thumbCurl = 0.7f},
-        .hand = {BareHand({.palm = Yellow, .finger = {Yellow, Yellow, Tar}, .plumpness = 1.1f}), Gauntlet(), badge},
+        .hand = {BareHand({.palm = Yellow, .finger = {Yellow, Violet, Violet}, .plumpness = 1.1f}), Gauntlet(), badge},
         .armour = {Battery(0.18f, 0.6f, Violet).Move(0.62f, 0.05f, -1.1f).Pair(),
                    cable.Pair().Paint(Color::Hex(0xFF4D5A)) + Strap(-1.36f, 0.53f, 0.16f).Paint(Tin),
                    Coil(0.6f).Turn(0, 0, -28).Move(0.28f, 0.38f, -1.3f).Pair()},
         .weapon =
-            EachStep([](int step) { return Mallet(step).Turn(0, 0, -90).Turn(70, 0, 0).Move(0.1f, -0.27f, 1.05f); }),
+            EachStep([](int step) { return Mallet(step).Turn(0, 0, -90).Turn(70, 0, 0).Move(0.1f, -0.3f, 1.15f); }),
         .muzzle = {0, -0.27f, 0.98f},
     };
     // A thrown mallet is enlarged 1.8 times and turned a quarter round as it leaves.
     for (int step = 0; step <= UpgradeSteps; ++step)
-        hero.shots.push_back(Mallet(step).Move(0, -0.3f, 0).Turn(0, 90, 0).Scale(0.27f));
+        hero.shots.push_back(Mallet(step).Move(0, -0.3f, 0).Turn(0, 90, 0).Scale(0.3f));
     return hero;
 }
 

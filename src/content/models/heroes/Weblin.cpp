@@ -51,14 +51,15 @@ Shape Skein(int step) {
     return skein;
 }
 
-/// A doily of eight spokes; its renderer dyes it.
-Shape Net() {
-    const Shape spoke = Tube({{0, 0, 0}, {0, 2.5f, -0.3f}}, 0.14f, 0.11f, 4) + Sphere(0.24f, 5).Move(0, 2.5f, -0.3f);
-    const auto loop = [](float reach) {
-        const Vec3 start{0, reach, -0.12f * reach}, end = Euler(0, 0, 45) * start;
-        return Tube({start, (start + end) * 0.45f, end}, 0.11f, 0.11f, 3);
-    };
-    return Shape{spoke, loop(1.2f), loop(2.1f)}.Around(8, axis::Forward);
+/// A crocheted doily of six loops; its renderer dyes it.
+Shape Doily() {
+    return Torus(0.9f, 0.24f, 9, 4).Turn(80, 0, 0).Move(0, 1.65f, 0).Around(6, axis::Forward);
+}
+
+/// The ball in the doily's middle and the bobbles on its edge, which keep their colours.
+Shape DoilyTrim() {
+    return YarnBall(1.15f, Yarn) +
+           Sphere(0.42f, 6).Move(2.45f, 0, -0.1f).Around(6, axis::Forward).Paint(Cream).Glowing(0.5f);
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ HeroModel Weblin() {
         .color = Yarn,
         .accent = Cream,
         .crumb = Button(Yarn).Scale(2.4f),
-        .rest = {.lift = 22, .roll = 8, .curl = {0, 0.62f, 0.68f, 0.74f}},
+        .rest = {.lift = 22, .roll = 8, .curl = {0, 0.62f, 0.68f, 0.74f}, .thumbCurl = 0.2f},
         .strike = {.lift = 34, .roll = 4, .curl = {-0.08f, 0.05f, 0.1f, 0.1f}, .spread = 15, .thumbCurl = -0.2f},
         .hand = BareHand({.palm = Wool,
                           .finger = {Skin, Skin, Skin},
@@ -81,7 +82,7 @@ HeroModel Weblin() {
                    bobbin.Turn(90, 0, 0).Move(0.62f, 0.27f, -0.9f).Pair(),
                    Bracelet(Sphere(0.17f, 6), 9, -1.36f, 0.53f).Gradient(Yarn, Mustard)},
         .weapon = EachStep(Skein),
-        .shots = {Net(), YarnBall(0.15f, Yarn)},
+        .shots = {Doily(), DoilyTrim()},
         .muzzle = {0.45f, 0, 1.95f},
     };
 }

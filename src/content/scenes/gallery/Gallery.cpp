@@ -1,6 +1,6 @@
 #include "content/scenes/gallery/Gallery.h"
 
-#include "content/scenes/Pager.h"
+#include "content/scenes/Showroom.h"
 #include "content/scenes/gallery/Pages.h"
 
 namespace scenes {
@@ -11,6 +11,8 @@ constexpr engine::Vec3 Overhead{0, 11, -5};
 
 const Page Pages[] = {
     // clang-format off
+    {"KORVEL RUN", BuildRoadPage, {-0.15f, 4.8f, -8}, {-0.15f, 1.2f, 4.6f}, 62, false},
+    {"SHOTS", BuildShotsPage, {0, 5.3f, -8}, {0, 0.3f, 1}},
     {"HEROES", BuildHandsPage, Overhead},
     {"UPGRADES", BuildUpgradesPage, Overhead},
     {"PRIZES", BuildPrizesPage},
@@ -26,7 +28,7 @@ const Page Pages[] = {
 }  // namespace
 
 void BuildGallery(engine::Scene& scene) {
-    AddPager(scene, Pages);
+    BuildShowroom(scene, Pages);
 }
 
 }  // namespace scenes

@@ -6,6 +6,8 @@
 
 namespace scenes {
 
+void BuildRoadPage(engine::SceneObject& stage);
+void BuildShotsPage(engine::SceneObject& stage);
 void BuildHandsPage(engine::SceneObject& stage);
 void BuildUpgradesPage(engine::SceneObject& stage);
 void BuildPrizesPage(engine::SceneObject& stage);

@@ -1,4 +1,3 @@
-#include "content/Measures.h"
 #include "content/scenes/workshop/Stations.h"
 #include "content/templates/Heroes.h"
 #include "content/templates/targets/Gates.h"
@@ -14,24 +13,6 @@ using namespace engine;
 
 namespace scenes {
 namespace {
-
-constexpr Vec3 RowPlace{0, measures::RowY - measures::RoadY, -2};
-
-/// Keeps the workshop's row firing on the spot for as long as its station shows.
-class FiringRow : public Component {
-    void OnEnable() override {
-        _row = GameManager::Instance().Player;
-        _row->Object().SetActive(true);
-        _row->ResetGun();
-        _row->Object().SetPosition(RowPlace);
-        _row->SetFireRateCount(12);
-        _row->StartFire();
-    }
-
-    void OnDisable() override { SetActive(_row, false); }
-
-    Ref<Player> _row;
-};
 
 /// Tries the hands that no player can unlock, with the buffs and the ball that gives a hand.
 class HandBench : public Component {
@@ -57,18 +38,15 @@ public:
 
     /// Goes through the elements; after each round, shots start or stop splitting.
     void NextBuff() {
-        ElementModeManager& elements = ElementModeManager::Instance();
-        if (!elements.LightningMode()) {
-            Run(elements.EnableElementMode(elements.IsInElementMode() ? elements.ElementLevel() + 1 : 1));
-            return;
-        }
-        elements.DisableElementMode();
-        BuffManager::Instance().BulletsCanSplit ^= true;
+        NextElement();
+        if (!ElementModeManager::Instance().IsInElementMode()) BuffManager::Instance().BulletsCanSplit ^= true;
     }
 
     void ThrowBall() {
         if (_ball) _ball->Destroy();
-        _ball = templates::HandBall().Copy(RowPlace + axis::Forward * 9.0f).SetActive(true);
+        _ball = templates::HandBall()
+                    .Copy(GameManager::Instance().Player->Position() + axis::Forward * 9.0f)
+                    .SetActive(true);
     }
 
     Ref<Text> caption;
@@ -84,10 +62,6 @@ private:
 };
 
 }  // namespace
-
-void AddFiringRow(SceneObject& stage) {
-    stage.Add<FiringRow>();
-}
 
 void BuildHandStation(SceneObject& stage) {
     AddFiringRow(stage);

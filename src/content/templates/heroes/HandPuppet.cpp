@@ -54,7 +54,8 @@ AnimationClip Attack(const HeroModel& model, Gesture gesture) {
 }
 
 void AddMuzzleFlash(SceneObject& puppet, const HeroModel& model, Vec3 position) {
-    ParticleSystem& flash = kit::Flash(puppet, {.position = position, .color = model.accent, .scale = 1.5f});
+    ParticleSystem& flash =
+        kit::Flash(puppet, {.position = position, .color = model.accent.Lighter(0.55f), .scale = 1.3f});
     ParticleSystem& sparks = kit::Sparks(flash.Object(), {.color = model.color, .count = 5, .scale = 1.4f});
     sparks.settings.shape = EmitterShape::Cone;
     sparks.settings.direction = axis::Forward;

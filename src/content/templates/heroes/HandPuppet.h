@@ -10,7 +10,7 @@ class Animator;
 namespace templates {
 
 /// A palm's width in the space of a hand template.
-inline constexpr float PalmWidth = 0.28f;
+inline constexpr float PalmWidth = 0.3f;
 
 /// A hero's hand as jointed, animated objects, with all its upgrades on it and none but the first weapon shown.
 struct HandPuppet {

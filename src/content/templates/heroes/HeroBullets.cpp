@@ -68,9 +68,10 @@ void AddElements(Bullet& bullet, float scale) {
 }
 
 struct Flight {
-    float speed = 22;
-    float trailWidth = 0.2f;
-    float rootScale = 1;  ///< What the bullet scales itself to as it is fired.
+    float speed = 19;
+    float trailWidth = 0.28f;
+    Vec3 tail{0, 0, -0.25f};  ///< Where the trail starts; the middle for a bullet that is turned.
+    float rootScale = 1;      ///< What the bullet scales itself to as it is fired.
 };
 
 /// What every bullet has. Its first child is left empty for the model.
@@ -85,7 +86,8 @@ BulletType& AddBullet(SceneObject& root, const HeroModel& model, const Flight& f
     bullet._bulletSpeed = flight.speed;
     bullet.closeDelay = true;
     bullet.bulletMeshs = {root.AddChild("Body")};
-    bullet.trailRenderer = kit::Trail(root, {.color = model.color, .width = flight.trailWidth, .seconds = 0.13f});
+    bullet.trailRenderer =
+        kit::Trail(root, {.position = flight.tail, .color = model.color, .width = flight.trailWidth, .seconds = 0.13f});
     bullet.closeTrailOnElementMode = true;
     AddElements(bullet, 1 / flight.rootScale);
     return bullet;
@@ -101,35 +103,35 @@ void AddViews(ThrownBullet& bullet, SceneObject& parent, const HeroModel& model)
 }
 
 void Net(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<SpiderBullet>(root, model, {.trailWidth = 0.09f});
+    auto& bullet = AddBullet<SpiderBullet>(root, model, {.trailWidth = 0.16f});
     SceneObject& spinner = root.Child(0).AddChild("Spinner");
     const kit::Shape& net = model.shots[0];
     bullet._webObject =
         kit::Skinned(spinner, net.Glowing(0.5f), {}, {net.Scale(0.2f, 0.2f, 4)}, {.name = "Net", .scale = 0.15f});
-    AddShot(spinner, model.shots[1]);
+    AddShot(bullet._webObject->Object(), model.shots[1]);
     kit::Spin(spinner, axis::Forward, 1.2f);
 }
 
 void Geode(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<GauntorBullet>(root, model, {.speed = 19});
-    kit::Spin(AddShot(root.Child(0), model.shots[0].Scale(1.35f)), axis::Forward, 0.8f);
+    auto& bullet = AddBullet<GauntorBullet>(root, model, {.speed = 18});
+    kit::Spin(AddShot(root.Child(0), model.shots[0].Scale(1.9f)), axis::Forward, 0.8f);
     HeroWake(bullet, kit::Twinkles(root, {.color = model.accent, .rate = 16, .scale = 0.6f}));
 }
 
 void HexNut(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<FerroxBullet>(root, model, {.speed = 26});
-    kit::Spin(AddShot(root.Child(0), model.shots[0].Glowing(0.35f)), axis::Forward, 0.5f);
+    auto& bullet = AddBullet<FerroxBullet>(root, model, {.speed = 23});
+    kit::Spin(AddShot(root.Child(0), model.shots[0].Scale(1.25f).Glowing(0.35f)), axis::Forward, 0.5f);
     HeroWake(bullet, kit::Ring(root, {.color = model.color, .rate = 14, .scale = 0.4f}));
 }
 
 void Slash(SceneObject& root, const HeroModel& model) {
-    AddBullet<RakkenBullet>(root.SetTag(Tags::RakkenBullet), model, {.speed = 24, .trailWidth = 0.45f})
+    AddBullet<RakkenBullet>(root.SetTag(Tags::RakkenBullet), model, {.speed = 21, .trailWidth = 0.45f})
         ._isReverseSplit = true;
     AddShot(root.Child(0).SetLocalAngles({60, 90, 90}), model.shots[0]);
 }
 
 void Mallet(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<VolterBullet>(root, model, {.speed = 22, .rootScale = 1.8f});
+    auto& bullet = AddBullet<VolterBullet>(root, model, {.speed = 19, .tail = {}, .rootScale = 1.8f});
     bullet.DistanceMultiplier = 5.6f;
     bullet.colliderSize = root.Get<BoxCollider>()->size;
     bullet.hammersParent = root.Child(0);
@@ -142,7 +144,7 @@ void Mallet(SceneObject& root, const HeroModel& model) {
 }
 
 void Boulder(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<BruntBullet>(root, model, {.speed = 19, .trailWidth = 0.35f});
+    auto& bullet = AddBullet<BruntBullet>(root, model, {.speed = 18, .trailWidth = 0.35f});
     kit::Animate(AddShot(root.Child(0), model.shots[0]),
                  AnimationClip::Loop(0.3f).Swing("", {0, 0, 14}).Bob("", {0, 0.05f, 0}));
     HeroWake(bullet,
@@ -150,18 +152,19 @@ void Boulder(SceneObject& root, const HeroModel& model) {
 }
 
 void Club(SceneObject& root, const HeroModel& model) {
-    AddBullet<MerculoBullet>(root, model, {.speed = 20, .trailWidth = 0.14f});
-    kit::Spin(AddShot(root.Child(0), model.shots[0], {25, 0, 0}), axis::Forward, 0.4f);
+    AddBullet<MerculoBullet>(root, model, {.speed = 18, .trailWidth = 0.14f});
+    kit::Spin(AddShot(root.Child(0), model.shots[0].Scale(1.3f), {25, 0, 0}), axis::Forward, 0.4f);
 }
 
 void EveningStar(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<DuskarBullet>(root, model, {.speed = 24});
-    kit::Spin(AddShot(root.Child(0), model.shots[0], {45, 0, 0}), axis::Forward, 0.45f);
+    auto& bullet = AddBullet<DuskarBullet>(root, model, {.speed = 21});
+    kit::Spin(AddShot(root.Child(0), model.shots[0].Scale(1.25f), {45, 0, 0}), axis::Forward, 0.45f);
     HeroWake(bullet, kit::Twinkles(root, {.color = model.accent, .rate = 16, .scale = 0.6f}));
 }
 
 void Sunflower(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<AegisorBullet>(root, model, {.speed = 22, .trailWidth = 0.3f, .rootScale = 0.7f});
+    auto& bullet =
+        AddBullet<AegisorBullet>(root, model, {.speed = 19, .trailWidth = 0.3f, .tail = {}, .rootScale = 0.7f});
     bullet.DistanceMultiplier = 5.6f;
     bullet._isReverseSplit = true;
     SceneObject& spinner = root.Child(0).AddChild("Spinner").SetLocalAngles({-20, 0, 0});
@@ -170,14 +173,14 @@ void Sunflower(SceneObject& root, const HeroModel& model) {
 }
 
 void Trident(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<TidorBullet>(root, model, {.speed = 24});
+    auto& bullet = AddBullet<TidorBullet>(root, model, {.speed = 21});
     bullet._isReverseSplit = true;
     AddViews(bullet, root.Child(0), model);
     HeroWake(bullet, kit::Puff(root, {.color = model.color.Lighter(0.5f), .rate = 20, .scale = 0.35f}));
 }
 
 void Planet(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<MystaroBullet>(root, model, {.speed = 21});
+    auto& bullet = AddBullet<MystaroBullet>(root, model, {.speed = 18});
     kit::Spin(AddShot(root.Child(0), model.shots[0]), axis::Up, 0.9f);
     HeroWake(bullet, kit::Twinkles(root, {.color = model.accent, .rate = 20, .scale = 0.7f}));
 }

@@ -4,6 +4,7 @@
 #include "content/kit/Model.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Palette.h"
+#include "content/templates/Fleeting.h"
 #include "content/templates/Heroes.h"
 #include "content/templates/heroes/HandPuppet.h"
 #include "content/templates/heroes/HeroBullets.h"
@@ -54,8 +55,7 @@ Hand& Juggler(SceneObject& root, const HandPuppet&, Purpose purpose) {
 Hand& Puncher(SceneObject& root, const HandPuppet&, Purpose) {
     BruntHand& hand = root.Add<BruntHand>();
     hand._dustParticle =
-        Template("Punch Dust", [](SceneObject& dust) {
-            dust.Add<PoolableObject>().LifeTime = 0.6f;
+        Fleeting("Punch Dust", 0.6f, [](SceneObject& dust) {
             kit::Puff(dust, {.position = {0, -0.2f, 0.9f}, .color = Color::Hex(0xFFE6C4), .count = 4, .scale = 0.55f});
         }).Get<PoolableObject>();
     return hand;

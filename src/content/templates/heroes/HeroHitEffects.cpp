@@ -1,8 +1,8 @@
 #include "content/kit/Effects.h"
 #include "content/kit/Palette.h"
 #include "content/models/heroes/HeroModels.h"
+#include "content/templates/Fleeting.h"
 #include "content/templates/Heroes.h"
-#include "game/core/pooling/PoolableObject.h"
 
 using namespace engine;
 using models::HeroModel;
@@ -61,9 +61,9 @@ constexpr std::array<void (*)(SceneObject&, const HeroModel&), UnlockableHeroCou
 
 SceneObject& HeroHitEffect(SuperHeroType hero) {
     if (RosterIndex(hero) >= UnlockableHeroCount) hero = SuperHeroType::Gauntor;
-    return Template(fmt::format("{} Hit", NameOf(hero)), [hero](SceneObject& root) {
+    return Fleeting(fmt::format("{} Hit", NameOf(hero)), 1, [hero](SceneObject& root) {
         const HeroModel& model = models::Hero(hero);
-        root.Add<PoolableObject>().LifeTime = 1;
+
         // A human places Ferrox's effect a unit above its feet, and everyone else's at them.
         SceneObject& chest = root.AddChild("Chest", {0, hero == SuperHeroType::Ferrox ? -0.4f : 0.55f, 0});
         kit::Flash(chest, {.position = {0, 0.1f, -0.3f}, .color = model.accent.Lighter(0.4f), .scale = 1.2f});

@@ -99,6 +99,7 @@ void Human::OnBlast(Vec3 position) {
     if (humanGroup) {
         GetMoney();
         humanGroup->humans.Remove(this);
+        Object().SetParent({});  // Or it would rise again with the crowd, when that is next taken from its pool.
     }
     SpillLoot();
     Knock(position, Toss);

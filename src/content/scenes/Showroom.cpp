@@ -1,0 +1,94 @@
+#include "content/scenes/Showroom.h"
+
+#include "content/Measures.h"
+#include "content/scenes/PlayerRow.h"
+#include "content/scenes/RunnerScene.h"
+#include "content/scenes/RunnerWorld.h"
+#include "content/scenes/Targets.h"
+#include "game/core/characters/CharacterController.h"
+#include "game/core/flow/GameStateName.h"
+#include "game/core/level/LevelManager.h"
+#include "game/runner/elements/ElementModeManager.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+constexpr Vec3 RowPlace{0, measures::RowY - measures::RoadY, -2};
+
+/// Keeps the row firing on the spot for as long as its page shows.
+class FiringRow : public Component {
+    void OnEnable() override {
+        _row = GameManager::Instance().Player;
+        _row->Object().SetActive(true);
+        _row->ResetGun();
+        _row->Object().SetPosition(RowPlace);
+        _row->SetFireRateCount(12);
+        _row->StartFire();
+    }
+
+    void OnDisable() override { SetActive(_row, false); }
+
+    Ref<Player> _row;
+};
+
+/// Stands in for one of the game's states, which would bring their screens with them.
+class BenchState : public GameManager::GameState {
+public:
+    std::string name;
+
+    std::string_view GetName() const override { return name; }
+    void Enter(Ref<GameState>) override {
+        Object().SetActive(true);
+        if (name != GameStateName::GameInProgress) Schedule(0, &BenchState::CarryOn);
+    }
+
+private:
+    void CarryOn() {
+        manager->SwitchState(GameStateName::GameInProgress);
+        WorkshopRunEnded.Raise();
+    }
+};
+
+}  // namespace
+
+void AddFiringRow(SceneObject& stage) {
+    stage.Add<FiringRow>();
+}
+
+void NextElement() {
+    ElementModeManager& elements = ElementModeManager::Instance();
+    if (elements.LightningMode()) return elements.DisableElementMode();
+    elements.Run(elements.EnableElementMode(elements.IsInElementMode() ? elements.ElementLevel() + 1 : 1));
+}
+
+Bench::Bench(SceneObject& stage, std::string captionText)
+    : screen(kit::Screen(stage.AddChild("Bench"))),
+      caption(kit::Label(screen, std::move(captionText), {kit::Top, {0, -138}, {480, 72}}, {.size = 22, .wrap = true})),
+      buttons(kit::Row(screen, "Buttons", {kit::Bottom, {0, 140}, {520, 68}})) {}
+
+Event<>& Bench::AddButton(const std::string& text, Color color) const {
+    return kit::Button(buttons, text, {.size = {156, 64}}, {.text = text, .color = color}).onClick;
+}
+
+void BuildShowroom(Scene& scene, std::span<const Page> pages) {
+    RunnerScene s(scene);
+    for (const std::string_view name : {GameStateName::GameInProgress, GameStateName::GameOver, GameStateName::Win}) {
+        BenchState& state = scene.Add(std::string(name)).SetActive(false).Add<BenchState>();
+        state.name = name;
+        s.game.states.push_back(state);
+    }
+    s.AddManager<LevelManager>("LevelManager");
+    AddPlayerRow(s);
+    AddEffects(s);
+    AddTargets(s);
+    s.game.Player->Object().SetActive(false);
+    s.game._characterController->SetEnabled(false);
+    AddSounds(s);
+    AddTouchInput(s);
+    AddPager(scene, pages);
+}
+
+}  // namespace scenes
