@@ -16,6 +16,7 @@ using enum SoundAndHaptic::HapticState;
 
 // Peaks. What can sound ten times a second is kept well below what sounds once.
 constexpr float Patter = 0.2f, Plain = 0.36f, Loud = 0.5f;
+constexpr float Murmur = 0.12f;  // Shots never stop, and must stay under the hits that they cause.
 constexpr bool InTurn = true;
 
 /// One variant for each note; `compose` gets its frequency.
@@ -73,6 +74,17 @@ void AddTargets(std::vector<Effect>& effects) {
     effects.insert(
         effects.end(),
         {
+            {"HandShot", &SoundManager::HandShot, None,
+             OnNotes({"G5", "A5", "C6"},
+                     [](float hertz) {
+                         return Synth("Shot")
+                             .Play({.pitch = {hertz, hertz / 3}, .seconds = 0.1f})
+                             .Play(Click(3400, 0.25f))
+                             .Clip(Murmur);
+                     })},
+            {"HandThrow", &SoundManager::HandThrow, None,
+             OnNotes({"G5", "C6"},
+                     [](float hertz) { return Synth("Throw").Play(Whoosh(0.16f, {hertz, hertz * 3})).Clip(Murmur); })},
             {"ThiefBulletHit", &SoundManager::ThiefBulletHit, Light,
              OnNotes({"G3", "A3", "C4"},
                      [](float hertz) {

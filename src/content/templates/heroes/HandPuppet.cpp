@@ -3,6 +3,7 @@
 #include "content/kit/Effects.h"
 #include "content/kit/Model.h"
 #include "engine/animation/Animator.h"
+#include "game/core/sound/SoundManager.h"
 
 using namespace engine;
 using namespace models;
@@ -26,8 +27,11 @@ AnimationClip Sway() {
     return clip;
 }
 
-void FlashMuzzle(SceneObject& puppet) {
+/// The flash and the sound with which a shot leaves. Showcases may have no sound manager.
+template <SoundAndHaptic SoundManager::*Effect>
+void Release(SceneObject& puppet) {
     puppet.FindChild("Flash")->Get<ParticleSystem>()->Play();
+    if (SoundManager::HasInstance()) SoundManager::Instance().PlaySound(SoundManager::Instance().*Effect);
 }
 
 AnimationClip Attack(const HeroModel& model, Gesture gesture) {
@@ -44,11 +48,11 @@ AnimationClip Attack(const HeroModel& model, Gesture gesture) {
     if (gesture == Gesture::Shoot) {
         clip.Move("Arm", {{0, {}}, {0.1f, {0, 0, 0.2f}}, {0.3f, {0, 0.06f, -0.45f}}, {1, {}}});
         clip.Turn("Arm", {{0, {}}, {0.1f, {3, 0, 0}}, {0.32f, {-9, 0, 0}}, {1, {}}});
-        clip.Call(0.1f, FlashMuzzle);
+        clip.Call(0.1f, Release<&SoundManager::HandShot>);
     } else {
         clip.Move("Arm", {{0, {}}, {0.3f, {0, 0.15f, -0.4f}}, {0.52f, {0, 0, 0.55f}}, {1, {}}});
         clip.Turn("Arm", {{0, {}}, {0.3f, {-16, 0, 0}}, {0.52f, {8, 0, 0}}, {1, {}}});
-        clip.Call(0.45f, FlashMuzzle);
+        clip.Call(0.45f, Release<&SoundManager::HandThrow>);
     }
     return clip;
 }

@@ -65,6 +65,7 @@ public:
     SoundAndHaptic HandDissolve, TntExplosion;
     SoundAndHaptic MonsterRoar, PlayerHit, MonsterWrongHit, MonsterHit;
     SoundAndHaptic Rewarded, Divide;
+    SoundAndHaptic HandShot, HandThrow;  ///< Cued by the hands' attack animations.
 
     /// What nearly every caller wants: an effect's vibration and its sound.
     static void Play(SoundAndHaptic SoundManager::*effect);
