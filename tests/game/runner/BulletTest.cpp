@@ -47,8 +47,9 @@ TEST_F(BulletTest, EveryHeroShootsAboutItsRangeSinglyOrInAFanAndGetsAllBulletsBa
             };
             EXPECT_TRUE(RunUntil(allBack, 3));
             EXPECT_TRUE(couldHit);
-            EXPECT_NEAR(covered.Size().z, 9.6f, 1.2f);
-            EXPECT_NEAR(covered.Size().x, split ? 1.65f : 0, 0.25f);
+            const float reach = shots[0].As<ReturningBullet>() ? 15.6f : 9;
+            EXPECT_NEAR(covered.Size().z, reach, 1.3f);
+            EXPECT_NEAR(covered.Size().x, split ? 2 * reach * std::cos(Radians(85)) : 0, 0.1f);
         }
     }
 }

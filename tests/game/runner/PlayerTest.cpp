@@ -1,14 +1,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/city/SpecialMissionPanel.h"
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/level/LevelManager.h"
+#include "game/marketing/CpiManager.h"
 #include "game/runner/Layers.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/boss/DebugSphere.h"
 #include "game/runner/boss/VoxelBoss.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/hands/HeroHands.h"
+#include "game/runner/player/WeaponManager.h"
 #include "support/RowTest.h"
 
 using namespace engine;
@@ -169,6 +173,44 @@ TEST_F(PlayerTest, AtABossOnlyAFreshPressAimsAndItsReleaseWinsWithAVolley) {
     EXPECT_TRUE(RunUntilState(GameStateName::Win, 1));
     RunSeconds(1.1f);
     EXPECT_THAT(VoxelBoss::instance->Position(), IsNear(VoxelBoss::OutOfSight));
+}
+
+TEST_F(PlayerTest, InTheCitySeatedHeroesTakeTheirStandsPlacesAndFireWhileTheyHaveHealth) {
+    Game().IsIdleScene = true;
+    SpecialMissionPanel& panel = CreateObject().Add<SpecialMissionPanel>();
+    for (int i = 0; i < 2; ++i) {
+        Row().IdleStandList.push_back(CreateObject("Stand"));
+        Row().IdleHandFormationList.push_back(CreateObject("Place").SetLocalScale(0.1f));
+    }
+    Hand& hero = *WeaponManager::Instance().GetWeapon(int(SuperHeroType::Ferrox));
+    hero.Object().SetParent(Row().IdleStandList[1]);
+    Row().IdleHealthSlider(hero);
+    panel.CurrentHands = {hero};
+
+    Row().SetWeaponsMixed(1, SuperHeroType::Weblin, {});
+    EXPECT_EQ(hero.Object().Parent(), Row().IdleHandFormationList[1]);
+    Row().StartFire();
+    EXPECT_TRUE(RunUntil([] { return !Bullets().empty(); }, 2));
+    hero.IdleHealthSlider->SetValue(0);
+    RunSeconds(4);
+    EXPECT_TRUE(Bullets().empty());
+}
+
+TEST_F(PlayerTest, InMarketingModeThePrizeStartsACountdownAndUnlocksNothing) {
+    StartRun();
+    CpiManager::Instance().CpiModeActive = true;
+    Row().StopFire();
+    Row().Timer = CreateObject("Timer").SetActive(false);
+    const Text& timer = Row().Timer->Add<Text>();
+    Touch(Layers::FinishWeapon);
+
+    RunSeconds(2);
+    EXPECT_EQ(timer.text, "3s");
+    EXPECT_FALSE(Bullets().empty());
+    RunSeconds(7);
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_EQ(State(), GameStateName::GameInProgress);
+    EXPECT_EQ(Data().WeaponMaxIndex, 0);
 }
 
 TEST_F(PlayerTest, ABattleIsLostOnceWhenTheLastHandFalls) {

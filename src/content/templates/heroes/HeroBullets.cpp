@@ -132,7 +132,6 @@ void Slash(SceneObject& root, const HeroModel& model) {
 
 void Mallet(SceneObject& root, const HeroModel& model) {
     auto& bullet = AddBullet<VolterBullet>(root, model, {.speed = 19, .tail = {}, .rootScale = 1.8f});
-    bullet.DistanceMultiplier = 5.6f;
     bullet.colliderSize = root.Get<BoxCollider>()->size;
     bullet.hammersParent = root.Child(0);
     AddViews(bullet, root.Child(0), model);
@@ -165,7 +164,6 @@ void EveningStar(SceneObject& root, const HeroModel& model) {
 void Sunflower(SceneObject& root, const HeroModel& model) {
     auto& bullet =
         AddBullet<AegisorBullet>(root, model, {.speed = 19, .trailWidth = 0.3f, .tail = {}, .rootScale = 0.7f});
-    bullet.DistanceMultiplier = 5.6f;
     bullet._isReverseSplit = true;
     SceneObject& spinner = root.Child(0).AddChild("Spinner").SetLocalAngles({-20, 0, 0});
     AddViews(bullet, spinner, model);
