@@ -5,6 +5,7 @@
 class CameraManager;
 class GameInProgressState;
 class GameOverState;
+class LevelManager;
 class LoadoutState;
 class MenuButtons;
 class MergeManager;
@@ -43,8 +44,9 @@ struct RunnerScene {
     DiamondManager& diamonds;
     SkipItManager& tickets;
     PrefabManager& prefabs;
-    MergeManager& merge;  ///< Its object is active in the menu only.
+    MergeManager& merge;                                                ///< Its object is active in the menu only.
     engine::Ref<KorvelEngine::Scripts::Managers::SoundManager> sounds;  ///< Added with the runner.
+    engine::Ref<LevelManager> levels;
 
     // The states. The objects of the last three are their screens, and fill the canvas.
     engine::Ref<LoadoutState> loadout;

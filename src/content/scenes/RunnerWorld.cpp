@@ -8,6 +8,7 @@
 #include "content/scenes/road/Themes.h"
 #include "content/sounds/Effects.h"
 #include "content/sounds/Music.h"
+#include "content/templates/targets/Humans.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/VirtualCamera.h"
@@ -21,6 +22,7 @@
 #include "game/core/pooling/PoolableObject.h"
 #include "game/runner/Layers.h"
 #include "game/runner/player/Player.h"
+#include "game/runner/targets/Human.h"
 
 using namespace engine;
 using namespace measures;
@@ -100,6 +102,8 @@ void AddPoolHelper(RunnerScene& s, const LevelManager& levels) {
     PoolHelper& helper = s.AddManager<PoolHelper>("PoolHelper");
     helper.StartingObjects.push_back(
         {.InitialCount = 8, .PoolableObjects = levels.Obstacles.front().LevelItem->prefabs});
+    for (const Ref<Human>& member : templates::CrowdMembers())
+        helper.StartingObjects.push_back({.InitialCount = 40, .PoolableObjects = {member->Object()}});
     helper.StartingObjects.push_back({.InitialCount = 1, .PoolableObjects = {levels.DefaultFinishLine}});
 }
 
@@ -126,6 +130,7 @@ void AddRunnerWorld(RunnerScene& s) {
     }
 
     LevelManager& levels = s.AddManager<LevelManager>("LevelManager");
+    s.levels = levels;
     LoadLevelTable(levels);
     levels.Tracks = {{{.prefab = std::make_shared<LevelItem>(LevelItem{{s.game.RoadList.front().Road}})}}};
     AddPoolHelper(s, levels);

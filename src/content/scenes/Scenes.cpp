@@ -1,8 +1,9 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/CrowdTrial.h"
+#include "content/scenes/LayerMatrix.h"
 #include "content/scenes/LoadingScreen.h"
 #include "content/scenes/RunnerScene.h"
-#include "content/scenes/LayerMatrix.h"
 #include "content/scenes/gallery/Gallery.h"
 #include "content/scenes/workshop/Workshop.h"
 
@@ -11,6 +12,7 @@ namespace scenes {
 std::span<const Showcase> Showcases() {
     static const std::vector<Showcase> showcases = {
         {"gallery", "every model of the game, page by page", BuildGallery},
+        {"crowds", "six hands at the fastest rate among full crowds, hero by hero", BuildCrowdTrial},
         {"workshop", "what normal play never uses, station by station", BuildWorkshop},
     };
     return showcases;

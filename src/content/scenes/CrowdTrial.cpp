@@ -1,0 +1,67 @@
+#include "content/scenes/CrowdTrial.h"
+
+#include "content/Measures.h"
+#include "content/kit/Interface.h"
+#include "content/scenes/RunnerScene.h"
+#include "content/templates/RoadItems.h"
+#include "game/core/flow/GameInProgressState.h"
+#include "game/core/level/LevelManager.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+constexpr int Hands = 6;
+constexpr int FullCrowd = 50;
+
+/// Builds up the row at the start of every run.
+class TrialRow : public Component {
+public:
+    void NextHero() {
+        _hero = (_hero + 1) % UnlockableHeroCount;
+        GameManager::Instance().Player->SetWeapons(Hands, SuperHeroType(_hero));
+    }
+
+private:
+    void OnFrame() override {
+        const GameManager& game = GameManager::Instance();
+        if (!game.IsGameInProgress() || game.Player->WeaponCount() == Hands) return;
+        game.Player->SetWeapons(Hands, SuperHeroType(_hero));
+        game.Player->SetFireRateCount(100);
+        game.Player->SetDamageCount(10);
+    }
+
+    int _hero = 0;
+};
+
+ObstacleForEditor Pair(std::string_view item, int value) {
+    ObstacleForEditor pair;
+    pair.LevelItem = templates::RoadItem(item);
+    pair.ObstaclePlacement = ObstaclePlacement::LeftAndRight;
+    pair.LeftValueMin = pair.LeftValueMax = pair.RightValueMin = pair.RightValueMax = value;
+    pair.xSpace = measures::PairX;
+    pair.zSpace = 10;
+    return pair;
+}
+
+}  // namespace
+
+void BuildCrowdTrial(Scene& scene) {
+    BuildRunnerScene(scene, [](RunnerScene& s) {
+        const auto level =
+            std::make_shared<LevelData>(LevelData{.Level = 1, .FinishLine = s.levels->DefaultFinishLine});
+        level->Roads.resize(20);
+        for (int i = 0; i < 25; ++i)
+            level->Obstacles.insert(level->Obstacles.end(), {Pair("Crowd", FullCrowd), Pair("StatGate", 1)});
+        s.levels->Levels = {level};
+
+        TrialRow& row = s.AddManager<TrialRow>("Trial Row");
+        kit::Button(s.run->Object(), "Next Hero", {kit::BottomRight, {-96, 48}, {168, 60}},
+                    {.text = "Next Hero", .color = palette::Sky})
+            .onClick.Wire(row, &TrialRow::NextHero);
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,135 @@
+#include "game/runner/targets/HumanGroup.h"
+
+#include "content/templates/targets/Humans.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/marketing/CpiManager.h"
+#include "game/runner/targets/CrowdFormation.h"
+#include "game/runner/targets/Human.h"
+#include "support/TargetTest.h"
+
+using namespace engine;
+
+namespace {
+
+class HumanGroupTest : public TargetTest {
+protected:
+    HumanGroupTest() { BootToMenu(); }
+
+    HumanGroup& PlaceCrowd(float power, SceneObject& original = templates::RoadCrowd()) {
+        HumanGroup& crowd = Place<HumanGroup>(original);
+        crowd.SetPower(power);
+        RunSeconds(0.6f);
+        return crowd;
+    }
+    static int Dead(const List<Ref<Human>>& humans) {
+        return int(std::ranges::count_if(humans, [](const Ref<Human>& human) { return human->IsDead(); }));
+    }
+};
+
+TEST_F(HumanGroupTest, FillsOnceWithRoomForEachAndStepsBack) {
+    Pool(Place<HumanGroup>(templates::RoadCrowd()));
+    HumanGroup& crowd = PlaceCrowd(29.2f);
+    ASSERT_EQ(crowd.humans.Count(), 30);
+    EXPECT_NEAR(crowd.Position().z, Spot.z - 7, 0.3f);
+    EXPECT_EQ(crowd.Get<CrowdFormation>()->_countText->text, "30");
+    for (const Ref<Human>& human : crowd.humans) {
+        EXPECT_GT(Distance(crowd.GetHumans(human->Position(), 2)[1]->Position(), human->Position()), 0.25f);
+        EXPECT_TRUE(crowd.mCollider->WorldBounds().Contains(human->Position() + axis::Up * 0.5f));
+    }
+}
+
+TEST_F(HumanGroupTest, ADrawnPowerFollowsTheRowWithinItsLimits) {
+    struct Case {
+        int level, hands, damageCount;
+        bool inCity;
+        float most;
+    };
+    for (const Case c :
+         {Case{3, 3, 4, false, 12}, Case{5, 3, 4, false, 24}, Case{8, 5, 20, false, 50}, Case{8, 5, 20, true, 10}}) {
+        Game().IsIdleScene = false;
+        Data().Level = c.level;
+        Row().SetWeapons(c.hands, SuperHeroType::Weblin);
+        Row()._damageMultiplier = 0.5f;
+        Row()._damageCount = c.damageCount;
+        Game().IsIdleScene = c.inCity;
+        float most = 0;
+        for (int i = 0; i < 200; ++i) {
+            SceneObject& crowd = PoolOf(templates::RoadCrowd()).Get();
+            most = std::max(most, crowd.Get<HumanGroup>()->Power());
+            PoolOf(crowd).Free(crowd);
+        }
+        EXPECT_EQ(std::ceil(most), c.most);
+    }
+}
+
+TEST_F(HumanGroupTest, ABulletKillsTheNearestForHalfItsDamage) {
+    using enum SuperHeroType;
+    HumanGroup& crowd = PlaceCrowd(12);
+    for (const auto& [hero, damage, kills] :
+         {std::tuple(Gauntor, 3.0f, 2), std::tuple(Rakken, 0.4f, 1), std::tuple(Brunt, 0.0f, 0),
+          std::tuple(Glace, 9.0f, 0), std::tuple(Weblin, 5.0f, 3)}) {
+        const List<Ref<Human>> before = crowd.humans;
+        const Ref<Human> front = crowd.GetHumans(Spot - axis::Forward * 50.0f, 1)[0];
+        const Vec3 webScale = front->jointedWebBack->Object().LocalScale();
+        const int coins = Data().Coins;
+        EXPECT_TRUE(Shoot(*front, 1, {hero, damage}));
+        RunSeconds(0.3f);
+        EXPECT_EQ(crowd.humans.Count(), before.Count() - kills) << NameOf(hero);
+        EXPECT_EQ(Data().Coins, coins + kills);
+        EXPECT_EQ(front->IsDead(), kills > 0);
+        if (hero == Weblin) {
+            EXPECT_THAT(front->jointedWebBack->Object().LocalScale(), IsNear(webScale * 2.3f));
+        }
+    }
+
+    Shoot(*crowd.humans[0], 1, {Volter, 100});
+    EXPECT_FALSE(crowd.mCollider->IsEnabled());
+    RunSeconds(5.1f);
+    EXPECT_FALSE(crowd.Object().IsActive());
+}
+
+TEST_F(HumanGroupTest, AClearedCrowdThatIsReusedEarlyStays) {
+    HumanGroup& crowd = PlaceCrowd(1);
+    Shoot(*crowd.humans[0]);
+    Pool(crowd);
+    ASSERT_EQ(&PlaceCrowd(3), &crowd);
+    RunSeconds(6);
+    EXPECT_TRUE(crowd.Object().IsActive());
+}
+
+TEST_F(HumanGroupTest, DebuffsTheRowOnce) {
+    HumanGroup& crowd = PlaceCrowd(3);
+    for (const Ref<Human>& human : crowd.humans) Touch(*human, Layers::Player);
+    EXPECT_EQ(Row().debuffIndex, 1);
+}
+
+TEST_F(HumanGroupTest, FeverVictimsAreNotTakenFromTheirNextCrowd) {
+    HumanGroup& first = PlaceCrowd(9);
+    EXPECT_FALSE(ShootRocket(*first.humans[0]));
+    EXPECT_EQ(Dead(first.humans), 0) << "only the crowd's own collider catches rockets";
+    ShootRocket(first);
+    EXPECT_EQ(Dead(first.humans), 9);
+    RunSeconds(6);
+
+    HumanGroup& second = PlaceCrowd(20);
+    ASSERT_TRUE(std::ranges::any_of(first.humans, [&](const Ref<Human>& human) { return second.IsMember(human); }));
+    Pool(first);
+    PlaceCrowd(1);
+    for (const Ref<Human>& human : second.humans) EXPECT_TRUE(second.IsMember(human));
+}
+
+TEST_F(HumanGroupTest, AStandingMarketingArmyLosesTenToEachRocket) {
+    CpiManager::Instance().CpiModeActive = true;
+    CpiManager::Instance().MoveHumanGroupBack = false;
+    HumanGroup& army = PlaceCrowd(105, templates::CityCrowd());
+    EXPECT_THAT(army.Position(), IsNear(Spot));
+    for (int rockets = 1; rockets <= 11; ++rockets) {
+        ASSERT_TRUE(army.mCollider->IsEnabled());
+        ShootRocket(army);
+        EXPECT_EQ(Dead(army.humans), std::min(10 * rockets, 105));
+    }
+    EXPECT_FALSE(army.mCollider->IsEnabled());
+}
+
+}  // namespace
