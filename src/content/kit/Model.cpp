@@ -48,6 +48,11 @@ MaterialPtr Glossy() {
     return material;
 }
 
+MaterialPtr Vivid() {
+    static const MaterialPtr material = Share(Material{.gloss = 0.45f, .rim = 0.25f});
+    return material;
+}
+
 MaterialPtr Matte() {
     static const MaterialPtr material = Share(Material{.gloss = 0, .rim = 0});
     return material;

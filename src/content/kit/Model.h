@@ -14,6 +14,7 @@ namespace kit {
 // The standard materials. They are shared by everything: write through `Renderer::OwnMaterial`, never to these.
 engine::MaterialPtr Toy();     ///< Satin plastic, and the default.
 engine::MaterialPtr Glossy();  ///< Metal, lacquer, crystals.
+engine::MaterialPtr Vivid();  ///< Lacquer with little rim light, so that small things keep their colours.
 engine::MaterialPtr Matte();   ///< Ground and scenery, with no highlight or rim.
 engine::MaterialPtr Unlit();   ///< Exactly its own colours.
 engine::MaterialPtr Sheer();   ///< Unlit, and as see-through as its colours' alpha says.

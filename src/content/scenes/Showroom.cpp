@@ -29,7 +29,14 @@ class FiringRow : public Component {
         _row->StartFire();
     }
 
-    void OnDisable() override { SetActive(_row, false); }
+    /// Shots and their victims are not part of the page, and would be left lying on the next one.
+    void OnDisable() override {
+        if (!_row || !LevelManager::HasInstance() || !ElementModeManager::HasInstance()) return;
+        _row->DisableAllWeapons();
+        _row->Object().SetActive(false);
+        LevelManager::Instance().FreePools();
+        ElementModeManager::Instance().DisableElementMode();
+    }
 
     Ref<Player> _row;
 };

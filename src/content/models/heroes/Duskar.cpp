@@ -56,7 +56,7 @@ HeroModel Duskar() {
     return {
         .color = Twilight,
         .accent = Moonlight,
-        .crumb = Moon(0.6f),
+        .crumb = Twinkle(0.75f).Paint(Afterglow),
         .rest = {.lift = 28, .curl = {0.02f, 0.1f, 0.22f, 0.36f}, .spread = 8, .thumbCurl = 0.3f},
         .strike = {.lift = 10, .roll = -25, .curl = {-0.05f, -0.05f, -0.05f, -0.05f}, .spread = 19},
         .hand =

@@ -6,14 +6,14 @@ using namespace kit;
 namespace models {
 namespace {
 
-constexpr Color Slate = Color::Hex(0x8C86C0), Pale = Color::Hex(0xD8D4F8), Deep = Color::Hex(0x635C9C);
+constexpr Color Slate = Color::Hex(0x625CA0), Pale = Color::Hex(0xA9A3E0), Deep = Color::Hex(0x453F7C);
 constexpr Color Quartz = Color::Hex(0xFF3FB4), Blush = Color::Hex(0xFFC2EE);
 
 /// A crystal that grows from `root` along `growth`.
 Shape Shard(Vec3 root, Vec3 growth) {
     const float length = Length(growth);
     const Shape shard =
-        Crystal(0.07f + length * 0.13f, length * 1.4f, 5).Gradient(Quartz.Darker(0.2f), Quartz.Lighter(0.4f));
+        Crystal(0.07f + length * 0.13f, length * 1.4f, 5).Gradient(Quartz.Darker(0.2f), Quartz.Lighter(0.3f));
     return shard.Move(0, length * 0.3f, 0).Toward(growth).Move(root).Glowing(0.35f);
 }
 

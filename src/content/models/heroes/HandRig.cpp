@@ -91,12 +91,12 @@ Shape BareHand(const HandStyle& style) {
             // Each segment starts a little thicker than the last one ends, so that the joints show.
             const float radius = Fingers[f].radius * (1.04f - 0.05f * float(j));
             const Shape worn = j == 0 ? style.knuckle : j == 1 ? style.joint : style.tip.Move(0, 0, length);
-            const Shape segment = Segment(style, length, radius, radius * 0.9f).Paint(style.finger[j]);
+            const Shape segment = Segment(style, length, radius, radius * (j < 2 ? 0.8f : 0.9f)).Paint(style.finger[j]);
             hand += (segment + worn).Bone(bone::Fingers + 3 * f + j);
         }
     }
     const float ball = Thumb.length * 0.6f, end = Thumb.length - ball;
-    hand += Segment(style, ball, Thumb.radius * 1.25f, Thumb.radius * 0.86f).Paint(style.palm).Bone(bone::Thumb);
+    hand += Segment(style, ball, Thumb.radius * 1.25f, Thumb.radius * 0.76f).Paint(style.palm).Bone(bone::Thumb);
     const Shape thumbEnd = Segment(style, end, Thumb.radius * 0.88f, Thumb.radius * 0.8f).Paint(style.finger[2]);
     return Shaded(hand + (thumbEnd + style.tip.Move(0, 0, end)).Bone(bone::Thumb + 1));
 }

@@ -33,7 +33,7 @@ Shape Prop(int step) {
                                      club.Turn(0, 0, 28).Pair() + ball.Scale(0.75f).Move(0, 0.2f, -0.15f),
                                      Shape{club.Turn(0, 0, 48).Pair(), hoop.Move(0, 0.55f, 0.1f),
                                            Star(0.32f, 0.24f).Move(0, 0.55f, 0.1f).Paint(Lemon).Glowing(0.6f)}};
-    return props[step].Move(0, 0.24f, 0.45f);
+    return props[step].Turn(step ? 55 : 0, 0, 0).Move(0, step ? 0.36f : 0.24f, step ? 0.2f : 0.45f);
 }
 
 Shape Tail(Color color) {

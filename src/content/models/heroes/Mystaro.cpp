@@ -66,7 +66,7 @@ HeroModel Mystaro() {
                    Band(-1.35f, 0.7f, 0.035f).Paint(Comet).Glowing() +
                        Bracelet(Star(0.17f, 0.1f), 6, -1.35f, 0.7f).Paint(Trim).Glowing(0.6f)},
         .weapon = EachStep(Orrery),
-        .shots = {Planet(0.25f, Nebula, Comet)},
+        .shots = {Planet(0.27f, Trim, Comet)},
         .muzzle = {0, -0.5f, 1.8f},
     };
 }

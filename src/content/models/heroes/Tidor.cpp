@@ -64,7 +64,7 @@ HeroModel Tidor() {
                    branch.Turn(0, 0, -15).Move(0.22f, 0.36f, -1.15f).Pair().Gradient(Coral, Coral.Lighter(0.4f)),
                    Fan(0.8f, Lagoon, Foam).Turn(-100, 0, 0).Turn(28, 0, 0).Move(0, 0.1f, -1.4f).Glowing(0.3f) +
                        Band(-1.38f, 0.45f, 0.07f).Paint(Sand)},
-        .weapon = EachStep([](int step) { return Trident(step).Scale(0.85f).Move(0, 0.46f, 0.9f); }),
+        .weapon = EachStep([](int step) { return Trident(step).Scale(0.8f).Move(0, 0.44f, 0.4f); }),
     };
     for (int step = 0; step <= UpgradeSteps; ++step)
         hero.shots.push_back(Trident(step).Move(0, 0, -0.9f).Scale(0.85f, 0.85f, 0.62f).Turn(-12, 0, 0).Glowing(0.3f));

@@ -53,13 +53,12 @@ Shape Skein(int step) {
 
 /// A crocheted doily of six loops; its renderer dyes it.
 Shape Doily() {
-    return Torus(0.9f, 0.24f, 9, 4).Turn(80, 0, 0).Move(0, 1.65f, 0).Around(6, axis::Forward);
+    return Torus(0.9f, 0.27f, 8, 3).Turn(80, 0, 0).Move(0, 1.65f, 0).Around(6, axis::Forward);
 }
 
 /// The ball in the doily's middle and the bobbles on its edge, which keep their colours.
 Shape DoilyTrim() {
-    return YarnBall(1.15f, Yarn) +
-           Sphere(0.42f, 6).Move(2.45f, 0, -0.1f).Around(6, axis::Forward).Paint(Cream).Glowing(0.5f);
+    return Sphere(1.15f, 8).Gradient(Yarn, Yarn.Lighter(0.3f)) + Sphere(0.44f, 5).Move(2.45f, 0, -0.1f).Around(6, axis::Forward).Paint(Cream).Glowing(0.5f);
 }
 
 }  // namespace

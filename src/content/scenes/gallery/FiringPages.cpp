@@ -175,7 +175,7 @@ void BuildShotsPage(SceneObject& stage) {
     AddFiringRow(stage);
     const Bench bench(stage, "");
     ShotBench& shots = stage.Add<ShotBench>();
-    shots.crowds = stage.AddChild("Crowds", {0, 0, 3.5f}).Add<CrowdFeed>();
+    shots.crowds = stage.AddChild("Crowds", {0, 0, 2.6f}).Add<CrowdFeed>();
     shots.caption = bench.caption;
     bench.AddButton("HERO", palette::Action).Wire(shots, &ShotBench::NextHero);
     bench.AddButton("LEVEL").Wire(shots, &ShotBench::NextLevel);

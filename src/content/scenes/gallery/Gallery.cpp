@@ -12,7 +12,7 @@ constexpr engine::Vec3 Overhead{0, 11, -5};
 const Page Pages[] = {
     // clang-format off
     {"KORVEL RUN", BuildRoadPage, {-0.15f, 4.8f, -8}, {-0.15f, 1.2f, 4.6f}, 62, false},
-    {"SHOTS", BuildShotsPage, {0, 5.3f, -8}, {0, 0.3f, 1}},
+    {"SHOTS", BuildShotsPage, {0, 6, -8.6f}, {0, 0.3f, 0.75f}},
     {"HEROES", BuildHandsPage, Overhead},
     {"UPGRADES", BuildUpgradesPage, Overhead},
     {"PRIZES", BuildPrizesPage},

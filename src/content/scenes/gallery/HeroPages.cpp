@@ -18,8 +18,8 @@ namespace {
 /// A labelled place in a grid of three columns, read from the far left.
 SceneObject& AddPlace(SceneObject& stage, int index, std::string_view label) {
     SceneObject& place =
-        stage.AddChild(std::string(label), {1.6f * float(index % 3 - 1), 0, 2.9f - 2.2f * float(index / 3)});
-    kit::WorldLabel(place, std::string(label), {.position = {0, 0.1f, -0.5f}, .size = 0.22f, .faceCamera = true});
+        stage.AddChild(std::string(label), {1.6f * float(index % 3 - 1), 0, 3.1f - 1.98f * float(index / 3)});
+    kit::WorldLabel(place, std::string(label), {.position = {0, 0.55f, -0.92f}, .size = 0.22f, .faceCamera = true});
     return place;
 }
 
@@ -44,8 +44,8 @@ public:
         if (_rack) _rack->Destroy();
         _rack = Object().AddChild("Rack", [this](SceneObject& rack) {
             for (int step = 0; step < templates::HeroPartModels; ++step) {
-                SceneObject& place = rack.AddChild("Step", {step % 2 ? 1.05f : -1.05f, 0, step < 2 ? 0.9f : -2.5f});
-                AddPuppet(place, _hero, step, 2.6f);
+                SceneObject& place = rack.AddChild("Step", {step % 2 ? 1.05f : -1.05f, 0, step < 2 ? 1.3f : -1.8f});
+                AddPuppet(place, _hero, step, 2.35f);
                 kit::Animate(place, AnimationClip::Loop(6).Swing("", {0, 25, 0}, 0.25f * float(step)));
             }
         });
@@ -63,7 +63,7 @@ private:
 void BuildHandsPage(SceneObject& stage) {
     for (int i = 0; i < UnlockableHeroCount; ++i) {
         const auto hero = SuperHeroType(i);
-        AddPuppet(AddPlace(stage, i, NameOf(hero)), hero, 0, 1.5f)
+        AddPuppet(AddPlace(stage, i, NameOf(hero)), hero, 0, 1.3f)
             .root->Add<Repeater>(2 + 0.13f * float(i),
                                  [](SceneObject& puppet) { puppet.Get<Animator>()->SetTrigger("Attack"); });
     }

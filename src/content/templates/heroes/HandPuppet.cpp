@@ -74,7 +74,7 @@ void AddMuzzleFlash(SceneObject& puppet, const HeroModel& model, Vec3 position) 
 SceneObject& AddUpgrade(SceneObject& parent, std::string name, const kit::Shape& shape, bool shown) {
     const Vec3 middle = shape.Bounds().Center();
     return kit::Mesh(parent, shape.Move(-middle),
-                     {.name = std::move(name), .position = middle, .material = kit::Glossy()})
+                     {.name = std::move(name), .position = middle, .material = kit::Vivid(), .castShadows = false})
         .Object()
         .SetActive(shown);
 }
@@ -89,7 +89,7 @@ HandPuppet AddHandPuppet(SceneObject& parent, const HeroModel& model, Gesture ge
         SceneObject& object = holder.AddChild(BoneName(int(bones.size())), joint.position);
         bones.emplace_back(object.SetLocalRotation(joint.rotation).SetLocalScale(joint.scale));
     }
-    kit::Skinned(root, Posed(model.hand, model.rest), bones);
+    kit::Skinned(root, Posed(model.hand, model.rest), bones, {}, {.material = kit::Vivid()});
 
     HandPuppet puppet{.root = root, .weaponsParent = bones[bone::Wrist]->AddChild("Weapons"), .armour = {nullptr}};
     for (int step = 0; step <= UpgradeSteps; ++step) {

@@ -55,7 +55,7 @@ void AddElements(Bullet& bullet, float scale) {
 
     const auto add = [&](std::string name, Color color, const MeshPtr& wrap) -> SceneObject& {
         SceneObject& element = bullet.Object().AddChild(std::move(name)).SetLocalScale(scale).SetActive(false);
-        SceneObject& shell = kit::Mesh(element, wrap, {.castShadows = false}).Object();
+        SceneObject& shell = kit::Mesh(element, wrap, {.scale = 1.45f, .castShadows = false}).Object();
         Spin(shell, axis::Forward, 0.5f);
         Trail(element, {.color = color, .width = 0.3f, .seconds = 0.14f});
         bullet.bulletMeshs.push_back(shell);
@@ -94,7 +94,9 @@ BulletType& AddBullet(SceneObject& root, const HeroModel& model, const Flight& f
 }
 
 SceneObject& AddShot(SceneObject& parent, const kit::Shape& shape, Vec3 angles = {}) {
-    return kit::Mesh(parent, shape, {.angles = angles, .material = kit::Glossy()}).Object();
+    constexpr int MostForAShadow = 200;  // triangles; a dozen shots may be in the air
+ const bool castShadows = shape.TriangleCount() <= MostForAShadow;
+ return kit::Mesh(parent, shape, {.angles = angles, .material = kit::Vivid(), .castShadows = castShadows}).Object();
 }
 
 void AddViews(ThrownBullet& bullet, SceneObject& parent, const HeroModel& model) {
@@ -107,7 +109,7 @@ void Net(SceneObject& root, const HeroModel& model) {
     SceneObject& spinner = root.Child(0).AddChild("Spinner");
     const kit::Shape& net = model.shots[0];
     bullet._webObject =
-        kit::Skinned(spinner, net.Glowing(0.5f), {}, {net.Scale(0.2f, 0.2f, 4)}, {.name = "Net", .scale = 0.15f});
+        kit::Skinned(spinner, net.Glowing(0.5f), {}, {net.Scale(0.2f, 0.2f, 4)}, {.name = "Net", .scale = 0.15f, .castShadows = false});
     AddShot(bullet._webObject->Object(), model.shots[1]);
     kit::Spin(spinner, axis::Forward, 1.2f);
 }
@@ -131,7 +133,8 @@ void Slash(SceneObject& root, const HeroModel& model) {
 }
 
 void Mallet(SceneObject& root, const HeroModel& model) {
-    auto& bullet = AddBullet<VolterBullet>(root, model, {.speed = 19, .tail = {}, .rootScale = 1.8f});
+    auto& bullet = AddBullet<VolterBullet>(root, model, {.speed = 23, .tail = {}, .rootScale = 1.8f});
+    
     bullet.colliderSize = root.Get<BoxCollider>()->size;
     bullet.hammersParent = root.Child(0);
     AddViews(bullet, root.Child(0), model);
@@ -163,7 +166,8 @@ void EveningStar(SceneObject& root, const HeroModel& model) {
 
 void Sunflower(SceneObject& root, const HeroModel& model) {
     auto& bullet =
-        AddBullet<AegisorBullet>(root, model, {.speed = 19, .trailWidth = 0.3f, .tail = {}, .rootScale = 0.7f});
+        AddBullet<AegisorBullet>(root, model, {.speed = 23, .trailWidth = 0.3f, .tail = {}, .rootScale = 0.7f});
+    
     bullet._isReverseSplit = true;
     SceneObject& spinner = root.Child(0).AddChild("Spinner").SetLocalAngles({-20, 0, 0});
     AddViews(bullet, spinner, model);

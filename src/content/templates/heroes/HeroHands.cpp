@@ -114,7 +114,7 @@ void BuildPrize(SceneObject& prize, const models::HeroModel& model) {
     const kit::Shape upright =
         model.Dressed(models::UpgradeSteps, models::UpgradeSteps).Turn(-55, 0, 0).Scale(PalmWidth);
     SceneObject& trophy =
-        kit::Mesh(prize, upright.Move(-upright.Bounds().Center()), {.material = kit::Glossy()}).Object();
+        kit::Mesh(prize, upright.Move(-upright.Bounds().Center()), {.material = kit::Vivid()}).Object();
     kit::Animate(trophy, AnimationClip::Loop(3).Swing("", {0, 35, 0}).Bob("", {0, 0.03f, 0}, 0, 2));
     const kit::Shape ray =
         kit::Extrude({{0, 0}, {0.17f, 0.9f}, {-0.17f, 0.9f}}, 0).Gradient(palette::White, palette::Gold.WithAlpha(0));
