@@ -7,7 +7,7 @@
 class Hand;
 
 // Everything here takes any hero of the roster. At scale 1 a hand is a left one, palm down, about 0.3 wide and 0.9
-// long, and points along z; its origin is where its shots leave from, less a little.
+// long, and points along z; its origin is just above the back of the hand.
 
 namespace templates {
 

@@ -50,8 +50,9 @@ HeroModel Rokuren() {
                       Cylinder(0.15f, 0.05f, 0, 8).Move(0, 0.32f, 0).Paint(Gold),
                       Rod({}, {0, 0.3f, 0}, 0.06f, 6).Paint(Blossom)};
     const Shape flower =
-        Sphere(0.13f, 6).Scale(1, 0.4f, 1).Move(0, 0, 0.16f).Around(5).Paint(Blossom) + Dome(0.09f, 6).Paint(Gold);
-    const Shape lame = Strap(-1.2f, 0.56f, 0.26f, 8).Paint(Lacquer) + Band(-1.05f, 0.52f, 0.04f, 8).Paint(Blossom);
+        Sphere(0.14f, 5).Scale(1, 0.4f, 1).Move(0, 0, 0.16f).Around(5).Paint(Blossom) + Dome(0.09f, 5).Paint(Gold);
+    const Shape lame =
+        Strap(-1.2f, 0.56f, 0.26f, 8).Paint(Lacquer) + Sleeve({{0.55f, -1.08f}, {0.53f, -1}}, 8).Paint(Blossom);
     return {
         .color = Blossom,
         .accent = Snow,
