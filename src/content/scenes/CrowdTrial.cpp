@@ -16,7 +16,7 @@ namespace {
 constexpr int Hands = 6;
 constexpr int FullCrowd = 50;
 
-/// Builds up the row at the start of every run.
+/// Holds the row at one strength, whatever its gates give, so that every hero is measured alike.
 class TrialRow : public Component {
 public:
     void NextHero() {
@@ -27,10 +27,12 @@ public:
 private:
     void OnFrame() override {
         const GameManager& game = GameManager::Instance();
-        if (!game.IsGameInProgress() || game.Player->WeaponCount() == Hands) return;
-        game.Player->SetWeapons(Hands, SuperHeroType(_hero));
-        game.Player->SetFireRateCount(100);
-        game.Player->SetDamageCount(10);
+        if (!game.IsGameInProgress()) return;
+        Player& row = *game.Player;
+        if (row.WeaponCount() != Hands) row.SetWeapons(Hands, SuperHeroType(_hero));
+        row._fireRateCount = 100;
+        row._rangeCount = 24;
+        row._damageCount = 16;
     }
 
     int _hero = 0;

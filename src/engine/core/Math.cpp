@@ -125,6 +125,11 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     return {Vec4(m[0] * scale.x, 0), Vec4(m[1] * scale.y, 0), Vec4(m[2] * scale.z, 0), Vec4(position, 1)};
 }
 
+[[gnu::flatten]] Mat4 Combine(const Mat4& outer, const Mat4& inner) {
+    const auto turned = [&](const Vec4& v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; };
+    return {turned(inner[0]), turned(inner[1]), turned(inner[2]), turned(inner[3]) + outer[3]};
+}
+
 Color Color::Hsv(float hue, float saturation, float value) {
     const auto channel = [&](float shift) {
         return value * Lerp(1, Clamp01(std::abs(Repeat(hue + shift, 1) * 6 - 3) - 1), saturation);

@@ -112,6 +112,8 @@ float Angle(Quat a, Quat b);
 
 /// Scales, then turns, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+/// `outer * inner`, where `inner` only scales, turns and moves. Every bone of a crowd passes through it twice a frame.
+Mat4 Combine(const Mat4& outer, const Mat4& inner);
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
     return matrix * Vec4(point, 1);
 }

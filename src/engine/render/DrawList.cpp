@@ -12,6 +12,8 @@ namespace {
 
 /// Past this many triangles in the shadow map, the further small things cast a blob instead of their shape.
 constexpr int ShadowTriangleBudget = 14000;
+constexpr int LeanShadowBudget = 5000;  ///< The same, in a picture that is over its budget.
+constexpr int LeanParticleBudget = 7000;
 constexpr float LargestBlob = 4;  ///< Metres.
 /// Effects are sorted exactly against this many of the nearest panes and texts; those beyond share their draws.
 constexpr int EffectBands = 5;
@@ -47,7 +49,11 @@ View SunViewOf(const Staging& staging) {
     const Vec2 size = SizeStep * (glm::floor(Vec2(box.Size()) / SizeStep) + 1.0f);
     const Vec2 texel = size / float(DrawList::ShadowMapSize);
     const Vec3 eye(glm::round(Vec2(box.Center()) / texel) * texel, box.min.z - Headroom);
-    const Lens lens{.orthographic = true, .orthographicSize = size.y / 2, .nearClip = 0, .farClip = box.max.z - eye.z, .designAspect = 0};
+    const Lens lens{.orthographic = true,
+                    .orthographicSize = size.y / 2,
+                    .nearClip = 0,
+                    .farClip = box.max.z - eye.z,
+                    .designAspect = 0};
     return {rotation * eye, rotation, lens, size};  // The map is square, but only the shape of this size matters.
 }
 
@@ -165,6 +171,7 @@ void DrawList::AddSubMesh(const MeshPtr& mesh, int part, const MeshDraw& draw) {
                       .mirrored = glm::determinant(glm::mat3(draw.matrix)) < 0,
                       .doubleSided = material.doubleSided},
               .mesh = &mesh,
+              .plainMesh = draw.plainMesh,
               .first = uint32_t(_looseInstances.size()),
               .triangles = triangles,
               .depth = _subject.depth};
@@ -235,7 +242,7 @@ void DrawList::AddEffectItem(uint32_t firstIndex) {
 }
 
 void DrawList::Finish() {
-    ChooseShadows();
+    KeepToBudget();
     GroupSolids(_shadows);
     GroupSolids(_solids);
     SortSeeThrough();
@@ -244,7 +251,58 @@ void DrawList::Finish() {
     Merge(_seeThrough, seeThroughBatches);
 }
 
-void DrawList::ChooseShadows() {
+/// Shadows are missed least, then the bulk of the particles, then the detail of figures.
+void DrawList::KeepToBudget() {
+    const auto triangles = [](const std::vector<Item>& items) {
+        int sum = 0;
+        for (const Item& item : items) sum += item.triangles;
+        return sum;
+    };
+    const int shown = triangles(_solids) + triangles(_seeThrough);
+    ChooseShadows(std::clamp(TriangleBudget - shown, LeanShadowBudget, ShadowTriangleBudget));
+
+    int excess = shown + triangles(_shadows) - TriangleBudget;
+    if (excess > 0) excess -= ThinParticles(excess);
+    if (excess > 0) SimplifyMeshes(excess);
+}
+
+/// The smallest go first: most of them are about to vanish anyway.
+int DrawList::ThinParticles(int excess) {
+    _ranked.clear();
+    int total = 0;
+    for (Item& item : _solids) {
+        if (!item.isEffect) continue;
+        _ranked.emplace_back(Length(_looseInstances[item.first].rows[0]), &item);
+        total += item.triangles;
+    }
+    std::ranges::sort(_ranked);
+    int saved = 0;
+    for (const auto& [size, item] : _ranked) {
+        if (saved >= std::min(excess, total - LeanParticleBudget)) break;
+        saved += std::exchange(item->triangles, 0);
+    }
+    std::erase_if(_solids, [](const Item& item) { return item.triangles == 0; });
+    return saved;
+}
+
+/// The furthest go first.
+void DrawList::SimplifyMeshes(int excess) {
+    _ranked.clear();
+    for (Item& item : _solids) {
+        if (item.plainMesh) _ranked.emplace_back(-item.depth, &item);
+    }
+    std::ranges::sort(_ranked);
+    for (const auto& [nearness, item] : _ranked) {
+        if (excess <= 0) break;
+        const MeshPtr& plain = *item->plainMesh;
+        excess -= item->triangles - plain->TriangleCount();
+        item->triangles = plain->TriangleCount();
+        item->mesh = &plain;
+        item->key.mesh = plain.get();
+    }
+}
+
+void DrawList::ChooseShadows(int budget) {
     std::ranges::sort(_casters, {}, [](const Caster& caster) { return std::pair(caster.depth, caster.firstItem); });
     int spent = 0;
     for (const Caster& caster : _casters) {
@@ -252,7 +310,7 @@ void DrawList::ChooseShadows() {
         const bool blobWillDo = caster.triangles > BlobMesh()->TriangleCount() &&
                                 glm::all(glm::lessThan(caster.bounds.Size(), Vec3(LargestBlob)));
         spent += caster.triangles;
-        if (spent <= ShadowTriangleBudget || !blobWillDo) {
+        if (spent <= budget || !blobWillDo) {
             _shadows.insert(_shadows.end(), items.begin(), items.end());
             continue;
         }

@@ -36,7 +36,8 @@ struct MeshDraw {
     Vec2 wipeSpan{0, 1};  ///< The stretch of the material's cut-off that this piece covers.
     int firstBone = -1;   ///< From `DrawList::NextBone`. The matrix then only tells whether it is mirrored.
     Vec4 shapeWeights;
-    bool isEffect = false;  ///< Casts no shadow, and is sorted as loosely as particles are.
+    const MeshPtr* plainMesh = nullptr;  ///< May be drawn instead when the picture is over its budget. Of one part.
+    bool isEffect = false;               ///< Casts no shadow, and is sorted as loosely as particles are.
 };
 
 /// A point on a ribbon.
@@ -52,6 +53,8 @@ struct RibbonPoint {
 class DrawList {
 public:
     static constexpr int ShadowMapSize = 1536;
+    /// A picture with more triangles than this, shadows included, gives up detail until it fits.
+    static constexpr int TriangleBudget = 77000;
 
     /// What the surface shader needs to be compiled with.
     enum Feature : uint32_t { Lit = 1, Textured = 2, Cut = 4, Skinned = 8, Shaped = 16, SeeThrough = 32, Shiny = 64 };
@@ -133,6 +136,7 @@ private:
     struct Item {
         Key key;
         const MeshPtr* mesh = nullptr;
+        const MeshPtr* plainMesh = nullptr;
         uint32_t first = 0, count = 1;
         int triangles = 0;
         int sortingOrder = 0;
@@ -165,7 +169,11 @@ private:
     void BuildRibbon();
     void AddEffectItem(uint32_t firstIndex);
 
-    void ChooseShadows();
+    void KeepToBudget();
+    /// Answers with the triangles saved.
+    int ThinParticles(int excess);
+    void SimplifyMeshes(int excess);
+    void ChooseShadows(int budget);
     void AddBlob(const Bounds& bounds);
     void GroupSolids(std::vector<Item>& items);
     void SortSeeThrough();
@@ -175,6 +183,7 @@ private:
     Vec3 _sortingAxis;
     std::vector<Item> _solids, _seeThrough, _casterItems, _shadows;
     std::vector<Caster> _casters;
+    std::vector<std::pair<float, Item*>> _ranked;  ///< What may be cut, the least missed first.
     std::vector<Instance> _looseInstances;
     std::vector<uint32_t> _looseIndexes;
     std::vector<RibbonPoint> _ribbon;

@@ -8,7 +8,8 @@ namespace {
 constexpr float FullWeight = 100;
 
 Bounds BoundsOfReach(const Mat4& matrix, float reach) {
-    const float scale = std::max({Length(matrix[0]), Length(matrix[1]), Length(matrix[2])});
+    const auto squared = [&](int axis) { return glm::dot(matrix[axis], matrix[axis]); };
+    const float scale = std::sqrt(std::max({squared(0), squared(1), squared(2)}));
     return Bounds::Around(matrix[3], Vec3(2 * reach * scale));
 }
 
@@ -37,7 +38,7 @@ bool SkinnedMeshRenderer::HasSkeleton() const {
 
 Mat4 SkinnedMeshRenderer::BoneMatrix(size_t bone) const {
     const SceneObject* object = bones[bone].Pointer();
-    return object ? object->Matrix() * mesh->bindPoses[bone] : Object().Matrix();
+    return object ? Combine(object->Matrix(), mesh->bindPoses[bone]) : Object().Matrix();
 }
 
 Mesh SkinnedMeshRenderer::BakePose() const {
@@ -70,7 +71,7 @@ Mesh SkinnedMeshRenderer::BakePose() const {
     return baked;
 }
 
-Bounds SkinnedMeshRenderer::WorldBounds() const {
+[[gnu::flatten]] Bounds SkinnedMeshRenderer::WorldBounds() const {
     if (!HasSkeleton()) return BoundsOfReach(Object().Matrix(), mesh ? mesh->reach : 0);
     const auto around = [&](const Ref<SceneObject>& bone) {
         return BoundsOfReach((bone ? *bone : Object()).Matrix(), mesh->reach);
@@ -92,6 +93,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) const {
         for (size_t bone = 0; bone < bones.size(); ++bone) list.AddBone(BoneMatrix(bone));
     }
     const bool isDistant = distantMesh && list.CurrentView().DepthOf(draw.matrix[3]) > distantFrom;
+    if (distantMesh && !isDistant) draw.plainMesh = &distantMesh;
     list.AddMesh(isDistant ? distantMesh : mesh, draw);
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 class SkinnedMeshRenderer : public Renderer {
 public:
     MeshPtr mesh;
-    /// Drawn instead from `distantFrom` metres before the eye. Optional; it has the same bones and blend shapes.
+    /// Drawn instead from `distantFrom` metres before the eye, and from nearer by in a picture that is over its budget.
+    /// Optional; it has the same bones and blend shapes.
     MeshPtr distantMesh;
     float distantFrom = 0;
     /// In the order of the mesh's `bindPoses`.

@@ -225,7 +225,7 @@ void SceneObject::MarkMoved() {
 
 void SceneObject::Refresh() const {
     _matrix = Compose(_localPosition, _localRotation, _localScale);
-    if (_parent) _matrix = _parent->Matrix() * _matrix;
+    if (_parent) _matrix = Combine(_parent->Matrix(), _matrix);
     _moved = false;
     if (++_placementVersion == 0) _placementVersion = 1;
 }

@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Portrait.h"
@@ -110,6 +111,23 @@ TEST_F(Drawing, SkinnedCopiesShareADrawAndBakeWhatIsDrawn) {
     EXPECT_THAT(Seen({3, 2, 0}), Is(Red));
     EXPECT_THAT(Seen({3, 0, 0}), Is(Black));
     EXPECT_THAT(posed->BakePose().bounds.Center(), IsNear({-97, 2, 0}));
+}
+
+TEST_F(Drawing, FiguresLoseDetailWithDistanceAndToKeepTheBudget) {
+    constexpr int Detail = DrawList::TriangleBudget - 1000;
+    Mesh detailed = Square();
+    while (detailed.TriangleCount() < Detail) detailed.indexes.insert(detailed.indexes.end(), {0, 1, 2, 2, 1, 3});
+    auto& figure = AddAt<SkinnedMeshRenderer>({});
+    figure.mesh = Share(detailed);
+    figure.distantMesh = square;
+    figure.distantFrom = 20;
+    EXPECT_EQ(Cost().triangles, Detail);
+
+    figure.Object().Copy({1, 0, 1});
+    EXPECT_EQ(Cost().triangles, Detail + 2);
+    figure.Object().SetPosition({0, 0, 15});
+    figure.Object().Copy({2, 0, 15});
+    EXPECT_EQ(Cost().triangles, Detail + 4);
 }
 
 TEST_F(Drawing, SpritesKeepTheirBordersFollowEditsAndAreWipedFromTheRight) {

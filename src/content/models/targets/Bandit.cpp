@@ -104,9 +104,11 @@ Shape Bandit(const BanditLook& look) {
 Shape DistantBandit(const BanditLook& look) {
     const Shape head = MaskedHead(look, {{0, 0.64f}, {0.23f, MaskBottom}, {0.24f, MaskTop}, {0, 1.18f}}, 6);
     const Shape torso = Lathe({{0, 0.26f}, {0.25f, 0.5f}, {0, 0.85f}}, 4, Smooth).Paint(look.shirt);
-    const Shape arm = Cone(0.1f, 0.38f, 3).Paint(look.shirt), leg = Cone(0.13f, 0.46f, 3).Paint(look.trousers);
-    return {head.Bone(Head),  torso.Bone(Hips),   Along(arm, ArmL),
-            Along(arm, ArmR), Along(leg, ThighL), Along(leg, ThighR)};
+    const Shape eyes = Quad(0.1f, 0.07f).Turn(90, 0, 0).Turn(0, 0, 12).Move(0.07f, 0.885f, 0.24f).Pair().Glowing(0.6f);
+    const Shape arm = Lathe({{0.1f, 0}, {0, 0.38f}}, 3).Paint(look.shirt);
+    const Shape leg = Lathe({{0.13f, 0}, {0, 0.46f}}, 3).Paint(look.trousers);
+    return {(head + eyes).Bone(Head), torso.Bone(Hips),   Along(arm, ArmL),
+            Along(arm, ArmR),         Along(leg, ThighL), Along(leg, ThighR)};
 }
 
 Shape BanditSkeleton() {
@@ -135,7 +137,7 @@ Shape Web(float wrap) {
     }
     sector += Strand(axis::Up * inner, axis::Up * Radius);
     const auto drawBack = [&](Vec3 p) { return Vec3(p.x, p.y, -wrap * 1.1f * (p.x * p.x + p.y * p.y)); };
-    return sector.Around(Spokes, axis::Forward).Warp(drawBack).TwoSided().Glowing(0.8f);
+    return sector.Around(Spokes, axis::Forward).Warp(drawBack).Glowing(0.8f);
 }
 
 Shape LootSack() {

@@ -15,6 +15,7 @@
 #include "game/runner/gates/Gate.h"
 #include "game/runner/gates/HandBall.h"
 #include "game/runner/gates/ObstacleItem.h"
+#include "game/runner/gates/SinkBehindRow.h"
 #include "game/runner/obstacles/GateBarrier.h"
 
 using namespace engine;
@@ -53,8 +54,14 @@ MaterialPtr FrameMaterial(Color color) {
     return Share(Material{.color = color, .emission = color.Darker(0.78f), .gloss = 0.6f});
 }
 
+/// Holds all that is seen of a gate.
+SceneObject& Front(SceneObject& root) {
+    return root.Child(0);
+}
+
 Text& Write(SceneObject& root, std::string text, Vec2 at, float size, float width = GatePaneWidth - 0.15f) {
-    return kit::WorldLabel(root, std::move(text), {.position = {at, FaceZ}, .size = size, .box = {width, size * 1.5f}});
+    return kit::WorldLabel(Front(root), std::move(text),
+                           {.position = {at, FaceZ}, .size = size, .box = {width, size * 1.5f}});
 }
 
 SceneObject& PassEffect() {
@@ -66,7 +73,7 @@ SceneObject& PassEffect() {
 
 void AddFeverParticles(Gate& gate) {
     constexpr Vec3 Middle{0, 0.7f, -0.2f};
-    SceneObject& root = gate.Object();
+    SceneObject& root = Front(gate.Object());
     for (ParticleSystem* system :
          {&kit::Fire(root, {.position = Middle, .rate = 20, .scale = 2}),
           &kit::Twinkles(root, {.position = Middle, .color = IceColor, .rate = 14, .scale = 2}),
@@ -79,6 +86,7 @@ void AddFeverParticles(Gate& gate) {
 /// What every gate has. Only stat gates change colour with their value.
 Gate& AddGate(SceneObject& root, Kind kind, Color color, bool changesColor = false) {
     static const MeshPtr frameMesh = kit::Bake(GateFrame()), paneMesh = kit::Bake(GatePane());
+    root.AddChild("Front").Add<SinkBehindRow>()._depth = measures::GateHeight + 0.7f;
     Gate& gate = root.Add<Gate>();
     gate._gateTypes = kind;
     gate._poolableObject = root.Add<PoolableObject>();
@@ -87,14 +95,14 @@ Gate& AddGate(SceneObject& root, Kind kind, Color color, bool changesColor = fal
                                                 .center = {0, measures::GateHeight / 2, 0},
                                                 .layer = Layers::Gate});
 
-    MeshRenderer& frame = kit::Mesh(root, frameMesh, {.name = "Frame", .material = FrameMaterial(color)});
+    MeshRenderer& frame = kit::Mesh(Front(root), frameMesh, {.name = "Frame", .material = FrameMaterial(color)});
     MeshRenderer& pane =
-        kit::Mesh(root, paneMesh, {.name = "Pane", .position = {0, 0, 0.03f}, .material = PaneMaterial(color)});
+        kit::Mesh(Front(root), paneMesh, {.name = "Pane", .position = {0, 0, 0.03f}, .material = PaneMaterial(color)});
     if (changesColor) {
         gate._borderMeshRenderer = {frame};
         gate._glassMeshRenderer = pane;
     }
-    gate._gateHeaderText = kit::WorldLabel(root, LookOf(kind).header,
+    gate._gateHeaderText = kit::WorldLabel(Front(root), LookOf(kind).header,
                                            {.position = {0, GatePaneHeight + GateHeaderHeight / 2, -0.13f},
                                             .size = 0.38f,
                                             .box = {GatePaneWidth, GateHeaderHeight}});
@@ -131,7 +139,7 @@ void AddFillBar(Gate& gate, float y) {
     static const MeshPtr track = kit::Bake(kit::Box({BarLength + 0.1f, 0.19f, 0.06f}, 0.03f).Paint(palette::Ink));
     static const MeshPtr knob = kit::Bake(kit::Box({0.07f, 0.26f, 0.14f}, 0.03f).Glowing());
 
-    SceneObject& bar = gate.Object().AddChild("Bar", {0, y, FaceZ});
+    SceneObject& bar = Front(gate.Object()).AddChild("Bar", {0, y, FaceZ});
     kit::Mesh(bar, track, {.castShadows = false});
     auto& fill = bar.AddChild("Fill", Vec3(0, 0, -0.04f)).Add<SpriteRenderer>();
     fill.sprite = green;
@@ -171,12 +179,12 @@ void AddObstacle(Gate& gate) {
     constexpr Vec3 Stack{0, 0, -0.15f};
     static const MeshPtr crate = kit::Bake(Crate(Size)), padlock = kit::Bake(Padlock());
 
-    SceneObject& closed = gate.Object().AddChild("Obstacle", Origin);
+    SceneObject& closed = Front(gate.Object()).AddChild("Obstacle", Origin);
     gate._obstacle = closed;
     kit::Mesh(closed, padlock, {.position = Stack - Origin + Vec3(0, 0.24f, -0.17f), .material = kit::Glossy()});
     for (const Vec3& place : Courses(4, 2, Size)) {
         kit::Mesh(closed, crate, {.position = Stack + place - Origin});
-        RigidBody& body = AddBlock(gate.Object(), crate, Stack + place, Size);
+        RigidBody& body = AddBlock(Front(gate.Object()), crate, Stack + place, Size);
         ObstacleItem& piece = body.Object().SetActive(false).Add<ObstacleItem>();
         piece._rigidbody = body;
         gate._obstacleItems.push_back(piece);
@@ -187,7 +195,7 @@ void AddObstacle(Gate& gate) {
 Gate& AddCountdownGate(SceneObject& root, Kind kind, bool withCrates = true) {
     Gate& gate = AddGate(root, kind, LookOf(kind).color);
     const float y = withCrates ? 1.17f : 0.98f, iconSize = withCrates ? 70 : 118;
-    SceneObject& face = kit::WorldCanvas(root, "Face", {withCrates ? -0.43f : -0.36f, y, FaceZ}, Vec2(iconSize));
+    SceneObject& face = kit::WorldCanvas(Front(root), "Face", {withCrates ? -0.43f : -0.36f, y, FaceZ}, Vec2(iconSize));
     gate._iconImage = kit::Icon(face, LookOf(kind).icon, kit::Inset());
     kit::Label(face, "+1", {kit::BottomRight, {-6, 12}}, {.size = 40}).Object().SetActive(false);
     gate._gateCountText = Write(root, "4", {withCrates ? 0.42f : 0.52f, y}, 0.84f, withCrates ? 0.84f : 0.68f);

@@ -57,8 +57,9 @@ void AddRagdoll(Human& human) {
 
 void AddWebs(Human& human, SceneObject& hips) {
     constexpr Vec3 Chest{0, 0.2f, 0.24f};
-    human.jointedWebBack =
-        kit::Skinned(hips, Web(0), {}, {Web(0.35f)}, {.name = "Web", .position = Chest, .castShadows = false});
+    human.jointedWebBack = kit::Skinned(
+        hips, Web(0), {}, {Web(0.35f)},
+        {.name = "Web", .position = Chest, .material = Share(Material{.doubleSided = true}), .castShadows = false});
     human.jointedWeb = hips.AddChild("Web Size", Chest).SetLocalScale(1.4f).Add<SkinnedMeshRenderer>();
     human.jointedWebBack->SetEnabled(false);
     human.jointedWeb->SetEnabled(false);
@@ -139,7 +140,7 @@ HumanGroup& AddCrowd(SceneObject& root, List<Ref<Human>> members, Vec3 center) {
 }  // namespace
 
 List<Ref<Human>> CrowdMembers() {
-    constexpr float DistantFrom = 22;
+    constexpr float DistantFrom = 27;
     List<Ref<Human>> members;
     for (const Color skin : Skins) {
         members.push_back(Template(fmt::format("Crowd Member {}", members.Count() + 1), [&](SceneObject& root) {

@@ -51,7 +51,7 @@ SceneObject& DroppedGem() {
 }
 
 SceneObject& CoinBurst() {
-    return Fleeting("Coin Burst", 1.2f, [](SceneObject& root) { kit::Coins(root, {.count = 3}); });
+    return Fleeting("Coin Burst", 1.2f, [](SceneObject& root) { kit::Coins(root, {.count = 2}); });
 }
 
 SceneObject& GemBurst() {

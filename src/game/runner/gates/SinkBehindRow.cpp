@@ -1,0 +1,13 @@
+#include "game/runner/gates/SinkBehindRow.h"
+
+#include "game/core/flow/GameManager.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+
+void SinkBehindRow::OnLateFrame() {
+    const Ref<Player> row = GameManager::Instance().Player;
+    const float passedBy = row && row->Object().IsActive() ? row->Position().z - Position().z : 0;
+    const Vec3 place = axis::Down * _depth * SmoothStep(passedBy / _over);
+    if (place != Object().LocalPosition()) Object().SetLocalPosition(place);
+}
