@@ -124,6 +124,10 @@ void SetDistantShape(SkinnedMeshRenderer& renderer, const Shape& shape, float fr
     renderer.distantFrom = fromMetres;
 }
 
+void SetShadowShape(SkinnedMeshRenderer& renderer, const Shape& shape) {
+    renderer.shadowMesh = Share(BoundTo(renderer, shape));
+}
+
 SceneObject& Glow(SceneObject& parent, const GlowOptions& options) {
     auto& halo =
         AddRenderer<SpriteRenderer>(parent, {.name = "Glow", .position = options.position, .material = Sheer()});

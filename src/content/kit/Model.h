@@ -14,7 +14,7 @@ namespace kit {
 // The standard materials. They are shared by everything: write through `Renderer::OwnMaterial`, never to these.
 engine::MaterialPtr Toy();     ///< Satin plastic, and the default.
 engine::MaterialPtr Glossy();  ///< Metal, lacquer, crystals.
-engine::MaterialPtr Vivid();  ///< Lacquer with little rim light, so that small things keep their colours.
+engine::MaterialPtr Vivid();   ///< Lacquer with little rim light, so that small things keep their colours.
 engine::MaterialPtr Matte();   ///< Ground and scenery, with no highlight or rim.
 engine::MaterialPtr Unlit();   ///< Exactly its own colours.
 engine::MaterialPtr Sheer();   ///< Unlit, and as see-through as its colours' alpha says.
@@ -49,6 +49,8 @@ engine::SkinnedMeshRenderer& Skinned(engine::SceneObject& parent, const Shape& s
                                      const std::vector<Shape>& morphs = {}, const MeshOptions& options = {});
 /// Gives it a plainer shape, on the same bones, for when it is far from the eye.
 void SetDistantShape(engine::SkinnedMeshRenderer& renderer, const Shape& shape, float fromMetres);
+/// The same for a shape to cast its shadow with.
+void SetShadowShape(engine::SkinnedMeshRenderer& renderer, const Shape& shape);
 
 struct GlowOptions {
     engine::Vec3 position;

@@ -176,7 +176,14 @@ void DrawList::AddSubMesh(const MeshPtr& mesh, int part, const MeshDraw& draw) {
               .triangles = triangles,
               .depth = _subject.depth};
     _looseInstances.push_back(instance);
-    if (_subject.casts && solid && !draw.isEffect) _casterItems.push_back(item);
+    if (_subject.casts && solid && !draw.isEffect) {
+        Item& caster = _casterItems.emplace_back(item);
+        if (draw.shadowMesh) {
+            caster.mesh = draw.shadowMesh;
+            caster.key.mesh = draw.shadowMesh->get();
+            caster.triangles = int(caster.key.mesh->SubMeshAt(part).indexCount / 3);
+        }
+    }
     if (!_subject.seen) return;
 
     item.key.features |= look;

@@ -37,7 +37,8 @@ struct MeshDraw {
     int firstBone = -1;   ///< From `DrawList::NextBone`. The matrix then only tells whether it is mirrored.
     Vec4 shapeWeights;
     const MeshPtr* plainMesh = nullptr;  ///< May be drawn instead when the picture is over its budget. Of one part.
-    bool isEffect = false;               ///< Casts no shadow, and is sorted as loosely as particles are.
+    const MeshPtr* shadowMesh = nullptr;  ///< Casts the shadow in its place, and has the same sub-meshes.
+    bool isEffect = false;                ///< Casts no shadow, and is sorted as loosely as particles are.
 };
 
 /// A point on a ribbon.

@@ -92,6 +92,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) const {
         draw.firstBone = list.NextBone();
         for (size_t bone = 0; bone < bones.size(); ++bone) list.AddBone(BoneMatrix(bone));
     }
+    if (shadowMesh) draw.shadowMesh = &shadowMesh;
     const bool isDistant = distantMesh && list.CurrentView().DepthOf(draw.matrix[3]) > distantFrom;
     if (distantMesh && !isDistant) draw.plainMesh = &distantMesh;
     list.AddMesh(isDistant ? distantMesh : mesh, draw);

@@ -16,6 +16,8 @@ public:
     /// Optional; it has the same bones and blend shapes.
     MeshPtr distantMesh;
     float distantFrom = 0;
+    /// Likewise, a plainer one to cast the shadow. It should lie within `mesh`, or it will shade it.
+    MeshPtr shadowMesh;
     /// In the order of the mesh's `bindPoses`.
     std::vector<Ref<SceneObject>> bones;
 

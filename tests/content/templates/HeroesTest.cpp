@@ -55,10 +55,11 @@ TEST_F(Heroes, ADisplayHandDissolvesUpAndDownItsSteps) {
     }
 }
 
-TEST(HeroModels, SixFullyUpgradedHandsLeaveHalfOfTheTriangleBudget) {
-    constexpr int Budget = 80'000, Hands = 6, Passes = 2;  // Each is drawn again for its shadow.
+TEST(HeroModels, SixFullyUpgradedHandsTakeAQuarterOfTheTriangleBudget) {
+    constexpr int Budget = 80'000, Hands = 6;
     for (int i = 0; i < RosterSize; ++i) {
         const kit::Shape hand = models::Hero(SuperHeroType(i)).Dressed(models::UpgradeSteps, models::UpgradeSteps);
-        EXPECT_LE(hand.TriangleCount() * Hands * Passes, Budget / 2) << NameOf(SuperHeroType(i));
+        EXPECT_LE((hand.TriangleCount() + models::ShadowHand().TriangleCount()) * Hands, Budget / 4)
+            << NameOf(SuperHeroType(i));
     }
 }

@@ -26,7 +26,7 @@ constexpr float ArmScale = 0.8f;
 
 Shape Segment(const HandStyle& style, float length, float rootRadius, float endRadius) {
     const Shape limb =
-        Limb({}, {0, 0, length}, rootRadius * style.plumpness, endRadius * style.plumpness, style.chiselled ? 5 : 8);
+        Limb({}, {0, 0, length}, rootRadius * style.plumpness, endRadius * style.plumpness, style.chiselled ? 5 : 7);
     return style.chiselled ? limb.Faceted() : limb;
 }
 
@@ -41,7 +41,7 @@ Shape Shaded(Shape shape) {
 }
 
 Shape Palm(const HandStyle& style) {
-    const Shape slab = Box({1.1f, 0.46f * style.plumpness, 1.2f}, 0.22f, style.chiselled ? 1 : 3).Move(0, 0, 0.48f);
+    const Shape slab = Box({1.1f, 0.46f * style.plumpness, 1.2f}, 0.22f, style.chiselled ? 1 : 2).Move(0, 0, 0.48f);
     const Shape palm = slab.Warp(
         [](Vec3 p) { return Vec3(p.x * LerpUnclamped(0.8f, 1.0f, p.z), p.y * LerpUnclamped(1.2f, 0.92f, p.z), p.z); });
     return (style.chiselled ? palm.Faceted() : palm).Paint(style.palm).Bone(bone::Wrist);
@@ -101,6 +101,20 @@ Shape BareHand(const HandStyle& style) {
     return Shaded(hand + (thumbEnd + style.tip.Move(0, 0, end)).Bone(bone::Thumb + 1));
 }
 
+Shape ShadowHand() {
+    const auto stick = [](float length, float radius) {
+        return Sleeve({{radius, -0.05f}, {radius * 0.9f, length + 0.05f}}, 4);
+    };
+    Shape hand = Sleeve({{0, -1.6f}, {0.44f, -1.3f}, {0.33f, 0.1f}}, 6) +
+                 Box({0.9f, 0.3f, 1}).Move(0, 0, 0.5f).Bone(bone::Wrist);
+    for (int f = 0; f < 4; ++f) {
+        for (int j = 0; j < 3; ++j)
+            hand += stick(Fingers[f].length * SegmentShare[j], Fingers[f].radius).Bone(bone::Fingers + 3 * f + j);
+    }
+    return hand + stick(Thumb.length * 0.6f, Thumb.radius).Bone(bone::Thumb) +
+           stick(Thumb.length * 0.4f, Thumb.radius * 0.8f).Bone(bone::Thumb + 1);
+}
+
 Shape Sleeve(const Outline& profile, int sides) {
     return Lathe(profile, sides).Turn(90, 0, 0);
 }
@@ -116,7 +130,7 @@ Shape Forearm(float elbowRadius, float wristRadius, int sides) {
 }
 
 Shape Band(float z, float radius, float thickness, int sides) {
-    return Torus(radius, thickness, sides, 5).Turn(90, 0, 0).Move(0, 0, z);
+    return Torus(radius, thickness, sides, 4).Turn(90, 0, 0).Move(0, 0, z);
 }
 
 Shape Strap(float z, float radius, float width, int sides) {

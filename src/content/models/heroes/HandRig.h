@@ -50,6 +50,8 @@ struct HandStyle {
 
 /// Palm, fingers and thumb, each in the space of its bone.
 kit::Shape BareHand(const HandStyle& style);
+/// A rough hand and forearm that fits inside every hero's, to cast its shadow.
+kit::Shape ShadowHand();
 /// Spins (radius, z) points, listed from the elbow to the wrist, round the forearm.
 kit::Shape Sleeve(const kit::Outline& profile, int sides = 14);
 /// A plain forearm with a rounded elbow.

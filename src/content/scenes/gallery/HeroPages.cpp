@@ -63,11 +63,7 @@ private:
 void BuildHandsPage(SceneObject& stage) {
     for (int i = 0; i < UnlockableHeroCount; ++i) {
         const auto hero = SuperHeroType(i);
-        SceneObject& place = AddPlace(stage, i, NameOf(hero));
-        const Ref<SceneObject> puppet = AddPuppet(place, hero, 0, 1.3f).root;
-        // So many hands are more than the shadow map takes.
-        puppet->GetInChildren<SkinnedMeshRenderer>()->castShadows = false;
-        kit::BlobShadow(place, 1).SetLocalScale({0.55f, 1, 0.8f});
+        const Ref<SceneObject> puppet = AddPuppet(AddPlace(stage, i, NameOf(hero)), hero, 0, 1.3f).root;
         puppet->Add<Repeater>(2 + 0.13f * float(i),
                               [](SceneObject& hand) { hand.Get<Animator>()->SetTrigger("Attack"); });
     }

@@ -89,7 +89,9 @@ HandPuppet AddHandPuppet(SceneObject& parent, const HeroModel& model, Gesture ge
         SceneObject& object = holder.AddChild(BoneName(int(bones.size())), joint.position);
         bones.emplace_back(object.SetLocalRotation(joint.rotation).SetLocalScale(joint.scale));
     }
-    kit::Skinned(root, Posed(model.hand, model.rest), bones, {}, {.material = kit::Vivid()});
+    SkinnedMeshRenderer& skin =
+        kit::Skinned(root, Posed(model.hand, model.rest), bones, {}, {.material = kit::Vivid()});
+    kit::SetShadowShape(skin, Posed(ShadowHand(), model.rest));
 
     HandPuppet puppet{.root = root, .weaponsParent = bones[bone::Wrist]->AddChild("Weapons"), .armour = {nullptr}};
     for (int step = 0; step <= UpgradeSteps; ++step) {
