@@ -3,14 +3,13 @@
 #include "content/kit/Interface.h"
 #include "content/templates/Heroes.h"
 #include "game/core/flow/LoadingScene.h"
+#include "game/services/GameSettings.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 using namespace engine;
 
 namespace scenes {
 namespace {
-
-constexpr const char* PrivacyAddress = "https://korvel.example/privacy";
 
 void AddLogoHand(SceneObject& logo, SuperHeroType hero, Vec2 at, float size, float tilt) {
     kit::Picture(logo, "Hand", {kit::Center, at, {size, size}}, templates::HeroIcon(hero))
@@ -78,7 +77,7 @@ void AddPrivacy(SceneObject& screen, LoadingScene& loading) {
     kit::Button(popup.panel, "Accept", {kit::Bottom, {0, 80}, {300, 84}}, {.text = "ACCEPT", .color = palette::Good})
         .onClick.Wire(loading, &LoadingScene::AcceptPolicy);
     loading._privacyPopup = popup.root;
-    loading._privacyAddress = PrivacyAddress;
+    loading._privacyAddress = GameSettings::PrivacyAddress.Get();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/scenes/MenuStage.h"
 #include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerWorld.h"
+#include "content/scenes/Services.h"
 #include "content/scenes/Targets.h"
 #include "content/screens/Screens.h"
 #include "game/behaviours/ExpCanvas.h"
@@ -18,12 +19,8 @@
 #include "game/merge/board/WeaponStats.h"
 #include "game/pets/PetItemEconomy.h"
 #include "game/pets/colouring/CustomizeManager.h"
-#include "game/services/ads/AdManager.h"
-#include "game/services/analytics/AbTestManager.h"
-#include "game/services/analytics/MmpManager.h"
 #include "game/services/energy/EnergyManager.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
-#include "game/services/notifications/GameNotificationManager.h"
 #include "game/services/offers/DoubleHandManager.h"
 #include "game/services/offers/FreeDealsManager.h"
 #include "game/services/popups/PopUpManager.h"
@@ -34,15 +31,11 @@ namespace {
 /// The managers that need no wiring. One that gains a screen moves into that screen's recipe.
 void AddPlainManagers(RunnerScene& s) {
     s.AddManager<CpiManager>("CpiManager");
-    s.AddManager<AdManager>("AdManager");
-    s.AddManager<MmpManager>("MmpManager");
-    s.AddManager<AbTestManager>("AbTestManager");
     s.AddManager<EnergyManager>("EnergyManager");
     s.AddManager<DoubleHandManager>("DoubleHandManager");
     s.AddManager<FreeDealsManager>("FreeDealsManager");
     s.AddManager<PopUpManager>("PopUpManager");
     s.AddManager<LeaderboardManager>("LeaderboardManager");
-    s.AddManager<GameNotificationManager>("GameNotificationManager");
     s.AddManager<PetItemEconomy>("PetItemEconomy");
     s.AddManager<CustomizeManager>("CustomizeManager");
     s.AddManager<ExpCanvas>("ExpCanvas");
@@ -54,6 +47,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     screens::AddCanvas,
     AddMenuStage,
     screens::AddMenu,
+    AddServices,
     screens::AddBalances,
     screens::AddWinScreen,
     screens::AddLossScreen,

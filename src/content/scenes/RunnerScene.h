@@ -2,6 +2,7 @@
 
 #include "game/core/flow/GameManager.h"
 
+class AbTestManager;
 class CameraManager;
 class GameInProgressState;
 class GameOverState;
@@ -47,6 +48,7 @@ struct RunnerScene {
     MergeManager& merge;                                                ///< Its object is active in the menu only.
     engine::Ref<KorvelEngine::Scripts::Managers::SoundManager> sounds;  ///< Added with the runner.
     engine::Ref<LevelManager> levels;
+    engine::Ref<AbTestManager> abTest;  ///< Added with the services.
 
     // The states. The objects of the last three are their screens, and fill the canvas.
     engine::Ref<LoadoutState> loadout;

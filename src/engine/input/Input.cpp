@@ -46,6 +46,7 @@ public:
         }
         queue.erase(queue.begin(), change);
         delta = Pressed(PointerButton) ? Vec2(0) : position - before;
+        if (Pressed(PointerButton)) swallowed = interfaceOnly;
     }
 
     bool Pressed(size_t button) const { return changed[button] && held[button]; }
@@ -56,6 +57,8 @@ public:
     std::bitset<PointerButton + 1> held, changed;
     Extras extras, nextExtras;
     bool devKeys = false;
+    bool interfaceOnly = false;
+    bool swallowed = false;  ///< The latest press is the interface's alone.
 };
 
 InputQueue& State() {
@@ -91,13 +94,20 @@ Vec2 PointerDelta() {
     return State().delta;
 }
 bool PointerPressed() {
-    return State().Pressed(PointerButton);
+    return InterfacePointer().pressed && !State().swallowed;
 }
 bool PointerHeld() {
-    return State().held[PointerButton];
+    return InterfacePointer().held && !State().swallowed;
 }
 bool PointerReleased() {
-    return State().Released(PointerButton);
+    return InterfacePointer().released && !State().swallowed;
+}
+void SetInterfaceOnly(bool on) {
+    State().interfaceOnly = on;
+}
+PointerState InterfacePointer() {
+    const InputQueue& state = State();
+    return {state.Pressed(PointerButton), state.held[PointerButton], state.Released(PointerButton)};
 }
 bool KeyPressed(Key key) {
     return State().Pressed(size_t(key));

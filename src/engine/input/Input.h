@@ -34,6 +34,14 @@ bool PointerPressed();
 bool PointerHeld();
 bool PointerReleased();
 
+/// While this is on, a press that begins is kept from the three questions above, up to and including its release.
+void SetInterfaceOnly(bool on);
+/// The pointer as the interface sees it, from which nothing is kept.
+struct PointerState {
+    bool pressed, held, released;
+};
+PointerState InterfacePointer();
+
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 bool KeyReleased(Key key);

@@ -139,11 +139,6 @@ bool Window::IsMinimized() const {
     return _isOpen && SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED;
 }
 
-void Window::OpenAddress(const std::string& address) {
-    Log::Info("Opening {}", address);
-    if (_isOpen && SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
-}
-
 void Window::Present() {
     _isOpen ? SDL_GL_SwapWindow(_native->window) : glFinish();
 }

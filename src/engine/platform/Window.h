@@ -39,9 +39,6 @@ public:
     /// Shows what has been drawn, and waits for the display.
     void Present();
 
-    /// Shows a web page in the device's browser. Without an open window it only goes to the log.
-    void OpenAddress(const std::string& address);
-
     Picture CurrentPicture() const { return _picture; }
     /// All of a portrait window; the middle of one that is wider than 3:4.
     static Picture PictureIn(Int2 windowSize);

@@ -43,11 +43,12 @@ Ref<SceneObject> PointerRouter::ReceiverOf(Ref<SceneObject> hit) {
 void PointerRouter::Route() {
     _event.position = Input::PointerPosition();
     _event.delta = Input::PointerDelta();
-    if (Input::PointerPressed())
+    const Input::PointerState pointer = Input::InterfacePointer();
+    if (pointer.pressed)
         Press();
-    else if (Input::PointerHeld())
+    else if (pointer.held)
         Hold();
-    else if (Input::PointerReleased())
+    else if (pointer.released)
         Release();
 
     if (Input::Wheel() != 0) {

@@ -1,6 +1,6 @@
 #include "game/core/flow/LoadingScene.h"
 
-#include "engine/platform/Window.h"
+#include "engine/services/Device.h"
 #include "engine/storage/Stores.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -41,7 +41,7 @@ Sequence LoadingScene::Load() {
 }
 
 void LoadingScene::ShowDataPrivacy() {
-    Use<Window>().OpenAddress(_privacyAddress);
+    Device::OpenAddress(_privacyAddress);
 }
 
 void LoadingScene::AcceptPolicy() {

@@ -287,7 +287,7 @@ Sequence WinState::ReturnToMenu() {
     }
     manager->SwitchState(GameStateName::Loadout);
     if (BossManager::instance) BossManager::instance->ResetBossProcess();
-    if (AdManager::Instance().InterstitialStartLevel < Level()) AdManager::Instance().ShowInterstitial("next_level");
+    if (AdManager::Instance().InterstitialStartLevel() < Level()) AdManager::Instance().ShowInterstitial("next_level");
     DataManager::Instance().SaveData();
 }
 

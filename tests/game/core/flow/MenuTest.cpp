@@ -7,7 +7,7 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/player/Player.h"
-#include "game/services/analytics/AnalyticsManager.h"
+#include "engine/services/local/LocalAdvertising.h"
 #include "game/services/energy/EnergyManager.h"
 #include "support/GameTest.h"
 
@@ -35,14 +35,14 @@ protected:
 TEST_F(MenuTest, LoadingWaitsAtNinetyPercentForTheAdvertisingService) {
     scenes::Register();
     Scenes::Open(0);
-    AnalyticsManager::Instance().MaxInitialized = false;
+    Use<LocalAdvertising>().failures.silentStart = true;
     Tap("Privacy");
     Tap("Accept");
     EXPECT_TRUE(Shows("LOADING... 90%"));
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::PrivacyAccepted), 1);
     EXPECT_FALSE(GameManager::HasInstance() || DataManager::HasInstance() || SoundManager::HasInstance());
 
-    AnalyticsManager::Instance().MaxInitialized = true;
+    Use<LocalAdvertising>().failures.silentStart = false;
     RunFrames(3);
     EXPECT_TRUE(Scenes::IsLoaded(GameManager::RunnerSceneIndex));
 }
