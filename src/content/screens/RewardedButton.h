@@ -19,9 +19,9 @@ void DressRewardedButton(RewardedButton& rewarded, const kit::ButtonParts& butto
 template <std::derived_from<RewardedButton> T>
 T& AddRewardedButton(engine::SceneObject& parent, std::string name, const kit::Place& place,
                      const RewardedOptions& options) {
-    const kit::ButtonParts button =
-        kit::Button(parent, std::move(name), place,
-                    {.text = options.text, .color = options.color, .icon = kit::icon::Video, .textSize = options.textSize});
+    const kit::ButtonParts button = kit::Button(
+        parent, std::move(name), place,
+        {.text = options.text, .color = options.color, .icon = kit::icon::Video, .textSize = options.textSize});
     T& rewarded = button.root.Add<T>();
     DressRewardedButton(rewarded, button, options.placement);
     return rewarded;

@@ -157,7 +157,8 @@ bool Http::IsIpAddress(std::string_view text) {
     if (text.find('\0') != text.npos) return false;
     const std::string terminated(text);
     in6_addr parsed;
-    return inet_pton(AF_INET, terminated.c_str(), &parsed) == 1 || inet_pton(AF_INET6, terminated.c_str(), &parsed) == 1;
+    return inet_pton(AF_INET, terminated.c_str(), &parsed) == 1 ||
+           inet_pton(AF_INET6, terminated.c_str(), &parsed) == 1;
 }
 
 }  // namespace engine

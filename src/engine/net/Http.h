@@ -16,9 +16,10 @@ struct HttpRequest {
 
 /// What came of a request.
 struct HttpResponse {
-    int status = 0;     ///< 0 when no server answered.
-    std::string body;   ///< Empty after a failure.
-    std::string error;  ///< Empty for a whole answer with a status of 2xx. Fit for the log: it never quotes the address.
+    int status = 0;    ///< 0 when no server answered.
+    std::string body;  ///< Empty after a failure.
+    std::string
+        error;  ///< Empty for a whole answer with a status of 2xx. Fit for the log: it never quotes the address.
 
     bool Succeeded() const { return error.empty(); }
 };

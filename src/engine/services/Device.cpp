@@ -26,7 +26,8 @@ std::string Device::Region() {
     std::string region = RegionOverride.Get();
     if (region.empty()) region = RegionOfLocale();
     for (char& letter : region) letter = char(SDL_toupper(letter));
-    const bool wellFormed = region.size() == 2 && std::ranges::all_of(region, [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool wellFormed =
+        region.size() == 2 && std::ranges::all_of(region, [](char c) { return c >= 'A' && c <= 'Z'; });
     return wellFormed ? region : "";
 }
 

@@ -7,18 +7,32 @@
 
 namespace engine {
 
-Advertising& Services::Advertising() { return Use<LocalAdvertising>(); }
+Advertising& Services::Advertising() {
+    return Use<LocalAdvertising>();
+}
 
-Consent& Services::Consent() { return Use<LocalConsent>(); }
+Consent& Services::Consent() {
+    return Use<LocalConsent>();
+}
 
-GameAnalytics& Services::GameAnalytics() { return Use<LocalGameAnalytics>(); }
+GameAnalytics& Services::GameAnalytics() {
+    return Use<LocalGameAnalytics>();
+}
 
-Attribution& Services::Attribution() { return Use<LocalAttribution>(); }
+Attribution& Services::Attribution() {
+    return Use<LocalAttribution>();
+}
 
-AppAnalytics& Services::AppAnalytics() { return Use<LocalAppAnalytics>(); }
+AppAnalytics& Services::AppAnalytics() {
+    return Use<LocalAppAnalytics>();
+}
 
-SocialEvents& Services::SocialEvents() { return Use<LocalSocialEvents>(); }
+SocialEvents& Services::SocialEvents() {
+    return Use<LocalSocialEvents>();
+}
 
-Notifications& Services::Notifications() { return Use<LocalNotifications>(); }
+Notifications& Services::Notifications() {
+    return Use<LocalNotifications>();
+}
 
 }  // namespace engine

@@ -101,7 +101,8 @@ void AnalyticsManager::GaRemoteConfigsUpdateFunction() {
 
 void AnalyticsManager::SendProgressionEvent(ProgressionEventStatus status) {
     if (CpiManager::Instance().CpiModeActive) return;
-    Services::GameAnalytics().SendProgression(Progressions.at(size_t(status)), DataManager::Instance().GaLevelString(), {});
+    Services::GameAnalytics().SendProgression(Progressions.at(size_t(status)), DataManager::Instance().GaLevelString(),
+                                              {});
 }
 
 void AnalyticsManager::SendHandUnlockedEvent() {
@@ -160,7 +161,8 @@ void AnalyticsManager::AdShow(const Ad& ad) {
 void AnalyticsManager::CountInterstitial() {
     const int count = CountOneMore(_interstitialCountKey);
     if (count == LoyalViewerCount) MmpManager::Instance().SendEvent(MmpManager::MmpEvent::Watched10Interstitial);
-    if (count == 2 || count == 5 || count == LoyalViewerCount) SendMilestone(fmt::format("watched_{}_interstitial", count));
+    if (count == 2 || count == 5 || count == LoyalViewerCount)
+        SendMilestone(fmt::format("watched_{}_interstitial", count));
 }
 
 void AnalyticsManager::AdClicked(const Ad& ad) {

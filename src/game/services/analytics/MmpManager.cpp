@@ -15,11 +15,11 @@ struct TokenSetting {
 
 /// In the order of MmpEvent.
 constexpr TokenSetting Tokens[] = {
-    {"Level2Completed", "lvl002"},  {"Level5Completed", "lvl005"},  {"Level10Completed", "lvl010"},
-    {"Level20Completed", "lvl020"}, {"Watched10Rv", "rwd010"},      {"Watched10Interstitial", "int010"},
-    {"Unlocked2ndHand", "hand02"},  {"Unlocked3rdHand", "hand03"},  {"Unlocked4thHand", "hand04"},
-    {"Unlocked5thHand", "hand05"},  {"Unlocked6thHand", "hand06"},  {"Unlocked7thHand", "hand07"},
-    {"Unlocked8thHand", "hand08"},  {"Unlocked9thHand", "hand09"},  {"Unlocked10thHand", "hand10"},
+    {"Level2Completed", "lvl002"},  {"Level5Completed", "lvl005"}, {"Level10Completed", "lvl010"},
+    {"Level20Completed", "lvl020"}, {"Watched10Rv", "rwd010"},     {"Watched10Interstitial", "int010"},
+    {"Unlocked2ndHand", "hand02"},  {"Unlocked3rdHand", "hand03"}, {"Unlocked4thHand", "hand04"},
+    {"Unlocked5thHand", "hand05"},  {"Unlocked6thHand", "hand06"}, {"Unlocked7thHand", "hand07"},
+    {"Unlocked8thHand", "hand08"},  {"Unlocked9thHand", "hand09"}, {"Unlocked10thHand", "hand10"},
     {"Unlocked11thHand", "hand11"},
 };
 
@@ -33,8 +33,10 @@ MmpManager::MmpManager() {
 }
 
 void MmpManager::Init() {
-    Services::Attribution().Start(
-        {.appToken = AdManager::Instance().AdjustToken, .production = true, .suppressLog = true, .sendInBackground = true});
+    Services::Attribution().Start({.appToken = AdManager::Instance().AdjustToken,
+                                   .production = true,
+                                   .suppressLog = true,
+                                   .sendInBackground = true});
 }
 
 void MmpManager::SendEvent(MmpEvent event) {

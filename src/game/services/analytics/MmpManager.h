@@ -12,9 +12,22 @@ struct AdInfo;
 class MmpManager : public PersistentSingleton<MmpManager> {
 public:
     enum class MmpEvent {
-        Level2Completed, Level5Completed, Level10Completed, Level20Completed, Watched10Rv, Watched10Interstitial,
-        Unlocked2ndHand, Unlocked3rdHand, Unlocked4thHand, Unlocked5thHand, Unlocked6thHand, Unlocked7thHand,
-        Unlocked8thHand, Unlocked9thHand, Unlocked10thHand, Unlocked11thHand,
+        Level2Completed,
+        Level5Completed,
+        Level10Completed,
+        Level20Completed,
+        Watched10Rv,
+        Watched10Interstitial,
+        Unlocked2ndHand,
+        Unlocked3rdHand,
+        Unlocked4thHand,
+        Unlocked5thHand,
+        Unlocked6thHand,
+        Unlocked7thHand,
+        Unlocked8thHand,
+        Unlocked9thHand,
+        Unlocked10thHand,
+        Unlocked11thHand,
     };
 
     /// From the section "attribution" of the settings, by the event's name. An event without one is not sent.

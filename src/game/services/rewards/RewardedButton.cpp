@@ -84,7 +84,8 @@ void RewardedButton::OnRewardedButtonClicked() {
     if (_skipIt()) {
         SkipItManager::Instance().SpendCurrency(1);
         AnalyticsManager::Instance().SendResourceSinkEvent(AnalyticsManager::ResourceCurrency::SkipIt, 1,
-                                                           AnalyticsManager::ResourceItemType::RewardedVideo, _placement);
+                                                           AnalyticsManager::ResourceItemType::RewardedVideo,
+                                                           _placement);
         return AdWatched();
     }
     const auto afterRewarded = [this](bool earned) {

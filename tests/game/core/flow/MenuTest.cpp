@@ -1,4 +1,5 @@
 #include "engine/render/VirtualCamera.h"
+#include "engine/services/local/LocalAdvertising.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/CameraManager.h"
@@ -7,7 +8,6 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/player/Player.h"
-#include "engine/services/local/LocalAdvertising.h"
 #include "game/services/energy/EnergyManager.h"
 #include "support/GameTest.h"
 
