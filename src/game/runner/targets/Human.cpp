@@ -42,6 +42,19 @@ void Reopen(SceneObject& prop) {
     prop.SetActive(true);
 }
 
+/// False when there are enough of them already.
+bool JoinLimberRagdolls(Human& human) {
+    constexpr int Most = 10;
+    static List<Ref<Human>> limber;
+    std::erase_if(limber, [&](const Ref<Human>& other) {
+        if (!other || other == human || !other->Object().IsActive()) return true;
+        return other->HipsRidigbody->isKinematic || other->HipsRidigbody->IsSleeping();
+    });
+    if (limber.Count() >= Most) return false;
+    limber.push_back(human);
+    return true;
+}
+
 }  // namespace
 
 Animator& Human::Animator() {
@@ -161,6 +174,10 @@ void Human::SetRagdoll(bool isActive) {
     mCollider->SetEnabled(!isActive);
     SetEnabledIfAny(navMesh, !isActive);
     SetRigidBodiesKinematic(!isActive);
+
+    // In a hail of bodies nobody sees one that tumbles in a single piece, which costs a fraction as much.
+    const bool isLimber = !isActive || JoinLimberRagdolls(*this);
+    for (const Ref<RigidBody>& bone : rigidbodies) bone->SetEnabled(isLimber || bone == HipsRidigbody);
 }
 
 void Human::SetAutoMover(bool active) {
