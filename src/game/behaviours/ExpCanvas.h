@@ -2,8 +2,16 @@
 
 #include "game/core/flow/Singleton.h"
 
-/// The label that floats up from a slot when its hero gains experience.
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+/// The badge that floats up from a slot when its hero gains experience.
 class ExpCanvas : public PersistentSingleton<ExpCanvas> {
 public:
-    void PlayExpAnim(bool /*firstSlot*/) {}
+    engine::Ref<engine::Image> image;  ///< The badge. Its parent is moved to the slot.
+    engine::List<engine::Ref<engine::Text>> texts;
+
+    void PlayExpAnim(bool firstSlot);
 };

@@ -11,6 +11,7 @@ public:
 
     engine::List<engine::Ref<PetSocket>> PetSockets;
     engine::List<int> PetUnlockLevels;  ///< For each pet, the level whose win unlocks it.
+    engine::Ref<engine::SceneObject> _petsDefaultPoint;  ///< Where the pet on show rests.
 
     /// The socket of the next pet to unlock, if there is one.
     engine::Ref<PetSocket> GetNext() const;

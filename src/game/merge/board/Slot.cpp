@@ -1,12 +1,34 @@
 #include "game/merge/board/Slot.h"
 
+#include "engine/storage/Stores.h"
+#include "engine/ui/Text.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/EventManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
 #include "game/runner/player/WeaponManager.h"
 
+const std::string& Slot::UniqueID() const {
+    return _gridPart->ID;
+}
+
+engine::Ref<Chest> Slot::Chest() const {
+    return _gridPart->Chest();
+}
+
+engine::Color Slot::Color() const {
+    return Chest()->Color;
+}
+
+int Slot::HighestLevel() const {
+    return engine::Prefs::GetInt(UniqueID());
+}
+
 int Slot::CurrentLevel() const {
-    const auto isOurs = [&id = _gridPart->ID](const GridData& cell) { return cell.ID == id; };
+    if (!IsEmpty()) return Chest()->Level();
+    if (!GameManager::Instance().IsIdleScene) return 0;
+    const auto isOurs = [&id = UniqueID()](const GridData& cell) { return cell.ID == id; };
     const GridData* saved = DataManager::Instance().GridData.Find(isOurs);
     return saved ? saved->Level : 0;
 }
@@ -28,10 +50,18 @@ float Slot::ShareOf(float start, float increment) const {
 }
 
 void Slot::RefreshLevelText() {
-    if (SlotType == SlotType::AmmoChanger) EventManager::OnGridChange.Raise(SlotType, Step());
+    ShowRange();
+    const int level = IsEmpty() ? 0 : Chest()->Level();
+    if (SlotType == SlotType::AmmoChanger) EventManager::OnGridChange.Raise(SlotType, StepOf(level));
+    if (_levelText) _levelText->text = std::to_string(level);
+}
+
+void Slot::ShowRange() const {
+    if (_levelRangeText) _levelRangeText->text = fmt::format("Level\n{} - {}", MinLevel, MaxLevel);
 }
 
 void Slot::OnEnable() {
+    ShowRange();
     EventManager::OnClickStart.Join(this, &Slot::RefreshLevelText);
 }
 

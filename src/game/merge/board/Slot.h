@@ -3,6 +3,11 @@
 #include "engine/Core.h"
 #include "game/runner/RunnerEnums.h"
 
+namespace engine {
+class Text;
+}
+
+class Chest;
 class GridPart;
 
 /// One of a hero's two weapon slots; the crystal in it adds to the hand's stats. Its parent is the hero's slot group.
@@ -10,6 +15,8 @@ class Slot : public engine::Component {
 public:
     ::SlotType SlotType = ::SlotType::Uneffective;
     engine::Ref<::GridPart> _gridPart;
+    engine::Ref<engine::Text> _levelRangeText;
+    engine::Ref<engine::Text> _levelText;
 
     // Given by the roster at start-up.
     int WeaponIndex = 0;  ///< The hero whose hand it upgrades.
@@ -18,8 +25,20 @@ public:
     int MaxLevel = 0;
 
     int TotalLevel() const { return std::max(1, _totalLevel); }
-    /// Of the crystal that is saved for its cell; 0 without one.
+    engine::Ref<::GridPart> GridPart() const { return _gridPart; }
+    const std::string& UniqueID() const;
+    engine::Ref<::Chest> Chest() const;
+    bool IsEmpty() const { return !Chest(); }
+    /// Of its crystal.
+    engine::Color Color() const;
+
+    /// Of its crystal, or 0. The city shows no board, and goes by the saved record.
     int CurrentLevel() const;
+    int UpgradeIndex() const { return std::min(CurrentLevel(), MaxLevel) - MinLevel; }
+    /// The highest that it has ever held.
+    int HighestLevel() const;
+    /// How many levels it spans.
+    int Span() const { return MaxLevel - MinLevel + 1; }
 
     // A hero's two slots share each stat by the number of levels that they span.
     float MaxDamage() const;
@@ -29,16 +48,17 @@ public:
     float CurrentFireRate() const { return MaxFireRate() * Fullness(); }
     float CurrentRange() const { return MaxRange() * Fullness(); }
 
-    /// Tells the hands which ammunition the slot gives.
+    /// Also tells the hands which ammunition the slot gives.
     void RefreshLevelText();
 
 private:
     void OnEnable() override;
+    void OnFirstFrame() override { RefreshLevelText(); }
     void OnDisable() override;
 
-    int Span() const { return MaxLevel - MinLevel + 1; }
-    /// How many of its levels the crystal reaches.
-    int Step() const { return std::clamp(CurrentLevel() + 1 - MinLevel, 0, std::max(0, Span())); }
-    float Fullness() const { return CurrentLevel() > 0 && Span() > 0 ? float(Step()) / float(Span()) : 0; }
+    void ShowRange() const;
+    /// How many of its levels a crystal of that level reaches.
+    int StepOf(int level) const { return std::clamp(level + 1 - MinLevel, 0, std::max(0, Span())); }
+    float Fullness() const { return Span() > 0 ? float(StepOf(CurrentLevel())) / float(Span()) : 0; }
     float ShareOf(float start, float increment) const;
 };

@@ -2,10 +2,21 @@
 
 #include "engine/Core.h"
 
-/// The damage, range and fire-rate bars of the merge screen.
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+/// The damage, range and fire-rate bars of the merge screen, and the chosen hero's income.
 class WeaponStats : public engine::Component {
 public:
-    void Refresh() {}
+    engine::Ref<engine::Slider> _filledDamage, _filledRange, _filledFireRate;
+    engine::Ref<engine::Text> _income;
+
+    void Refresh();
     /// Whether both slots of the highest unlocked hero are full.
-    bool AreStatsMaxLevel() const { return false; }
+    bool AreStatsMaxLevel() const;
+
+private:
+    void OnEnable() override { Refresh(); }
 };

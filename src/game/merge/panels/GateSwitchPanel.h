@@ -8,7 +8,14 @@ class GateSwitchPanel : public engine::Component {
 public:
     engine::List<UnlockableGates> Gates;  ///< By rising level.
 
+    // One of each for every GateKind.
+    engine::List<int> gateUnlockCount, gateTotalCount;
+    engine::List<engine::Ref<engine::Text>> gateUnlockTexts;
+
     /// The next kind to unlock, or null.
     const UnlockableGates* NextGate() const;
     void CheckGates();
+
+private:
+    void OnEnable() override { CheckGates(); }
 };

@@ -1,9 +1,92 @@
 #include "game/merge/panels/HandSocket.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/merge/board/MergeManager.h"
+#include "game/merge/board/Slot.h"
+#include "game/merge/board/WeaponStats.h"
+#include "game/merge/panels/HandSwitchPanel.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int ExperiencePerLevel = 100;
+/// What a hero needs beyond full slots: it comes from wins, and from crystals past a slot's highest level.
+constexpr int ExtraExperience = 200;
+
+const List<Ref<HandSocket>>& Sockets() {
+    return GameManager::Instance().HandSwitchPanel->HandSockets;
+}
+
+}  // namespace
+
+int HandSocket::GetFullExpValue() const {
+    int levels = WeaponIndex == 0 ? 1 : 0;  // The first win is worth a level.
+    for (const Ref<Slot>& slot : WeaponManager::Instance().Weapons()[WeaponIndex].Slots) levels += slot->Span();
+    return levels * ExperiencePerLevel + ExtraExperience;
+}
+
+float HandSocket::TotalFullExpMinusOne() const {
+    int total = 0;
+    for (int hero = 0; hero < WeaponIndex; ++hero) total += Sockets()[hero]->GetFullExpValue();
+    return float(total);
+}
+
+void HandSocket::CheckProgress() {
+    if (!progressSlider) return;
+    const DataManager& data = DataManager::Instance();
+    const float earned = WeaponIndex <= data.WeaponMaxIndex ? data.HeroExperience - TotalFullExpMinusOne() : 0;
+    progressSlider->SetValue(earned / float(GetFullExpValue()));
+}
+
+void HandSocket::SetExpText(int value) {
+    if (expText) expText->text = std::to_string(value);
+}
 
 void HandSocket::Unlock(bool unlock, bool selected) {
+    _isLocked = !unlock;
+    _bg->sprite = unlock ? _activeBg : _lockedBg;
+    _handPng->color = unlock ? Color{} : _lockedColor;
+    SetActive(_lockPng, _isLocked);
+    ShowSelected(selected);
+}
+
+void HandSocket::ShowSelected(bool selected) {
     SetActive(_selected, selected);
-    SetActive(_lockPng, !unlock);
-    _handPng->color = unlock ? engine::Color{} : _lockedColor;
+    SetActive(_bg->Object().Parent(), !selected);
+}
+
+void HandSocket::Switch() {
+    if (_isLocked) return;
+    DataManager::Instance().WeaponIndex = WeaponIndex;
+    WeaponManager::Instance().SetWeaponIndex();
+    RunAsync(FinishSwitch());
+}
+
+Sequence HandSocket::FinishSwitch() {
+    co_await Milliseconds(50);
+    const GameManager& game = GameManager::Instance();
+    const WeaponManager& roster = WeaponManager::Instance();
+    game.HandSwitchPanel->UnSelectAll();
+    for (const WeaponData& entry : roster.Weapons()) {
+        if (entry.Prefab) SetActive(entry.Prefab->Object().Parent(), false);
+    }
+    SetActive(roster.CurrentSlots().front()->Object().Parent(), true);
+    if (const Ref<Hand> hand = roster.WeaponPrefab()) hand->ResetColors(true);
+    game.Player->ResetGun();
+    ShowSelected(true);
+    MergeManager::Instance().WeaponStats()->Refresh();
+}
+
+void HandSocket::OpenHand() {
+    if (!Sockets().HasIndex(WeaponIndex + 1)) return;
+    Sockets()[WeaponIndex + 1]->Unlock(true, false);
+    DataManager::Instance().HeroExperience = TotalFullExp();
 }

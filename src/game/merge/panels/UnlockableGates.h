@@ -7,6 +7,10 @@ namespace engine {
 class Text;
 }
 
+class GateSocket;
+
+enum class GateKind { Common, Rare, Epic, Legendary };
+
 /// A kind of gate that joins the road at some level.
 struct UnlockableGates {
     std::string Name;
@@ -16,4 +20,6 @@ struct UnlockableGates {
     engine::Ref<engine::SceneObject> lockIcon;
     engine::Ref<engine::Text> unlockText;
     engine::Ref<engine::SceneObject> videoClip;  ///< Template of a short looping animation of the gate.
+    GateKind gateKind = GateKind::Common;
+    engine::Ref<GateSocket> gateSocket;
 };

@@ -1,0 +1,34 @@
+#include "game/behaviours/ExpCanvas.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/data/DataManager.h"
+#include "game/merge/board/Slot.h"
+#include "game/runner/player/WeaponManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float RiseSeconds = 2.5f, FadeSeconds = 0.75f;
+
+void ShowAndFade(Graphic& graphic) {
+    tween::Kill(graphic);
+    graphic.color.a = 1;
+    tween::Fade(graphic, 0, FadeSeconds).Delayed(RiseSeconds - FadeSeconds);
+}
+
+}  // namespace
+
+void ExpCanvas::PlayExpAnim(bool firstSlot) {
+    if (texts.empty()) return;
+    const Slot& slot = *WeaponManager::Instance().Weapons()[DataManager::Instance().WeaponIndex].Slots[firstSlot ? 0 : 1];
+    SceneObject& badge = image->Object();
+    badge.Parent()->SetPosition(slot.Position() + Vec3(-0.5f, 1, 0));
+
+    tween::Kill(badge);
+    badge.SetLocalScale(0.5f).SetLocalPosition({});
+    tween::MoveLocalY(badge, 5, RiseSeconds).OnComplete(this, [this] { image->Object().SetLocalScale(0); });
+    ShowAndFade(*image);
+    for (const Ref<Text>& text : texts) ShowAndFade(*text);
+}
