@@ -1,9 +1,10 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/screens/Layout.h"
 #include "content/screens/Screens.h"
-#include "game/behaviours/AutoLooper.h"
-#include "game/behaviours/AutoScaler.h"
+#include "content/templates/targets/Gates.h"
+#include "engine/storage/Stores.h"
 #include "game/core/flow/MenuButtons.h"
+#include "game/merge/panels/GateSocket.h"
 #include "game/merge/panels/GateSwitchPanel.h"
 
 using namespace engine;
@@ -11,64 +12,97 @@ using namespace engine;
 namespace screens {
 namespace {
 
-struct GateKindRow {
+constexpr float RowWidth = 496;
+
+struct Rarity {
     const char* name;
-    const char* description;
-    int level;  ///< Whose win unlocks it.
-    const char* icon;
     Color color;
 };
 
-constexpr GateKindRow GateKinds[] = {
-    {"Damage", "Shoot it to hit harder.", 0, "💥", palette::Good},
-    {"Fire Rate", "Shoot it to fire faster.", 0, "⏩", palette::Good},
-    {"Range", "Shoot it to reach further.", 0, "🎯", palette::Good},
-    {"Extra Hand", "Shoot it down to zero and another hand joins your row.", 5, "🙌", palette::Sky},
-    {"Hero Swap", "Shoot it down to zero to run as another hero.", 15, "🦸", palette::Gem},
-    {"Fire", "Shoot it down to zero to set your shots ablaze.", 20, "🔥", palette::Action},
-    {"Ice", "Shoot it down to zero to freeze what you hit.", 35, "🧊", palette::Sky},
-    {"Lightning", "Shoot it down to zero to electrify your shots.", 50, "🌩", palette::Gold},
+/// In the order of GateKind.
+constexpr Rarity Rarities[] = {
+    {"COMMON", palette::Good}, {"RARE", palette::Sky}, {"EPIC", palette::Gem}, {"LEGENDARY", palette::Action}};
+
+struct GateRow {
+    std::string name, description;
+    std::string kind;  ///< The road's name for it.
+    std::string icon;  ///< In place of that kind's own.
+    int afterLevel = 0;
+
+    std::optional<GateEnumType> Kind() const { return GateNamed(kind); }
+
+    void Fields(Archive& archive) {
+        archive("name", name)("description", description)("kind", kind)("icon", icon)("afterLevel", afterLevel);
+        archive.Require(Kind().has_value(), "kind", "must name a kind of gate");
+    }
 };
 
-/// A hand that weaves about before the gate.
-void BuildClip(SceneObject& root, const GateKindRow& kind) {
-    SceneObject& gate = kit::Panel(root, "Gate", {kit::Center, {0, 26}, {170, 170}}, {kind.color}).Object();
-    kit::Icon(gate, kind.icon, {.size = {104, 104}}).Object().Add<AutoScaler>()._maxScale = 1.2f;
-    auto& weave = kit::Icon(root, "👆", {kit::Center, {-60, -92}, {84, 84}}).Object().Add<AutoLooper>();
-    weave.ToMoveX = 60;
-    weave.Duration = 0.8f;
+struct GateTable {
+    List<GateRow> rows[std::size(Rarities)];
+
+    void Fields(Archive& archive) {
+        archive("common", rows[0])("rare", rows[1])("epic", rows[2])("legendary", rows[3]);
+        archive.Require(rows[0].Count() == 3, "common", "must hold the three stat gates");
+    }
+};
+
+Text& AddHeading(SceneObject& list, const Rarity& rarity) {
+    SceneObject& heading = kit::Group(list, rarity.name, {.size = {RowWidth, 44}});
+    kit::Label(heading, rarity.name, {kit::Left, {156, -4}, {300, 36}}, {.size = 32, .color = rarity.color.Lighter(0.3f), .align = TextAlign::Left});
+    return kit::Pill(heading, "Count", {kit::Right, {-48, -4}, {92, 34}}).label;
 }
 
-UnlockableGates AddGateKind(SceneObject& list, const GateKindRow& kind) {
-    SceneObject& row =
-        kit::Panel(list, kind.name, {.size = {492, 104}}, {palette::Card, 20, kit::Finish::Card}).Object();
-    SceneObject& pane =
-        kit::Panel(row, "Pane", {kit::Left, {56, 0}, {80, 80}}, {kind.color, 16, kit::Finish::Card}).Object();
-    kit::Icon(pane, kind.icon, kit::Inset(12));
-    kit::Label(row, kind.name, {kit::Left, {290, 26}, {360, 34}}, {.size = 30, .align = TextAlign::Left});
-    kit::Label(row, kind.description, {kit::Left, {290, -18}, {360, 48}},
-               {.size = 20, .color = palette::Pale, .align = TextAlign::Left, .wrap = true});
-    Text& requirement = kit::LockBadge(row, "", 20);
+GateSocket& AddSocket(SceneObject& list, const GateRow& gate, const Rarity& rarity, const Sprite& icon) {
+    Image& plate = kit::Panel(list, gate.name, {.size = {RowWidth, 104}}, {palette::White, 22, kit::Finish::Card});
+    SceneObject& row = plate.Object();
+    auto& socket = row.Add<GateSocket>();
+    socket.bgSprite = plate;
+    socket._unlockedColor = Lerp(palette::Card, rarity.color, 0.3f);
+    socket._lockedColor = palette::Panel;
+    socket._unlockedBottomGlowColor = rarity.color.WithAlpha(0.85f);
+    socket._lockedBottomColor = palette::Ink.WithAlpha(0.6f);
 
+    SceneObject& window = kit::Group(row, "Window", kit::Inset(3));
+    window.Add<Mask>().cornerRadius = 19;
+    socket.bottomGlow = kit::Stretched(window, "Glow", {kit::AlongBottom, {}, {120, 110}}, kit::GlowSprite());
+
+    const Color glass = templates::LookOf(*gate.Kind()).color;
+    SceneObject& pane = kit::Panel(row, "Pane", {kit::Left, {56, 0}, {80, 80}}, {glass.Lighter(0.25f), 16, kit::Finish::Card}).Object();
+    socket.GateSprite = kit::Picture(pane, "Icon", kit::Inset(12), icon);
+    kit::Label(row, gate.name, {kit::Left, {290, 26}, {360, 34}}, {.size = 30, .align = TextAlign::Left});
+    socket.gateText = kit::Label(row, gate.description, {kit::Left, {290, -17}, {360, 48}}, {.size = 20, .align = TextAlign::Left, .wrap = true});
+    return socket;
+}
+
+UnlockableGates AddGate(SceneObject& list, const GateRow& gate, GateKind rarity) {
+    const Sprite icon = kit::Emoji(gate.icon.empty() ? templates::LookOf(*gate.Kind()).icon : gate.icon);
+    GateSocket& socket = AddSocket(list, gate, Rarities[int(rarity)], icon);
     return {
-        .Name = kind.name,
-        .Description = kind.description,
-        .MinLevel = kind.level,
-        .Icon = kit::Emoji(kind.icon),
-        .lockIcon = requirement.Object().Parent(),
-        .unlockText = requirement,
-        .videoClip = Template(fmt::format("{} Clip", kind.name), [&](SceneObject& root) { BuildClip(root, kind); }),
+        .Name = gate.name,
+        .Description = gate.description,
+        .MinLevel = gate.afterLevel,
+        .Icon = icon,
+        .lockIcon = kit::Icon(socket.Object(), kit::icon::Lock, {kit::Left, {126, -18}, {34, 34}}).Object(),
+        .unlockText = kit::Label(socket.Object(), "", {kit::Left, {310, -18}, {320, 30}}, {.size = 23, .color = palette::Gold, .align = TextAlign::Left}),
+        .videoClip = templates::GateClip(*gate.Kind()),
+        .gateKind = rarity,
+        .gateSocket = socket,
     };
 }
 
 }  // namespace
 
 void AddGatesTab(RunnerScene& s) {
+    const auto table = LoadTable<GateTable>("gates");
     auto& panel = s.gatesTab->Add<GateSwitchPanel>();
     s.game.GateSwitchPanel = s.tabs->gateSwitchPanel = panel;
 
-    SceneObject& list = kit::Scroll(*s.gatesTab, "GateKinds", kit::Inset(0, 0, 0, 96));
-    for (const GateKindRow& kind : GateKinds) panel.Gates.push_back(AddGateKind(list, kind));
+    SceneObject& list = kit::Scroll(*s.gatesTab, "GateKinds", kit::Inset(0, 0, 0, 90), {.spacing = 10});
+    for (int rarity = 0; rarity < int(std::size(Rarities)); ++rarity) {
+        panel.gateUnlockTexts.push_back(AddHeading(list, Rarities[rarity]));
+        panel.gateTotalCount.push_back(table.rows[rarity].Count());
+        for (const GateRow& gate : table.rows[rarity]) panel.Gates.push_back(AddGate(list, gate, GateKind(rarity)));
+    }
 }
 
 }  // namespace screens

@@ -1,0 +1,137 @@
+#include "content/scenes/RunnerScene.h"
+#include "content/screens/Layout.h"
+#include "content/screens/Screens.h"
+#include "content/templates/Crystals.h"
+#include "game/behaviours/AutoScaler.h"
+#include "game/behaviours/BounceAnimation.h"
+#include "game/behaviours/Shine.h"
+#include "game/behaviours/UiDotAnimation.h"
+#include "game/core/currency/ScoreManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/LevelLabel.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/merge/board/MergeManager.h"
+#include "game/merge/display/MoveHint.h"
+
+using namespace engine;
+
+namespace screens {
+namespace {
+
+constexpr Vec2 ButtonSize{236, 88};
+constexpr float ButtonX = 128, ButtonY = 60;
+
+/// Shows the crystal that the next press of the buy button gives.
+class NextCrystalPicture : public Component {
+    void OnFrame() override {
+        const List<int>& gifts = DataManager::Instance().Gifts;
+        Get<Image>()->sprite = templates::CrystalIcon(gifts.empty() ? MergeManager::Instance().ChestLevel() : gifts.front());
+    }
+};
+
+void AddShine(SceneObject& button) {
+    SceneObject& window = kit::Group(button, "Window", kit::Inset(5, kit::ButtonLip + 4, 5, 4));
+    window.Add<Mask>().cornerRadius = 18;
+    SceneObject& streak = kit::Stretched(window, "Shine", {.size = {30, 100}}, {}, palette::White.WithAlpha(0.35f)).Object();
+    auto& shine = streak.SetLocalAngles({0, 0, -18}).Add<Shine>();
+    shine.mainRectTransform = button.Get<UiRect>();
+    shine.timeOfTravel = 0.6f;
+    shine.waitDuration = 2.4f;
+}
+
+/// The part of the buy button beside the crystal: a small line over a large one.
+SceneObject& AddFace(SceneObject& button, const char* name) {
+    SceneObject& face = kit::Group(button, name, {.at = {34, 4}, .size = {144, 72}}).SetActive(false);
+    face.Add<BounceAnimation>().duration = 0.2f;
+    return face;
+}
+
+Text& AddUpperLine(SceneObject& face, std::string text) {
+    return kit::Label(face, std::move(text), {kit::Top, {0, -16}, {140, 24}}, {.size = 22});
+}
+
+SceneObject& AddLowerLine(SceneObject& face) {
+    SceneObject& line = kit::Row(face, "Line", {.at = {0, -13}}, 6);
+    line.Get<LayoutGroup>()->hugsTexts = true;
+    return line;
+}
+
+SceneObject& AddLineIcon(SceneObject& line, const char* icon) {
+    return kit::Icon(line, icon, {.size = {36, 36}}).Object();
+}
+
+Text& AddLineText(SceneObject& line, std::string text) {
+    return kit::Label(line, std::move(text), {.size = {100, 0}}, {.size = 35});
+}
+
+void AddFaces(MergeManager& merge, SceneObject& button) {
+    SceneObject& price = *(merge._buyButtonDefaultContainer = AddFace(button, "ForCoins"));
+    merge._chestLevelText = AddUpperLine(price, "");
+    SceneObject& cost = AddLowerLine(price);
+    AddLineIcon(cost, kit::icon::Coin);
+    merge._priceText = AddLineText(cost, "");
+
+    SceneObject& gift = *(merge._buyButtonGiftContainer = AddFace(button, "ForGift"));
+    AddUpperLine(gift, "Gift");
+    SceneObject& waiting = AddLowerLine(gift);
+    AddLineIcon(waiting, "🎁");
+    merge._giftCountText = AddLineText(waiting, "");
+    kit::Dot(gift, {kit::TopRight, {2, 0}}).Add<UiDotAnimation>();
+
+    SceneObject& rewarded = *(merge._buyButtonRvContainer = AddFace(button, "ForVideo"));
+    merge._chestLevelRvText = AddUpperLine(rewarded, "");
+    SceneObject& free = AddLowerLine(rewarded);
+    merge._buyButtonRvContainerVideo = AddLineIcon(free, kit::icon::Video);
+    merge._buyButtonRvContainerSkipIt = AddLineIcon(free, TicketIcon);
+    AddLineText(free, "FREE");
+}
+
+void AddBuyButton(RunnerScene& s) {
+    MergeManager& merge = s.merge;
+    // White, since the manager tints it.
+    const auto buy = kit::Button(*s.game.MergeAreaUI, "Buy", {kit::Bottom, {-ButtonX, ButtonY}, ButtonSize}, {.color = palette::White});
+    buy.button.greysOut = false;
+    buy.onClick.Wire(merge, &MergeManager::BuyChest);
+    merge._buyButton = buy.button;
+    merge._moneyText = s.score._moneyTexts.front();
+
+    kit::Picture(buy.root, "Crystal", {kit::Left, {46, 11}, {62, 62}}).Object().Add<NextCrystalPicture>();
+    merge._chestLevelTotalText = kit::Pill(buy.root, "Tier", {kit::BottomLeft, {48, 17}, {70, 22}}).label;
+    AddFaces(merge, buy.root);
+}
+
+void AddPlayButton(RunnerScene& s) {
+    const auto play = kit::Button(*s.homeTab, "Play", {kit::Bottom, {ButtonX, ButtonY}, ButtonSize},
+                                  {.text = "PLAY", .icon = kit::icon::Play});
+    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
+    play.root.Add<AutoScaler>()._maxScale = 1.04f;
+    AddShine(play.root);
+    s.merge._battleButton = play.button;
+}
+
+void AddMoveHint(RunnerScene& s) {
+    SceneObject& root = kit::Group(*s.homeTab, "Hint");
+    auto& hint = root.Add<MoveHint>();
+    hint.group = root.Add<CanvasGroup>();
+    hint.group->alpha = 0;
+    hint.group->blocksPointer = false;
+
+    // The finger's origin is its tip.
+    hint.finger = kit::Group(root, "Finger", {});
+    kit::Icon(*hint.finger, "👆", {.at = {20, -32}, .size = {76, 76}}).Object().SetLocalAngles({0, 0, 20});
+    const kit::PillParts caption = kit::Pill(root, "Caption", {kit::Bottom, {0, HomeButtonsHeight + 40}, {290, 44}});
+    hint.caption = caption.label;
+}
+
+}  // namespace
+
+void AddHomeTab(RunnerScene& s) {
+    kit::Title(*s.homeTab, "", {kit::Top, {0, -18}, {300, 52}}, 44).Object().Add<LevelLabel>();
+    AddBuyButton(s);
+    AddPlayButton(s);
+    AddMoveHint(s);
+    s.merge._tutorialButtons = {s.merge._buyButton, s.merge._battleButton};
+    s.merge._tabletButtonDrop = 0;  // They stand on the tab bar already.
+}
+
+}  // namespace screens

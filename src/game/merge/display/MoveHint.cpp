@@ -1,0 +1,52 @@
+#include "game/merge/display/MoveHint.h"
+
+#include "engine/Ui.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/core/data/DataManager.h"
+#include "game/merge/board/GridPart.h"
+#include "game/merge/board/MergeAdvice.h"
+#include "game/merge/board/MergeManager.h"
+#include "game/merge/board/Selector.h"
+
+using namespace engine;
+
+namespace {
+
+// A player who has won a second hero knows the board, and is given longer.
+constexpr float NovicePatience = 0.7f, Patience = 6;
+constexpr float DragSeconds = 1.7f, TapSeconds = 0.8f;
+
+/// In the order of MergeAdvice::Purpose.
+constexpr const char* Captions[] = {"Drag to merge!", "Drag it into a slot!", "Make room for a better one!"};
+
+}  // namespace
+
+void MoveHint::OnFrame() {
+    const bool busy = Input::PointerHeld() || !MergeManager::Instance().GetSelector()->TakesInput();
+    _idleSeconds = busy ? 0 : _idleSeconds + Time::Delta();
+    const float shownFor = _idleSeconds - (DataManager::Instance().WeaponMaxIndex == 0 ? NovicePatience : Patience);
+    group->alpha = shownFor > 0 && Suggest(shownFor) ? Clamp01(shownFor * 5) : 0;
+}
+
+bool MoveHint::Suggest(float seconds) {
+    const MergeManager& board = MergeManager::Instance();
+    if (const std::optional<MergeAdvice> move = AdviseMove()) {
+        const Camera& camera = *board.GetSelector()->MergeCamera;
+        Mime(Captions[int(move->purpose)], camera.WorldToScreenPoint(move->from->CrystalPosition()),
+             camera.WorldToScreenPoint(move->to->CrystalPosition()), seconds);
+        return true;
+    }
+    if (!board.CanBuyOutright()) return false;
+    const Vec2 button = board.GetBuyButton()->Get<UiRect>()->LocalToScreen({76, -14});
+    Mime(DataManager::Instance().Gifts.empty() ? "Buy a crystal!" : "Open your gift!", button, button, seconds);
+    return true;
+}
+
+void MoveHint::Mime(const char* text, Vec2 from, Vec2 to, float seconds) {
+    const float phase = Repeat(seconds / (from == to ? TapSeconds : DragSeconds), 1);
+    const float pressed = SmoothStep(phase / 0.2f) * SmoothStep((0.95f - phase) / 0.2f);
+    caption->text = text;
+    finger->SetPosition({Lerp(from, to, SmoothStep(InverseLerp(0.2f, 0.72f, phase))), 0});
+    finger->SetLocalScale(Lerp(1.12f, 0.92f, pressed));
+}
