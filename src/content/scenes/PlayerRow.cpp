@@ -65,7 +65,9 @@ struct HeroTable {
     }
 };
 
-Slot& AddSlot(RunnerScene& s, SceneObject& group, const std::string& id, SlotType type) {
+Slot& AddSlot(RunnerScene& s, SceneObject& group, SuperHeroType hero, int part, SlotType type) {
+    constexpr int Steps = templates::HeroPartModels - 1;
+    const std::string id = templates::HeroGridId(hero, part);
     SceneObject& object = group.AddChild(id);
     GridPart& cell = object.Add<GridPart>();
     Slot& slot = object.Add<Slot>();
@@ -73,6 +75,11 @@ Slot& AddSlot(RunnerScene& s, SceneObject& group, const std::string& id, SlotTyp
     cell._slot = slot;
     slot._gridPart = cell;
     slot.SlotType = type;
+    // The roster works out the same in its first frame, but the board and the cells need it sooner.
+    slot.WeaponIndex = int(hero);
+    slot.MinLevel = int(hero) * Steps + 1;
+    slot.MaxLevel = slot.MinLevel + Steps - 1;
+    slot._totalLevel = 2 * Steps;
     s.merge._allGridParts.push_back(cell);
     return slot;
 }
@@ -83,13 +90,13 @@ WeaponData AddRosterEntry(RunnerScene& s, SuperHeroType hero, const RosterRow& r
     SceneObject& group = stand.AddChild(row.hero).SetLayer(stand.Layer()).SetActive(false);
     const SlotType second = row.changesAmmunition ? SlotType::AmmoChanger : SlotType::Uneffective;
     return {.Weapon = templates::HeroHand(hero),
-            .Slots = {AddSlot(s, group, templates::HeroGridId(hero, 0), SlotType::Uneffective),
-                      AddSlot(s, group, templates::HeroGridId(hero, 1), second)},
+            .Slots = {AddSlot(s, group, hero, 0, SlotType::Uneffective), AddSlot(s, group, hero, 1, second)},
             .Prefab = templates::AddDisplayHand(group, hero)};
 }
 
 void AddRoster(RunnerScene& s, const HeroTable& table) {
     WeaponManager& roster = s.AddManager<WeaponManager>("WeaponManager");
+    s.roster = roster;
     roster.DamageStart = table.fullSlotsOfFirstHero.damage;
     roster.RateStart = table.fullSlotsOfFirstHero.fireRate;
     roster.RangeStart = table.fullSlotsOfFirstHero.range;

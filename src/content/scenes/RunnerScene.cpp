@@ -1,12 +1,11 @@
 #include "content/scenes/RunnerScene.h"
 
-#include "content/scenes/MenuStage.h"
 #include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/Targets.h"
+#include "content/scenes/menu/MenuStage.h"
 #include "content/screens/Screens.h"
-#include "game/behaviours/ExpCanvas.h"
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/currency/SkipItManager.h"
@@ -16,7 +15,6 @@
 #include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
-#include "game/merge/board/WeaponStats.h"
 #include "game/pets/PetItemEconomy.h"
 #include "game/pets/colouring/CustomizeManager.h"
 #include "game/services/energy/EnergyManager.h"
@@ -38,7 +36,6 @@ void AddPlainManagers(RunnerScene& s) {
     s.AddManager<LeaderboardManager>("LeaderboardManager");
     s.AddManager<PetItemEconomy>("PetItemEconomy");
     s.AddManager<CustomizeManager>("CustomizeManager");
-    s.AddManager<ExpCanvas>("ExpCanvas");
 }
 
 /// A recipe may use whatever those above it have added.
@@ -64,6 +61,8 @@ constexpr void (*Features[])(RunnerScene&) = {
     // What shows or sets the runner, and what fills the menu.
     screens::AddRunScreen,
     screens::AddSettings,
+    screens::AddHomeTab,
+    AddMergeBoard,
     screens::AddHandsTab,
     screens::AddGatesTab,
 };
@@ -82,7 +81,7 @@ RunnerScene::RunnerScene(engine::Scene& scene)
       merge(AddManager<MergeManager>("MergeManager")) {
     data.VoxelObject.resize(DataManager::BossPartCount);
     data.HeadquarterInitialPos = {{-1, 0, 2}, {0, 0, 2}};
-    merge._weaponStats = merge.Object().Add<WeaponStats>();
+    merge.SetEnabled(false);  // Until it is given a board.
 }
 
 void BuildRunnerScene(engine::Scene& scene, const engine::Function<void(RunnerScene&)>& finish) {

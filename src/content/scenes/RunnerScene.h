@@ -14,6 +14,7 @@ class PrefabManager;
 class ScoreManager;
 class DiamondManager;
 class SkipItManager;
+class WeaponManager;
 class WinState;
 
 namespace KorvelEngine::Scripts::Managers {
@@ -47,6 +48,7 @@ struct RunnerScene {
     PrefabManager& prefabs;
     MergeManager& merge;                                                ///< Its object is active in the menu only.
     engine::Ref<KorvelEngine::Scripts::Managers::SoundManager> sounds;  ///< Added with the runner.
+    engine::Ref<WeaponManager> roster;                                  ///< Likewise.
     engine::Ref<LevelManager> levels;
     engine::Ref<AbTestManager> abTest;  ///< Added with the services.
 

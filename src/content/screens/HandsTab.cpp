@@ -39,7 +39,8 @@ HandUpgradePreview& AddPreview(SceneObject& strip, int index) {
 
     const Sprite veil = kit::PanelSprite(palette::White, 13, kit::Finish::Flat);
     preview.lockedMask = kit::Stretched(root, "Veil", kit::Inset(3), veil, palette::Well.WithAlpha(0.85f)).Object();
-    preview.UpgradeImageMask = kit::Picture(*preview.lockedMask, "Outline", kit::Inset(), {}, palette::Black.WithAlpha(0.55f));
+    preview.UpgradeImageMask =
+        kit::Picture(*preview.lockedMask, "Outline", kit::Inset(), {}, palette::Black.WithAlpha(0.55f));
     preview.fullBlackInside = kit::Stretched(root, "Dark", kit::Inset(3), veil, palette::Well);
     preview.questionMark = kit::Label(root, "?", {}, {.size = 40, .color = palette::Muted}).Object();
     preview.SetIndex(index);
@@ -72,7 +73,9 @@ void AddLooks(HandSocket& socket) {
     SceneObject& window = kit::Group(*socket._selected, "Window", kit::Inset(5));
     window.Add<Mask>().cornerRadius = 22;
     kit::Rays(window, {.at = {0, 8}, .size = {380, 380}}, palette::White.WithAlpha(0.8f));
-    kit::Icon(*socket._selected, kit::icon::Check, {kit::TopRight, {-32, -32}, {40, 40}}).Object().Add<BounceAnimation>();
+    kit::Icon(*socket._selected, kit::icon::Check, {kit::TopRight, {-32, -32}, {40, 40}})
+        .Object()
+        .Add<BounceAnimation>();
 }
 
 HandSocket& AddSocket(SceneObject& row, SuperHeroType hero) {
@@ -103,8 +106,8 @@ void AddHandsTab(RunnerScene& s) {
     panel.handsPanel = s.handsTab;
     s.game.HandSwitchPanel = panel;
 
-    kit::Label(*s.handsTab, "Better crystals in the slots earn ⭐ for the next hand!", {kit::Top, {0, -106}, {510, 30}},
-               {.size = 21, .color = palette::Pale});
+    kit::Label(*s.handsTab, "Slot better crystals to earn ⭐ for a new hand!", {kit::Top, {0, -106}, {510, 30}},
+               {.size = 22});
     SceneObject& list = kit::Scroll(*s.handsTab, "Heroes", kit::Inset(0, 0, 0, 124), {.spacing = 14});
     list.Parent()->Add<ShowChosenHero>();
     for (int index = 0; index < UnlockableHeroCount; ++index) {

@@ -25,14 +25,16 @@ constexpr float ButtonX = 128, ButtonY = 60;
 class NextCrystalPicture : public Component {
     void OnFrame() override {
         const List<int>& gifts = DataManager::Instance().Gifts;
-        Get<Image>()->sprite = templates::CrystalIcon(gifts.empty() ? MergeManager::Instance().ChestLevel() : gifts.front());
+        Get<Image>()->sprite =
+            templates::CrystalIcon(gifts.empty() ? MergeManager::Instance().ChestLevel() : gifts.front());
     }
 };
 
 void AddShine(SceneObject& button) {
     SceneObject& window = kit::Group(button, "Window", kit::Inset(5, kit::ButtonLip + 4, 5, 4));
     window.Add<Mask>().cornerRadius = 18;
-    SceneObject& streak = kit::Stretched(window, "Shine", {.size = {30, 100}}, {}, palette::White.WithAlpha(0.35f)).Object();
+    SceneObject& streak =
+        kit::Stretched(window, "Shine", {.size = {30, 100}}, {}, palette::White.WithAlpha(0.35f)).Object();
     auto& shine = streak.SetLocalAngles({0, 0, -18}).Add<Shine>();
     shine.mainRectTransform = button.Get<UiRect>();
     shine.timeOfTravel = 0.6f;
@@ -66,7 +68,9 @@ Text& AddLineText(SceneObject& line, std::string text) {
 
 void AddFaces(MergeManager& merge, SceneObject& button) {
     SceneObject& price = *(merge._buyButtonDefaultContainer = AddFace(button, "ForCoins"));
-    merge._chestLevelText = AddUpperLine(price, "");
+    kit::Label(price, "BUY", {kit::Top, {-42, -16}, {52, 24}}, {.size = 22, .align = TextAlign::Right});
+    merge._chestLevelText =
+        kit::Label(price, "", {kit::Top, {30, -16}, {76, 24}}, {.size = 22, .align = TextAlign::Left});
     SceneObject& cost = AddLowerLine(price);
     AddLineIcon(cost, kit::icon::Coin);
     merge._priceText = AddLineText(cost, "");
@@ -89,7 +93,8 @@ void AddFaces(MergeManager& merge, SceneObject& button) {
 void AddBuyButton(RunnerScene& s) {
     MergeManager& merge = s.merge;
     // White, since the manager tints it.
-    const auto buy = kit::Button(*s.game.MergeAreaUI, "Buy", {kit::Bottom, {-ButtonX, ButtonY}, ButtonSize}, {.color = palette::White});
+    const auto buy = kit::Button(*s.game.MergeAreaUI, "Buy", {kit::Bottom, {-ButtonX, ButtonY}, ButtonSize},
+                                 {.color = palette::White});
     buy.button.greysOut = false;
     buy.onClick.Wire(merge, &MergeManager::BuyChest);
     merge._buyButton = buy.button;
@@ -116,11 +121,15 @@ void AddMoveHint(RunnerScene& s) {
     hint.group->alpha = 0;
     hint.group->blocksPointer = false;
 
+    const Sprite bubble = kit::PanelSprite(palette::White, 20, kit::Finish::Card);
+    SceneObject& caption =
+        kit::Stretched(root, "Caption", {kit::Bottom, {0, HomeButtonsHeight + 10}, {270, 40}}, bubble).Object();
+    hint.caption =
+        kit::Label(caption, "", kit::Inset(14, 0, 14, 0), {.size = 24, .color = palette::Ink, .outlined = false});
+
     // The finger's origin is its tip.
     hint.finger = kit::Group(root, "Finger", {});
     kit::Icon(*hint.finger, "👆", {.at = {20, -32}, .size = {76, 76}}).Object().SetLocalAngles({0, 0, 20});
-    const kit::PillParts caption = kit::Pill(root, "Caption", {kit::Bottom, {0, HomeButtonsHeight + 40}, {290, 44}});
-    hint.caption = caption.label;
 }
 
 }  // namespace

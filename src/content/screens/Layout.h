@@ -7,6 +7,8 @@ namespace screens {
 
 inline constexpr float TopBarHeight = 84;
 inline constexpr float TabBarHeight = 104;
+/// The room for Buy and Play, above the tab bar.
+inline constexpr float HomeButtonsHeight = 118;
 /// The line along which the balances and the settings button stand.
 inline constexpr float TopBarY = -44;
 

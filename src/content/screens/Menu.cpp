@@ -1,8 +1,6 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/screens/Layout.h"
 #include "content/screens/Screens.h"
-#include "game/behaviours/AutoScaler.h"
-#include "game/core/flow/LevelLabel.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/core/flow/MenuButtons.h"
 #include "game/pets/PetSwitchPanel.h"
@@ -51,14 +49,6 @@ void AddHome(RunnerScene& s) {
     s.game.HomeSection = kit::Group(*s.menu, "HomeSection");
     s.loadout->_homePanel = s.homeTab = kit::Group(*s.game.HomeSection, "Home", BetweenBars);
     s.game.MergeAreaUI = kit::Group(*s.homeTab, "MergeAreaUI");
-
-    Text& level = kit::Title(*s.homeTab, "", {kit::Top, {0, -26}, {300, 52}}, 44);
-    level.Object().Add<LevelLabel>();
-
-    const auto play =
-        kit::Button(*s.homeTab, "Play", {kit::Bottom, {0, 76}, {250, 96}}, {.text = "PLAY", .icon = kit::icon::Play});
-    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
-    play.root.Add<AutoScaler>()._maxScale = 1.04f;
 }
 
 void AddPets(RunnerScene& s) {

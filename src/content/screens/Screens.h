@@ -11,10 +11,12 @@ using scenes::RunnerScene;
 
 /// The canvas, its layers and the four states.
 void AddCanvas(RunnerScene& s);
-/// The tab bar, the five tabs and the Play button.
+/// The tab bar and the five tabs.
 void AddMenu(RunnerScene& s);
 void AddBalances(RunnerScene& s);
 void AddSettings(RunnerScene& s);
+/// The level, and the Buy and Play buttons. It needs the balances.
+void AddHomeTab(RunnerScene& s);
 void AddHandsTab(RunnerScene& s);
 void AddGatesTab(RunnerScene& s);
 void AddRunScreen(RunnerScene& s);

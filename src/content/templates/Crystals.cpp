@@ -21,11 +21,13 @@ constexpr float ViewTilt = 14;
 
 void AddLook(SceneObject& holder, const models::CrystalModel& model, int level) {
     SceneObject& stone = kit::Mesh(holder, model.shape, {.material = kit::Glossy(), .castShadows = false}).Object();
-    kit::Animate(stone, AnimationClip::Loop(3.2f + 0.13f * float(level % 7)).Swing("", {0, 26, 0}).Bob("", {0, 0.03f, 0}, 0, 2));
+    kit::Animate(
+        stone, AnimationClip::Loop(3.2f + 0.13f * float(level % 7)).Swing("", {0, 26, 0}).Bob("", {0, 0.03f, 0}, 0, 2));
     kit::Glow(holder, {.position = {0, -0.1f, 0.45f}, .color = model.color.WithAlpha(0.55f), .size = 1.9f});
 
     const float glintsPerSecond = std::min(0.5f + 0.2f * float(level), 3.0f);
-    kit::Twinkles(holder, {.position = {0, 0.2f, -0.7f}, .color = palette::White, .rate = glintsPerSecond}).settings.worldSpace = false;
+    kit::Twinkles(holder, {.position = {0, 0.2f, -0.7f}, .color = palette::White, .rate = glintsPerSecond})
+        .settings.worldSpace = false;
 }
 
 void BuildCrystal(SceneObject& root, int level) {
@@ -37,8 +39,10 @@ void BuildCrystal(SceneObject& root, int level) {
     AddLook(*chest._fireball, model, level);
 
     chest._levelTextContainer = root.AddChild("Level").SetLocalAngles({BoardTilt, 0, 0});
-    chest._levelText = kit::WorldLabel(*chest._levelTextContainer, std::to_string(level), {.position = {0.48f, -0.5f, -0.8f}, .size = 0.52f});
+    chest._levelText = kit::WorldLabel(*chest._levelTextContainer, std::to_string(level),
+                                       {.position = {0.46f, -0.48f, -0.8f}, .size = 0.52f});
     chest._levelText->outline = 0.15f;
+    chest._levelText->sortingOrder = 2;  // Over the ring of an offer.
 }
 
 }  // namespace
@@ -57,7 +61,9 @@ Sprite CrystalIcon(int level) {
     static std::array<Sprite, models::CrystalCount> icons;
     const int look = MergeManager::LookOfLevel(level, models::CrystalCount);
     Sprite& icon = icons.at(look);
-    const auto pose = [look](SceneObject& root) { kit::Mesh(root, models::Crystal(look + 1).shape, {.material = kit::Glossy()}); };
+    const auto pose = [look](SceneObject& root) {
+        kit::Mesh(root, models::Crystal(look + 1).shape, {.material = kit::Glossy()});
+    };
     if (!icon) icon = PortraitOf(pose, {.rotation = {-ViewTilt, 8, 0}, .outline = 9});
     return icon;
 }

@@ -82,7 +82,8 @@ Shape Brilliant(float radius) {
 }
 
 Shape Heart() {
-    const Outline half{{0, 0.3f}, {0.17f, 0.5f}, {0.42f, 0.52f}, {0.61f, 0.32f}, {0.58f, 0}, {0.33f, -0.31f}, {0, -0.57f}};
+    const Outline half{{0, 0.3f},  {0.17f, 0.5f},   {0.42f, 0.52f}, {0.61f, 0.32f},
+                       {0.58f, 0}, {0.33f, -0.31f}, {0, -0.57f}};
     return Cut(Mirrored(half), 0.55f, 0.5f);
 }
 
@@ -106,7 +107,8 @@ Shape Cluster() {
 }
 
 Shape Cushion() {
-    const Outline rim = Mirrored({{0, 0.58f}, {0.27f, 0.58f}, {0.47f, 0.38f}, {0.47f, -0.38f}, {0.27f, -0.58f}, {0, -0.58f}});
+    const Outline rim =
+        Mirrored({{0, 0.58f}, {0.27f, 0.58f}, {0.47f, 0.38f}, {0.47f, -0.38f}, {0.27f, -0.58f}, {0, -0.58f}});
     return Polish(Cut(rim, 0.55f, 0.6f).Turn(0, 0, -10), Sapphire);
 }
 
@@ -117,7 +119,7 @@ Shape Trillion() {
 
 Shape Moon() {
     Path arc;
-    for (const Vec2 point : Arc(0.44f, 180, 50, 4)) arc.emplace_back(point, 0);
+    for (const Vec2& point : Arc(0.44f, 180, 50, 4)) arc.emplace_back(point, 0);
     const Shape horn = Tube(arc, 0.25f, 0.02f, 5);
     return Polish((horn + horn.Scale(1, -1, 1)).Move(0.1f, 0, 0).Turn(0, 0, 22), Opal) +
            Polish(Star(0.22f, 0.2f, 4, 0.42f), Citrine).Move(0.26f, 0.1f, 0);
@@ -125,7 +127,8 @@ Shape Moon() {
 
 Shape Flame() {
     const auto lick = [](Vec3 p) { return p + Vec3(0.13f * std::sin(5 * p.y) * std::max(p.y + 0.3f, 0.0f), 0, 0); };
-    const Shape tongue = Lathe({{0, -0.6f}, {0.3f, -0.5f}, {0.42f, -0.2f}, {0.3f, 0.12f}, {0.15f, 0.4f}, {0, 0.72f}}, 6).Warp(lick);
+    const Shape tongue =
+        Lathe({{0, -0.6f}, {0.3f, -0.5f}, {0.42f, -0.2f}, {0.3f, 0.12f}, {0.15f, 0.4f}, {0, 0.72f}}, 6).Warp(lick);
     const Shape side = tongue.Scale(0.6f).Turn(0, 0, -24).Move(0.3f, -0.12f, 0.05f);
     return Polish(tongue + side.Pair(), Ember) + Polish(tongue.Scale(0.55f).Move(0, -0.24f, -0.26f), Citrine);
 }
@@ -152,14 +155,17 @@ Shape Bolt() {
 }
 
 Shape Lotus() {
-    const auto pair = [](float angle, float length, float z) { return Petal(0.2f, length).Turn(0, 0, angle).Move(0, 0, z).Pair(); };
+    const auto pair = [](float angle, float length, float z) {
+        return Petal(0.2f, length).Turn(0, 0, angle).Move(0, 0, z).Pair();
+    };
     const Shape bloom = Polish(pair(33, 0.95f, 0.05f) + pair(64, 0.74f, -0.03f), Rose) +
                         Polish(Petal(0.26f, 1.1f).Move(0, 0, -0.1f), Opal) + Polish(pair(96, 0.62f, 0), Mint);
     return bloom.Move(0, -0.42f, 0);
 }
 
 Shape Butterfly() {
-    const Shape wing = Cut({{-0.3f, -0.24f}, {-0.12f, 0.16f}, {0.26f, 0.32f}, {0.32f, 0.02f}, {0.14f, -0.24f}}, 0.3f, 0.45f);
+    const Shape wing =
+        Cut({{-0.3f, -0.24f}, {-0.12f, 0.16f}, {0.26f, 0.32f}, {0.32f, 0.02f}, {0.14f, -0.24f}}, 0.3f, 0.45f);
     const Shape upper = wing.Move(0.35f, 0.24f, 0), lower = wing.Scale(0.72f, -0.86f, 1).Move(0.26f, -0.24f, 0);
     return Polish(upper.Pair(), Aqua) + Polish(lower.Pair(), Orchid) +
            Polish(kit::Crystal(0.09f, 0.8f, 5), Gold).Move(0, 0, -0.1f);
@@ -173,7 +179,8 @@ Shape Signet() {
 Shape Seraph() {
     Shape wing;
     for (const float angle : {32.0f, 60.0f, 88.0f}) wing += Petal(0.12f, 0.82f - angle * 0.004f).Turn(0, 0, -angle);
-    return Polish(wing.Move(0.2f, -0.08f, 0.08f).Pair(), Frost) + Polish(kit::Crystal(0.27f, 1.1f, 6), Emerald).Move(0, -0.08f, -0.1f) +
+    return Polish(wing.Move(0.2f, -0.08f, 0.08f).Pair(), Frost) +
+           Polish(kit::Crystal(0.27f, 1.1f, 6), Emerald).Move(0, -0.08f, -0.1f) +
            Polish(Torus(0.2f, 0.04f, 10, 4).Turn(-12, 0, 0), Gold).Move(0, 0.6f, 0);
 }
 

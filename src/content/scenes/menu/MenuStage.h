@@ -11,8 +11,8 @@ struct RunnerScene;
 /// The stage's units to one of the interface.
 inline constexpr float StageUnit = 1.0f / 66;
 
-/// What lies over what, of the flat things on the stage. Crystals and their effects are at 0.
-enum StageOrder { SkyOrder = -4, TrayOrder, CellOrder, OfferOrder = 2, BadgeOrder };
+/// What lies over what, of the flat things on the stage. Crystals and their effects are at 0, and their numbers at 2.
+enum StageOrder { SkyOrder = -4, TrayOrder, CellOrder, OfferOrder = 1, BadgeOrder = 3 };
 
 /// The sky, the camera, and the empty holders that the board and the heroes go into.
 void AddMenuStage(RunnerScene& s);
@@ -20,7 +20,7 @@ void AddMenuStage(RunnerScene& s);
 void AddMergeBoard(RunnerScene& s);
 
 /// A canvas on the stage whose units are as large as the screen's.
-engine::SceneObject& AddStageCanvas(RunnerScene& s, engine::SceneObject& parent, std::string name, engine::Vec3 position,
-                                    engine::Vec2 size, StageOrder order);
+engine::SceneObject& AddStageCanvas(RunnerScene& s, engine::SceneObject& parent, std::string name,
+                                    engine::Vec3 position, engine::Vec2 size, StageOrder order);
 
 }  // namespace scenes

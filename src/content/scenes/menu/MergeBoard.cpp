@@ -48,14 +48,15 @@ struct PriceTable {
     }
 };
 
-Image& AddPlate(SceneObject& parent, const char* name, const kit::Place& place, Color color, float radius, kit::Finish finish) {
+Image& AddPlate(SceneObject& parent, const char* name, const kit::Place& place, Color color, float radius,
+                kit::Finish finish) {
     return kit::Stretched(parent, name, place, kit::PanelSprite(color, radius, finish));
 }
 
 void AddMergeBurst(SceneObject& burst, CellFeedback& feedback) {
-    kit::Flash(burst, {.color = palette::White, .scale = 2.2f});
-    kit::Twinkles(burst, {.color = palette::White, .count = 10, .scale = 1.7f});
-    feedback.tinted = {kit::Ring(burst, {.color = palette::White, .scale = 1.7f}),
+    kit::Flash(burst, {.position = {0, 0, 2}, .color = palette::White, .scale = 2.6f});
+    kit::Twinkles(burst, {.color = palette::White, .count = 5, .scale = 2});
+    feedback.tinted = {kit::Ring(burst, {.color = palette::White, .scale = 2.2f}),
                        kit::Sparks(burst, {.color = palette::White, .count = 16, .scale = 1.8f}),
                        kit::Debris(burst, kit::Crystal(0.4f, 1.3f, 4).Glowing(0.7f), {.count = 10, .scale = 1.2f})};
 }
@@ -63,7 +64,8 @@ void AddMergeBurst(SceneObject& burst, CellFeedback& feedback) {
 /// Gives a cell its hollow on `face`, its hit area, and its answers to a drag.
 CellFeedback& AddWell(RunnerScene& s, GridPart& cell, SceneObject& face, Vec2 hitSize) {
     SceneObject& object = cell.Object();
-    cell._collider = kit::Trigger(object, {.size = {hitSize, 0.2f}, .center = BehindCrystal, .layer = Layers::MergeGrid});
+    cell._collider =
+        kit::Trigger(object, {.size = {hitSize, 0.2f}, .center = BehindCrystal, .layer = Layers::MergeGrid});
 
     SceneObject& well = AddPlate(face, "Well", {.size = Vec2(WellSize)}, WellColor, 18, kit::Finish::Sunken).Object();
     auto& feedback = object.Add<CellFeedback>();
@@ -96,7 +98,8 @@ void AddCells(RunnerScene& s, StageLayout& layout) {
         const std::string id = fmt::format("Cell{}", i + 1);
         GridPart& cell = grid.AddChild(id, Vec3(at.x * Pitch, middle + at.y * Pitch, 0)).Add<GridPart>();
         cell.ID = id;
-        AddWell(s, cell, AddStageCanvas(s, cell.Object(), "Face", BehindCrystal, Vec2(WellSize), CellOrder), Vec2(Pitch));
+        AddWell(s, cell, AddStageCanvas(s, cell.Object(), "Face", BehindCrystal, Vec2(WellSize), CellOrder),
+                Vec2(Pitch));
         s.merge._gridsThatCanBeCombined.push_back(cell);
         s.merge._allGridParts.push_back(cell);
     }
@@ -104,17 +107,23 @@ void AddCells(RunnerScene& s, StageLayout& layout) {
 
 /// A card that says which part of the hand it feeds, and shows the faint picture of the first crystal it takes.
 void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
-    SceneObject& face = AddStageCanvas(s, slot.Object().SetLocalScale(1.08f), "Face", BehindCrystal, Vec2(WellSize), CellOrder);
-    SceneObject& card = AddPlate(face, "Card", {.at = {0, -7}, .size = {106, 168}}, palette::Action, 22, kit::Finish::Raised).Object();
+    SceneObject& face =
+        AddStageCanvas(s, slot.Object().SetLocalScale(1.08f), "Face", BehindCrystal, Vec2(WellSize), CellOrder);
+    SceneObject& card =
+        AddPlate(face, "Card", {.at = {0, -7}, .size = {106, 168}}, TrayColor, 22, kit::Finish::Raised).Object();
     kit::Label(card, part, {kit::Top, {0, -20}, {90, 22}}, {.size = 19});
     slot._levelRangeText = kit::Label(card, "", {kit::Bottom, {15, 29}, {60, 38}}, {.size = 16, .name = "Range"});
     slot._levelRangeText->lineSpacing = 0.92f;
-    SceneObject& badge = AddPlate(card, "Badge", {kit::Bottom, {-27, 29}, {32, 32}}, WellColor, 16, kit::Finish::Sunken).Object();
+    SceneObject& badge =
+        AddPlate(card, "Badge", {kit::Bottom, {-27, 29}, {32, 32}}, WellColor, 16, kit::Finish::Sunken).Object();
     slot._levelText = kit::Label(badge, "0", kit::Inset(2), {.size = 21, .name = "Level"});
 
     CellFeedback& feedback = AddWell(s, *slot._gridPart, face, {1.9f, 2.8f});
-    feedback.whileEmpty = kit::Picture(face, "Wanted", {.size = {62, 62}}, templates::CrystalIcon(slot.MinLevel), palette::White.WithAlpha(0.28f)).Object();
-    SceneObject& full = AddPlate(face, "Full", {.at = {0, 84}, .size = {68, 28}}, palette::Good, 14, kit::Finish::Card).Object();
+    feedback.whileEmpty = kit::Picture(face, "Wanted", {.size = {62, 62}}, templates::CrystalIcon(slot.MinLevel),
+                                       palette::White.WithAlpha(0.4f))
+                              .Object();
+    SceneObject& full =
+        AddPlate(face, "Full", {.at = {0, 84}, .size = {68, 28}}, palette::Good, 14, kit::Finish::Card).Object();
     kit::Label(full, "MAX", {}, {.size = 19});
     full.SetActive(false).Add<BounceAnimation>();
     feedback.whileFull = full;
@@ -164,18 +173,22 @@ void AddStats(RunnerScene& s, StageLayout& layout) {
     stats._filledDamage = AddStatBar(row, "DAMAGE", "💥", Color::Hex(0xFF7A45), -188);
     stats._filledFireRate = AddStatBar(row, "FIRE RATE", "⏩", palette::Sky, -50);
     stats._filledRange = AddStatBar(row, "RANGE", "🎯", palette::Good, 88);
-    stats._income = kit::Pill(row, "Income", {.at = {212, 0}, .size = {92, 32}}, {.icon = kit::icon::Coin, .color = palette::Ink}).label;
+    stats._income =
+        kit::Pill(row, "Income", {.at = {212, 0}, .size = {92, 32}}, {.icon = kit::icon::Coin, .color = palette::Ink})
+            .label;
     s.merge._weaponStats = s.merge._selector->_weaponStats = stats;
 }
 
 void AddOffer(RunnerScene& s) {
-    SceneObject& offer = AddStageCanvas(s, *s.loadout->_gridObject, "CrystalOffer", {}, {88, 88}, OfferOrder).SetActive(false);
+    SceneObject& offer =
+        AddStageCanvas(s, *s.loadout->_gridObject, "CrystalOffer", {}, {88, 88}, OfferOrder).SetActive(false);
     kit::Tappable(offer);
     offer.Add<BounceAnimation>();
-    kit::Picture(offer, "Track", kit::Inset(-6), kit::RingSprite(), palette::Ink.WithAlpha(0.6f));
-    s.merge._crystalRvButtonFill = kit::Picture(offer, "Countdown", kit::Inset(-6), kit::RingSprite(), palette::Gold);
+    kit::Picture(offer, "Track", kit::Inset(-3), kit::RingSprite(), palette::Ink.WithAlpha(0.6f));
+    s.merge._crystalRvButtonFill = kit::Picture(offer, "Countdown", kit::Inset(-3), kit::RingSprite(), palette::Gold);
     s.merge._crystalRvButtonFill->fillMode = FillMode::Radial;
-    SceneObject& tag = AddPlate(offer, "Tag", {kit::Top, {8, 2}, {70, 26}}, palette::Good, 13, kit::Finish::Card).Object();
+    SceneObject& tag =
+        AddPlate(offer, "Tag", {kit::Top, {8, -6}, {70, 26}}, palette::Good, 13, kit::Finish::Card).Object();
     kit::Label(tag, "FREE", kit::Inset(12, 0, 2, 0), {.size = 17});
     kit::Icon(tag, kit::icon::Video, {kit::Left, {-2, 0}, {32, 32}}).Object().SetName("Video");
     s.merge._crystalRvButton = offer;
@@ -185,9 +198,9 @@ void AddOffer(RunnerScene& s) {
 void AddExperienceBadge(RunnerScene& s) {
     auto& experience = s.AddManager<ExpCanvas>("ExpCanvas");
     SceneObject& canvas = AddStageCanvas(s, experience.Object(), "Canvas", {}, {1, 1}, BadgeOrder).SetLocalScale(0.26f);
-    experience.image = kit::Icon(canvas, kit::icon::Star, {.size = {6, 6}});
+    experience.image = kit::Icon(canvas, kit::icon::Star, {.size = {5, 5}});
     SceneObject& badge = experience.image->Object().SetLocalScale(0);
-    experience.texts = {kit::Label(badge, "+XP", {.at = {7, 0}}, {.size = 4.4f, .color = palette::Gold})};
+    experience.texts = {kit::Label(badge, "+XP", {.at = {6, 0}}, {.size = 3.8f, .color = palette::Gold})};
 }
 
 }  // namespace

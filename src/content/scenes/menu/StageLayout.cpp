@@ -14,7 +14,7 @@ constexpr Vec2 Reference{540, 960};
 constexpr float TabletWidth = 660;
 constexpr float TrayRim = 10, StatsHeight = 56, TitleHeight = 46;
 /// The height of the hero's room to each unit of its hand's scale.
-constexpr float RoomPerHandScale = 58;
+constexpr float RoomPerHandScale = 64;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ float StageLayout::PlaceBoard(Vec2 screen, float bottom) {
 void StageLayout::PlaceHero(Vec2 screen, float bottom) {
     const float top = screen.y / 2 - screens::TopBarHeight - TitleHeight;
     stand->SetLocalPosition({stand->LocalPosition().x, (top + bottom) / 2 * StageUnit, 0});
-    for (const Ref<SceneObject>& hand : hands) hand->SetLocalScale(std::min((top - bottom) / RoomPerHandScale, 6.2f));
+    for (const Ref<SceneObject>& hand : hands) hand->SetLocalScale(std::min((top - bottom) / RoomPerHandScale, 5.8f));
 
     const float aside = std::min(screen.x / 2 - 74, 250.0f) * StageUnit;
     for (const Ref<SceneObject>& slot : leftSlots) slot->SetLocalPosition({-aside, -0.4f, 0});

@@ -57,6 +57,15 @@ AnimationClip Attack(const HeroModel& model, Gesture gesture) {
     return clip;
 }
 
+/// A leap and a wave, with the fingers drumming.
+AnimationClip Cheer() {
+    AnimationClip clip = AnimationClip::Once(0.9f);
+    clip.Move("Arm", {{0, {}}, {0.15f, {0, 0, -0.25f}}, {0.45f, {0, 0, 0.45f}}, {1, {}}});
+    clip.Swing("Wrist", {0, 22, 0}, 0, 2);
+    for (int joint = bone::Fingers; joint < bone::Count; ++joint) clip.Swing(BoneName(joint), {18, 0, 0}, 0, 3);
+    return clip;
+}
+
 void AddMuzzleFlash(SceneObject& puppet, const HeroModel& model, Vec3 position) {
     ParticleSystem& flash =
         kit::Flash(puppet, {.position = position, .color = model.accent.Lighter(0.55f), .scale = 1.3f});
@@ -109,6 +118,7 @@ HandPuppet AddHandPuppet(SceneObject& parent, const HeroModel& model, Gesture ge
     Animator& animator = root.Add<Animator>();
     animator.graph = Animations(
         {{"Idle", Sway()},
+         {.name = "Okay", .clip = Cheer(), .next = "Idle"},
          {.name = "Attack", .clip = Attack(model, gesture), .next = "Idle", .speedFrom = "animSpeed", .fade = 0.03f}});
     animator.SetFloat("animSpeed", 1.6f);
     puppet.animator = animator;

@@ -13,6 +13,7 @@ void Chest::OnCreate() {
 
 void Chest::OnEnable() {
     Object().SetLocalScale(CpiManager::Instance().CpiModeActive ? 1.3f : 0.8f);
+    _fireball->SetLocalScale(1);
 }
 
 void Chest::SetLevel(int level) {

@@ -26,6 +26,7 @@ public:
     bool IsEmpty() const { return !_chest; }
     engine::Ref<::Slot> Slot() const { return _slot; }
     bool HasSlot() const { return bool(_slot); }
+    engine::Vec3 CrystalPosition() const { return Object().ToWorld(CrystalPlace); }
 
     int MinLevel() const;
     int MaxLevel() const;

@@ -56,10 +56,13 @@ Ref<GridPart> MergeManager::_emptyGrid() const {
     return {};
 }
 
-Chest& MergeManager::GetChest(int level) const {
+int MergeManager::LookOfLevel(int level, int templateCount) {
     constexpr int RepeatedLooks = 7;
-    const int count = _chests.Count();
-    const int look = level <= count ? level - 1 : count - RepeatedLooks + (level - 1) % RepeatedLooks;
+    return level <= templateCount ? level - 1 : templateCount - RepeatedLooks + (level - 1) % RepeatedLooks;
+}
+
+Chest& MergeManager::GetChest(int level) const {
+    const int look = LookOfLevel(level, _chests.Count());
     Chest& crystal = *LevelManager::Instance().GetOrAddPool(_chests[look]->Object(), {}, 0).Get().Get<Chest>();
     crystal.SetLevel(level);
     return crystal;

@@ -58,7 +58,11 @@ public:
     // The board
 
     engine::Ref<GridPart> FindGrid(std::string_view id) const;
-    /// A crystal from its pool, lying nowhere yet. Levels past the last template wear the last seven looks in turn.
+    /// The first plain cell that is neither taken nor under the offer, if any.
+    engine::Ref<GridPart> _emptyGrid() const;
+    /// Which of so many templates a level wears. Levels past the last take the last seven in turn.
+    static int LookOfLevel(int level, int templateCount);
+    /// A crystal from its pool, lying nowhere yet.
     Chest& GetChest(int level) const;
     /// Makes one crystal of the next level on `second`, if the two are equal.
     void MergeChest(GridPart& first, GridPart& second);
@@ -106,7 +110,6 @@ private:
     bool _hasGift() const;
     bool _canPurchaseChest() const { return _emptyGrid() && (_hasMoney() || _hasGift() || _rvActive); }
     bool IsFree(const GridPart& cell) const;
-    engine::Ref<GridPart> _emptyGrid() const;
     engine::Ref<GridPart> _emptyRandomGrid() const;
 
     void PlaceNewChest(GridPart& cell, int level) const;

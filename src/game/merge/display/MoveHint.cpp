@@ -18,7 +18,7 @@ constexpr float NovicePatience = 0.7f, Patience = 6;
 constexpr float DragSeconds = 1.7f, TapSeconds = 0.8f;
 
 /// In the order of MergeAdvice::Purpose.
-constexpr const char* Captions[] = {"Drag to merge!", "Drag it into a slot!", "Make room for a better one!"};
+constexpr const char* Captions[] = {"Drag to merge!", "Drag it into a slot!", "Make room in the slot!"};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ bool MoveHint::Suggest(float seconds) {
         return true;
     }
     if (!board.CanBuyOutright()) return false;
-    const Vec2 button = board.GetBuyButton()->Get<UiRect>()->LocalToScreen({76, -14});
+    const Vec2 button = board.GetBuyButton()->Get<UiRect>()->LocalToScreen({92, 12});
     Mime(DataManager::Instance().Gifts.empty() ? "Buy a crystal!" : "Open your gift!", button, button, seconds);
     return true;
 }

@@ -18,8 +18,9 @@ private:
     void OnEnable() override { _idleSeconds = 0; }
     void OnFrame() override;
 
-    /// Between two screen points; a tap when they are the same. False when there is nothing to suggest.
+    /// False when there is nothing to suggest.
     bool Suggest(float seconds);
+    /// A drag between two screen points, or a tap when they are the same.
     void Mime(const char* text, engine::Vec2 from, engine::Vec2 to, float seconds);
 
     float _idleSeconds = 0;
