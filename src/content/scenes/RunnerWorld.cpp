@@ -64,7 +64,10 @@ Spawner& AddSpawner(SceneObject& escort, const Feed& feed) {
 void AddSweeper(SceneObject& escort) {
     constexpr float Behind = 10;  // Out of sight, even after the row has been thrown back.
     SceneObject& sweeper = escort.AddChild("Sweeper", Vec3(0, RoadY, -Behind));
-    kit::Trigger(sweeper, {.size = {30, 30, 1}, .layer = Layers::Sweeper});
+    // It holds all that lies ahead. Were it a thin gate, a row that is thrown back would draw it off the piece of road
+    // that it had just reached, and sweep that away from under the hands.
+    constexpr float Length = 2 * RoadFeedAhead;
+    kit::Trigger(sweeper, {.size = {30, 60, Length}, .center = {0, 0, Length / 2}, .layer = Layers::Sweeper});
     sweeper.Add<PoolableObjectDestroyer>();
 }
 

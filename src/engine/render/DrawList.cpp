@@ -13,7 +13,7 @@ namespace {
 /// Past this many triangles in the shadow map, the further small things cast a blob instead of their shape.
 constexpr int ShadowTriangleBudget = 14000;
 constexpr int LeanShadowBudget = 5000;  ///< The same, in a picture that is over its budget.
-constexpr int LeanParticleBudget = 7000;
+constexpr int LeanParticleBudget = 7000, LeastParticleBudget = 2000;
 constexpr float LargestBlob = 4;  ///< Metres.
 /// Effects are sorted exactly against this many of the nearest panes and texts; those beyond share their draws.
 constexpr int EffectBands = 5;
@@ -269,12 +269,13 @@ void DrawList::KeepToBudget() {
     ChooseShadows(std::clamp(TriangleBudget - shown, LeanShadowBudget, ShadowTriangleBudget));
 
     int excess = shown + triangles(_shadows) - TriangleBudget;
-    if (excess > 0) excess -= ThinParticles(excess);
-    if (excess > 0) SimplifyMeshes(excess);
+    if (excess > 0) excess = ThinParticles(excess, LeanParticleBudget);
+    if (excess > 0) excess = SimplifyMeshes(excess);
+    if (excess > 0) ThinParticles(excess, LeastParticleBudget);
 }
 
 /// The smallest go first: most of them are about to vanish anyway.
-int DrawList::ThinParticles(int excess) {
+int DrawList::ThinParticles(int excess, int keep) {
     _ranked.clear();
     int total = 0;
     for (Item& item : _solids) {
@@ -285,15 +286,15 @@ int DrawList::ThinParticles(int excess) {
     std::ranges::sort(_ranked);
     int saved = 0;
     for (const auto& [size, item] : _ranked) {
-        if (saved >= std::min(excess, total - LeanParticleBudget)) break;
+        if (saved >= std::min(excess, total - keep)) break;
         saved += std::exchange(item->triangles, 0);
     }
     std::erase_if(_solids, [](const Item& item) { return item.triangles == 0; });
-    return saved;
+    return excess - saved;
 }
 
 /// The furthest go first.
-void DrawList::SimplifyMeshes(int excess) {
+int DrawList::SimplifyMeshes(int excess) {
     _ranked.clear();
     for (Item& item : _solids) {
         if (item.plainMesh) _ranked.emplace_back(-item.depth, &item);
@@ -307,6 +308,7 @@ void DrawList::SimplifyMeshes(int excess) {
         item->mesh = &plain;
         item->key.mesh = plain.get();
     }
+    return excess;
 }
 
 void DrawList::ChooseShadows(int budget) {

@@ -36,7 +36,7 @@ struct MeshDraw {
     Vec2 wipeSpan{0, 1};  ///< The stretch of the material's cut-off that this piece covers.
     int firstBone = -1;   ///< From `DrawList::NextBone`. The matrix then only tells whether it is mirrored.
     Vec4 shapeWeights;
-    const MeshPtr* plainMesh = nullptr;  ///< May be drawn instead when the picture is over its budget. Of one part.
+    const MeshPtr* plainMesh = nullptr;   ///< May be drawn instead when the picture is over its budget. Of one part.
     const MeshPtr* shadowMesh = nullptr;  ///< Casts the shadow in its place, and has the same sub-meshes.
     bool isEffect = false;                ///< Casts no shadow, and is sorted as loosely as particles are.
 };
@@ -171,9 +171,9 @@ private:
     void AddEffectItem(uint32_t firstIndex);
 
     void KeepToBudget();
-    /// Answers with the triangles saved.
-    int ThinParticles(int excess);
-    void SimplifyMeshes(int excess);
+    /// These two answer with what is left of the excess of triangles.
+    int ThinParticles(int excess, int keep);
+    int SimplifyMeshes(int excess);
     void ChooseShadows(int budget);
     void AddBlob(const Bounds& bounds);
     void GroupSolids(std::vector<Item>& items);

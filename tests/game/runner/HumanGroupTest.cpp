@@ -104,6 +104,15 @@ TEST_F(HumanGroupTest, DebuffsTheRowOnce) {
     EXPECT_EQ(Row().debuffIndex, 1);
 }
 
+TEST_F(HumanGroupTest, ThrowingTheRowBackLeavesTheRoadUnderIt) {
+    StartRun();
+    Game().ObstacleSpawner->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([] { return Row().Position().z > 26; }));  // The sweeper has just reached the second piece.
+    Row().Rebound(false);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Physics::Raycast({Row().Position(), axis::Down}, 2, Layers::Mask(Layers::Road)));
+}
+
 TEST_F(HumanGroupTest, FeverVictimsAreNotTakenFromTheirNextCrowd) {
     HumanGroup& first = PlaceCrowd(9);
     EXPECT_FALSE(ShootRocket(*first.humans[0]));

@@ -80,9 +80,9 @@ Shape MaskedHead(const BanditLook& look, const Outline& profile, int sides) {
     });
 }
 
-/// A flat strand of a web.
+/// A flat strand of yarn.
 Shape Strand(Vec3 from, Vec3 to) {
-    return Quad(0.016f, Distance(from, to) + 0.01f)
+    return Quad(0.026f, Distance(from, to) + 0.01f)
         .Turn(90, 0, 0)
         .Turn(0, 0, Degrees(std::atan2(from.x - to.x, to.y - from.y)))
         .Move((from + to) / 2.0f);
@@ -131,13 +131,14 @@ Shape Web(float wrap) {
     float inner = 0;
     for (const float share : {0.3f, 0.58f, 0.86f}) {
         const float r = Radius * share;
-        const Vec3 sag = (axis::Up + next) * r * 0.44f;
-        sector += Strand(axis::Up * inner, axis::Up * r) + Strand(axis::Up * r, sag) + Strand(sag, next * r);
+        const Vec3 loop = (axis::Up + next) * r * 0.6f;
+        sector += Strand(axis::Up * inner, axis::Up * r) + Strand(axis::Up * r, loop) + Strand(loop, next * r);
         inner = r;
     }
     sector += Strand(axis::Up * inner, axis::Up * Radius);
+    const auto shade = [](Vec3 p) { return palette::White.Darker(Length(p) * 0.3f); };
     const auto drawBack = [&](Vec3 p) { return Vec3(p.x, p.y, -wrap * 1.1f * (p.x * p.x + p.y * p.y)); };
-    return sector.Around(Spokes, axis::Forward).Warp(drawBack).Glowing(0.8f);
+    return sector.Around(Spokes, axis::Forward).Warp(drawBack).PaintBy(shade).Glowing(0.8f);
 }
 
 Shape LootSack() {

@@ -44,7 +44,7 @@ kit::Shape Bandit(const BanditLook& look);
 kit::Shape DistantBandit(const BanditLook& look);
 kit::Shape BanditSkeleton();
 
-/// Upright, round its origin. With `wrap` 1 its rim is drawn back, as over a body behind it.
+/// A crocheted net, white, upright and round its origin. With `wrap` 1 its rim is drawn back, as over a body behind it.
 kit::Shape Web(float wrap);
 kit::Shape LootSack();
 /// The cord and the coin that go on the sack.

@@ -27,8 +27,10 @@ Shape Chequers(int columns, int rows, float size) {
 Shape Coin() {
     const Shape disc =
         Lathe({{0, -0.03f}, {0.18f, -0.03f}, {0.24f, -0.05f}, {0.24f, 0.05f}, {0.18f, 0.03f}, {0, 0.03f}}, 10, 10);
-    const auto colorAt = [](Vec3 p) { return Length({p.x, 0, p.z}) < 0.16f ? DeepGold : palette::Gold; };
-    return (disc.PaintFaces(colorAt).Turn(90, 0, 0) + Star(0.13f, 0.13f).Paint(palette::Gold.Lighter(0.45f)))
+    const auto colorAt = [](Vec3 p) {
+        return Length({p.x, 0, p.z}) < 0.16f ? Color::Hex(0xF7BC1E) : palette::Gold.Lighter(0.15f);
+    };
+    return (disc.PaintFaces(colorAt).Turn(90, 0, 0) + Star(0.15f, 0.13f).Paint(palette::Gold.Lighter(0.6f)))
         .Glowing(0.4f);
 }
 
@@ -37,19 +39,17 @@ Shape Diamond() {
 }
 
 Shape TankBody() {
-    const Outline profile{
-        {TankRadius * 0.88f, 0}, {TankRadius, 0.35f}, {TankRadius, 0.85f}, {TankRadius * 0.88f, TankHeight - 0.05f}};
-    return Lathe(profile, 12).Gradient(Color::Hex(0xA9ADC8), palette::White);
+    const float r = TankRadius, top = TankHeight;
+    const Shape barrel = Lathe({{r * 0.88f, 0}, {r, 0.35f}, {r, 0.85f}, {r * 0.9f, top - 0.05f}}, 12);
+    return barrel.Gradient(Color::Hex(0xA9ADC8), palette::White) +
+           Disc(r * 0.9f, Color::Hex(0x9095B8), palette::White, 12).Move(0, top - 0.03f, 0);
 }
 
 Shape TankTrim() {
     const float r = TankRadius, top = TankHeight;
-    const Shape foot = Lathe({{r * 0.98f, 0}, {r * 0.99f, 0.13f}, {r * 0.88f, 0.17f}}, 12).Paint(DeepGold);
-    const Shape lid = Lathe({{r * 0.97f, top - 0.15f}, {r * 0.95f, top}, {r * 0.76f, top}, {0, top - 0.04f}}, 12)
-                          .PaintFaces([&](Vec3 p) {
-                              return Length({p.x, 0, p.z}) < r * 0.7f ? DeepGold : palette::Gold;
-                          });
-    return foot + lid + Box({0.94f, 0.58f, 0.3f}, 0.09f).Move(0, 0.68f, 0.11f - r).Paint(palette::Ink);
+    const Shape foot = Lathe({{r * 0.98f, 0}, {r * 0.98f, 0.09f}, {r * 0.88f, 0.12f}}, 12).Paint(DeepGold);
+    const Shape rim = Lathe({{r * 0.96f, top - 0.1f}, {r * 0.95f, top}, {r * 0.83f, top}}, 12).Paint(palette::Gold);
+    return foot + rim + Box({0.86f, 0.52f, 0.3f}, 0.09f).Move(0, 0.72f, 0.11f - r).Paint(palette::Ink);
 }
 
 Shape FinishStrip(float width) {
@@ -65,7 +65,7 @@ Shape FinishTower() {
         stripe.Move(0, 0.4f, 0).Row(5, {0, 0.6f, 0}).Paint(palette::Action),
         stripe.Move(0, 0.7f, 0).Row(4, {0, 0.6f, 0}),
         Star(0.36f, 0.22f).Move(0, 3.22f, 0).Paint(palette::Gold).Glowing(0.4f),
-        Chequers(5, 3, 0.24f).Turn(-90, 0, 0).Move(-0.76f, 2.5f, 0).Warp(wave).TwoSided(),
+        Chequers(4, 3, 0.22f).Turn(-90, 0, 0).Move(0.6f, 2.5f, 0).Warp(wave).TwoSided(),
         Lathe({{0.08f, 0}, {0.11f, 0.3f}, {0.24f, 0.55f}, {0, 0.45f}}, 8)
             .Turn(0, 0, 35)
             .Move(-0.1f, 0.6f, -0.1f)

@@ -15,7 +15,7 @@ kit::Shape Diamond();
 
 /// White, for its row's colour to tint.
 kit::Shape TankBody();
-/// The hoops, the lid and the plate that carries the number.
+/// The hoops and the plate that carries the number.
 kit::Shape TankTrim();
 
 /// A chequered strip that lies across the road.

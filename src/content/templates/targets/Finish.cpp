@@ -104,7 +104,7 @@ MoneyTank& AddTank(SceneObject& rows, int row, int lane, const MaterialPtr& pain
 
     MoneyTank& tank = root.Add<MoneyTank>();
     tank._powerText = kit::WorldLabel(
-        look, "", {.position = {0, 0.68f, -models::TankRadius - 0.06f}, .size = 0.6f, .box = {0.86f, 1}});
+        look, "", {.position = {0, 0.72f, -models::TankRadius - 0.06f}, .size = 0.6f, .box = {0.8f, 1}});
     tank._moneyPrefab = root.AddChild("Coin", BuildCoin).SetLocalScale(1 / RowSpacing).Get<Money>();
     tank._gemPrefab = root.AddChild("Gem", BuildGem).SetLocalScale(1 / RowSpacing).Get<Gem>();
     return tank;

@@ -34,8 +34,7 @@ AnimationClip ShootAndPass(GateEnumType kind) {
         .Scale(
             "Gate",
             {{0, Vec3(0)}, {0.06f, Vec3(1)}, {Run + 0.1f, Vec3(1)}, {Run + 0.16f, Vec3(1.2f)}, {Run + 0.22f, Vec3(0)}})
-        .Move("Hand", {{0, {}}, {Run, {}}, {Run + 0.18f, {0, 120, 0}}, {1, {}}})
-        .Scale("Hand", {{Run, Vec3(1)}, {Run + 0.2f, Vec3(1.35f)}, {1, Vec3(1)}});
+        .Move("Hand", {{0, {}}, {Run, {}}, {Run + 0.22f, {0, 44, 0}}, {1, {}}});
     for (int hits = 0; hits <= Shots; ++hits) {
         clip.Call(float(hits) * ShotShare, [value = ValueAfter(kind, hits)](SceneObject& root) {
             root.FindDescendant("Value")->Get<Text>()->text = value;

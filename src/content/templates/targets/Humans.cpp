@@ -7,6 +7,7 @@
 #include "content/kit/Model.h"
 #include "content/models/targets/Bandit.h"
 #include "content/templates/Fleeting.h"
+#include "content/templates/Heroes.h"
 #include "content/templates/RowEffects.h"
 #include "content/templates/targets/BanditMoves.h"
 #include "engine/animation/Animator.h"
@@ -59,7 +60,10 @@ void AddWebs(Human& human, SceneObject& hips) {
     constexpr Vec3 Chest{0, 0.2f, 0.24f};
     human.jointedWebBack = kit::Skinned(
         hips, Web(0), {}, {Web(0.35f)},
-        {.name = "Web", .position = Chest, .material = Share(Material{.doubleSided = true}), .castShadows = false});
+        {.name = "Web",
+         .position = Chest,
+         .material = Share(Material{.color = HeroColor(SuperHeroType::Weblin).Lighter(0.25f), .doubleSided = true}),
+         .castShadows = false});
     human.jointedWeb = hips.AddChild("Web Size", Chest).SetLocalScale(1.4f).Add<SkinnedMeshRenderer>();
     human.jointedWebBack->SetEnabled(false);
     human.jointedWeb->SetEnabled(false);
@@ -68,13 +72,15 @@ void AddWebs(Human& human, SceneObject& hips) {
 void AddElementLooks(Human& human, SceneObject& view, const Bones& bones) {
     human.skinDefaultMaterial = kit::Toy();
     human.iceMat = Share(Material{.color = Color::Hex(0x3A5A70), .emission = Color::Hex(0x6FBEE8), .gloss = 1});
-    human.skinTransparentMaterial = Share(
-        Material{.shading = Shading::Glass, .color = Color::Hex(0x2A2CB0, 0.3f), .emission = Color::Hex(0x0A0A30)});
-    human.skeletonMesh = kit::Skinned(view, BanditSkeleton(), bones, {}, {.name = "Skeleton", .castShadows = false})
-                             .Object()
-                             .SetActive(false);
+    human.skinTransparentMaterial =
+        Share(Material{.shading = Shading::Transparent, .color = Color::Hex(0x14145A, 0.85f)});
+    const MaterialPtr xRay = Share(Material{.shading = Shading::Transparent, .depthTest = false});
+    SkinnedMeshRenderer& skeleton =
+        kit::Skinned(view, BanditSkeleton(), bones, {}, {.name = "Skeleton", .material = xRay});
+    skeleton.sortingOrder = 1;
+    human.skeletonMesh = skeleton.Object().SetActive(false);
     kit::Sparks(*human.skeletonMesh, {.position = {0, 0.4f, 0}, .color = LightningColor, .rate = 14, .scale = 0.7f});
-    ParticleSystem& flames = kit::Fire(*bones[Hips], {.position = {0, 0.15f, 0}, .rate = 18, .scale = 1.3f});
+    ParticleSystem& flames = kit::Fire(*bones[Hips], {.position = {0, 0.15f, 0}, .rate = 18, .scale = 1.05f});
     flames.Object().SetActive(false);
     human.particles = {{{flames}}, {}, {}};
 }

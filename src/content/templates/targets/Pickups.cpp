@@ -23,8 +23,7 @@ constexpr float LyingSeconds = 12;
 void AddLook(SceneObject& root, const MeshPtr& mesh, int layer) {
     // Wide, since every hand of the row seems to touch it, and deep, so that it is caught while it still hops.
     kit::Trigger(root, {.size = {1.3f, 5, 0.8f}, .center = {0, -1.5f, 0}, .layer = layer});
-    SceneObject& model =
-        kit::Mesh(root, mesh, {.position = {0, 0.3f, 0}, .scale = 1.2f, .material = kit::Glossy()}).Object();
+    SceneObject& model = kit::Mesh(root, mesh, {.position = {0, 0.24f, 0}, .material = kit::Glossy()}).Object();
     kit::Animate(model, AnimationClip::Loop(2).Swing("", {0, 50, 0}).Bob("", {0, 0.04f, 0}, 0, 2));
 }
 
