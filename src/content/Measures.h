@@ -17,6 +17,7 @@ inline constexpr float PieceLength = 20;  ///< A piece's origin is its middle.
 // The belt left of the road on which charge cubes travel. Nothing on the layer Gate may reach into it.
 inline constexpr float FeverLaneX = -2.75f;
 inline constexpr float FeverLaneWidth = 1;
+inline constexpr float BeltArrowSpacing = 1.25f;
 
 // Items side by side: a pair fills the road, three share it.
 inline constexpr float PairX = 1.08f;

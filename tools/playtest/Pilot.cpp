@@ -8,6 +8,8 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/motion/InputManager.h"
 #include "game/runner/Layers.h"
+#include "game/runner/fever/FeverGate.h"
+#include "game/runner/fever/TeseractRocket.h"
 #include "game/runner/gates/Gate.h"
 #include "game/runner/player/Player.h"
 #include "game/runner/targets/Human.h"
@@ -45,16 +47,21 @@ float WorthOf(const Gate& gate, float hits) {
 float WorthOf(const Collider& collider, Player& row, float distance) {
     if (collider.Layer() == Layers::Gap) return Deadly;
     if (const Ref<Gate> gate = collider.GetInParent<Gate>()) return WorthOf(*gate, HitsOnTheWay(row, distance));
+    if (const Ref<FeverGate> gate = collider.Get<FeverGate>())
+        return 30 * float(gate->_feverLevel);  // Only open ones show.
+    if (collider.Get<TeseractRocket>()) return 14;
     // People pay when they are shot, and cost when they are run into.
     if (collider.Get<Human>()) return distance > 2.5f ? 1 : -3;
     return collider.Layer() == Layers::MoneyTank ? 0 : 2;
 }
 
 List<Sighting> LookAhead(Player& row) {
-    constexpr LayerMask Notable = MaskOf(Layers::Gap, Layers::Gate, Layers::DefaultCollision, Layers::Charge, Layers::Money, Layers::Gem);
+    constexpr LayerMask Notable =
+        MaskOf(Layers::Gap, Layers::Gate, Layers::DefaultCollision, Layers::Charge, Layers::Money, Layers::Gem);
     const Vec3 center(0, measures::RoadY, row.Position().z + SightDistance / 2 - 0.5f);
     List<Sighting> seen;
-    for (const Ref<Collider>& collider : Physics::OverlapBox(center, {measures::RoadWidth, 4, SightDistance + 1}, {}, Notable)) {
+    for (const Ref<Collider>& collider :
+         Physics::OverlapBox(center, {measures::RoadWidth, 4, SightDistance + 1}, {}, Notable)) {
         const Bounds bounds = collider->WorldBounds();
         const float distance = std::max(bounds.min.z - row.Position().z, 0.0f);
         seen.push_back({bounds, distance, WorthOf(*collider, row, distance)});
@@ -70,9 +77,12 @@ float Score(const List<Sighting>& seen, float from, float to) {
         const float left = thing.bounds.min.x - margin, right = thing.bounds.max.x + margin;
         const bool inLine = to >= left && to <= right;
         const bool beside = from < thing.bounds.min.x - RowReach || from > thing.bounds.max.x + RowReach;
-        const bool crossesGap = thing.worth == Deadly && beside && thing.distance < 3 && std::min(from, to) < thing.bounds.Center().x && std::max(from, to) > thing.bounds.Center().x;
+        const bool crossesGap = thing.worth == Deadly && beside && thing.distance < 3 &&
+                                std::min(from, to) < thing.bounds.Center().x &&
+                                std::max(from, to) > thing.bounds.Center().x;
         const float offCenter = std::abs(to - thing.bounds.Center().x) / std::max(right - left, 0.1f);
-        if (inLine || crossesGap) score += thing.worth * (inLine ? 1 - offCenter / 2 : 1) / ((2 + thing.distance) * (2 + thing.distance));
+        if (inLine || crossesGap)
+            score += thing.worth * (inLine ? 1 - offCenter / 2 : 1) / ((2 + thing.distance) * (2 + thing.distance));
     }
     return score;
 }
@@ -92,7 +102,8 @@ void SteerTowards(Driver& driver, Player& row, float x) {
     constexpr float Urgency = 9, TopSpeed = 7;
     const float speed = Clamp((x - row.Position().x) * Urgency, -TopSpeed, TopSpeed);
     const Vec2 drag(speed / row.Get<CharacterController>()->LeftRightSpeed * InputManager::Instance().SensitivityX, 0);
-    if (!driver.IsPressing() || !Rect{{}, Screen::Size()}.Contains(driver.Pointer() + drag)) driver.Press(Driver::PointAt(FingerRest));
+    if (!driver.IsPressing() || !Rect{{}, Screen::Size()}.Contains(driver.Pointer() + drag))
+        driver.Press(Driver::PointAt(FingerRest));
     driver.Move(driver.Pointer() + drag, 0);
 }
 
@@ -102,10 +113,12 @@ Vec2 ThickOfTheBoss(const Player& row) {
     List<Vec2> onBoss;
     for (int i = 0; i < Steps * Steps; ++i) {
         const Vec2 point = Screen::Size() * (Vec2(i % Steps, i / Steps) + 0.5f) / float(Steps);
-        if (Physics::Raycast(Camera::Main()->ScreenPointToRay(point), Infinity, row.layermask & MaskOf(Layers::Boss))) onBoss.push_back(point);
+        if (Physics::Raycast(Camera::Main()->ScreenPointToRay(point), Infinity, row.layermask & MaskOf(Layers::Boss)))
+            onBoss.push_back(point);
     }
     const auto company = [&](Vec2 point) {
-        return std::ranges::count_if(onBoss, [&](Vec2 other) { return glm::distance(point, other) < Screen::Width() / 6; });
+        return std::ranges::count_if(onBoss,
+                                     [&](Vec2 other) { return glm::distance(point, other) < Screen::Width() / 6; });
     };
     return onBoss.empty() ? Screen::Size() / 2.0f : *std::ranges::max_element(onBoss, {}, company);
 }
@@ -126,7 +139,8 @@ void PilotRun(Driver& driver) {
     Player& row = *GameManager::Instance().Player;
     if (row.reachedBoss) return ShootAtBoss(driver, row);
     const float line = BestLine(row);
-    for (int frame = 0; frame < 6 && GameManager::Instance().IsGameInProgress(); ++frame) SteerTowards(driver, row, line);
+    for (int frame = 0; frame < 6 && GameManager::Instance().IsGameInProgress(); ++frame)
+        SteerTowards(driver, row, line);
 }
 
 }  // namespace playtest

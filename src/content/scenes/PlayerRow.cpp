@@ -9,6 +9,7 @@
 #include "content/templates/Heroes.h"
 #include "content/templates/Road.h"
 #include "content/templates/RowEffects.h"
+#include "content/templates/fever/Elements.h"
 #include "engine/animation/Animator.h"
 #include "engine/storage/Stores.h"
 #include "game/core/characters/CharacterController.h"
@@ -21,7 +22,6 @@
 #include "game/runner/Layers.h"
 #include "game/runner/boss/HandRotationFollower.h"
 #include "game/runner/elements/ElementModeManager.h"
-#include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/BuffManager.h"
 #include "game/runner/player/FeedbackManager.h"
@@ -151,12 +151,12 @@ void AddRunner(RunnerScene& s, const Stats& perGateCount) {
 void AddModes(RunnerScene& s) {
     s.AddManager<BuffManager>("BuffManager");
     s.AddManager<CpiFeverModeManager>("CpiFeverModeManager");
-    s.AddManager<FeverModeManager>("FeverModeManager")._feverMoveSpeed = 2 * measures::RunSpeed;
 
     ElementModeManager& elements = s.AddManager<ElementModeManager>("ElementModeManager");
     elements._fireColor = templates::FireColor;
     elements._iceColor = templates::IceColor;
     elements._lightningColor = templates::LightningColor;
+    elements._fireParticle = templates::Flame();
     elements._elementModeParticles = templates::ElementBursts();
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/RunnerScene.h"
 
+#include "content/scenes/Fever.h"
 #include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Services.h"
@@ -55,6 +56,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     AddEffects,
     AddTargets,
     AddRunnerWorld,
+    AddFever,
     AddSounds,
     AddTouchInput,
 

@@ -8,6 +8,7 @@
 #include "content/scenes/road/Themes.h"
 #include "content/sounds/Effects.h"
 #include "content/sounds/Music.h"
+#include "content/templates/fever/Fuel.h"
 #include "content/templates/targets/Humans.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
@@ -108,6 +109,9 @@ void AddPoolHelper(RunnerScene& s, const LevelManager& levels) {
     for (const Ref<Human>& member : templates::CrowdMembers())
         helper.StartingObjects.push_back({.InitialCount = 40, .PoolableObjects = {member->Object()}});
     helper.StartingObjects.push_back({.InitialCount = 1, .PoolableObjects = {levels.DefaultFinishLine}});
+    helper.StartingObjects.push_back({.InitialCount = 3, .PoolableObjects = levels.Teseract.LevelItem->prefabs});
+    helper.StartingObjects.push_back({.InitialCount = 1, .PoolableObjects = levels.FeverGate.LevelItem->prefabs});
+    helper.StartingObjects.push_back({.InitialCount = 500, .PoolableObjects = {templates::LooseCube()}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/Showroom.h"
 
 #include "content/Measures.h"
+#include "content/scenes/Fever.h"
 #include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerWorld.h"
@@ -91,6 +92,7 @@ void BuildShowroom(Scene& scene, std::span<const Page> pages) {
     AddPlayerRow(s);
     AddEffects(s);
     AddTargets(s);
+    AddFever(s);
     s.game.Player->Object().SetActive(false);
     s.game._characterController->SetEnabled(false);
     AddSounds(s);

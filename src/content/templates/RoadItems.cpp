@@ -1,5 +1,7 @@
 #include "content/templates/RoadItems.h"
 
+#include "content/templates/fever/Fuel.h"
+#include "content/templates/fever/SetPieces.h"
 #include "content/templates/targets/Finish.h"
 #include "content/templates/targets/Gaps.h"
 #include "content/templates/targets/Gates.h"
@@ -31,6 +33,11 @@ const Listing Listings[] = {
     {"WideGap", {WideGap}},
     {"BagThief", {BagThief}},
     {"MotorcycleThief", {MotorcycleThief}},
+    {"FuelBlock", {FuelBlock}},
+    {"ChargeBlock", {ChargeBlock}},
+    {"FeverPiece", {FeverPiece}},
+    {"FireOrIce", {FireOrIce}},
+    {"FireIceOrLightning", {FireIceOrLightning}},
     {"Finish", {Finish}},
     // clang-format on
 };

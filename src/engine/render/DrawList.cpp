@@ -152,7 +152,7 @@ DrawList::Instance DrawList::InstanceOf(const MeshDraw& draw, const Material& ma
 }
 
 void DrawList::AddSubMesh(const MeshPtr& mesh, int part, const MeshDraw& draw) {
-    const Material& material = _subject.renderer->MaterialAt(part);
+    const Material& material = _subject.renderer->MaterialAt(draw.firstMaterial + part);
     const Instance instance = InstanceOf(draw, material);
     const int triangles = int(mesh->SubMeshAt(part).indexCount / 3);
     const bool solid = material.IsSolid();

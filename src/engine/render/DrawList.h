@@ -39,6 +39,7 @@ struct MeshDraw {
     const MeshPtr* plainMesh = nullptr;   ///< May be drawn instead when the picture is over its budget. Of one part.
     const MeshPtr* shadowMesh = nullptr;  ///< Casts the shadow in its place, and has the same sub-meshes.
     bool isEffect = false;                ///< Casts no shadow, and is sorted as loosely as particles are.
+    int firstMaterial = 0;                ///< Which of the renderer's materials the first sub-mesh takes.
 };
 
 /// A point on a ribbon.

@@ -37,11 +37,6 @@ Shape Patch(const Outline& outline) {
     return Extrude(outline, 0.002f).Turn(90, 0, 0);
 }
 
-Shape Chevron(float width, float thickness) {
-    const float half = width / 2, rise = width * 0.45f;
-    return Patch({{-half, 0}, {0, rise}, {half, 0}, {half, -thickness}, {0, rise - thickness}, {-half, -thickness}});
-}
-
 Shape Crescent() {
     Outline outline = Arc(0.85f, 50, 310, 12);
     const Outline bite = Arc(0.66f, 275, 85, 8, {0.42f, 0});
@@ -128,12 +123,9 @@ Shape Understructure(float length, float left, float right) {
     return girder + pillar.Move(middle, 0, (PieceLength - length) / 2).Row(pillars, {0, 0, PieceLength});
 }
 
-Shape FeverBelt(Color surface) {
-    const Color belt = Lerp(surface, palette::Panel, 0.62f);
-    const float width = FeverLaneWidth + 0.1f;
-    const Shape arrows = Chevron(0.5f, 0.2f).Move(0, PaintY, -9.4f).Row(16, {0, 0, 1.25f});
-    const Shape rail = Box({0.09f, 0.1f, PieceLength}).Move(width / 2 - 0.045f, 0.01f, 0);
-    return Shape{Quad(width, PieceLength).Paint(belt), arrows.Paint(belt.Lighter(0.28f)), rail}.Move(FeverLaneX, 0, 0);
+/// Between the road and the belt.
+Shape BeltRail() {
+    return Box({0.09f, 0.1f, PieceLength}).Move(FeverLaneX + FeverLaneWidth / 2, 0.01f, 0);
 }
 
 Shape Markings(const RoadLook& look) {
@@ -167,7 +159,7 @@ Shape RoadPiece(const RoadLook& look) {
     return {
         RoadDeck(PieceLength).Tint(look.surface),
         Markings(look),
-        FeverBelt(look.surface),
+        BeltRail(),
         kerb.Move(left - KerbWidth / 2, 0, 0),
         kerb.Move(RoadHalfWidth + KerbWidth / 2, 0, 0),
         Understructure(PieceLength, left - KerbWidth, RoadHalfWidth + KerbWidth),

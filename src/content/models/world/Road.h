@@ -17,7 +17,7 @@ bool IsRoadMotif(const std::string& name);
 
 // All of these run along z with the middle of their top surface at the origin.
 
-/// One whole piece of road in a hero's look.
+/// One whole piece of road in a hero's look, with a gap for the belt.
 kit::Shape RoadPiece(const RoadLook& look);
 /// The bare driving surface in banded white, to be tinted by a road material.
 kit::Shape RoadDeck(float length);

@@ -16,6 +16,8 @@ void BuildGatesPage(engine::SceneObject& stage);
 void BuildGateClipsPage(engine::SceneObject& stage);
 void BuildHumansPage(engine::SceneObject& stage);
 void BuildFallsPage(engine::SceneObject& stage);
+void BuildFuelPage(engine::SceneObject& stage);
+void BuildFeverPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
 
 }  // namespace scenes

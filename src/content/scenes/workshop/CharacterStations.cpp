@@ -129,7 +129,9 @@ SceneObject& AddPickup(SceneObject& stage, Vec3 position) {
 }
 
 void AddTrack(SceneObject& stage) {
-    const Shape piece = models::RoadPiece({"", "bolt", Color::Hex(0xB4BEFF), palette::White, palette::Action});
+    const Shape belt = Quad(measures::FeverLaneWidth + 0.1f, measures::PieceLength).Move(measures::FeverLaneX, 0, 0);
+    const Shape piece = models::RoadPiece({"", "bolt", Color::Hex(0xB4BEFF), palette::White, palette::Action}) +
+                        belt.Paint(palette::Card);
     kit::Mesh(stage, piece, {.position = {0, TrackY, 6}, .material = Matte(), .castShadows = false});
 
     SceneObject& crate = stage.AddChild("Crate", Vec3(1.3f, TrackY + 0.4f, 6));

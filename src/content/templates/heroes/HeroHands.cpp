@@ -6,6 +6,7 @@
 #include "content/kit/Palette.h"
 #include "content/templates/Fleeting.h"
 #include "content/templates/Heroes.h"
+#include "content/templates/fever/Elements.h"
 #include "content/templates/heroes/HandPuppet.h"
 #include "content/templates/heroes/HeroBullets.h"
 #include "engine/Physics.h"
@@ -131,6 +132,7 @@ Hand& RowHand(std::string_view name, SuperHeroType hero, const HandKind& kind, c
                 root.Add<PoolableObject>();
                 Hand& hand = AddHand(root, hero, kind, model, Purpose::Row);
                 hand._bullet = HeroBullet(hero);
+                AddElementAura(hand._gameplayContainer->FindDescendant("Wrist")->AddChild("Element"));
                 hand._finishContainer = root.AddChild("Prize", [&](SceneObject& prize) { BuildPrize(prize, model); });
                 hand.BoxCollider = root.Add<BoxCollider>();
                 hand.BoxCollider->isTrigger = true;

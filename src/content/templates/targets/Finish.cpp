@@ -9,6 +9,7 @@
 #include "content/models/targets/Treasure.h"
 #include "content/models/world/Road.h"
 #include "content/templates/Fleeting.h"
+#include "content/templates/fever/Fuel.h"
 #include "content/templates/targets/Pickups.h"
 #include "game/runner/Layers.h"
 #include "game/runner/finish/FinishLine.h"
@@ -152,6 +153,7 @@ SceneObject& Finish() {
         finish._maxLevelWall = wall.root;
         AddTanks(finish, wall);
         AddPrize(finish);
+        AddBeltCatch(root.AddChild("Belt End"), measures::FinishStartZ);
     });
 }
 

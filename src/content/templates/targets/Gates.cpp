@@ -46,14 +46,6 @@ constexpr GateLook Looks[] = {
 constexpr float FaceZ = -0.06f;  ///< Of what is written on the pane.
 constexpr float BarLength = 1.5f;
 
-MaterialPtr PaneMaterial(Color color) {
-    return Share(Material{.shading = Shading::Transparent, .color = color.WithAlpha(0.85f), .doubleSided = true});
-}
-
-MaterialPtr FrameMaterial(Color color) {
-    return Share(Material{.color = color, .emission = color.Darker(0.78f), .gloss = 0.6f});
-}
-
 /// Holds all that is seen of a gate.
 SceneObject& Front(SceneObject& root) {
     return root.Child(0);
@@ -95,9 +87,9 @@ Gate& AddGate(SceneObject& root, Kind kind, Color color, bool changesColor = fal
                                                 .center = {0, measures::GateHeight / 2, 0},
                                                 .layer = Layers::Gate});
 
-    MeshRenderer& frame = kit::Mesh(Front(root), frameMesh, {.name = "Frame", .material = FrameMaterial(color)});
-    MeshRenderer& pane =
-        kit::Mesh(Front(root), paneMesh, {.name = "Pane", .position = {0, 0, 0.03f}, .material = PaneMaterial(color)});
+    MeshRenderer& frame = kit::Mesh(Front(root), frameMesh, {.name = "Frame", .material = GateFrameMaterial(color)});
+    MeshRenderer& pane = kit::Mesh(Front(root), paneMesh,
+                                   {.name = "Pane", .position = {0, 0, 0.03f}, .material = GatePaneMaterial(color)});
     if (changesColor) {
         gate._borderMeshRenderer = {frame};
         gate._glassMeshRenderer = pane;
@@ -293,12 +285,20 @@ List<Ref<SceneObject>> GateBarriers() {
             Barrier("Stone Barrier", 4, 3, 4, Color::Hex(0x9AA6C8))};
 }
 
+MaterialPtr GatePaneMaterial(Color color) {
+    return Share(Material{.shading = Shading::Transparent, .color = color.WithAlpha(0.85f), .doubleSided = true});
+}
+
+MaterialPtr GateFrameMaterial(Color color) {
+    return Share(Material{.color = color, .emission = color.Darker(0.78f), .gloss = 0.6f});
+}
+
 List<MaterialPtr> GatePaneMaterials() {
-    return {PaneMaterial(palette::Good), PaneMaterial(palette::Bad)};
+    return {GatePaneMaterial(palette::Good), GatePaneMaterial(palette::Bad)};
 }
 
 List<MaterialPtr> GateFrameMaterials() {
-    return {FrameMaterial(palette::Good), FrameMaterial(palette::Bad)};
+    return {GateFrameMaterial(palette::Good), GateFrameMaterial(palette::Bad)};
 }
 
 SceneObject& HandBall() {

@@ -25,6 +25,9 @@ engine::List<engine::Ref<engine::SceneObject>> GateBarriers();
 /// A stat gate's materials: while it helps, and while it harms.
 engine::List<engine::MaterialPtr> GatePaneMaterials();
 engine::List<engine::MaterialPtr> GateFrameMaterials();
+/// The same in any colour.
+engine::MaterialPtr GatePaneMaterial(engine::Color color);
+engine::MaterialPtr GateFrameMaterial(engine::Color color);
 
 /// Starts switched off; once on, it leaps at the row.
 engine::SceneObject& HandBall();

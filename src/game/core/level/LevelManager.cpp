@@ -59,6 +59,7 @@ void LevelManager::OnFirstFrame() {
 void LevelManager::Reset() {
     for (const Ref<TeseractRocketCube>& cube : std::exchange(_teseracts, {}))
         if (cube) cube->SendToPool();
+    _knownTeseracts.clear();
     _finished = false;
     _roadIndex = _obstacleIndex = 0;
 
@@ -81,7 +82,7 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::AddTeseractCube(TeseractRocketCube& cube) {
-    if (!_teseracts.Contains(cube)) _teseracts.push_back(cube);
+    if (_knownTeseracts.insert(cube.Id()).second) _teseracts.push_back(cube);
 }
 
 List<Ref<TeseractRocketCube>> LevelManager::PassedVisibleTeseracts(Vec3 position) const {

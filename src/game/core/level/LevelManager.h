@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "game/core/flow/Singleton.h"
 #include "game/core/level/LevelData.h"
@@ -94,5 +95,6 @@ private:
     bool _finished = false;
     engine::Ref<FinishRoad> _currentFinish;
     engine::List<engine::Ref<TeseractRocketCube>> _teseracts;
+    std::set<engine::Handle> _knownTeseracts;  ///< Spares searching a list of thousands.
     bool _abReady = false;
 };
