@@ -3,6 +3,7 @@
 #include "content/templates/targets/Humans.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/core/level/Spawner.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/targets/CrowdFormation.h"
 #include "game/runner/targets/Human.h"
