@@ -13,7 +13,7 @@ namespace {
 /// Past this many triangles in the shadow map, the further small things cast a blob instead of their shape.
 constexpr int ShadowTriangleBudget = 14000;
 constexpr int LeanShadowBudget = 5000;  ///< The same, in a picture that is over its budget.
-constexpr int LeanParticleBudget = 7000, LeastParticleBudget = 2000;
+constexpr int LeanParticleBudget = 7000, LeastParticleBudget = 500;
 constexpr float LargestBlob = 4;  ///< Metres.
 /// Effects are sorted exactly against this many of the nearest panes and texts; those beyond share their draws.
 constexpr int EffectBands = 5;

@@ -56,7 +56,7 @@ class DrawList {
 public:
     static constexpr int ShadowMapSize = 1536;
     /// A picture with more triangles than this, shadows included, gives up detail until it fits.
-    static constexpr int TriangleBudget = 77000;
+    static constexpr int TriangleBudget = 76000;
 
     /// What the surface shader needs to be compiled with.
     enum Feature : uint32_t { Lit = 1, Textured = 2, Cut = 4, Skinned = 8, Shaped = 16, SeeThrough = 32, Shiny = 64 };
