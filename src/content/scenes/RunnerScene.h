@@ -3,6 +3,7 @@
 #include "game/core/flow/GameManager.h"
 
 class AbTestManager;
+class AdManager;
 class CameraManager;
 class GameInProgressState;
 class GameOverState;
@@ -50,7 +51,9 @@ struct RunnerScene {
     engine::Ref<KorvelEngine::Scripts::Managers::SoundManager> sounds;  ///< Added with the runner.
     engine::Ref<WeaponManager> roster;                                  ///< Likewise.
     engine::Ref<LevelManager> levels;
-    engine::Ref<AbTestManager> abTest;  ///< Added with the services.
+    // Added with the services.
+    engine::Ref<AdManager> ads;
+    engine::Ref<AbTestManager> abTest;
 
     // The states. The objects of the last three are their screens, and fill the canvas.
     engine::Ref<LoadoutState> loadout;

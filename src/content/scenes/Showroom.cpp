@@ -11,6 +11,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/player/Player.h"
+#include "content/scenes/Services.h"
 
 using namespace engine;
 
@@ -96,6 +97,7 @@ void BuildShowroom(Scene& scene, std::span<const Page> pages) {
     s.game.Player->Object().SetActive(false);
     s.game._characterController->SetEnabled(false);
     AddSounds(s);
+    AddServices(s);
     AddTouchInput(s);
     AddPager(scene, pages);
 }

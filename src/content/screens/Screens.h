@@ -1,5 +1,11 @@
 #pragma once
 
+class WinState;
+
+namespace engine {
+class SceneObject;
+}
+
 namespace scenes {
 struct RunnerScene;
 }
@@ -21,6 +27,10 @@ void AddHandsTab(RunnerScene& s);
 void AddGatesTab(RunnerScene& s);
 void AddRunScreen(RunnerScene& s);
 void AddWinScreen(RunnerScene& s);
+/// The offer to multiply the run's earnings, at that height of the win screen's layout.
+void AddWinMultiplier(WinState& win, engine::SceneObject& layout, float y);
+/// It needs the win screen.
+void AddUnlockPopup(RunnerScene& s);
 void AddLossScreen(RunnerScene& s);
 void AddNetworkPopups(RunnerScene& s);
 /// Confetti, and the bursts of currency that fly to the balances.

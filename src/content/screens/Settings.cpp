@@ -3,6 +3,7 @@
 #include "content/screens/Screens.h"
 #include "engine/ui/Drawing.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/services/ads/LinkOpener.h"
 
 using namespace engine;
 
@@ -59,9 +60,11 @@ void AddSettings(RunnerScene& s) {
     s.sounds->onImage = on;
     s.sounds->offImage = off;
 
-    const auto popup = kit::Popup(*s.popups, "SettingsPopup", {.title = "SETTINGS", .size = {456, 460}});
-    SceneObject& list = kit::Column(popup.panel, "Switches", kit::Inset(0, 24, 0, 64));
+    const auto popup = kit::Popup(*s.popups, "SettingsPopup", {.title = "SETTINGS", .size = {456, 544}});
+    SceneObject& list = kit::Column(popup.panel, "Switches", kit::Inset(0, 108, 0, 64));
     for (const Setting& setting : Settings) AddSetting(list, setting, *s.sounds);
+    const auto privacy = kit::Button(popup.panel, "Privacy", {kit::Bottom, {0, 62}, {230, 64}}, {.text = "PRIVACY", .color = palette::Sky, .icon = "🛡"});
+    privacy.onClick.Wire(privacy.root.Add<LinkOpener>(), &LinkOpener::DisplayGDPR);
     popup.close->onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
 
     kit::Button(*s.menu, "Settings", {kit::TopRight, {-46, TopBarY}, {60, 60}},

@@ -5,7 +5,6 @@
 #include "game/behaviours/AutoScaler.h"
 #include "game/core/flow/WinState.h"
 #include "game/core/pooling/PoolableObject.h"
-#include "game/services/popups/CrystalPopup.h"
 
 using namespace engine;
 
@@ -40,7 +39,7 @@ Text& AddEarning(SceneObject& panel, const char* icon, float x) {
 }
 
 void AddEarnings(WinState& win, SceneObject& layout) {
-    SceneObject& panel = kit::Panel(layout, "Earnings", {kit::Center, {0, 92}, {446, 88}}).Object();
+    SceneObject& panel = kit::Panel(layout, "Earnings", {kit::Center, {0, 132}, {446, 80}}).Object();
     win.CoinText = AddEarning(panel, kit::icon::Coin, -104);
     win.GemText = AddEarning(panel, kit::icon::Gem, 126);
 }
@@ -63,7 +62,7 @@ Text& AddCaption(SceneObject& badge, std::string text) {
 
 void AddBadges(WinState& win, SceneObject& layout) {
     constexpr float Aside = 235;
-    SceneObject& shelf = kit::Group(layout, "Badges", {kit::Center, {0, -74}}).SetLocalScale(0.5f);
+    SceneObject& shelf = kit::Group(layout, "Badges", {kit::Center, {0, -24}}).SetLocalScale(0.5f);
 
     SceneObject& hand = AddBadge(shelf, "NextHand", -Aside, "Next Hand").root;
     win.NextHandParent = hand;
@@ -83,23 +82,23 @@ void AddBadges(WinState& win, SceneObject& layout) {
 }
 
 void AddNextSkin(WinState& win, SceneObject& layout) {
-    const auto bar = kit::ProgressBar(layout, "NextSkin", {kit::Center, {24, -212}, {380, 34}}, palette::Gem);
+    const auto bar = kit::ProgressBar(layout, "NextSkin", {kit::Center, {24, -152}, {380, 28}}, palette::Gem);
     bar.label.text = "Next Skin";
     win.NextSkinParent = bar.root;
     win.NextSkinFill = bar.fill;
-    win.NextSkinIcon = kit::Picture(bar.root, "Skin", {kit::Left, {-28, 0}, {52, 52}});
+    win.NextSkinIcon = kit::Picture(bar.root, "Skin", {kit::Left, {-26, 0}, {42, 42}});
 }
 
 void AddRunResult(WinState& win) {
     SceneObject& layout = kit::Group(win.Object(), "Regular");
     win.RegularContainer = layout;
-    AddStars(layout, 338);
-    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 216}, {480, 136}}, 64);
+    AddStars(layout, 350);
+    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 240}, {480, 120}}, 58);
     AddEarnings(win, layout);
     AddBadges(win, layout);
     AddNextSkin(win, layout);
-    win.MultiplierContainer = kit::Group(layout, "Multiplier");
-    AddContinue(win, layout, -300);
+    AddWinMultiplier(win, layout, -256);
+    AddContinue(win, layout, -400);
 }
 
 void AddMissionResult(WinState& win) {
@@ -145,7 +144,6 @@ void AddWinScreen(RunnerScene& s) {
     WinState& win = *s.win;
     win._canvasGroup = win.Object().Add<CanvasGroup>();
     win._confettie = Template("WinConfetti", BuildConfetti);
-    win._crystalPopup = s.AddManager<CrystalPopup>("CrystalPopup");
 
     kit::Backdrop(win.Object(), palette::Panel.WithAlpha(0.6f), palette::Well.WithAlpha(0.62f));
     for (const float side : {-1, 1}) AddConfettiCannon(win.Object(), side);

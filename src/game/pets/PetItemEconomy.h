@@ -7,4 +7,6 @@ class PetItemEconomy : public Singleton<PetItemEconomy> {
 public:
     /// Loads and puts on the items of every socket that has not been loaded yet.
     void CheckSockets() {}
+    /// Opens a chest that a video has paid for.
+    void RewardedChest() {}
 };

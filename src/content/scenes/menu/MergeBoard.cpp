@@ -24,6 +24,7 @@
 #include "game/runner/Layers.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/WeaponManager.h"
+#include "game/services/rewards/RewardedButtons.h"
 
 using namespace engine;
 
@@ -189,8 +190,10 @@ void AddOffer(RunnerScene& s) {
     s.merge._crystalRvButtonFill->fillMode = FillMode::Radial;
     SceneObject& tag =
         AddPlate(offer, "Tag", {kit::Top, {8, -6}, {70, 26}}, palette::Good, 13, kit::Finish::Card).Object();
-    kit::Label(tag, "FREE", kit::Inset(12, 0, 2, 0), {.size = 17});
-    kit::Icon(tag, kit::icon::Video, {kit::Left, {-2, 0}, {32, 32}}).Object().SetName("Video");
+    auto& rewarded = offer.Add<CrystalRewardedButton>();
+    rewarded._placement = "free_crystal";
+    rewarded._text = kit::Label(tag, "FREE", kit::Inset(12, 0, 2, 0), {.size = 17});
+    rewarded._icon = kit::Icon(tag, kit::icon::Video, {kit::Left, {-2, 0}, {32, 32}});
     s.merge._crystalRvButton = offer;
 }
 

@@ -13,5 +13,7 @@ void BuildCharacterStation(engine::SceneObject& stage);
 void BuildHandStation(engine::SceneObject& stage);
 void BuildEasingStation(engine::SceneObject& stage);
 void BuildSoundStation(engine::SceneObject& stage);
+void BuildServiceStation(engine::SceneObject& stage);
+void BuildUnlockStation(engine::SceneObject& stage);
 
 }  // namespace scenes

@@ -15,6 +15,8 @@ const Page Stations[] = {
     {"HANDS", BuildHandStation, {0, 4.2f, -7}, {0, 0, 0.5f}},
     {"EASING", BuildEasingStation},
     {"SOUNDS", BuildSoundStation},
+    {"SERVICES", BuildServiceStation, {0, 4.2f, -7}, {0, 0.6f, 0.5f}},
+    {"UNLOCKS", BuildUnlockStation},
 };
 
 }  // namespace

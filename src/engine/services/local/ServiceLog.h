@@ -19,6 +19,7 @@ public:
         Add(fmt::format(format, std::forward<Args>(args)...));
     }
 
+    const List<std::string>& Recent() const { return _recent; }
     /// The recent lines that contain `text`, oldest first.
     List<std::string> Lines(std::string_view text = {}) const;
     void Clear() { _recent.clear(); }

@@ -80,13 +80,15 @@ bool IsLeaderboardDue() {
 
 void WinState::Enter(Ref<GameState>) {
     EventManager::OnWinPopupClosed.Join(this, &WinState::SetPopupClosed);
-    SetActive(MultiplierContainer, true);
+    HideMultiplier();
     ThrowConfetti();
     handPopUpOpen = gateOrPetPopUpOpen = _returning = false;
 
     SetActive(RegularContainer, !manager->IsIdleScene);
     SetActive(SpecialContainer, manager->IsIdleScene);
     OpenPanel();
+    // Only now are the earnings final, which the offer reads as it appears.
+    SetActive(MultiplierContainer, true);
     if (manager->IsIdleScene) manager->Player->StopFire();
 }
 

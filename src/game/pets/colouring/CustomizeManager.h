@@ -9,5 +9,7 @@ public:
     engine::List<SkinTexture> LockedSkins;  ///< In the order in which they are offered.
 
     /// The next skin on offer, or null.
-    const SkinTexture* CurrentSkin() const { return LockedSkins.empty() ? nullptr : &LockedSkins[0]; }
+    const SkinTexture* CurrentSkin() const;
+    /// Takes the skins that the player has come to own out of the locked ones.
+    void RefreshUi();
 };

@@ -6,4 +6,5 @@
 struct SkinTexture {
     std::string Name;
     engine::Sprite Sprite;
+    engine::TexturePtr DiffuseTexture, NormalTexture;
 };

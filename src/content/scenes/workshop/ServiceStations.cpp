@@ -1,0 +1,110 @@
+#include "content/scenes/Showroom.h"
+#include "content/scenes/workshop/Stations.h"
+#include "content/screens/RewardedButton.h"
+#include "content/screens/UnlockPopup.h"
+#include "content/templates/Crystals.h"
+#include "engine/services/local/LocalAdvertising.h"
+#include "engine/services/local/LocalConsent.h"
+#include "engine/storage/Stores.h"
+#include "game/core/currency/SkipItManager.h"
+#include "game/core/data/PreferenceKeys.h"
+#include "game/merge/board/MergeManager.h"
+#include "game/pets/colouring/CustomizeManager.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/AbTestManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/popups/CrystalPopup.h"
+#include "game/services/rewards/RewardedButtons.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+/// Starts the services, which in the game the menu does, and shows the last thing that they were sent.
+class ServiceDesk : public Component {
+public:
+    Ref<Text> _lastLine;
+
+private:
+    void OnFirstFrame() override {
+        if (AnalyticsManager::Instance().IsGameReadyToStart()) return;
+        AdManager::Instance().AndroidBanner = "workshop-banner";
+        AdManager::Instance()._showBannerOnInit = false;
+        AnalyticsManager::Instance().Init();
+    }
+
+    void OnFrame() override {
+        const List<std::string>& lines = Use<ServiceLog>().Recent();
+        if (_lastLine && !lines.empty()) _lastLine->text = lines.back();
+    }
+
+    void OnDisable() override {
+        if (AdManager::HasInstance()) AdManager::Instance().SetBanner(false);
+    }
+};
+
+struct Action {
+    const char* name;
+    void (*run)();
+};
+
+constexpr Action Actions[] = {
+    {"BREAK", [] {
+         AdManager::Instance().SetInterstitialDelayOverride(0);
+         AdManager::Instance().ShowInterstitial("workshop");
+     }},
+    {"BANNER", [] { AdManager::Instance().SetBanner(!Use<LocalAdvertising>().IsBannerShown()); }},
+    {"CONSENT", [] { Use<LocalConsent>().ShowForm({}); }},
+    {"TICKET", [] { SkipItManager::Instance().AddCurrency(1); }},
+    {"GROUP 1", [] { AbTestManager::Instance().TestA(); }},
+    {"GROUP 0", [] { AbTestManager::Instance().TestV6A(); }},
+};
+
+constexpr Vec2 KeySize{156, 60};
+
+TexturePtr CandyStripes() {
+    constexpr int Size = 128, Stripe = 10;
+    std::vector<uint32_t> pixels;
+    for (int i = 0; i < Size * Size; ++i) pixels.push_back(((i % Size + i / Size) / Stripe % 2 ? palette::Bad : palette::White).Pack());
+    return MAKE;
+}
+
+}  // namespace
+
+void BuildServiceStation(SceneObject& stage) {
+    const Bench bench(stage, "");
+    stage.Add<ServiceDesk>()._lastLine = bench.caption;
+    AddFiringRow(stage);
+
+    SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Top, {0, -260}, {500, 140}}, 3);
+    for (const Action& action : Actions)
+        kit::Button(keys, action.name, {.size = KeySize}, {.text = action.name, .color = palette::Sky}).onClick.Wire(action.run);
+    AbTestManager::Instance()._petUnlockLevelText = kit::Label(bench.screen, "", {kit::Top, {0, -356}}, {.size = 24});
+
+    screens::AddRewardedButton<AddHandRewardedButton>(bench.buttons, "HAND", {.size = KeySize}, {"HAND", "Add Hand"});
+    screens::AddRewardedButton<UpgradeRewardedButton>(bench.buttons, "BUY", {.size = KeySize}, {"BUY", "Upgrade"});
+    screens::AddRewardedButton<PetChestRewarded>(bench.buttons, "CHEST", {.size = KeySize}, {"CHEST", "Pet Chest"})._minRequiredAd = 2;
+}
+
+void BuildUnlockStation(SceneObject& stage) {
+    const Bench bench(stage, "The unlock popup, in each of its kinds.");
+    stage.Add<ServiceDesk>();
+    MergeManager::Instance()._chests = templates::Crystals();
+    CustomizeManager::Instance().LockedSkins = {{.Name = "Candy", .DiffuseTexture = CandyStripes()}};
+
+    SceneObject& popups = kit::Screen(stage.AddChild("Popups"), {.sortOrder = 10});
+    const Ref<CrystalPopup> popup = screens::BuildUnlockPopup(popups, popups, stage);
+    SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Center, {}, {500, 140}}, 3);
+    const auto addKey = [&](const char* name) -> Event<>& { return kit::Button(keys, name, {.size = KeySize}, {.text = name}).onClick; };
+    for (const char* kind : {"crystal", "hand", "tier", "skin", "pet"}) addKey(kind).Wire(popup, &CrystalPopup::ShowPopup, kind);
+
+    Event<>& glimpse = addKey("glimpse");
+    glimpse.Wire(popup, &CrystalPopup::ShowPopup, "hand");
+    glimpse.Wire(popup, [popup] { popup->Schedule(2, &CrystalPopup::HideWinPopup); });
+    bench.AddButton("BETTER").Wire([] {
+        Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, Prefs::GetInt(PreferenceKeys::HighestCrystalIndex) + 1);
+    });
+}
+
+}  // namespace scenes

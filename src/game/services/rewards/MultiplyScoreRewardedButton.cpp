@@ -1,0 +1,61 @@
+#include "game/services/rewards/MultiplyScoreRewardedButton.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/currency/DiamondManager.h"
+#include "game/core/currency/ScoreManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/WinState.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+
+using namespace engine;
+
+namespace {
+
+/// Shows the multiplied total, and answers with what that adds.
+int Offer(Text& label, int earned, float multiplier) {
+    const int total = int(std::floor(multiplier * float(earned)));
+    label.text = std::to_string(total);
+    return total - earned;
+}
+
+void Report(AnalyticsManager::ResourceCurrency currency, int amount) {
+    AnalyticsManager::Instance().SendResourceSourceEvent(
+        currency, float(amount), AnalyticsManager::ResourceItemType::RewardedVideo, "win_multiplier");
+}
+
+}  // namespace
+
+void MultiplyScoreRewardedButton::OnEnable() {
+    _coinCount = ScoreManager::Instance().CurrentLevelCoin();
+    // The run's count is net of gems spent, and a reward must never take any away.
+    _gemCount = std::max(DiamondManager::Instance().CurrentLevelAmount(), 0);
+    RewardedButton::OnEnable();
+}
+
+void MultiplyScoreRewardedButton::OnFrame() {
+    const float multiplier = Multiplier();
+    _coinDiff = Offer(*_coinText, _coinCount, multiplier);
+    _gemDiff = Offer(*_gemText, _gemCount, multiplier);
+    RewardedButton::OnFrame();
+}
+
+float MultiplyScoreRewardedButton::Multiplier() const {
+    const float angle = _handle->LocalAngles().z;
+    const float lean = angle > 180 ? 360 - angle : angle;
+    return std::ranges::find_if(Zones, [lean](const Zone& zone) { return lean < zone.degrees; })->multiplier;
+}
+
+void MultiplyScoreRewardedButton::OnRewardedButtonClicked() {
+    _winState->HideMultiplier();
+    RewardedButton::OnRewardedButtonClicked();
+}
+
+void MultiplyScoreRewardedButton::RewardPlayer() {
+    Report(AnalyticsManager::ResourceCurrency::Coin, _coinDiff);
+    DataManager::Instance().AddCoins(_coinDiff, false);
+    Report(AnalyticsManager::ResourceCurrency::Gem, _gemDiff);
+    DiamondManager::Instance().AddCurrency(_gemDiff);
+    AdManager::Instance().ResetInsterstitialDelay();
+    _winState->GoLoadout();
+}
