@@ -3,6 +3,7 @@
 #include "content/kit/Interface.h"
 #include "engine/services/local/LocalAdvertising.h"
 #include "engine/services/local/LocalConsent.h"
+#include "engine/tween/Tween.h"
 
 using namespace engine;
 
@@ -143,13 +144,15 @@ void AddAdvertisementCard(SceneObject& canvas) {
 }
 
 void AddConsentForm(SceneObject& canvas) {
-    const auto popup = kit::Popup(canvas, "ConsentForm", {.title = "YOUR CHOICE", .size = {464, 560}, .titleColor = palette::Sky});
+    const auto popup =
+        kit::Popup(canvas, "ConsentForm", {.title = "YOUR CHOICE", .size = {464, 560}, .titleColor = palette::Sky});
     kit::Icon(popup.panel, "🛡", {kit::Top, {0, -122}, {104, 104}});
     kit::Label(popup.panel, "May advertisements be picked to suit you?", {kit::Top, {0, -222}, {400, 80}},
                {.size = 32, .wrap = true});
     kit::Label(popup.panel, "The game plays the same either way, and you can change your mind here at any time.",
                {kit::Top, {0, -316}, {400, 90}}, {.size = 22, .color = palette::Pale, .wrap = true});
-    const Ref<Text> current = kit::Label(popup.panel, "", {kit::Bottom, {0, 158}, {400, 32}}, {.size = 24, .color = palette::Gold});
+    const Ref<Text> current =
+        kit::Label(popup.panel, "", {kit::Bottom, {0, 158}, {400, 32}}, {.size = 24, .color = palette::Gold});
 
     const auto closeOn = [&](Event<>& click, std::optional<bool> answer) {
         click.Wire(popup.root, [form = Ref(popup.root), answer] {
@@ -158,7 +161,9 @@ void AddConsentForm(SceneObject& canvas) {
         });
     };
     const auto addAnswer = [&](const char* name, const char* text, float x, bool answer) {
-        closeOn(kit::Button(popup.panel, name, {kit::Bottom, {x, 78}, {196, 80}}, {.text = text, .color = palette::Sky}).onClick, answer);
+        closeOn(kit::Button(popup.panel, name, {kit::Bottom, {x, 78}, {196, 80}}, {.text = text, .color = palette::Sky})
+                    .onClick,
+                answer);
     };
     addAnswer("Decline", "NO", -106, false);
     addAnswer("Accept", "YES", 106, true);

@@ -92,14 +92,13 @@ class Spotlight : public Component {
 public:
     Ref<CrystalPopup> _popup;
     Ref<Turntable> _turntable;
-    Ref<Image> _rays, _glow, _shockWave, _tierIcon;
+    Ref<Image> _rays, _shockWave, _tierIcon;
     Ref<Text> _name;
 
     void OnShown() {
-        const Subject subject = Describe();
+        const Subject subject = OnShow();
         _name->text = subject.name;
         _rays->color = subject.color.Lighter(0.25f).WithAlpha(0.75f);
-        _glow->color = subject.color;
         _turntable->Present(subject.model);
         _popup->_crystalContainer->SetLocalAngles({subject.tilt, 0, 0});
         Burst();
@@ -113,14 +112,15 @@ private:
         float tilt = 0;  ///< About x, to stand it upright.
     };
 
-    Subject Describe() const {
+    Subject OnShow() const {
         if (const Ref<Chest> chest = _popup->LastChest())
             return {chest->Crystal()->Name(), chest->Color, chest->Crystal()->GetInChildren<MeshRenderer>(), -45};
         if (const Ref<Hand> hand = _popup->LastHand()) {
             const auto hero = SuperHeroType(DataManager::Instance().WeaponMaxIndex);
             return {std::string(NameOf(hero)), templates::HeroColor(hero), hand->GetInChildren<MeshRenderer>()};
         }
-        if (_popup->_skinHand->Parent()->IsActiveSelf()) return {"A fresh look", palette::Gem, _popup->_skinHand->Get<Renderer>()};
+        if (_popup->_skinHand->Parent()->IsActiveSelf())
+            return {"A fresh look", palette::Gem, _popup->_skinHand->Get<Renderer>()};
         if (_popup->petUI->IsActiveSelf()) return {"A new friend", palette::Good};
         _tierIcon->sprite = templates::CrystalIcon(MergeManager::Instance().ChestLevel());
         return {"Better crystals", palette::Action};
@@ -136,10 +136,12 @@ private:
 };
 
 kit::Shape Podium() {
-    const kit::Shape base = kit::Lathe({{0, -0.24f}, {0.8f, -0.24f}, {0.84f, -0.2f}, {0.84f, -0.12f}, {0.76f, -0.08f}, {0, -0.08f}}, 32);
+    const kit::Shape base =
+        kit::Lathe({{0, -0.24f}, {0.8f, -0.24f}, {0.84f, -0.2f}, {0.84f, -0.12f}, {0.76f, -0.08f}, {0, -0.08f}}, 32);
     const kit::Shape top = kit::Lathe({{0, -0.08f}, {0.64f, -0.08f}, {0.66f, -0.02f}, {0.62f, 0.02f}, {0, 0.02f}}, 32);
     const kit::Shape studs = kit::Sphere(0.035f).Move(0, -0.16f, 0.84f).Around(16, axis::Up);
-    return {base.Gradient(palette::Well, palette::Card), top.Gradient(palette::Action, palette::Gold), studs.Paint(palette::White).Glowing()};
+    return {base.Gradient(palette::Well, palette::Card), top.Gradient(palette::Action, palette::Gold),
+            studs.Paint(palette::White).Glowing()};
 }
 
 /// A pale hand that any skin's pattern is projected onto from the front.
@@ -161,7 +163,8 @@ Sprite BuildStage(SceneObject& stage, CrystalPopup& popup) {
     camera.fog = camera.shadows = false;
     camera.target = Texture::Target({640, 640});
 
-    kit::Mesh(stage, Podium(), {.name = "Podium", .position = {0, -0.92f, 0}, .material = kit::Vivid(), .castShadows = false});
+    kit::Mesh(stage, Podium(),
+              {.name = "Podium", .position = {0, -0.92f, 0}, .material = kit::Vivid(), .castShadows = false});
     popup._crystalContainer = stage.AddChild("Prize");
     popup._skinHand = AddSampleHand(stage.AddChild("Skin"));
     return {camera.target};
@@ -169,13 +172,15 @@ Sprite BuildStage(SceneObject& stage, CrystalPopup& popup) {
 
 /// The popup has no box: a night sky grows out of its middle until it fills the screen.
 void AddSky(SceneObject& panel, Spotlight& light) {
-    static const Sprite sky = Drawing({256, 256}, 0, 1).Fill(Figure::Disc({}, 126), {.color = palette::Panel, .rim = Night.Darker(0.5f)}).Finish();
+    static const Sprite sky = Drawing({256, 256}, 0, 1)
+                                  .Fill(Figure::Disc({}, 126), {.color = palette::Panel, .rim = Night.Darker(0.5f)})
+                                  .Finish();
     const kit::Place behindPrize{kit::Center, {0, PrizeY}};
     const auto sized = [&](float size) { return behindPrize.OrSized({size, size}); };
     kit::Picture(panel, "Sky", sized(1700), sky);
     light._rays = kit::Rays(panel, sized(1000));
-    light._glow = kit::Picture(panel, "Glow", sized(640), kit::GlowSprite());
-    kit::Picture(panel, "Core", sized(380), kit::GlowSprite(), palette::White.WithAlpha(0.8f)).Object().Add<AutoScaler>()._maxScale = 1.2f;
+    kit::Picture(panel, "Glow", sized(700), kit::GlowSprite(), palette::Sky);
+    kit::Picture(panel, "Core", sized(460), kit::GlowSprite()).Object().Add<AutoScaler>()._maxScale = 1.2f;
     light._shockWave = kit::Picture(panel, "ShockWave", sized(300), kit::RingSprite());
 }
 
@@ -185,20 +190,25 @@ void AddSparkles(SceneObject& panel) {
     float phase = 0;
     for (const Vec3& sparkle : Sparkles) {
         const kit::Place place{kit::Center, {sparkle.x, PrizeY + sparkle.y}, Vec2(sparkle.z)};
-        kit::Picture(panel, "Sparkle", place, kit::SparkleSprite(), palette::Gold.Lighter(0.6f)).Object().Add<Twinkle>()._phase = phase += 2.4f;
+        kit::Picture(panel, "Sparkle", place, kit::SparkleSprite(), palette::Gold.Lighter(0.6f))
+            .Object()
+            .Add<Twinkle>()
+            ._phase = phase += 2.4f;
     }
 }
 
 /// What has no model stands on the podium as a picture.
 void AddPictures(SceneObject& panel, CrystalPopup& popup, Spotlight& light) {
-    const kit::Place onPodium{kit::Center, {0, PrizeY + 20}, {250, 250}};
+    const kit::Place onPodium{kit::Center, {0, PrizeY + 34}, {250, 250}};
     popup._tierUi = kit::Group(panel, "Tier", onPodium);
     light._tierIcon = kit::Picture(*popup._tierUi, "Crystal", kit::Inset());
     light._tierIcon->Object().Add<AutoScaler>();
-    SceneObject& medal = kit::Panel(*popup._tierUi, "Medal", {kit::BottomRight, {-6, 34}, {104, 104}}, {palette::Action, 52}).Object();
+    SceneObject& medal =
+        kit::Panel(*popup._tierUi, "Medal", {kit::BottomRight, {-6, 34}, {104, 104}}, {palette::Action, 52}).Object();
     kit::Label(medal, "TIER", {kit::Center, {0, 27}}, {.size = 20});
     popup._tierText = kit::Label(medal, "", {kit::Center, {0, -10}, {76, 60}}, {.size = 60});
-    kit::Icon(*popup._tierUi, kit::icon::Up, {kit::TopLeft, {0, -50}, {76, 76}}).Object().Add<AutoScaler>()._maxScale = 1.2f;
+    kit::Icon(*popup._tierUi, kit::icon::Up, {kit::TopLeft, {0, -50}, {76, 76}}).Object().Add<AutoScaler>()._maxScale =
+        1.2f;
 
     popup.petUI = kit::Group(panel, "Pet", onPodium);
     popup.PetImage = kit::Icon(*popup.petUI, "🐣", kit::Inset(10));
@@ -210,12 +220,17 @@ void AddOffer(SceneObject& panel, CrystalPopup& popup) {
     popup._rvText = kit::Label(card, "", {kit::Top, {0, -40}, {410, 56}}, {.size = 30, .wrap = true});
 
     popup._rvGiftContainer = kit::Group(card, "Gifts", {kit::Bottom, {-128, 62}});
-    kit::Picture(*popup._rvGiftContainer, "Glow", {kit::Center, {-22, 0}, {150, 150}}, kit::GlowSprite(), palette::Gold);
-    kit::Icon(*popup._rvGiftContainer, "🎁", {kit::Center, {-22, 0}, {76, 76}}).Object().Add<AutoScaler>()._maxScale = 1.12f;
-    kit::Title(*popup._rvGiftContainer, fmt::format("x{}", GiftRewardedButton::GiftCount), {kit::Center, {46, -12}, {64, 48}}, 44);
+    kit::Picture(*popup._rvGiftContainer, "Glow", {kit::Center, {-22, 0}, {150, 150}}, kit::GlowSprite(),
+                 palette::Gold);
+    kit::Icon(*popup._rvGiftContainer, "🎁", {kit::Center, {-22, 0}, {76, 76}}).Object().Add<AutoScaler>()._maxScale =
+        1.12f;
+    kit::Title(*popup._rvGiftContainer, fmt::format("x{}", GiftRewardedButton::GiftCount),
+               {kit::Center, {46, -12}, {64, 48}}, 44);
 
-    auto& gift = AddRewardedButton<GiftRewardedButton>(card, "ClaimGifts", {kit::Bottom, {90, 60}, {230, 80}}, {.text = "CLAIM", .placement = "unlock_gift"});
-    auto& skin = AddRewardedButton<SkinRewardedButton>(card, "ClaimSkin", {kit::Bottom, {0, 56}, {280, 76}}, {.text = "GET SKIN", .placement = "unlock_skin"});
+    auto& gift = AddRewardedButton<GiftRewardedButton>(card, "ClaimGifts", {kit::Bottom, {90, 60}, {230, 80}},
+                                                       {.text = "CLAIM", .placement = "unlock_gift"});
+    auto& skin = AddRewardedButton<SkinRewardedButton>(card, "ClaimSkin", {kit::Bottom, {0, 56}, {280, 76}},
+                                                       {.text = "GET SKIN", .placement = "unlock_skin"});
     gift._crystalPopup = skin._crystalPopup = popup;
     gift._showConfetti = skin._showConfetti = true;
     popup._confirmRvButton = gift._rewardedAdButton;
@@ -240,7 +255,6 @@ CrystalPopup& BuildUnlockPopup(SceneObject& popups, SceneObject& overlay, SceneO
     kit::Stretched(root, "Backdrop", kit::Inset(), {}, Night).blocksPointer = true;
     SceneObject& panel = kit::Group(root, "Panel");
     SceneObject& stage = world.AddChild("UnlockStage", StagePosition).SetActive(false);
-    for (const float side : {-1, 1}) AddConfettiCannon(root, side);
 
     auto& popup = root.Add<CrystalPopup>();
     root.Add<StageSwitch>()._stage = stage;
@@ -250,7 +264,8 @@ CrystalPopup& BuildUnlockPopup(SceneObject& popups, SceneObject& overlay, SceneO
     popup._onShown.Wire(light, &Spotlight::OnShown);
 
     AddSky(panel, light);
-    kit::Picture(panel, "Preview", {kit::Center, {0, PrizeY - 10}, PreviewSize}, BuildStage(stage, popup));
+    for (const float side : {-1, 1}) AddConfettiCannon(panel, side);
+    kit::Picture(panel, "Preview", {kit::Center, {0, PrizeY + 4}, PreviewSize}, BuildStage(stage, popup));
     AddPictures(panel, popup, light);
     AddSparkles(panel);
     popup._headerText = kit::Ribbon(panel, "", {kit::Center, {0, 392}, {440, 84}});
@@ -258,7 +273,8 @@ CrystalPopup& BuildUnlockPopup(SceneObject& popups, SceneObject& overlay, SceneO
     popup._decriptionText = kit::Label(panel, "", {kit::Center, {0, -146}, {480, 34}}, {.color = palette::Pale});
     AddOffer(panel, popup);
 
-    const auto close = kit::Button(panel, "Close", {kit::Center, {0, -406}, {280, 76}}, {.text = "CONTINUE", .color = palette::Good});
+    const auto close =
+        kit::Button(panel, "Close", {kit::Center, {0, -406}, {280, 76}}, {.text = "CONTINUE", .color = palette::Good});
     close.onClick.Wire(popup, &CrystalPopup::HidePopup);
     popup._confirmButton = close.button;
     AddCheers(overlay, popup);

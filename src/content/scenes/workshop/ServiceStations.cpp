@@ -50,7 +50,8 @@ struct Action {
 };
 
 constexpr Action Actions[] = {
-    {"BREAK", [] {
+    {"BREAK",
+     [] {
          AdManager::Instance().SetInterstitialDelayOverride(0);
          AdManager::Instance().ShowInterstitial("workshop");
      }},
@@ -64,10 +65,8 @@ constexpr Action Actions[] = {
 constexpr Vec2 KeySize{156, 60};
 
 TexturePtr CandyStripes() {
-    constexpr int Size = 128, Stripe = 10;
-    std::vector<uint32_t> pixels;
-    for (int i = 0; i < Size * Size; ++i) pixels.push_back(((i % Size + i / Size) / Stripe % 2 ? palette::Bad : palette::White).Pack());
-    return MAKE;
+    return Texture::Paint({256, 256},
+                          [](Vec2 uv) { return Repeat(7 * (uv.x + uv.y), 1) < 0.5f ? palette::Bad : palette::White; });
 }
 
 }  // namespace
@@ -79,12 +78,14 @@ void BuildServiceStation(SceneObject& stage) {
 
     SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Top, {0, -260}, {500, 140}}, 3);
     for (const Action& action : Actions)
-        kit::Button(keys, action.name, {.size = KeySize}, {.text = action.name, .color = palette::Sky}).onClick.Wire(action.run);
+        kit::Button(keys, action.name, {.size = KeySize}, {.text = action.name, .color = palette::Sky})
+            .onClick.Wire(action.run);
     AbTestManager::Instance()._petUnlockLevelText = kit::Label(bench.screen, "", {kit::Top, {0, -356}}, {.size = 24});
 
     screens::AddRewardedButton<AddHandRewardedButton>(bench.buttons, "HAND", {.size = KeySize}, {"HAND", "Add Hand"});
     screens::AddRewardedButton<UpgradeRewardedButton>(bench.buttons, "BUY", {.size = KeySize}, {"BUY", "Upgrade"});
-    screens::AddRewardedButton<PetChestRewarded>(bench.buttons, "CHEST", {.size = KeySize}, {"CHEST", "Pet Chest"})._minRequiredAd = 2;
+    screens::AddRewardedButton<PetChestRewarded>(bench.buttons, "CHEST", {.size = KeySize}, {"CHEST", "Pet Chest"})
+        ._minRequiredAd = 2;
 }
 
 void BuildUnlockStation(SceneObject& stage) {
@@ -96,8 +97,11 @@ void BuildUnlockStation(SceneObject& stage) {
     SceneObject& popups = kit::Screen(stage.AddChild("Popups"), {.sortOrder = 10});
     const Ref<CrystalPopup> popup = screens::BuildUnlockPopup(popups, popups, stage);
     SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Center, {}, {500, 140}}, 3);
-    const auto addKey = [&](const char* name) -> Event<>& { return kit::Button(keys, name, {.size = KeySize}, {.text = name}).onClick; };
-    for (const char* kind : {"crystal", "hand", "tier", "skin", "pet"}) addKey(kind).Wire(popup, &CrystalPopup::ShowPopup, kind);
+    const auto addKey = [&](const char* name) -> Event<>& {
+        return kit::Button(keys, name, {.size = KeySize}, {.text = name}).onClick;
+    };
+    for (const char* kind : {"crystal", "hand", "tier", "skin", "pet"})
+        addKey(kind).Wire(popup, &CrystalPopup::ShowPopup, kind);
 
     Event<>& glimpse = addKey("glimpse");
     glimpse.Wire(popup, &CrystalPopup::ShowPopup, "hand");

@@ -1,5 +1,6 @@
 #include "game/services/ads/ConfigImport.h"
 
+#include "engine/core/App.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Archive.h"
 #include "engine/storage/Files.h"
@@ -35,11 +36,12 @@ bool SaveSettings() {
 }  // namespace
 
 bool EditorImportConfig() {
-    if (_appInfoUrl.Get().empty()) return DisplayDialog("Error", "Set \"appInfo\" under \"addresses\" in settings.json.");
+    if (_appInfoUrl.Get().empty())
+        return DisplayDialog("Error", "Set \"appInfo\" under \"addresses\" in settings.json.");
 
-    const HttpResponse response =
-        Http::Get({.address = _appInfoUrl.Get() + Http::Escape(PackageId.Get()) + "&dbId=" + Http::Escape(_appDbId.Get()),
-                   .contentType = "application/json"});
+    const HttpResponse response = Http::Get(
+        {.address = _appInfoUrl.Get() + Http::Escape(PackageId.Get()) + "&dbId=" + Http::Escape(_appDbId.Get()),
+         .contentType = "application/json"});
     if (!response.Succeeded()) return DisplayDialog("Error", response.error);
     if (response.body.empty()) return DisplayDialog("Error", "No data. Check your connection.");
 
@@ -47,7 +49,8 @@ bool EditorImportConfig() {
     if (!TryReadJson(response.body, Archived(info)) || info.ids["name"].empty())
         return DisplayDialog("Error", "The answer names no app.");
     Log::Info("Info: {}", info.ids["name"]);
-    for (const AdManager::ServiceId& id : AdManager::ServiceIds()) id.setting.Set(info.ids[std::string(id.setting.key)]);
+    for (const AdManager::ServiceId& id : AdManager::ServiceIds())
+        id.setting.Set(info.ids[std::string(id.setting.key)]);
     return SaveSettings();
 }
 

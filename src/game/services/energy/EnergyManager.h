@@ -11,6 +11,7 @@ public:
     void SpendEnergy() { --_currentEnergy; }
     void IncreaseEnergy(int amount) { _currentEnergy += amount; }
     void ShowPopUpEnergy() {}
+    void HidePopUpEnergy() {}
     void SetActivePanel(bool /*shown*/) {}
 
 private:

@@ -5,5 +5,8 @@
 /// The timed booster that starts each run with two hands.
 class DoubleHandManager : public PersistentSingleton<DoubleHandManager> {
 public:
+    std::optional<engine::DateTime> DoubleHandActiveUntil;
+
     bool DoubleHandActive() const { return false; }
+    void ActivateDoubleHand(int /*minutes*/) {}
 };
