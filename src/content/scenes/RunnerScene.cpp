@@ -1,6 +1,7 @@
 #include "content/scenes/RunnerScene.h"
 
 #include "content/scenes/Fever.h"
+#include "content/scenes/BossFight.h"
 #include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Services.h"
@@ -64,6 +65,7 @@ constexpr void (*Features[])(RunnerScene&) = {
 
     // What shows or sets the runner, and what fills the menu.
     screens::AddRunScreen,
+    AddBossFight,
     screens::AddSettings,
     screens::AddHomeTab,
     AddMergeBoard,

@@ -5,6 +5,7 @@
 #include "content/scenes/LoadingScreen.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/voxels/VoxelShowcase.h"
 #include "content/scenes/workshop/Workshop.h"
 
 namespace scenes {
@@ -14,6 +15,7 @@ std::span<const Showcase> Showcases() {
         {"gallery", "every model of the game, page by page", BuildGallery},
         {"crowds", "six hands at the fastest rate among full crowds, hero by hero", BuildCrowdTrial},
         {"workshop", "what normal play never uses, station by station", BuildWorkshop},
+        {"voxels", "every way of breaking voxels, station by station", BuildVoxelShowcase},
     };
     return showcases;
 }

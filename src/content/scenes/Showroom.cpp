@@ -6,6 +6,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Targets.h"
+#include "content/templates/voxels/VoxelObjects.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameStateName.h"
 #include "game/core/level/LevelManager.h"
@@ -99,6 +100,7 @@ void BuildShowroom(Scene& scene, std::span<const Page> pages) {
     AddSounds(s);
     AddServices(s);
     AddTouchInput(s);
+    templates::BuildVoxelManager(scene.Add("VoxelManager"));
     AddPager(scene, pages);
 }
 

@@ -46,6 +46,7 @@ struct Mesh {
     Bounds bounds;            ///< At rest. Set by `Share`.
     /// How far a vertex can get from the bones that move it, or from the origin if there are none. Set by `Share`.
     float reach = 0;
+    bool wideIndexes = false;  ///< Sends the indexes as 32 bits even when 16 would do.
 
     int VertexCount() const { return int(positions.size()); }
     int TriangleCount() const { return int(indexes.size() / 3); }

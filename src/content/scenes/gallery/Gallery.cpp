@@ -23,6 +23,7 @@ const Page Pages[] = {
     {"FALLS", BuildFallsPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
     {"FUEL", BuildFuelPage, {-0.5f, 7.5f, -9}, {-0.5f, 1.5f, 3}, 56},
     {"FEVER", BuildFeverPage, {0, 6, -9}, {0, 2, 4}, 56},
+    {"BOSSES", BuildBossesPage, {0, 4, -18.3f}, {0, 3.75f, 0}, 30},
     {"INTERFACE", BuildInterfacePage},  // Stays last: its play script turns back one page to reach it.
     // clang-format on
 };

@@ -18,6 +18,7 @@ void BuildHumansPage(engine::SceneObject& stage);
 void BuildFallsPage(engine::SceneObject& stage);
 void BuildFuelPage(engine::SceneObject& stage);
 void BuildFeverPage(engine::SceneObject& stage);
+void BuildBossesPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
 
 }  // namespace scenes

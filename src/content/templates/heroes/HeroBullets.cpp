@@ -5,6 +5,7 @@
 #include "content/kit/Motions.h"
 #include "content/kit/Palette.h"
 #include "content/models/heroes/HeroModels.h"
+#include "content/templates/voxels/Bosses.h"
 #include "engine/Physics.h"
 #include "game/behaviours/EmitterRateReset.h"
 #include "game/behaviours/Follower.h"
@@ -95,8 +96,8 @@ BulletType& AddBullet(SceneObject& root, const HeroModel& model, const Flight& f
 
 SceneObject& AddShot(SceneObject& parent, const kit::Shape& shape, Vec3 angles = {}) {
     constexpr int MostForAShadow = 200;  // triangles; a dozen shots may be in the air
- const bool castShadows = shape.TriangleCount() <= MostForAShadow;
- return kit::Mesh(parent, shape, {.angles = angles, .material = kit::Vivid(), .castShadows = castShadows}).Object();
+    const bool castShadows = shape.TriangleCount() <= MostForAShadow;
+    return kit::Mesh(parent, shape, {.angles = angles, .material = kit::Vivid(), .castShadows = castShadows}).Object();
 }
 
 void AddViews(ThrownBullet& bullet, SceneObject& parent, const HeroModel& model) {
@@ -108,8 +109,8 @@ void Net(SceneObject& root, const HeroModel& model) {
     auto& bullet = AddBullet<SpiderBullet>(root, model, {.trailWidth = 0.16f});
     SceneObject& spinner = root.Child(0).AddChild("Spinner");
     const kit::Shape& net = model.shots[0];
-    bullet._webObject =
-        kit::Skinned(spinner, net.Glowing(0.5f), {}, {net.Scale(0.2f, 0.2f, 4)}, {.name = "Net", .scale = 0.15f, .castShadows = false});
+    bullet._webObject = kit::Skinned(spinner, net.Glowing(0.5f), {}, {net.Scale(0.2f, 0.2f, 4)},
+                                     {.name = "Net", .scale = 0.15f, .castShadows = false});
     AddShot(bullet._webObject->Object(), model.shots[1]);
     kit::Spin(spinner, axis::Forward, 1.2f);
 }
@@ -134,7 +135,7 @@ void Slash(SceneObject& root, const HeroModel& model) {
 
 void Mallet(SceneObject& root, const HeroModel& model) {
     auto& bullet = AddBullet<VolterBullet>(root, model, {.speed = 23, .tail = {}, .rootScale = 1.8f});
-    
+
     bullet.colliderSize = root.Get<BoxCollider>()->size;
     bullet.hammersParent = root.Child(0);
     AddViews(bullet, root.Child(0), model);
@@ -167,7 +168,7 @@ void EveningStar(SceneObject& root, const HeroModel& model) {
 void Sunflower(SceneObject& root, const HeroModel& model) {
     auto& bullet =
         AddBullet<AegisorBullet>(root, model, {.speed = 23, .trailWidth = 0.3f, .tail = {}, .rootScale = 0.7f});
-    
+
     bullet._isReverseSplit = true;
     SceneObject& spinner = root.Child(0).AddChild("Spinner").SetLocalAngles({-20, 0, 0});
     AddViews(bullet, spinner, model);
@@ -198,6 +199,7 @@ Bullet& HeroBullet(SuperHeroType hero) {
     return *Template(fmt::format("{} Bullet", NameOf(hero)), [hero](SceneObject& root) {
                 Recipes.at(int(hero))(root, models::Hero(hero));
                 root.Get<Bullet>()->SuperHeroType = hero;
+                ArmAgainstBoss(*root.Get<Bullet>(), models::Hero(hero).color);
             }).Get<Bullet>();
 }
 

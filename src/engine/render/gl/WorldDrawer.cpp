@@ -17,8 +17,8 @@ enum TextureUnit { MainUnit, ShadowUnit, BoneUnit, ShapeUnit };
 
 /// The features that only drawing knows of, after those of the draw list.
 enum PassFeature : uint32_t { Rigid = 128, Shadow = 256, Shadowed = 512, DoubleSided = 1024 };
-constexpr const char* FeatureNames[] = {"LIT",         "TEXTURED", "CUT",    "SKINNED", "SHAPED",
-                                        "SEE_THROUGH", "SHINY", "RIGID",    "SHADOW", "SHADOWED", "DOUBLE_SIDED"};
+constexpr const char* FeatureNames[] = {"LIT",   "TEXTURED", "CUT",    "SKINNED",  "SHAPED",      "SEE_THROUGH",
+                                        "SHINY", "RIGID",    "SHADOW", "SHADOWED", "DOUBLE_SIDED"};
 
 /// Laid out as assets/shaders/frame.glsl reads it.
 struct FrameUniforms {
@@ -115,29 +115,30 @@ std::vector<Vec4> ShapeEntries(const Mesh& mesh) {
 FrameUniforms UniformsOf(const DrawList& list) {
     const Staging& staging = list.staging;
     const Atmosphere& air = staging.atmosphere;
-    return {.viewProjection = staging.view.viewProjection,
-            .worldToShadow = list.sunView.viewProjection,
-            .eye = staging.view.position,
-            .curvature = air.Curvature(),
-            .toSun = -staging.sunDirection,
-            .shadowStrength = air.shadowStrength,
-            .sunColor = staging.sunColor.ToVec4(),
-            .shadowTexelMetres = 2 * std::max(list.sunView.halfSize.x, list.sunView.halfSize.y) / DrawList::ShadowMapSize,
-            .skyFill = air.skyFill.ToVec4(),
-            .shadowDistance = air.shadowDistance,
-            .groundFill = air.groundFill.ToVec4(),
-            .fogStart = air.fogStart,
-            .rimColor = air.rimColor.ToVec4(),
-            .fogPerMetre = staging.fog ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0,
-            .fogColor = air.fogColor.ToVec4(),
-.forward = Vec4(staging.view.forward, 0)};
+    return {
+        .viewProjection = staging.view.viewProjection,
+        .worldToShadow = list.sunView.viewProjection,
+        .eye = staging.view.position,
+        .curvature = air.Curvature(),
+        .toSun = -staging.sunDirection,
+        .shadowStrength = air.shadowStrength,
+        .sunColor = staging.sunColor.ToVec4(),
+        .shadowTexelMetres = 2 * std::max(list.sunView.halfSize.x, list.sunView.halfSize.y) / DrawList::ShadowMapSize,
+        .skyFill = air.skyFill.ToVec4(),
+        .shadowDistance = air.shadowDistance,
+        .groundFill = air.groundFill.ToVec4(),
+        .fogStart = air.fogStart,
+        .rimColor = air.rimColor.ToVec4(),
+        .fogPerMetre = staging.fog ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0,
+        .fogColor = air.fogColor.ToVec4(),
+        .forward = Vec4(staging.view.forward, 0)};
 }
 
 }  // namespace
 
 WorldDrawer::MeshCopy::MeshCopy(const MeshPtr& mesh)
     : source(mesh),
-      shortIndexes(mesh->VertexCount() <= UINT16_MAX),
+      shortIndexes(!mesh->wideIndexes && mesh->VertexCount() <= UINT16_MAX),
       rigid(std::ranges::all_of(mesh->boneWeights, [](const BoneWeights& skin) { return skin.weights.x == 1; })) {
     std::vector<Vertex> packed;
     packed.reserve(mesh->positions.size());

@@ -1,19 +1,44 @@
 #include "game/runner/boss/BossManager.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
+#include "game/core/flow/GameManager.h"
 #include "game/runner/boss/DebugSphere.h"
 #include "game/runner/boss/VoxelBoss.h"
+#include "game/runner/finish/FinishRoad.h"
+#include "game/runner/player/Player.h"
+#include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
+#include "game/voxel/cubrix/providers/VoxDataProviders.h"
 
 using namespace engine;
+
+void BossManager::OnFirstFrame() {
+    InitiateBossObject(VoxelBoss::OutOfSight);
+}
+
+void BossManager::OnFrame() {
+    // Aiming hides the finish too, and then the boss must stay.
+    const bool finishIsAway = FinishRoad::instance && !FinishRoad::instance->Object().IsActiveSelf();
+    if (finishIsAway && !GameManager::Instance().Player->reachedBoss) CurrentBoss->Disable();
+}
 
 void BossManager::InitiateBossObject(Vec3 spawnPosition) {
     const int index = std::min(DataManager::Instance().BossIndex, _VoxelBossList.Count() - 1);
     CurrentBoss = _VoxelBossList[index]->Object().Copy(spawnPosition).Get<VoxelBoss>();
+    for (const auto& provider : CurrentBoss->VoxFileDataProvider) provider->Load(false);
+    for (const auto& part : CurrentBoss->DynamicVoxelObjs()) part->targetFilter->Object().SetLocalPosition({});
+    Schedule(1, &BossManager::DestroyRemovedVoxels);
+}
+
+void BossManager::DestroyRemovedVoxels() {
+    for (const auto& part : CurrentBoss->DynamicVoxelObjs()) part->RemoveDestroyedVoxels();
 }
 
 void BossManager::SetBossPosition(Vec3 position) {
+    if (!CurrentBoss) return;
+    CurrentBoss->CancelScheduled();  // A new boss parks itself after a while, which a short level may be over by.
     CurrentBoss->Object().SetActive(true).SetPosition(position).SetAngles({0, 180, 0});
     CurrentBoss->isBossDefeated = false;
     const Ref<SceneObject> face = CurrentBoss->finalBossCamLookAtPoint;
@@ -21,13 +46,17 @@ void BossManager::SetBossPosition(Vec3 position) {
     if (DebugSphere::instance) DebugSphere::instance->Object().SetPosition(face->Position());
 }
 
-void BossManager::ResetBossProcess() {
-    if (!CurrentBoss->isBossDefeated) return;
-    CurrentBoss->Object().Destroy();
-    ++DataManager::Instance().BossIndex;
-    InitiateBossObject(VoxelBoss::OutOfSight);
+void BossManager::OnBossDefeat() {
+    CurrentBoss->isBossDefeated = true;
+    DataManager::Instance().ResetVoxelObjects();
+    Log::Info("boss defeated");
 }
 
-void BossManager::OnFirstFrame() {
+void BossManager::ResetBossProcess() {
+    if (!CurrentBoss || !CurrentBoss->isBossDefeated) return;
+    CurrentBoss->Object().SetActive(false).Destroy();
+    DataManager& data = DataManager::Instance();
+    data.ResetVoxelObjects();  // Nothing of the old boss's damage may be replayed on the new one.
+    ++data.BossIndex;
     InitiateBossObject(VoxelBoss::OutOfSight);
 }

@@ -10,15 +10,23 @@ public:
     static inline engine::Ref<BossManager> instance;
 
     engine::List<engine::Ref<VoxelBoss>> _VoxelBossList;  ///< Templates in boss order; the last one repeats.
-    engine::Ref<VoxelBoss> CurrentBoss;
+    float _BossDefeatPercentage = 50;                     ///< Of its voxels, that a boss must lose.
+    float CollisionScaleMultiplier = 0;                   ///< Cells that a hit widens by for each point of damage.
+    engine::Ref<VoxelBoss> CurrentBoss;                   ///< None until the first frame.
+
+    float BossDefeatPercentage() const { return _BossDefeatPercentage; }
 
     void InitiateBossObject(engine::Vec3 spawnPosition);
     /// Brings the boss to the finish.
     void SetBossPosition(engine::Vec3 position);
-    /// Replaces a defeated boss by the next one.
+    void OnBossDefeat();
+    /// Replaces a defeated boss by the next one. The caller saves the record.
     void ResetBossProcess();
+    /// Replays the saved damage.
+    void DestroyRemovedVoxels();
 
 private:
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
+    void OnFrame() override;
 };

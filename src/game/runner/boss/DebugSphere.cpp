@@ -1,8 +1,11 @@
 #include "game/runner/boss/DebugSphere.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
 #include "game/core/flow/CameraManager.h"
+#include "game/marketing/CpiManager.h"
+#include "game/runner/boss/PointDetector.h"
 
 using namespace engine;
 
@@ -11,4 +14,42 @@ void DebugSphere::ShowSights(bool shown) {
     SetActive(CameraManager::Instance().FinishBossZoomCam, shown);
     SetActive(_crosshairHolder, shown);
     SetActive(_blackCircle, shown);
+}
+
+void DebugSphere::RotateSprite(Vec3 direction) {
+    Object().SetRotation(FromToRotation(axis::Back, direction));
+}
+
+void DebugSphere::OnEnable() {
+    PointDetector::OnClickWall.Join(this, &DebugSphere::RotateSprite);
+    if (!_watch.IsRunning()) _watch = Run(WatchMovement());
+}
+
+void DebugSphere::OnDisable() {
+    PointDetector::OnClickWall.Leave(this);
+}
+
+Sequence DebugSphere::WatchMovement() {
+    for (;;) {
+        const Vec3 before = Position();
+        co_await NextFrame();
+        _diff = glm::dot(Position() - before, Position() - before);
+    }
+}
+
+void DebugSphere::OnLateFrame() {
+    if (_diff > 0) {
+        if (Sleep) SetSleep(false);
+    } else if (!Sleep && (_timer += Time::Delta()) > SleepTime) {
+        _timer = 0;
+        SetSleep(true);
+    }
+
+    constexpr Vec3 Lowest{-25, -20, -Infinity}, Highest{25, 35, Infinity};
+    if (!CpiManager::Instance().CpiModeActive) Object().SetPosition(glm::clamp(Position(), Lowest, Highest));
+}
+
+void DebugSphere::SetSleep(bool sleep) {
+    Sleep = sleep;
+    tween::Fade(*_sprite, sleep ? 0 : 1, FadeTime);
 }

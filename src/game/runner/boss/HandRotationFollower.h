@@ -11,5 +11,7 @@ public:
     void UpdateHandRotation(engine::Vec3 point) { _lookAtPoint = point; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 };

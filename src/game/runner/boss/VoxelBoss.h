@@ -2,20 +2,48 @@
 
 #include "engine/Core.h"
 
-/// The root of a boss model.
+namespace Cubrix::VoxelObjects {
+class DynamicVoxelObj;
+}
+namespace Cubrix::VoxDataProviders {
+class VoxFileDataProvider;
+}
+namespace Rubblex {
+class VoxelObject;
+}
+
+/// The root of a boss model. It watches how much of its parts is left, and declares its own defeat.
 class VoxelBoss : public engine::Component {
 public:
+    using Parts = engine::List<engine::Ref<Cubrix::VoxelObjects::DynamicVoxelObj>>;
+
     static constexpr engine::Vec3 OutOfSight{-1000, -1000, -1000};
     static inline engine::Ref<VoxelBoss> instance;
 
+    std::string title;  ///< What the player knows it by.
     bool isBossDefeated = false;
+    /// In both lists a part's place is also that of its damage in the saved record.
+    Parts _dynamicVoxelObjs;
+    engine::List<engine::Ref<Rubblex::VoxelObject>> _BossVoxels;  ///< These never count towards the defeat.
+    engine::List<engine::Ref<Cubrix::VoxDataProviders::VoxFileDataProvider>> VoxFileDataProvider;
     engine::Ref<engine::SceneObject> finalBossCamLookAtPoint;  ///< Also where the aim starts.
     /// The row's range picks a point between these two, as far as its bullets reach.
     engine::Ref<engine::SceneObject> rangeStartPos, rangeEndPos;
 
+    const Parts& DynamicVoxelObjs() const { return _dynamicVoxelObjs; }
+    const engine::List<engine::Ref<Rubblex::VoxelObject>>& BossVoxels() const { return _BossVoxels; }
+
+    float TotalBossVoxelCount() const;
+    float TotalDestroyedVoxelCount() const;
+    /// 0 while its parts hold no voxels yet.
+    float TotalDestroyPercentage() const;
+
+    void LoadParts() { Schedule(2, &VoxelBoss::Disable); }
     /// Parks it out of sight.
     void Disable() { Object().SetPosition(OutOfSight); }
 
 private:
     void OnCreate() override { instance = this; }
+    void OnFirstFrame() override;
+    void OnFrame() override;
 };

@@ -1,0 +1,96 @@
+#include "content/scenes/BossFight.h"
+
+#include "content/scenes/RunnerScene.h"
+#include "content/screens/BossScreen.h"
+#include "content/templates/voxels/Bosses.h"
+#include "content/templates/voxels/VoxelObjects.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/core/flow/CameraManager.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/runner/Layers.h"
+#include "game/runner/boss/BossManager.h"
+#include "game/runner/boss/DebugSphere.h"
+#include "game/runner/boss/PointDetector.h"
+#include "game/runner/boss/VoxelBoss.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+/// Opens a view's lens just wide enough for the boss, since the row may be stopped by any of the tanks.
+class BossFraming : public Component {
+    void OnFrame() override {
+        Lens& lens = Get<VirtualCamera>()->lens;
+        const float distance = VoxelBoss::instance->Position().z - GameManager::Instance().Player->Position().z;
+        const float halfHeight = templates::BossWidth / 2 / lens.designAspect;
+        lens.fieldOfView = Clamp(2 * Degrees(std::atan2(halfHeight, distance - 8)), 66, 100);
+    }
+};
+
+VirtualCamera& AddView(SceneObject& fight, std::string name, int priority, float blendSeconds) {
+    VirtualCamera& view = fight.AddChild(std::move(name)).SetActive(false).Add<VirtualCamera>();
+    view.priority = priority;
+    view.blendSeconds = blendSeconds;
+    return view;
+}
+
+void AddViews(RunnerScene& s, SceneObject& fight) {
+    // The row sets an offset that hugs what is followed, so that is a point over its shoulder.
+    VirtualCamera& standoff = AddView(fight, "Boss View", 30, 0.9f);
+    standoff.follow = s.game.Player->Object().AddChild("Shoulder", Vec3(0, 0.9f, -1.6f));
+    standoff.Object().Add<BossFraming>();
+    s.cameras.FinishBossCam = standoff;
+
+    // It follows the marker only lazily, or the boss would slide away from under the finger.
+    VirtualCamera& sights = AddView(fight, "Boss Sights View", 40, 0.35f);
+    sights.followOffset = {0, 0, -54};
+    sights.damping = {9, 9, 30};
+    sights.lookDamping = 60;
+    sights.lens.fieldOfView = 80;
+    s.cameras.FinishBossZoomCam = sights;
+
+    // It follows the boss's root, far below the road, from behind wherever the row may stand.
+    VirtualCamera& volley = AddView(fight, "Volley View", 35, 0.6f);
+    volley.followOffset = {0, 45.5f, -86};
+    volley.Object().SetLocalAngles({-2, 0, 0});
+    volley.lens.fieldOfView = 67;
+    s.cameras.FinishBossZoomOutCam = volley;
+}
+
+DebugSphere& AddMarker(SceneObject& fight) {
+    DebugSphere& marker = fight.AddChild("Aim Marker").Add<DebugSphere>();
+    SpriteRenderer& sprite = marker.Object().AddChild("Sprite").SetActive(false).Add<SpriteRenderer>();
+    sprite.sprite = screens::TargetSprite();
+    sprite.size = Vec2(2 * templates::BossTable::Get().hitRadius * templates::BossVoxelSize);
+    sprite.SetSharedMaterial(Share(Material{.shading = Shading::Transparent, .fog = false, .depthTest = false}));
+    marker._sprite = sprite;
+
+    PointDetector& detector = fight.Add<PointDetector>();
+    detector.RaycastLayerMask = MaskOf(Layers::Boss);
+    detector._debugSphere = marker.Object();
+    return marker;
+}
+
+}  // namespace
+
+void AddBossFight(RunnerScene& s) {
+    const templates::BossTable& table = templates::BossTable::Get();
+    SceneObject& voxels = s.scene.Add("VoxelManager");
+    templates::BuildVoxelManager(voxels);
+
+    SceneObject& fight = s.scene.Add("Boss Fight");
+    BossManager& manager = fight.Add<BossManager>();
+    manager._BossDefeatPercentage = table.defeatPercentage;
+    manager.CollisionScaleMultiplier = table.hitRadiusPerDamage;
+    for (const auto& entry : table.bosses) manager._VoxelBossList.push_back(templates::Boss(entry));
+    AddViews(s, fight);
+    SceneObject& screen = screens::AddBossScreen(s, AddMarker(fight));
+
+    for (SceneObject* object : {&voxels, &fight, &screen})
+        s.loadout->_shopUnlockedContainer.push_back(object->SetActive(false));
+}
+
+}  // namespace scenes

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/scenes/Showroom.h"
+
+// A station is a page (see scenes/Showroom.h): declare it here and give it a row in VoxelShowcase.cpp. The figures in
+// assets/voxels come from tools/sculptor.
+
+namespace engine {
+struct RaycastHit;
+}
+
+namespace scenes {
+
+void BuildFragmentStation(engine::SceneObject& stage);
+void BuildShapeStation(engine::SceneObject& stage);
+void BuildIslandStation(engine::SceneObject& stage);
+void BuildRubbleStation(engine::SceneObject& stage);
+
+/// Tells where a tap has met something on the layers `Boss` or `VoxelDebris`, and along which ray.
+using VoxelTap = engine::Event<const engine::RaycastHit&, engine::Ray>;
+VoxelTap& AddVoxelTaps(engine::SceneObject& stage);
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+#include "game/runner/boss/BossHud.h"
+
+#include "engine/Ui.h"
+#include "engine/render/Camera.h"
+#include "game/core/flow/GameManager.h"
+#include "game/runner/boss/BossManager.h"
+#include "game/runner/boss/DebugSphere.h"
+#include "game/runner/boss/VoxelBoss.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+
+namespace {
+
+/// From 1 for a whole boss to 0 at its defeat.
+float Health() {
+    const BossManager& manager = *BossManager::instance;
+    return Clamp01(1 - manager.CurrentBoss->TotalDestroyPercentage() / manager.BossDefeatPercentage());
+}
+
+}  // namespace
+
+void BossHud::OnLateFrame() {
+    const Player& player = *GameManager::Instance().Player;
+    const bool aiming = DebugSphere::instance->TargetUIImage()->Object().IsActiveSelf();
+    ShowBar(player.reachedBoss);
+    _holdHint->SetActive(player.reachedBoss && player.canAim && !aiming);
+    _releaseHint->SetActive(aiming);
+    _defeatBanner->SetActive(player.reachedBoss && BossManager::instance->CurrentBoss->isBossDefeated);
+    if (player.reachedBoss) ShowHealth(Health());
+    if (aiming) {
+        const Vec2 onScreen = Camera::Main()->WorldToViewportPoint(DebugSphere::instance->Position());
+        _sights->SetAnchoredPosition((onScreen - 0.5f) * Get<UiRect>()->Size());
+    }
+}
+
+void BossHud::ShowBar(bool shown) {
+    if (!_healthBar || _healthBar->IsActiveSelf() == shown) return;
+    _healthBar->SetActive(shown);
+    SetActive(_progressBar, !shown);
+    if (!shown) return;
+    _title->text = BossManager::instance->CurrentBoss->title;
+    _lostHealth->fill = Health();
+}
+
+void BossHud::ShowHealth(float share) {
+    constexpr float DrainPerSecond = 0.12f;
+    _health->fill = share;
+    _lostHealth->fill = std::max(share, _lostHealth->fill - DrainPerSecond * Time::Delta());
+    const int percent = CeilToInt(share * 100);
+    if (std::exchange(_shownPercent, percent) != percent) _healthText->text = fmt::format("{}%", percent);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class VoxelBoss;
+
+namespace engine {
+class Image;
+class Text;
+class UiRect;
+}  // namespace engine
+
+/// The run's screen once the row stands before the boss: what is left of it, and what the player is to do.
+class BossHud : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> _healthBar;
+    engine::Ref<engine::SceneObject> _progressBar;  ///< The level's, which makes way for it.
+    engine::Ref<engine::Text> _title, _healthText;
+    engine::Ref<engine::Image> _health;
+    engine::Ref<engine::Image> _lostHealth;  ///< Trails behind, to show what a hit has taken.
+    engine::Ref<engine::SceneObject> _holdHint, _releaseHint, _defeatBanner;
+    engine::Ref<engine::UiRect> _sights;  ///< Kept over the aim marker.
+
+private:
+    void OnLateFrame() override;
+    void OnDisable() override { ShowBar(false); }
+    void ShowBar(bool shown);
+    void ShowHealth(float share);
+
+    int _shownPercent = -1;
+};

@@ -1,0 +1,54 @@
+#include "game/voxel/cubrix/VoxCollider.h"
+
+#include "engine/Physics.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/pooling/PoolableObject.h"
+#include "game/marketing/CpiManager.h"
+#include "game/runner/boss/BossManager.h"
+#include "game/runner/bullets/Bullet.h"
+#include "game/runner/player/Player.h"
+#include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
+
+using namespace engine;
+
+namespace Cubrix::Tools {
+namespace {
+
+/// Cells that the row's damage adds to the radius of a hit.
+float DamageBonus() {
+    if (!BossManager::instance) return 0;
+    return GameManager::Instance().Player->Damage() * BossManager::instance->CollisionScaleMultiplier;
+}
+
+}  // namespace
+
+void VoxCollider::OnEnable() {
+    const Ref<Player> player = GameManager::Instance().Player;
+    const bool atBoss = player && player->reachedBoss;
+    if (bulletCollider) bulletCollider->isTrigger = !atBoss;
+    if (!bulletRb) return;
+
+    CancelScheduled(&VoxCollider::Release);
+    bulletRb->isKinematic = true;
+    if (!atBoss) return;
+    CpiManager::Instance().CpiModeActive || BossManager::instance ? Release() : Schedule(0.5f, &VoxCollider::Release);
+}
+
+void VoxCollider::Release() {
+    bulletRb->isKinematic = false;
+}
+
+void VoxCollider::OnCollisionEnter(const Collision& collision) {
+    const Ref<DynamicVoxelObj> target = collision.other.GetInParent<DynamicVoxelObj>();
+    const float speed = Length(collision.relativeVelocity);
+    if (!target || speed < minCollisionRelative) return;
+
+    float range = destructionRadius + DamageBonus();
+    if (useRelativeVelocity) range = speed * 0.1f * range;
+    if (useObjScale) range /= target->GetSingleVoxelSize();
+    target->AddDestruction({destructionType, collision.point, collision.point - range * collision.normal, range});
+
+    if (bullet && bullet->PoolableObject()) bullet->PoolableObject()->Destroy();
+}
+
+}  // namespace Cubrix::Tools

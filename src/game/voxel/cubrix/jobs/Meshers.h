@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/jobs/Job.h"
+#include "game/voxel/cubrix/jobs/Interfaces.h"
+#include "game/voxel/meshing/FaceSearch.h"
+
+namespace Cubrix::Jobs::Mesher {
+
+/// All of a mesher but the way in which its face search is shared out among workers.
+class MesherBase : public IVoxMesher {
+public:
+    static constexpr int WideIndexesFrom = 65000;  ///< Vertices.
+
+    explicit MesherBase(float voxelSize) : _voxelSize(voxelSize) {}
+    MesherBase(const MesherBase&) = delete;
+
+    void Prepare(const VoxelData& data) final;
+    void StartBuildMesh() final;
+    std::shared_ptr<const engine::Mesh> CompleteMeshBuilding() final;
+    std::shared_ptr<const engine::Mesh> CreateMeshInstantly() final;
+    bool IsGreedyJobFinished() const final;
+    bool IsMeshJobFinished() const final { return _meshJob.IsDone(); }
+
+protected:
+    /// Starts the jobs that fill `_quads` from `_grid`.
+    virtual void PrepareMesher() = 0;
+
+    voxel::CellGrid _grid;
+    voxel::FaceSearch _search;
+    std::array<std::vector<voxel::Quad>, 3> _quads;  ///< One list for each job, to be joined in this order.
+
+private:
+    void CompleteSearch() const;
+    void BuildMesh();
+
+    float _voxelSize;
+    bool _isEmpty = false;
+    std::vector<engine::Color> _palette;
+    std::shared_ptr<const engine::Mesh> _mesh;
+    // The jobs come last, so that they are waited for before what they work on goes.
+    engine::Job _meshJob;
+
+protected:
+    engine::Job _loadJob;
+    std::array<engine::Job, 3> _searchJobs;
+};
+
+/// Searches the three axes in turn, on one worker.
+class GreedyMesher final : public MesherBase {
+public:
+    using MesherBase::MesherBase;
+
+private:
+    void PrepareMesher() override;
+};
+
+/// Searches each axis on a worker of its own.
+class TripleGreedyMesher final : public MesherBase {
+public:
+    using MesherBase::MesherBase;
+
+private:
+    void PrepareMesher() override;
+};
+
+}  // namespace Cubrix::Jobs::Mesher
