@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/core/Polygon.h"
+
 using namespace engine;
 
 namespace kit {
@@ -14,10 +16,6 @@ struct EdgePoint {
 
 Vec2 Heading(float degrees) {
     return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
-}
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
 }
 
 /// The right-hand side of the way from `a` to `b`.
@@ -68,34 +66,22 @@ std::vector<Vec2> CornerNormals(Vec2 before, Vec2 after, float crease) {
     return {Normalized(Vec3(before + after, 0))};
 }
 
-/// Cuts ears off a counter-clockwise outline until nothing is left.
+Contour InOrder(const Outline& outline) {
+    Contour contour(outline.size());
+    std::iota(contour.begin(), contour.end(), 0);
+    return contour;
+}
+
+/// A flat face within a counter-clockwise outline.
 Shape Fill(const Outline& outline, float z, Vec3 normal) {
     Shape shape;
     for (Vec2 point : outline) shape.vertices.push_back({Vec3(point, z), normal});
-    std::vector<size_t> left(outline.size());
-    std::iota(left.begin(), left.end(), 0);
-    for (size_t at = 0, misses = 0; left.size() >= 3; at = (at + 1) % left.size()) {
-        const size_t before = left[(at + left.size() - 1) % left.size()], after = left[(at + 1) % left.size()];
-        const Vec2 a = outline[before], b = outline[left[at]], c = outline[after];
-        const auto isInside = [&](size_t i) {
-            const Vec2 p = outline[i];
-            return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
-                   Cross(a - c, p - c) >= 0;
-        };
-        const bool isEar = Cross(b - a, c - b) >= 0 && std::ranges::none_of(left, isInside);
-        // An outline that crosses itself runs out of ears; cutting on regardless still ends.
-        if (!isEar && ++misses <= left.size()) continue;
-        AddTriangle(shape, before, left[at], after);
-        left.erase(left.begin() + std::ptrdiff_t(at));
-        misses = 0;
-    }
+    for (const auto& [a, b, c] : Triangulate(outline, {InOrder(outline)})) AddTriangle(shape, a, b, c);
     return shape;
 }
 
 Outline CounterClockwise(Outline outline) {
-    float area = 0;
-    for (size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
-    if (area < 0) std::ranges::reverse(outline);
+    if (SignedArea(outline, InOrder(outline)) < 0) std::ranges::reverse(outline);
     return outline;
 }
 

@@ -61,6 +61,10 @@ void ObjectPool::Free(Ref<SceneObject> object) {
     if (parent) DestroyIfEmptiedHolder(*parent);
 }
 
+void ObjectPool::Withdraw(SceneObject& object) {
+    if (FreeInstances.Remove(object)) _standings[object.Id()].isFree = false;
+}
+
 void ObjectPool::FreeAll() {
     std::erase_if(_instances, [this](const Ref<SceneObject>& object) {
         if (!object) _standings.erase(object.Id());

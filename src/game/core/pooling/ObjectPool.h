@@ -23,6 +23,8 @@ public:
     /// Game code calls `PoolableObject::Destroy` instead.
     void Free(engine::Ref<engine::SceneObject> object);
     void FreeAll();
+    /// Takes one object off the free list, and leaves it as it is.
+    void Withdraw(engine::SceneObject& object);
 
 private:
     struct Standing {

@@ -23,6 +23,10 @@ void PoolableObject::Destroy() {
     }
 }
 
+void PoolableObject::Reclaim() {
+    if (_objectPool) _objectPool->Withdraw(Object());
+}
+
 void PoolableObject::OnEnable() {
     _size = MeasureSize(Object()).value_or(_size);
     if (LifeTime > 0) Schedule(LifeTime, &PoolableObject::Destroy);

@@ -14,6 +14,8 @@ public:
 
     /// Gives the object back. Before its first frame it knows no pool yet, and is destroyed instead.
     virtual void Destroy();
+    /// For an owner that puts it to use again by itself: the pool no longer counts it as free.
+    void Reclaim();
     bool IsDiscarded() const { return _discarded; }
 
     /// Of its collider, or else its renderer, at the last activation.

@@ -4,12 +4,12 @@
 #include "engine/render/Sprite.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/runner/GateEnumType.h"
+#include "game/runner/fever/FeverParticles.h"
 
 namespace engine {
 class BoxCollider;
 class Image;
 class MeshRenderer;
-class ParticleSystem;
 class SpriteRenderer;
 class Text;
 class UiRect;
@@ -28,11 +28,6 @@ struct SuperheroGate {
 struct ElementGates {
     GateEnumType Element = GateEnumType::Fire;
     engine::Sprite Sprite;
-};
-
-/// What a gate shows when a fever bullet of one element hits it.
-struct FeverParticles {
-    engine::List<engine::Ref<engine::ParticleSystem>> FeverParticleList;
 };
 
 /// A pane across the road that changes the row passing through it, and whose value bullets change beforehand.

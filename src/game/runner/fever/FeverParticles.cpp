@@ -1,0 +1,7 @@
+#include "game/runner/fever/FeverParticles.h"
+
+#include "engine/render/ParticleSystem.h"
+
+void FeverParticles::Show(bool shown) const {
+    for (const engine::Ref<engine::ParticleSystem>& system : FeverParticleList) engine::SetActive(system, shown);
+}
