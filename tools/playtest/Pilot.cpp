@@ -11,6 +11,7 @@
 #include "game/runner/fever/FeverGate.h"
 #include "game/runner/fever/TeseractRocket.h"
 #include "game/runner/gates/Gate.h"
+#include "game/runner/obstacles/Truck.h"
 #include "game/runner/player/Player.h"
 #include "game/runner/targets/Human.h"
 
@@ -51,7 +52,7 @@ float WorthOf(const Collider& collider, Player& row, float distance) {
         return 30 * float(gate->_feverLevel);  // Only open ones show.
     if (collider.Get<TeseractRocket>()) return 14;
     // People pay when they are shot, and cost when they are run into.
-    if (collider.Get<Human>()) return distance > 2.5f ? 1 : -3;
+    if (collider.Get<Human>() || collider.Get<Truck>()) return distance > 2.5f ? 1 : -3;
     return collider.Layer() == Layers::MoneyTank ? 0 : 2;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/templates/fever/Fuel.h"
 #include "content/templates/fever/SetPieces.h"
+#include "content/templates/obstacles/Obstacles.h"
 #include "content/templates/targets/Finish.h"
 #include "content/templates/targets/Gaps.h"
 #include "content/templates/targets/Gates.h"
@@ -38,6 +39,18 @@ const Listing Listings[] = {
     {"FeverPiece", {FeverPiece}},
     {"FireOrIce", {FireOrIce}},
     {"FireIceOrLightning", {FireIceOrLightning}},
+    {"ShooterThief", {ShooterThief}},
+    {"TimberBridge", {TimberBridge}},
+    {"StoneBridge", {StoneBridge}},
+    {"ThiefTruck", {ThiefTruck}},
+    {"ArmouredTruck", {ArmouredTruck}},
+    {"TntKeg", {TntKeg}},
+    {"SpeedStrip", {SpeedStrip}},
+    {"CrystalCluster", {CrystalCluster}},
+    {"TripleLens", {TripleLens}},
+    {"FiveFoldLens", {FiveFoldLens}},
+    {"Shield", {Shield}},
+    {"SlidingShield", {SlidingShield}},
     {"Finish", {Finish}},
     // clang-format on
 };

@@ -1,3 +1,7 @@
+#include "content/Measures.h"
+#include "content/kit/Bodies.h"
+#include "content/kit/Model.h"
+#include "content/models/world/Road.h"
 #include "content/scenes/Showroom.h"
 #include "content/scenes/gallery/Pages.h"
 #include "content/templates/obstacles/Obstacles.h"
@@ -5,6 +9,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/motion/AutoMover.h"
+#include "game/runner/Layers.h"
 #include "game/runner/obstacles/Truck.h"
 #include "game/runner/player/Player.h"
 
@@ -52,7 +57,8 @@ public:
         row.DisableAllWeapons();
         LevelManager::Instance().FreePools();
         row.SetWeapons(1, exhibit.hero);
-        Park(LevelManager::Instance().GetOrAddPool(exhibit.item()).Get(axis::Forward * exhibit.z));
+        row.Object().SetPosition({0, measures::RowY, row.Position().z});
+        Park(LevelManager::Instance().GetOrAddPool(exhibit.item()).Get({0, measures::RoadY, exhibit.z}));
         caption->text = exhibit.caption;
     }
 
@@ -81,6 +87,14 @@ void BuildObstaclesPage(SceneObject& stage) {
 }
 
 void BuildShootingRangePage(SceneObject& stage) {
+    // At the road's own height, where dropped coins come to lie.
+    SceneObject& road = stage.AddChild("Road", Vec3(0, measures::RoadY, 4));
+    kit::Mesh(road, models::RoadPiece({"", "chevrons", Color::Hex(0x8E9BE0), palette::White, palette::Action}),
+              {.material = kit::Matte(), .castShadows = false});
+    kit::Solid(
+        road,
+        {.size = {measures::RoadWidth, 1, measures::PieceLength}, .center = {0, -0.5f, 0}, .layer = Layers::Road});
+
     AddFiringRow(stage);
     const Bench bench(stage, "");
     ShootingRange& range = stage.Add<ShootingRange>();

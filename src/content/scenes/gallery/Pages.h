@@ -19,6 +19,8 @@ void BuildFallsPage(engine::SceneObject& stage);
 void BuildFuelPage(engine::SceneObject& stage);
 void BuildFeverPage(engine::SceneObject& stage);
 void BuildBossesPage(engine::SceneObject& stage);
+void BuildObstaclesPage(engine::SceneObject& stage);
+void BuildShootingRangePage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
 
 }  // namespace scenes

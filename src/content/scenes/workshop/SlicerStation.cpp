@@ -13,6 +13,7 @@ namespace scenes {
 namespace {
 
 constexpr Vec3 FruitAt{0, 1, -1.2f}, BanditAt{-1.3f, 0, 2.2f}, GiantAt{1.1f, 0, 4};
+constexpr Vec3 Waist{0, 0.65f, 0};
 constexpr float RestockSeconds = 2;
 
 void AddSnack(SceneObject& tray, const kit::Shape& shape, float x, Color inside) {
@@ -22,7 +23,9 @@ void AddSnack(SceneObject& tray, const kit::Shape& shape, float x, Color inside)
 
 void BuildTray(SceneObject& tray) {
     tray.SetLocalPosition(FruitAt);
-    const auto rind = [](Vec3 p) { return Color::Hex(Repeat(std::atan2(p.z, p.x) * 4 / Pi, 1) < 0.5f ? 0x35D463 : 0x1E9A4A); };
+    const auto rind = [](Vec3 p) {
+        return Color::Hex(Repeat(std::atan2(p.z, p.x) * 4 / Pi + 0.25f, 1) < 0.5f ? 0x35D463 : 0x1E9A4A);
+    };
     const auto icing = [](Vec3 p) { return Color::Hex(p.y > 0 ? 0xFF8AD0 : 0xE8A672); };
     AddSnack(tray, kit::Sphere(0.62f, 16).PaintFaces(rind), -0.85f, palette::Bad);
     AddSnack(tray, kit::Torus(0.42f, 0.22f, 16, 8).PaintFaces(icing).Turn(-50, 0, 0), 0.85f, Color::Hex(0xFFF1D0));
@@ -38,7 +41,7 @@ public:
         if (!_isTrayUsed) slicer->Run(DynamicMeshSlicer::DestroyMesh(_tray));
         _isTrayUsed = true;
         slicer->Cut();
-        slicer->Object().TurnLocal(Euler(0, 0, 55));
+        slicer->Object().TurnLocal(Euler(0, 0, -32));
     }
 
     /// The chopper cuts plain meshes, so the bandit's pose is made into one.
@@ -46,9 +49,12 @@ public:
         if (!_bandit) return;
         const SliceableHuman& slicing = *_bandit->sliceableHuman;
         const SkinnedMeshRenderer& body = *slicing._playerMesh;
-        SceneObject& statue = kit::Mesh(Object(), Share(body.BakePose()), {.name = "Statue", .position = BanditAt}).Object();
-        statue.SetRotation(body.Object().Rotation());
-        kit::Body(statue).velocity = {0, 3, 0};
+        // Round its waist, since that is where its pieces get their colliders.
+        Mesh pose = body.BakePose();
+        for (Vec3& position : pose.positions) position -= Waist;
+        SceneObject& statue = kit::Mesh(Object(), Share(std::move(pose)), {.position = BanditAt + Waist}).Object();
+        kit::Body(statue.SetRotation(body.Object().Rotation())).AddForce({0, 4, 0}, ForceMode::VelocityChange);
+        statue.Get<RigidBody>()->angularVelocity = {-2, 0, 3};
         MeshTarget& target = statue.Add<MeshTarget>();
         target.cutFace = slicing._insideMaterial;
         chopper->_human = std::exchange(_bandit, {});
@@ -99,10 +105,12 @@ private:
 void BuildSlicerStation(SceneObject& stage) {
     CuttingBench& cutting = stage.Add<CuttingBench>();
     SceneObject& blade = stage.AddChild("Blade", FruitAt).SetLocalAngles({0, 0, 12});
-    kit::Mesh(blade, kit::Box({3.6f, 0.02f, 0.02f}).Move(0, 0, -0.7f), {.material = kit::Unlit(), .castShadows = false});
+    kit::Mesh(blade, kit::Box({3.6f, 0.02f, 0.02f}).Move(0, 0, -0.7f),
+              {.material = kit::Unlit(), .castShadows = false});
     cutting.slicer = blade.Add<DynamicMeshSlicer>();
     cutting.slicer->separation = 0.3f;
-    cutting.chopper = stage.AddChild("Chopper", BanditAt + axis::Up * 0.65f).SetLocalAngles({0, 0, 35}).Add<DynamicMeshSlice>();
+    cutting.chopper = stage.AddChild("Chopper", BanditAt + Waist).SetLocalAngles({0, 0, 35}).Add<DynamicMeshSlice>();
+    cutting.chopper->separation = 0.4f;
 
     const Bench bench(stage, "Slice along the white line, chop the bandit into debris, or cut the giant in four.");
     bench.AddButton("SLICE", palette::Action).Wire(cutting, &CuttingBench::Slice);

@@ -15,5 +15,7 @@ void BuildEasingStation(engine::SceneObject& stage);
 void BuildSoundStation(engine::SceneObject& stage);
 void BuildServiceStation(engine::SceneObject& stage);
 void BuildUnlockStation(engine::SceneObject& stage);
+void BuildWaveStation(engine::SceneObject& stage);
+void BuildSlicerStation(engine::SceneObject& stage);
 
 }  // namespace scenes

@@ -65,7 +65,8 @@ private:
     void OnFrame() override {
         status->text = Spawner().CheckIfPlayerWon()
                            ? "All waves beaten!"
-                           : fmt::format("{} waves sent, {} coins", Spawner().CurrentLevelWaveIndex(), DataManager::Instance().Coins);
+                           : fmt::format("Waves sent: {}   Coins: {}", Spawner().CurrentLevelWaveIndex(),
+                                         DataManager::Instance().Coins);
     }
 
     void OnDisable() override {
@@ -94,9 +95,10 @@ void BuildWaveStation(SceneObject& stage) {
     EnemySpawner& spawner = stage.Add<EnemySpawner>();
     spawner._enemySpawnPoint = stage.AddChild("Spawn Point", Vec3(0, 0, 6));
     kit::Mesh(*spawner._enemySpawnPoint, kit::Box({4, 0.04f, 1.2f}, 0.02f).Paint(palette::Bad), {.castShadows = false});
-    spawner._levelList = {{.Level = 0},
-                          {.Level = 1,
-                           .Waves = {{{Squad(SmallEnemy, 3), Squad(MediumEnemy, 2)}}, {{Squad(LargeEnemy, 1), Squad(Boss, 1)}}}}};
+    spawner._levelList = {
+        {.Level = 0},
+        {.Level = 1,
+         .Waves = {{{Squad(SmallEnemy, 3), Squad(MediumEnemy, 2)}}, {{Squad(LargeEnemy, 1), Squad(Boss, 1)}}}}};
 
     const Bench bench(stage, "Send in two waves, or switch on an endless feed. Then strike them all.");
     Referee& referee = stage.Add<Referee>();

@@ -17,6 +17,8 @@ const Page Stations[] = {
     {"SOUNDS", BuildSoundStation},
     {"SERVICES", BuildServiceStation, {0, 4.2f, -7}, {0, 0.6f, 0.5f}},
     {"UNLOCKS", BuildUnlockStation},
+    {"WAVES", BuildWaveStation, {0, 9, -12.5f}, {0, 1.6f, 2}},
+    {"SLICERS", BuildSlicerStation, {0, 5.5f, -10.5f}, {0, 1.3f, 0.5f}},
 };
 
 }  // namespace

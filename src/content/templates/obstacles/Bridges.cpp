@@ -4,6 +4,7 @@
 #include "content/kit/Model.h"
 #include "content/kit/Palette.h"
 #include "content/models/obstacles/Bridge.h"
+#include "content/templates/Heroes.h"
 #include "content/templates/RowEffects.h"
 #include "content/templates/obstacles/Obstacles.h"
 #include "engine/render/LineRenderer.h"
@@ -40,7 +41,13 @@ TransformData Joint(int index) {
 }
 
 Ref<LineRenderer> WebLine() {
-    return Template("Web Line", [](SceneObject& root) { root.Add<LineRenderer>().width = 0.08f; }).Get<LineRenderer>();
+    return Template("Web Line",
+                    [](SceneObject& root) {
+                        LineRenderer& yarn = root.Add<LineRenderer>();
+                        yarn.width = 0.1f;
+                        yarn.color = HeroColor(SuperHeroType::Weblin);
+                    })
+        .Get<LineRenderer>();
 }
 
 /// The first layout is the bridge as it stood.
@@ -76,9 +83,11 @@ kit::Shape GhostOfDeck() {
 void AddFeverLooks(BridgeObstacle& bridge, BridgeStyle style) {
     constexpr Vec3 Middle{0, 0.4f, 0};
     SceneObject& root = bridge.Object();
-    ParticleSystem& debris = kit::Debris(root, BridgePiece(style).Scale(1.4f), {.position = Middle, .count = Pieces, .scale = 2.2f});
+    ParticleSystem& debris =
+        kit::Debris(root, BridgePiece(style).Scale(1.4f), {.position = Middle, .count = Pieces, .scale = 2.2f});
     for (const Color color : {FireColor, IceColor, LightningColor})
-        bridge._feverParticles.push_back({{debris, kit::Puff(root, {.position = Middle, .color = color, .count = 12, .scale = 3})}});
+        bridge._feverParticles.push_back(
+            {{debris, kit::Puff(root, {.position = Middle, .color = color, .count = 12, .scale = 3})}});
     for (const FeverParticles& look : bridge._feverParticles) look.Show(false);
 }
 

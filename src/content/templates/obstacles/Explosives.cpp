@@ -26,7 +26,12 @@ SceneObject& AddExplosion(SceneObject& parent, Vec3 position, float radius, cons
     constexpr Vec3 Middle{0, 0.6f, 0};
     SceneObject& root = parent.AddChild("Explosion", position).SetActive(false);
     kit::Flash(root, {.position = Middle, .color = Color::Hex(0xFFF2A0), .scale = 4.5f});
-    kit::Fire(root, {.position = Middle, .count = 16, .scale = 3}).settings.speed = {1, 2.4f};
+    ParticleSettings& fireball = kit::Fire(root, {.position = Middle, .count = 18, .scale = 2.2f}).settings;
+    fireball.size = {0.45f, 0.75f};
+    fireball.speed = {1.5f, 4};
+    fireball.lifetime = {0.4f, 0.7f};
+    fireball.drag = 6;
+    fireball.gravity = -2;
     kit::Smoke(root, {.position = Middle, .count = 6, .scale = 1.8f}).settings.lifetime = {0.7f, 0.95f};
     kit::Sparks(root, {.position = Middle, .count = 18, .scale = 2.2f});
     kit::Debris(root, scrap, {.position = Middle, .count = 6, .scale = 1.9f});
@@ -50,7 +55,8 @@ SceneObject& AddTruckView(Truck& truck, Color paint) {
     SceneObject& body = kit::Mesh(view, TruckBody(paint), {.name = "Body", .material = kit::Glossy()}).Object();
     kit::Animate(body, AnimationClip::Loop(0.5f).Bob("", {0, 0.015f, 0}));
     for (const float z : {-TruckAxleZ, TruckAxleZ}) {
-        kit::Spin(kit::Mesh(view, axle, {.position = {0, TruckWheelRadius, z}, .castShadows = false}).Object(), axis::Right, 1.2f);
+        kit::Spin(kit::Mesh(view, axle, {.position = {0, TruckWheelRadius, z}, .castShadows = false}).Object(),
+                  axis::Right, 1.2f);
     }
     for (const float x : {-TruckWidth / 2, TruckWidth / 2})
         kit::Smoke(view, {.position = {x, 1.72f, 0.1f}, .color = palette::White, .rate = 3, .scale = 0.4f});
@@ -78,7 +84,8 @@ SceneObject& GetawayTruck(std::string_view name, Color paint, float health) {
         truck.Health = health;
         truck.randomMovement = true;
 
-        // It only crawls: it sets off as soon as it is placed, and must not reach the next item before the row is there.
+        // It only crawls: it sets off as soon as it is placed, and must not reach the next item before the row is
+        // there.
         truck._autoMover = root.Add<AutoMover>();
         truck._autoMover->Speed = 3;
         truck._autoMover->Direction = axis::Forward;
@@ -111,14 +118,17 @@ SceneObject& TntKeg() {
         tnt._collider = kit::Trigger(root, {.size = Size * Vec3(2 * KegRadius, KegHeight, 2 * KegRadius),
                                             .center = Stand + Vec3(0, Size * KegHeight / 2, 0),
                                             .layer = Layers::DefaultCollision});
-        tnt._blastCollider = kit::RoundTrigger(root.AddChild("Blast", Stand).SetActive(false), {.radius = tnt._range, .layer = Layers::TNT});
+        tnt._blastCollider = kit::RoundTrigger(root.AddChild("Blast", Stand).SetActive(false),
+                                               {.radius = tnt._range, .layer = Layers::TNT});
         tnt.BlastParticle = AddExplosion(root, Stand, tnt._range, kit::Box({0.35f, 1.2f, 0.12f}).Paint(palette::Bad));
 
         SceneObject& keg = kit::Mesh(root, PowderKeg(), {.name = "Keg", .position = Stand, .scale = Size}).Object();
-        kit::WorldLabel(keg, "TNT", {.position = {0, KegHeight / 2, -KegRadius - 0.04f}, .size = 0.4f, .color = palette::Bad});
+        kit::WorldLabel(keg, "TNT",
+                        {.position = {0, KegHeight / 2, -KegRadius - 0.04f}, .size = 0.42f, .color = palette::Gold});
         kit::Sparks(keg, {.position = KegFuseTip, .rate = 30, .scale = 0.45f});
         kit::Glow(keg, {.position = KegFuseTip, .color = palette::Action, .size = 0.6f});
-        tnt._tntView = kit::Animate(keg, AnimationClip::Loop(0.6f).Scale("", {{0, Vec3(1)}, {0.5f, {1.05f, 0.96f, 1.05f}}}));
+        tnt._tntView =
+            kit::Animate(keg, AnimationClip::Loop(0.6f).Scale("", {{0, Vec3(1)}, {0.5f, {1.05f, 0.96f, 1.05f}}}));
     });
 }
 

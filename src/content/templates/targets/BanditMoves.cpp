@@ -102,6 +102,24 @@ AnimationClip Aim() {
         .Turn("ThighR", {0, 0, 14});
 }
 
+AnimationClip Walk() {
+    return AnimationClip::Loop(0.8f)
+        .Bob("Hips", {0, 0.02f, 0}, 0, 2)
+        .Swing("Hips", {0, 8, 4})
+        .Swing("ThighL", {30, 0, 0})
+        .Swing("ThighR", {-30, 0, 0})
+        .Swing("ArmL", {-30, 0, 0})
+        .Turn("ArmR", {-40, 0, 10})
+        .Swing("ArmR", {12, 0, 0});
+}
+
+AnimationClip Victory() {
+    return AnimationClip::Loop(0.5f)
+        .Move("Hips", {{0, {}}, {0.5f, {0, 0.16f, 0}}})
+        .Turn("ArmL", {0, 0, -140})
+        .Turn("ArmR", {0, 0, 140});
+}
+
 AnimationClip Carry() {
     return AnimationClip::Loop(1).Turn("ArmR", {-120, 0, 20}).Turn("ForearmR", {-115, 0, 0});
 }
@@ -117,6 +135,8 @@ AnimationGraphPtr BanditMoves(std::string_view first) {
         {"Drive", Drive()},
         {"Sit", Sit()},
         {"Aim", Aim()},
+        {"Walk", Walk()},
+        {"Victory", Victory()},
         {.name = "Carry", .clip = Carry(), .layer = 1},
     };
     std::ranges::stable_partition(states, [&](const AnimationState& state) { return state.name == first; });

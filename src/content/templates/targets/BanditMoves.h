@@ -4,7 +4,8 @@
 
 namespace templates {
 
-/// "Idle", "Running", "Death", "Melee", "Drive", "Sit" and "Aim", starting in the one named. Layer 1 holds a sack.
+/// "Idle", "Running", "Death", "Melee", "Drive", "Sit", "Aim", "Walk" and "Victory", starting in the one named. Layer 1
+/// holds a sack.
 engine::AnimationGraphPtr BanditMoves(std::string_view first);
 
 }  // namespace templates

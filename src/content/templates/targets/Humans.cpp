@@ -10,9 +10,11 @@
 #include "content/templates/Heroes.h"
 #include "content/templates/RowEffects.h"
 #include "content/templates/targets/BanditMoves.h"
+#include "content/templates/targets/HumanGear.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/runner/Layers.h"
+#include "game/runner/enemies/Enemy.h"
 #include "game/runner/obstacles/ThiefGun.h"
 #include "game/runner/targets/CrowdFormation.h"
 #include "game/runner/targets/Human.h"
@@ -28,6 +30,8 @@ namespace {
 constexpr Color Skins[] = {Color::Hex(0xFFD2A6), Color::Hex(0xE8A672), Color::Hex(0xB5744A)};
 constexpr Color Denim = Color::Hex(0x33407F), Charcoal = Color::Hex(0x3A3D5C);
 constexpr float ThiefScale = 1.35f;  ///< A lone thief must be seen as well as a crowd.
+
+constexpr float WaistHeight = 0.64f;  ///< Of a standing figure as the road shows it.
 
 using Bones = std::vector<Ref<SceneObject>>;
 
@@ -99,8 +103,7 @@ Human& AddHuman(SceneObject& root, const BanditLook& look, std::string_view firs
     human.mCollider = kit::Trigger(root, {.size = {0.6f, measures::HumanHeight, 0.4f},
                                           .center = {0, measures::HumanHeight / 2, 0},
                                           .layer = Layers::DefaultCollision});
-    human.sliceableHuman = root.Add<SliceableHuman>();
-    human.sliceableHuman->_playerMesh = body;
+    human.sliceableHuman = AddSlicing(root, body, WaistHeight);
     AddRagdoll(human);
     AddWebs(human, *bones[Hips]);
     AddElementLooks(human, view, bones);
@@ -123,6 +126,15 @@ void AddSack(Human& human) {
             kit::Skinned(hips, part, {}, {part.Scale(0.7f), part.Scale(1.5f, 1.2f, 1.4f)}, onBack));
     }
     human.moneySpawnPoint = human.Object().AddChild("Money Point", Vec3(0, 0.7f, -0.4f));
+}
+
+/// Hidden until there is damage to show.
+Ref<Slider> AddHealthBar(SceneObject& root, float height) {
+    constexpr Vec2 Size{150, 26};
+    SceneObject& bar = kit::WorldCanvas(root, "Health Bar", {0, height, 0}, Size, 0.006f);
+    const Ref<Slider> slider = kit::ProgressBar(bar, "Health", {.size = Size}, palette::Bad).slider;
+    SetActive(slider, false);
+    return slider;
 }
 
 SceneObject& ScooterBlast() {
@@ -180,7 +192,8 @@ SceneObject& MotorcycleThief() {
         thief.isMotocyleThief = thief.randomXMovement = true;
         thief.Health = 4;
         thief.autoMover = AddMover(root, 2);
-        thief.motocycle = kit::Mesh(root, Scooter(), {.name = "Scooter", .material = kit::Glossy()}).Object();
+        thief.motocycle = AddScooter(root);
+        thief.sliceableHuman->slicerOffset = 0.9f;
         thief.motocycleBlast = ScooterBlast();
         thief.mCollider->size.z = 1.2f;
         AddSack(thief);
@@ -194,10 +207,7 @@ SceneObject& ShooterThief() {
         Human& thief = AddHuman(root, {Skins[0], Plum, Plum, palette::Bad, Charcoal, Headgear::Fedora}, "Aim");
         thief.isShooterThief = true;
         thief.initialAnimation = "Aim";
-        const BanditJoint& forearm = BanditJoints[ForearmR];
-        thief.gun = kit::Mesh(*root.FindDescendant(forearm.name), Blaster().Move(-forearm.position), {.name = "Gun"})
-                        .Object()
-                        .Add<ThiefGun>();
+        thief.gun = AddBlaster(*root.FindDescendant(BanditJoints[ForearmR].name));
         root.SetLocalScale(ThiefScale);
     });
 }
@@ -208,6 +218,8 @@ SceneObject& TruckThief() {
         Human& thief = AddHuman(root, {Skins[2], Charcoal, Overalls, palette::White, Overalls, Headgear::Cap}, "Sit");
         thief.isTruckThief = true;
         thief.initialAnimation = "Sit";
+        thief.sliceableHuman->slicerOffset = 0.45f;
+        root.SetLocalScale(1.15f);
     });
 }
 
@@ -218,10 +230,39 @@ SceneObject& CityEnemy() {
             {Skins[1], Color::Hex(0x8E96B8), Color::Hex(0xC42F48), Color::Hex(0xFFF1D0), Charcoal, Headgear::Horns},
             "Idle", Club());
         enemy.navMesh = root.Add<NavAgent>();
-        constexpr Vec2 BarSize{150, 26};
-        SceneObject& bar = kit::WorldCanvas(root, "Health Bar", {0, 1.5f, 0}, BarSize, 0.006f);
-        enemy.HealthSlider = kit::ProgressBar(bar, "Health", {.size = BarSize}, palette::Bad).slider;
-        enemy.HealthSlider->Object().SetActive(false);
+        enemy.HealthSlider = AddHealthBar(root, 1.5f);
+    });
+}
+
+SceneObject& WaveEnemy(EnemyType type) {
+    struct Rank {
+        const char* name;
+        Color shirt;
+        Headgear headgear;
+        float size, health, speed;
+    };
+    constexpr Rank Ranks[] = {{"Small Enemy", palette::Bad, Headgear::Beanie, 0.9f, 15, 1.6f},
+                              {"Medium Enemy", Color::Hex(0xFF8A1F), Headgear::Cap, 1.15f, 25, 1.3f},
+                              {"Large Enemy", Color::Hex(0x8A3FC8), Headgear::Helmet, 1.45f, 40, 1},
+                              {"Boss Enemy", Color::Hex(0xC42F48), Headgear::Horns, 2, 60, 0.8f}};
+    const Rank& rank = Ranks[int(type)];
+    return Template(rank.name, [&](SceneObject& root) {
+        Human& body =
+            AddHuman(root, {Skins[1], rank.shirt, rank.shirt, palette::White, Charcoal, rank.headgear}, "Idle", Club());
+        root.SetLocalScale(rank.size).Child(0).SetLocalAngles({0, 180, 0});
+        body.Health = rank.health;
+        body.autoMover = AddMover(root, -rank.speed);
+
+        SmallEnemy& enemy = root.Add<SmallEnemy>();
+        body.Enemy = enemy;
+        enemy.Human = body;
+        enemy.EnemyType = type;
+        enemy.EnemyAnimator = root.Child(0).Get<Animator>();
+        enemy.PoolableObject = root.Get<PoolableObject>();
+        enemy.CoinValue = rank.health / 2;
+        enemy.HealthSlider = AddHealthBar(root, 1.35f);
+        enemy.DamageText = kit::WorldLabel(root, "", {.size = 0.5f, .color = palette::Gold, .faceCamera = true});
+        enemy.DamageText->Object().SetActive(false);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Core.h"
 
 class Human;
+enum class EnemyType : int;
 
 namespace templates {
 
@@ -17,6 +18,8 @@ engine::SceneObject& ShooterThief();
 engine::SceneObject& TruckThief();
 /// Has a club and a health bar.
 engine::SceneObject& CityEnemy();
+/// Walks down z, with a health bar and damage numbers.
+engine::SceneObject& WaveEnemy(EnemyType type);
 
 /// A crowd that jogs towards the row with its number over its head.
 engine::SceneObject& RoadCrowd();

@@ -57,10 +57,6 @@ std::string HeaderOf(GateEnumType kind) {
     return name;
 }
 
-void ShowParticles(const FeverParticles& entry, bool shown) {
-    for (const Ref<ParticleSystem>& particle : entry.FeverParticleList) SetActive(particle, shown);
-}
-
 void Spawn(const Ref<SceneObject>& effect, Vec3 position) {
     if (effect) LevelManager::Instance().GetOrAddPool(effect).Get(position);
 }
@@ -175,7 +171,7 @@ void Gate::ResetParts() {
     SetActive(_obstacle, true);
     for (const Ref<ObstacleItem>& piece : _obstacleItems) SetActive(piece, false);
     SetActive(_objectsToBeClosed, true);
-    for (const FeverParticles& entry : _feverParticles) ShowParticles(entry, false);
+    for (const FeverParticles& entry : _feverParticles) entry.Show(false);
     _scaleTween.Kill();
     Object().SetLocalScale(1);
     if (_indicator) {
@@ -349,7 +345,7 @@ void Gate::OnBlast(Vec3 position) {
 void Gate::OnHitFeverMode(const SceneObject& other) {
     const ElementModeManager& element = ElementModeManager::Instance();
     if (element.IsInElementMode() && _feverParticles.HasIndex(element.ElementLevel() - 1)) {
-        ShowParticles(_feverParticles[element.ElementLevel() - 1], true);
+        _feverParticles[element.ElementLevel() - 1].Show(true);
     }
     if (!std::exchange(didGateCountIncreased, true)) {
         const int level = FeverModeManager::Instance().FeverLevel;
