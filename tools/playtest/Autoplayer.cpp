@@ -5,6 +5,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/services/energy/EnergyManager.h"
 #include "playtest/GameReport.h"
+#include "playtest/Merger.h"
 #include "playtest/Pilot.h"
 
 using namespace engine;
@@ -72,6 +73,7 @@ private:
             if (const auto home = PointOfControl(controls, "HomeTab")) _driver.Tap(*home);
             return;
         }
+        if (TendBoard(_driver)) return;
         _done = _levelsLeft <= 0;
         if (_done) return;
 

@@ -6,6 +6,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/gallery/Gallery.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
+#include "content/scenes/workshop/BoardBench.h"
 #include "content/scenes/workshop/Workshop.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ std::span<const Showcase> Showcases() {
         {"crowds", "six hands at the fastest rate among full crowds, hero by hero", BuildCrowdTrial},
         {"workshop", "what normal play never uses, station by station", BuildWorkshop},
         {"voxels", "every way of breaking voxels, station by station", BuildVoxelShowcase},
+        {"board", "the merge board with endless coins, where a tap raises a crystal", BuildBoardBench},
     };
     return showcases;
 }

@@ -21,6 +21,7 @@ void BuildFeverPage(engine::SceneObject& stage);
 void BuildBossesPage(engine::SceneObject& stage);
 void BuildObstaclesPage(engine::SceneObject& stage);
 void BuildShootingRangePage(engine::SceneObject& stage);
+void BuildCrystalsPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
 
 }  // namespace scenes

@@ -11,6 +11,8 @@ void BuildSpawnerStation(engine::SceneObject& stage);
 void BuildRunnerStation(engine::SceneObject& stage);
 void BuildCharacterStation(engine::SceneObject& stage);
 void BuildHandStation(engine::SceneObject& stage);
+void BuildBehaviourStation(engine::SceneObject& stage);
+void BuildPanelStation(engine::SceneObject& stage);
 void BuildEasingStation(engine::SceneObject& stage);
 void BuildSoundStation(engine::SceneObject& stage);
 void BuildServiceStation(engine::SceneObject& stage);

@@ -13,6 +13,8 @@ const Page Stations[] = {
     {"RUNNER", BuildRunnerStation, {-0.4f, 8, -10}, {-0.4f, 0, 4}},
     {"CHARACTERS", BuildCharacterStation, {0, 6, -10.5f}, {0, 0.3f, 0}},
     {"HANDS", BuildHandStation, {0, 4.2f, -7}, {0, 0, 0.5f}},
+    {"BEHAVIOURS", BuildBehaviourStation},
+    {"PANELS", BuildPanelStation},
     {"EASING", BuildEasingStation},
     {"SOUNDS", BuildSoundStation},
     {"SERVICES", BuildServiceStation, {0, 4.2f, -7}, {0, 0.6f, 0.5f}},

@@ -1,0 +1,153 @@
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/merge/board/Selector.h"
+#include "game/merge/board/Slot.h"
+#include "game/merge/board/WeaponStats.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
+#include "support/BoardTest.h"
+
+using namespace engine;
+
+namespace {
+
+class MergingTest : public BoardTest {
+protected:
+    /// Past every unlock popup.
+    void SetUp() override { Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 30); }
+
+    static void ExpectLyingOn(std::string_view id) {
+        EXPECT_THAT(Cell(id).Chest()->Position(), IsNear(Cell(id).CrystalPosition())) << id;
+    }
+};
+
+TEST_F(MergingTest, BoughtMergedAndSlottedCrystalsStrengthenTheRunAndOutlastARestart) {
+    BootToMenu(WithCrystals({}, 50));
+    const Player& bare = *Game().Player;
+    const float damage = bare.DamageSum(), interval = bare.FireRate();
+    Tap("Buy");
+    Tap("Buy");
+    Drag("Cell2", "Cell1");
+    Drag("Cell1", "Slot2-0");
+
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        if (restarted) Reboot();
+        RunSeconds(1.5f);
+        EXPECT_THAT(Data().GridData, testing::ElementsAre(GridData{"Slot2-0", 2, 1, 2}));
+        EXPECT_EQ(Data().HeroExperience, 200);
+        EXPECT_FLOAT_EQ(Board().WeaponStats()->_filledDamage->Value(), 2.0f / 6);
+        const WeaponPart& weapon = WeaponManager::Instance().WeaponPrefab()->_weaponParts[1];
+        EXPECT_TRUE(weapon.Upgrades[2]->IsActive());
+
+        StartRun();
+        EXPECT_GT(Game().Player->DamageSum(), damage);
+        EXPECT_LT(Game().Player->FireRate(), interval);
+        Game().SwitchState(GameStateName::Loadout);
+    }
+}
+
+TEST_F(MergingTest, EachKindOfDrop) {
+    GameData record = WithCrystals({{"Cell1", 3}, {"Cell2", 3}, {"Cell3", 9}, {"Cell4", 9}});
+    record.WeaponIndex = record.WeaponMaxIndex = 1;  // Its slots take levels 4 to 6.
+    BootToMenu(record);
+
+    const struct {
+        const char *why, *from, *to;
+        Crystals after;
+    } drops[] = {
+        {"off the board", "Cell1", "Stats", Saved()},
+        {"on another level", "Cell1", "Cell3", Saved()},
+        {"below a slot's range", "Cell1", "Slot1-1", Saved()},
+        {"on an empty cell", "Cell1", "Cell9", {{"Cell2", 3}, {"Cell3", 9}, {"Cell4", 9}, {"Cell9", 3}}},
+        {"on its twin", "Cell9", "Cell2", {{"Cell2", 4}, {"Cell3", 9}, {"Cell4", 9}}},
+        {"above a slot's range", "Cell3", "Slot1-1", {{"Cell2", 4}, {"Cell4", 9}, {"Slot1-1", 9}}},
+        {"on its twin in a slot", "Cell4", "Slot1-1", {{"Cell2", 4}, {"Slot1-1", 10}}},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.why);
+        Drag(drop.from, drop.to);
+        EXPECT_EQ(Saved(), drop.after);
+        EXPECT_EQ(FindAll<Chest>().size(), drop.after.size());
+        for (const auto& [id, level] : drop.after) {
+            EXPECT_EQ(LevelOn(id), level);
+            ExpectLyingOn(id);
+        }
+    }
+    EXPECT_FLOAT_EQ(Cell("Slot1-1").Slot()->CurrentDamage(), Cell("Slot1-1").Slot()->MaxDamage());
+    EXPECT_FALSE(Board().WeaponStats()->AreStatsMaxLevel());
+}
+
+TEST_F(MergingTest, ADragThatIsInterruptedIsCalledOff) {
+    BootToMenu(WithCrystals({{"Cell1", 1}}));
+    Carry("Cell1", "Cell6");
+    Game().PopupActive = true;
+    Drop();
+    ExpectLyingOn("Cell1");
+    EXPECT_FALSE(Board().GetSelector()->HasClickedGrid());
+
+    Game().PopupActive = false;
+    Drag("Cell1", "Cell6");
+    EXPECT_EQ(Saved(), (Crystals{{"Cell6", 1}}));
+}
+
+TEST_F(MergingTest, ASlotWhoseCrystalIsMergedAwayShowsNoLevel) {
+    BootToMenu(WithCrystals({{"Cell1", 3}, {"Slot1-0", 3}, {"Slot2-0", 4}}));
+    EXPECT_TRUE(Board().WeaponStats()->AreStatsMaxLevel());
+    Drag("Slot1-0", "Cell1");
+    EXPECT_EQ(Cell("Slot1-0").Slot()->_levelText->text, "0");
+    EXPECT_FALSE(Board().WeaponStats()->AreStatsMaxLevel());
+}
+
+TEST_F(MergingTest, OnlyANewBestPairThatHasALookIsCelebrated) {
+    BootToMenu(WithCrystals({{"Cell1", 21}, {"Cell2", 21}, {"Cell3", 3}, {"Cell4", 3}}));
+    Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 2);
+    Drag("Cell1", "Cell2");
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::HighestCrystalIndex), 21);
+    EXPECT_FALSE(Game().PopupActive);
+    EXPECT_EQ(Cell("Cell2").Chest()->Object().Name(), Board()._chests[14]->Object().Name() + "(Clone)");
+
+    Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 2);
+    Drag("Cell3", "Cell4");
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::HighestCrystalIndex), 3);
+    EXPECT_TRUE(RunUntil([] { return Shows("NEW CRYSTAL"); }, 1));
+}
+
+TEST_F(MergingTest, WithDebugLevelsHoldingTheFirstSlotFillsIt) {
+    BootToMenu();
+    Board().GetSelector()->_debugLevels = true;
+    Drag("Slot1-0", "Slot1-0");
+    EXPECT_EQ(Saved(), (Crystals{{"Slot1-0", 2}}));
+}
+
+TEST_F(MergingTest, OnATabletTheBoardHasTwoRowsAndStillWorks) {
+    Screen::SetSize({768, 1024});
+    BootToMenu(WithCrystals({{"Cell1", 1}, {"Cell12", 1}}));
+    EXPECT_FLOAT_EQ(Cell("Cell1").Position().y, Cell("Cell6").Position().y);
+    EXPECT_FLOAT_EQ(Cell("Cell1").Position().x, Cell("Cell7").Position().x);
+    Drag("Cell1", "Cell12");
+    EXPECT_EQ(Saved(), (Crystals{{"Cell12", 2}}));
+}
+
+TEST_F(MergingTest, TheHandTurnsUnderAFingerButNotUnderACrystal) {
+    BootToMenu(WithCrystals({{"Cell1", 1}}));
+    const SceneObject& hand = WeaponManager::Instance().WeaponPrefab()->Object();
+    const Quat rest = hand.Rotation();
+    const auto swipe = [&](std::string_view from) {
+        Carry(from, hand.Name());
+        for (int i = 0; i < 15; ++i) {
+            Input::FeedPointerMove(Input::PointerPosition() + Vec2(10, 0));
+            RunFrames();
+        }
+        const float turned = Angle(hand.Rotation(), rest);
+        Drop();
+        return turned;
+    };
+    EXPECT_LT(swipe("Cell1"), 1);
+    EXPECT_NEAR(swipe(hand.Name()), 90, 7) << "also after the finger has left it";
+    RunSeconds(2);
+    EXPECT_LT(Angle(hand.Rotation(), rest), 1);
+}
+
+}  // namespace

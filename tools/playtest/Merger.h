@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+/// Makes one move on the home tab: buys a crystal, drags one, or goes to fetch those that an earlier hero still holds.
+/// False when the newest hero is chosen and as strong as the coins allow.
+bool TendBoard(Driver& driver);
+
+}  // namespace playtest
