@@ -52,13 +52,21 @@ struct RosterRow {
     void Fields(Archive& archive) { archive("hero", hero)("changesAmmunition", changesAmmunition); }
 };
 
+struct ExperienceRow : ExperienceRules {
+    void Fields(Archive& archive) {
+        archive("perSlotLevel", perSlotLevel)("firstWin", firstWin)("laterWin", laterWin);
+        archive("beyondFullSlots", beyondFullSlots).Require(perSlotLevel > 0, "perSlotLevel", "must be above 0");
+    }
+};
+
 struct HeroTable {
     Stats perGateCount, fullSlotsOfFirstHero, fullSlotsPerLaterHero;
+    ExperienceRow experience;
     List<RosterRow> roster;
 
     void Fields(Archive& archive) {
         archive("perGateCount", perGateCount)("fullSlotsOfFirstHero", fullSlotsOfFirstHero);
-        archive("fullSlotsPerLaterHero", fullSlotsPerLaterHero)("roster", roster);
+        archive("fullSlotsPerLaterHero", fullSlotsPerLaterHero)("experience", experience)("roster", roster);
         bool inOrder = roster.Count() == RosterSize;
         for (int i = 0; inOrder && i < RosterSize; ++i) inOrder = roster[i].hero == NameOf(SuperHeroType(i));
         archive.Require(inOrder, "roster", "must name every hero once, in their order");
@@ -97,6 +105,7 @@ WeaponData AddRosterEntry(RunnerScene& s, SuperHeroType hero, const RosterRow& r
 void AddRoster(RunnerScene& s, const HeroTable& table) {
     WeaponManager& roster = s.AddManager<WeaponManager>("WeaponManager");
     s.roster = roster;
+    roster.Experience = table.experience;
     roster.DamageStart = table.fullSlotsOfFirstHero.damage;
     roster.RateStart = table.fullSlotsOfFirstHero.fireRate;
     roster.RangeStart = table.fullSlotsOfFirstHero.range;

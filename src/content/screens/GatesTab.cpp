@@ -57,7 +57,7 @@ GateSocket& AddSocket(SceneObject& list, const GateRow& gate, const Rarity& rari
     SceneObject& row = plate.Object();
     auto& socket = row.Add<GateSocket>();
     socket.bgSprite = plate;
-    socket._unlockedColor = Lerp(palette::Card, rarity.color, 0.3f);
+    socket._unlockedColor = Lerp(palette::Card, rarity.color, 0.1f);
     socket._lockedColor = palette::Panel;
     socket._unlockedBottomGlowColor = rarity.color.WithAlpha(0.85f);
     socket._lockedBottomColor = palette::Ink.WithAlpha(0.6f);

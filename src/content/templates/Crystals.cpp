@@ -40,7 +40,7 @@ void BuildCrystal(SceneObject& root, int level) {
 
     chest._levelTextContainer = root.AddChild("Level").SetLocalAngles({BoardTilt, 0, 0});
     chest._levelText = kit::WorldLabel(*chest._levelTextContainer, std::to_string(level),
-                                       {.position = {0.46f, -0.48f, -0.8f}, .size = 0.52f});
+                                       {.position = {0.42f, -0.5f, -0.8f}, .size = 0.48f});
     chest._levelText->outline = 0.15f;
     chest._levelText->sortingOrder = 2;  // Over the ring of an offer.
 }

@@ -10,6 +10,7 @@ void ParticleMover::OnEnable() {
 }
 
 void ParticleMover::OnFrame() {
+    if (!_finalPos) return;
     if (!_particleSystem) _particleSystem = Get<ParticleSystem>();
     const Vec3 target = GetFinalPosition();
     for (Particle& particle : _particleSystem->Particles()) {

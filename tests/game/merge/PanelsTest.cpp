@@ -97,7 +97,7 @@ TEST_F(PanelsTest, TheGatesTabNamesTheLevelsAtWhichTheRoadBringsThem) {
         Data().Level = level;
         for (int tries = 0; tries < 40; ++tries) {
             const LevelDataPtr made = LevelManager::Instance().GenerateLevelData(level);
-            if (made->Obstacles.Find([&](const Obstacle& item) { return item.GateType == kind; })) return true;
+            if (made->Obstacles.Find([&](const Obstacle& item) { return item.GateEnumType == kind; })) return true;
         }
         return false;
     };

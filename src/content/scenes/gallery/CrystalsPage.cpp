@@ -13,8 +13,8 @@ void BuildCrystalsPage(SceneObject& stage) {
     constexpr Vec2 Pitch{1.3f, 1.27f};
 
     // A wall that leans back, to stand square to the camera.
-    SceneObject& wall = stage.AddChild("Wall", {0, 4, 0}).SetLocalAngles({20, 0, 0});
-    SceneObject& cloth = kit::WorldCanvas(wall, "Cloth", {0, 0, 0.8f}, {590, 840});
+    SceneObject& wall = stage.AddChild("Wall", {0, 6, 0}).SetLocalAngles({20, 0, 0});
+    SceneObject& cloth = kit::WorldCanvas(wall, "Cloth", {0, 0, 0.8f}, {600, 900});
     cloth.Get<Canvas>()->sortOrder = -1;
     kit::Stretched(cloth, "Plate", kit::Inset(), kit::PanelSprite(palette::Well, 36));
 
@@ -24,7 +24,7 @@ void BuildCrystalsPage(SceneObject& stage) {
         ++index;
     }
 
-    SceneObject& icons = kit::Grid(cloth, "Icons", {.at = {70, -340}}, 7, 2);
+    SceneObject& icons = kit::Grid(cloth, "Icons", {.at = {70, -358}}, 7, 2);
     for (int level = 1; level <= models::CrystalCount; ++level) {
         kit::Picture(icons, "Icon", {.size = {44, 44}}, templates::CrystalIcon(level));
     }

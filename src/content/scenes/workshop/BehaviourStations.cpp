@@ -72,6 +72,8 @@ void SendCoins(Ref<SceneObject> target) {
         root.Add<ParticleSender>()._poolableObject = root.Add<PoolableObject>();
         auto& mover = root.Add<ParticleMover>();
         mover._particleSystem = kit::Coins(root, {.count = 14});
+        mover._particleSystem->settings.lifetime = {0.8f, 1.3f};
+        mover._particleSystem->settings.gravity = 4;
         mover._hideParticleDuration = 1.5f;
     });
     LevelManager::Instance().GetOrAddPool(original, {}, 0).Get({0, 0.5f, -1.6f}).Get<ParticleMover>()->_finalPos = target;

@@ -46,8 +46,6 @@ constexpr int MergeTutorialLevel = 2;
 constexpr int ColorTutorialLevel = 3;
 constexpr int PetsLevel = 11;
 constexpr int PetsLevelOfTestGroup = 51;
-constexpr float FirstWinExperience = 100;
-constexpr float WinExperience = 10;
 
 int Level() {
     return DataManager::Instance().Level;
@@ -145,14 +143,15 @@ void LoadoutState::CheckIfHandPanelShouldOpen() {
     if (!levels.LevelPassed) return;
 
     DataManager& data = DataManager::Instance();
+    const ExperienceRules& experience = WeaponManager::Instance().Experience;
     if (data.Level == 2) {
         // The first win is the player's first sight of the experience bar, so it fills while they watch.
         SetHandsPanel(true);
-        tween::Field(data, data.HeroExperience, FirstWinExperience, 0.2f).Relative().Delayed(1);
+        tween::Field(data, data.HeroExperience, float(experience.firstWin), 0.2f).Relative().Delayed(1);
         levels.LevelPassed = false;
         MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Hands);
     } else {
-        data.HeroExperience += WinExperience;
+        data.HeroExperience += float(experience.laterWin);
         MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Home);
     }
 }

@@ -17,10 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int ExperiencePerLevel = 100;
-/// What a hero needs beyond full slots: it comes from wins, and from crystals past a slot's highest level.
-constexpr int ExtraExperience = 200;
-
 const List<Ref<HandSocket>>& Sockets() {
     return GameManager::Instance().HandSwitchPanel->HandSockets;
 }
@@ -28,9 +24,11 @@ const List<Ref<HandSocket>>& Sockets() {
 }  // namespace
 
 int HandSocket::GetFullExpValue() const {
-    int levels = WeaponIndex == 0 ? 1 : 0;  // The first win is worth a level.
-    for (const Ref<Slot>& slot : WeaponManager::Instance().Weapons()[WeaponIndex].Slots) levels += slot->Span();
-    return levels * ExperiencePerLevel + ExtraExperience;
+    const WeaponManager& roster = WeaponManager::Instance();
+    const ExperienceRules& rules = roster.Experience;
+    int needed = rules.beyondFullSlots + (WeaponIndex == 0 ? rules.firstWin : 0);
+    for (const Ref<Slot>& slot : roster.Weapons()[WeaponIndex].Slots) needed += slot->Span() * rules.perSlotLevel;
+    return needed;
 }
 
 float HandSocket::TotalFullExpMinusOne() const {

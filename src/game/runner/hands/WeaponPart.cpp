@@ -4,13 +4,13 @@
 #include "game/behaviours/ExpCanvas.h"
 #include "game/core/data/DataManager.h"
 #include "game/runner/hands/HandDissolve.h"
+#include "game/runner/player/WeaponManager.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float SwapSeconds = 0.2f;
-constexpr float ExperiencePerLevel = 100;
 constexpr float SpiderBotScale = 0.2907392f;
 
 bool IsSame(Vec3 a, Vec3 b) {
@@ -22,7 +22,7 @@ void GrantExperience(GridData& cell) {
     if (cell.Level <= Prefs::GetInt(cell.ID)) return;
     const int paidLevel = std::exchange(cell.HighestLevel, cell.Level);
     Prefs::SetInt(cell.ID, cell.Level);
-    DataManager::Instance().HeroExperience += float(cell.Level - paidLevel) * ExperiencePerLevel;
+    DataManager::Instance().HeroExperience += float((cell.Level - paidLevel) * WeaponManager::Instance().Experience.perSlotLevel);
 
     const bool firstSlot = cell.ID.size() > 4 && cell.ID[4] == '1';
     ExpCanvas::Instance().PlayExpAnim(firstSlot);

@@ -13,6 +13,14 @@ struct WeaponData {
     engine::Ref<Hand> Prefab;               ///< The hand on show in the merge area.
 };
 
+/// What hero experience is paid for, and how much of it unlocks the next hero.
+struct ExperienceRules {
+    int perSlotLevel = 100;  ///< The first time that a slot holds a crystal of that level.
+    int firstWin = 100;      ///< The first hero needs this much more.
+    int laterWin = 10;
+    int beyondFullSlots = 200;  ///< It comes from wins, and from crystals past a slot's highest level.
+};
+
 /// The roster of hero hands: hands them out, unlocks them in turn and gives their merge slots their level ranges.
 class WeaponManager : public PersistentSingleton<WeaponManager> {
 public:
@@ -26,6 +34,7 @@ public:
     float RateIncrement = 0.2f;
     float RangeStart = 5;
     float RangeIncrement = 1;
+    ExperienceRules Experience;
 
     const engine::List<WeaponData>& Weapons() const { return _weapons; }
     int CurrentWeaponIndex() const { return _currentWeaponIndex; }

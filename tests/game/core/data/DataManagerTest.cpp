@@ -3,6 +3,7 @@
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/currency/SkipItManager.h"
+#include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
 #include "game/pets/PetManager.h"
 #include "game/runner/player/Player.h"
@@ -78,6 +79,7 @@ TEST_F(DataManagerTest, ProgressAndBoughtCharactersSurvivePausingAndBeingKilled)
 TEST_F(DataManagerTest, ACellHasOneRecordAtMost) {
     auto& cell = CreateObject().Add<GridPart>();
     cell.ID = "cell";
+    cell.SetChest(CreateObject().SetActive(false).Add<Chest>());
     Data().GridData = {{"other"}, {"cell", 99}};
     Data().SaveGridPart(cell);
     EXPECT_THAT(Data().GridData, ElementsAre(GridData{"other"}, cell.Record()));
