@@ -19,7 +19,7 @@ void MergeManager::OnEnable() {
     FreeRvChest();
     DataManager::Instance().LoadData();
     _totalPurchasedChest = DataManager::Instance().TotalPurchasedChest;
-    WeaponManager::Instance().ActivateCurrentSlot();
+    if (WeaponManager::HasInstance()) WeaponManager::Instance().ActivateCurrentSlot();
     RestartOffers();
     OfferVideoSoon();
 }
