@@ -26,7 +26,6 @@ const Page Pages[] = {
     {"BOSSES", BuildBossesPage, {0, 4, -18.3f}, {0, 3.75f, 0}, 30},
     {"OBSTACLES", BuildObstaclesPage, {0, 10, -15}, {0, 0.5f, 0.4f}},
     {"RANGE", BuildShootingRangePage, {0, 7.5f, -10.5f}, {0, 1.9f, 1}},
-    {"CRYSTALS", BuildCrystalsPage, {0, 8.7f, -12.9f}, {0, 4, 0}},
     {"CRYSTALS", BuildCrystalsPage, {0, 10.7f, -12.9f}, {0, 6, 0}},
     {"INTERFACE", BuildInterfacePage},  // Stays last: its play script turns back one page to reach it.
     // clang-format on
