@@ -25,10 +25,13 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Fills in the settings of Korvel Run's outside services.", "korvel-config");
     RuntimeOptions options{.lockstep = false};
     std::string platform, file;
-    commandLine.add_option("--data-dir", options.dataFolder, "The folder of settings.json")->type_name("DIR")->required();
-    commandLine.require_subcommand(1).fallthrough();
+    commandLine.add_option("--data-dir", options.dataFolder, "The folder of settings.json")
+        ->type_name("DIR")
+        ->required();
+    commandLine.require_subcommand(1)->fallthrough();
     commandLine.add_subcommand("import", "Fetch the app's ids from the configuration service");
-    CLI::App* keys = commandLine.add_subcommand("analytics-keys", "Keep the game key and secret key from standard input");
+    CLI::App* keys =
+        commandLine.add_subcommand("analytics-keys", "Keep the game key and secret key from standard input");
     keys->add_option("platform", platform)->required()->check(CLI::IsMember({"android", "ios"}));
     CLI::App* put = commandLine.add_subcommand("put", "Write standard input to a file of the data folder");
     put->add_option("file", file)->required();
@@ -37,9 +40,10 @@ int main(int argc, char** argv) {
         commandLine.parse(argc, argv);
         const Runtime runtime(options);
         Log::SetConsoleLevel(Log::Level::Info);
-        const bool done = *keys  ? ReadAnalyticsKeys(platform)
-                          : *put ? ConfigImport::CreateOrUpdateFileInAssets(file, {std::istreambuf_iterator(std::cin), {}})
-                                 : ConfigImport::EditorImportConfig();
+        const bool done = *keys ? ReadAnalyticsKeys(platform)
+                          : *put
+                              ? ConfigImport::CreateOrUpdateFileInAssets(file, {std::istreambuf_iterator(std::cin), {}})
+                              : ConfigImport::EditorImportConfig();
         return done ? 0 : FailureStatus;
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error) == 0 ? 0 : UsageStatus;

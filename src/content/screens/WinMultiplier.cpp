@@ -50,7 +50,8 @@ Sprite DrawDial() {
     dial.Fill(Band(-DialEnd, DialEnd), {.color = palette::Ink, .grow = 4});
     for (const Sector& sector : Sectors()) {
         const Color color = ZoneColors[sector.zone];
-        dial.Fill(Band(sector.from, sector.to), {.color = color.Lighter(0.15f), .bottom = color.Darker(0.15f), .grow = -1});
+        dial.Fill(Band(sector.from, sector.to),
+                  {.color = color.Lighter(0.15f), .bottom = color.Darker(0.15f), .grow = -1});
     }
     return dial.Finish();
 }
@@ -73,7 +74,7 @@ SceneObject& AddDial(SceneObject& panel) {
     for (const Sector& sector : Sectors()) {
         const float middle = (sector.from + sector.to) / 2;
         const std::string text = "x" + FormatNumber(Multiplier::Zones[sector.zone].multiplier, "0.#");
-        kit::Label(dial, text, {kit::Center, OnDial(middle, 101), {44, 32}}, {.size = 28})
+        kit::Label(dial, text, {kit::Center, OnDial(middle, 101), {42, 32}}, {.size = 23})
             .Object()
             .SetLocalAngles({0, 0, -middle});
     }

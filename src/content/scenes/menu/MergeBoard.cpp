@@ -223,6 +223,7 @@ void AddMergeBoard(RunnerScene& s) {
     merge._selector->_mousePositionDistance = 16;
 
     auto& layout = s.mergeArea->Add<StageLayout>();
+    layout.menu = s.menu->Get<UiRect>();
     AddCells(s, layout);
     AddHeroes(s, layout);
     AddStats(s, layout);

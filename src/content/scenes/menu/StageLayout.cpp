@@ -23,14 +23,17 @@ Vec2 StageLayout::TraySize(int columns, int rows) {
 }
 
 void StageLayout::OnFrame() {
-    if (std::exchange(_laidOutFor, Screen::Size()) == Screen::Size()) return;
+    const float banner = -menu->size.y;
+    const Vec3 shape(Screen::Size(), banner);
+    if (std::exchange(_laidOutFor, shape) == shape) return;
     const Vec2 fit = Screen::Size() / Reference, screen = Screen::Size() / std::min(fit.x, fit.y);
     if (screen.x >= TabletWidth) {
         MergeManager::Instance().ReadyTabletUI();
         tabletTray->SetActive(true);
     }
 
-    const float boardTop = PlaceBoard(screen, -screen.y / 2 + screens::TabBarHeight + screens::HomeButtonsHeight);
+    const float boardTop =
+        PlaceBoard(screen, -screen.y / 2 + banner + screens::TabBarHeight + screens::HomeButtonsHeight);
     stats->SetLocalPosition({0, (boardTop + StatsHeight / 2) * StageUnit, stats->LocalPosition().z});
     PlaceHero(screen, boardTop + StatsHeight);
 }

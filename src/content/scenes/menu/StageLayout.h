@@ -2,6 +2,10 @@
 
 #include "engine/Core.h"
 
+namespace engine {
+class UiRect;
+}
+
 namespace scenes {
 
 /// Shares the home tab's height out between the board, the stat bars and the hero, whatever the shape of the screen.
@@ -17,6 +21,7 @@ public:
     /// The grid's origin is the middle of its tray's lower edge.
     engine::Ref<engine::SceneObject> grid, tabletTray, stats, stand;
     engine::List<engine::Ref<engine::SceneObject>> hands, leftSlots, rightSlots;
+    engine::Ref<engine::UiRect> menu;  ///< It gives way to a banner, and the stage with it.
 
 private:
     void OnEnable() override { _laidOutFor = {}; }
@@ -26,7 +31,7 @@ private:
     float PlaceBoard(engine::Vec2 screen, float bottom);
     void PlaceHero(engine::Vec2 screen, float bottom);
 
-    engine::Vec2 _laidOutFor{};
+    engine::Vec3 _laidOutFor{};  ///< The screen's size, and the banner's height.
 };
 
 }  // namespace scenes

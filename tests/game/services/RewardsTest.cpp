@@ -1,0 +1,177 @@
+#include "content/screens/RewardedButton.h"
+#include "game/core/currency/DiamondManager.h"
+#include "game/core/currency/SkipItManager.h"
+#include "game/core/flow/EventManager.h"
+#include "game/core/motion/AutoRotate.h"
+#include "game/marketing/CpiManager.h"
+#include "game/merge/board/Chest.h"
+#include "game/merge/board/MergeManager.h"
+#include "game/pets/colouring/CustomizeManager.h"
+#include "game/services/popups/CrystalPopup.h"
+#include "game/services/rewards/MultiplyScoreRewardedButton.h"
+#include "support/ServicesTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+struct CountingButton : RewardedButton {
+    int paid = 0;
+
+    void RewardPlayer() override { ++paid; }
+};
+
+class RewardedButtonTest : public ServicesTest {
+protected:
+    static CountingButton& AddButton(const Function<void(CountingButton&)>& tune) {
+        return *CreateObject("Screen", [&](SceneObject& root) {
+                    tune(screens::AddRewardedButton<CountingButton>(kit::Screen(root, {.sortOrder = 100}), "Prize", {},
+                                                                    {"GET", "prize"}));
+                }).GetInChildren<CountingButton>();
+    }
+};
+
+TEST_F(RewardedButtonTest, PaysOnceForEnoughWholeVideosOrTickets) {
+    BootToMenu();
+    CountingButton& button = AddButton([](CountingButton& button) { button._minRequiredAd = 3; });
+    Tap("Prize");
+    Tap("Close");
+    EXPECT_EQ(button._text->text, "GET (1/3)");
+    Tap("Prize");
+    WatchOut();
+    EXPECT_EQ(button._text->text, "GET (2/3)");
+
+    SkipItManager::Instance().AddCurrency(1);
+    Tap("Prize");
+    EXPECT_FALSE(AdService().Showing());
+    EXPECT_EQ(SkipItManager::Instance().Amount(), 0);
+    EXPECT_THAT(Sent("sink SkipIt 1 Rewarded Video/prize"), SizeIs(1));
+    EXPECT_EQ(button.paid, 0);
+
+    Tap("Prize");
+    WatchOut();
+    EXPECT_EQ(button.paid, 1);
+    EXPECT_EQ(button._text->text, "GET (1/3)");
+}
+
+TEST_F(RewardedButtonTest, WithoutAVideoOnlyATicketMakesItUsable) {
+    App::SetOnline(false);
+    BootToMenu();
+    SkipItManager::Instance().AddCurrency(1);
+    CountingButton& plain = AddButton([](CountingButton&) {});
+    CountingButton& disabled = AddButton([](CountingButton& button) { button._disabled = true; });
+    CountingButton& videoOnly = AddButton([](CountingButton& button) { button._dontUseSkipit = true; });
+    const auto face = [](const CountingButton& button) {
+        return std::tuple(button._text->text, button._icon->sprite, button._rewardedAdButton->interactable);
+    };
+    EXPECT_THAT(face(plain), FieldsAre("GET", Ads().SkipItSprite(), true));
+    EXPECT_THAT(face(disabled), FieldsAre("GET", Ads().SkipItSprite(), false));
+    EXPECT_THAT(face(videoOnly), FieldsAre("Loading", Ads().LoadingSprite(), false));
+
+    App::SetOnline(true);
+    RunSeconds(2.2f);
+    EXPECT_THAT(face(videoOnly), FieldsAre("GET", Ads().VideoSprite(), true));
+    EXPECT_THAT(videoOnly._icon->Object().LocalAngles(), IsNear({}));
+}
+
+class MultiplierTest : public ServicesTest {
+protected:
+    /// Wins with a needle that stands still.
+    MultiplyScoreRewardedButton& Win(int level, int coins) {
+        BootToMenu(AtLevel(level));
+        StartRun();
+        Data().AddCoins(coins, false);
+        DiamondManager::Instance().AddCurrency(1);
+        Game().SwitchState(GameStateName::Win);
+        MultiplyScoreRewardedButton& offer = *FindFirst<MultiplyScoreRewardedButton>();
+        offer._handle->Get<AutoRotate>()->SetEnabled(false);
+        RunSeconds(1.5f);
+        return offer;
+    }
+};
+
+TEST_F(MultiplierTest, PaysWhatTheNeedleShowedAndGoesOnToTheMenu) {
+    MultiplyScoreRewardedButton& offer = Win(2, 7);
+    const std::pair<float, const char*> cases[] = {
+        {35.9f, "14"}, {36.1f, "10"}, {349.9f, "14"}, {-50, "10"}, {9.9f, "21"}};
+    for (const auto& [degrees, total] : cases) {
+        offer._handle->SetLocalAngles({0, 0, degrees});
+        RunFrames();
+        EXPECT_EQ(offer._coinText->text, total) << degrees;
+    }
+    Tap("Multiply");
+    WatchOut();
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    EXPECT_EQ(Data().Level, 3);
+    EXPECT_EQ(Data().Coins, 21);
+    EXPECT_EQ(DiamondManager::Instance().Amount(), 3);
+}
+
+TEST_F(MultiplierTest, CountsTheFirstWinsBonusAndLeavesAWayOnWhenTheVideoIsClosed) {
+    EXPECT_EQ(Win(1, 20)._coinText->text, "150");
+    Tap("Multiply");
+    Tap("Close");
+    Tap("Continue");
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    EXPECT_EQ(Data().Coins, 50);
+}
+
+class UnlockPopupTest : public ServicesTest {
+protected:
+    static CrystalPopup& Popup() { return *MergeManager::Instance().CrystalPopup(); }
+
+    void Open(std::string_view kind) {
+        Popup().ShowPopup(kind);
+        RunSeconds(0.6f);
+    }
+};
+
+TEST_F(UnlockPopupTest, ShowsTheNewCrystalAndGivesItBackWithThreeGiftsForAVideo) {
+    Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 4);
+    BootToMenu();
+    Open("crystal");
+    Open("crystal");
+    const auto crystal = Popup().LastChest();
+    EXPECT_EQ(crystal->Level(), 5);
+    EXPECT_THAT(Popup()._crystalContainer->GetAllInChildren<Chest>(), ElementsAre(crystal));
+    EXPECT_THAT(crystal->Object().LocalScale(), IsNear(Vec3(1)));
+
+    Tap("ClaimGifts");
+    WatchOut();
+    RunSeconds(1);
+    EXPECT_EQ(Data().Gifts.Count(), 3);
+    EXPECT_FALSE(Shows("NEW CRYSTAL") || Game().PopupActive || crystal->Object().IsActiveSelf());
+    EXPECT_TRUE(Shows("AWESOME!"));
+    RunSeconds(2);
+    EXPECT_FALSE(Popup()._textParticles[0]->IsActive());
+
+    CpiManager::Instance().CpiModeActive = true;
+    Open("tier");
+    EXPECT_FALSE(Shows("NEW TIER"));
+}
+
+TEST_F(UnlockPopupTest, ASkinPassedOverOrWonMakesWayForTheNext) {
+    BootToMenu();
+    CustomizeManager& skins = CustomizeManager::Instance();
+    skins.LockedSkins = {{.Name = "Dots"}, {.Name = "Stripes"}, {.Name = "Stars"}};
+    Open("skin");
+    Tap("Close");
+    Tap("Close");  // While it shrinks away.
+    EXPECT_EQ(skins.CurrentSkin()->Name, "Stripes");
+
+    Open("skin");
+    Tap("ClaimSkin");
+    WatchOut();
+    EXPECT_THAT(Data().UnlockedSkins, ElementsAre("Stripes"));
+    EXPECT_EQ(skins.CurrentSkin()->Name, "Stars");
+
+    skins.LockedSkins.clear();
+    Open("skin");
+    Tap("ClaimSkin");
+    WatchOut();
+    EXPECT_FALSE(Game().PopupActive);
+    EXPECT_EQ(Data().SkinIndex, 1);
+}
+
+}  // namespace
