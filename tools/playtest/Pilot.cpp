@@ -50,7 +50,7 @@ float WorthOf(const Collider& collider, Player& row, float distance) {
     if (const Ref<Gate> gate = collider.GetInParent<Gate>()) return WorthOf(*gate, HitsOnTheWay(row, distance));
     if (const Ref<FeverGate> gate = collider.Get<FeverGate>())
         return 30 * float(gate->_feverLevel);  // Only open ones show.
-    if (collider.Get<TeseractRocket>()) return 14;
+    if (collider.Get<TeseractRocket>()) return 30;
     // People pay when they are shot, and cost when they are run into.
     if (collider.Get<Human>() || collider.Get<Truck>()) return distance > 2.5f ? 1 : -3;
     return collider.Layer() == Layers::MoneyTank ? 0 : 2;

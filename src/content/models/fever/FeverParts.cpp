@@ -53,9 +53,9 @@ Shape FlameWreath(Color color) {
 }
 
 Shape IceCrust(Color color) {
-    const Shape shard = Crystal(0.2f, 1.1f, 4).Gradient(color.Darker(0.2f), palette::White);
+    const Shape shard = Crystal(0.27f, 1.5f, 4).Gradient(Color::Hex(0x1F7BFF), color);
     const Shape ring = shard.Turn(-42, 0, 0).Move(0, 0.6f, 0).Around(5, axis::Forward);
-    return (ring + ring.Scale(0.85f).Turn(0, 0, 36).Move(0, 0, -0.55f)).Glowing(0.35f);
+    return (ring + ring.Scale(0.85f).Turn(0, 0, 36).Move(0, 0, -0.55f)).Glowing(0.5f);
 }
 
 Shape LightningArcs(Color color) {
@@ -65,8 +65,9 @@ Shape LightningArcs(Color color) {
                              {0.2f, 1, 0.3f},
                              {-0.1f, 0.7f, 0.5f},
                              {0, 0.9f, 1.3f}},
-                            0.1f, 0.03f, 3);
-    return bolt.Paint(color).Around(3, axis::Forward).Glowing();
+                            0.16f, 0.05f, 3);
+    const Shape pair = bolt.Paint(color) + bolt.Turn(0, 180, 60).Paint(Color::Hex(0x9A5CFF));
+    return pair.Around(3, axis::Forward).Glowing();
 }
 
 }  // namespace models

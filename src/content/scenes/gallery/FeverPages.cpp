@@ -35,6 +35,7 @@ public:
         Offer(templates::RoadCrowd(), 8);
         _offered->Get<HumanGroup>()->SetPower(14);
         FeverModeManager& fever = FeverModeManager::Instance();
+        tween::Kill(fever);  // The last one's timer would cut this one short.
         fever.EndFeverMode();
         fever.EnableFeverMode(fever.FeverLevel % 3 + 1);
     }

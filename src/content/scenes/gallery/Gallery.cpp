@@ -22,7 +22,7 @@ const Page Pages[] = {
     {"BANDITS", BuildHumansPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
     {"FALLS", BuildFallsPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
     {"FUEL", BuildFuelPage, {-0.5f, 7.5f, -9}, {-0.5f, 1.5f, 3}, 56},
-    {"FEVER", BuildFeverPage, {0, 6, -9}, {0, 2, 4}, 56},
+    {"FEVER", BuildFeverPage, {0, 6.5f, -9.5f}, {0, 1.2f, 3.5f}, 56},
     {"BOSSES", BuildBossesPage, {0, 4, -18.3f}, {0, 3.75f, 0}, 30},
     {"OBSTACLES", BuildObstaclesPage, {0, 10, -15}, {0, 0.5f, 0.4f}},
     {"RANGE", BuildShootingRangePage, {0, 7.5f, -10.5f}, {0, 1.9f, 1}},

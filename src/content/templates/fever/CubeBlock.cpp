@@ -38,8 +38,8 @@ Vec3 CubeBlock::PlaceOf(int cube) const {
     return {float(cube % side) - middle, cube / (side * side), float(cube / side % side) - middle};
 }
 
-int CubeBlock::BandOf(int layer) const {
-    return (layers - 1 - layer) * TeseractRocket::Bands / layers;
+int CubeBlock::BandOf(int cube) const {
+    return cube % side * TeseractRocket::Bands / side;
 }
 
 Bounds CubeBlock::WorldBounds() const {
@@ -61,17 +61,20 @@ void CubeBlock::Submit(DrawList& list) const {
     const int filled = std::clamp(int(level * float(perLayer)), 0, CubeCount());
     const int end = slots.empty() ? filled : std::min(filled + perLayer, CubeCount());
 
+    int materialOfBand[TeseractRocket::Bands];
+    for (int i = 0; i < TeseractRocket::Bands; ++i) materialOfBand[TeseractRocket::BandOfMaterial[i]] = i;
+
     MeshDraw draw{.matrix = matrix};
     for (int first = 0; first < end; first += side) {
-        const auto& bands = TeseractRocket::BandOfMaterial;
-        draw.firstMaterial = int(std::ranges::find(bands, BandOf(first / perLayer)) - bands.begin());
         // Of a row that is covered and not at the front, only the two ends show.
         const bool isBuried = first % perLayer > 0 && first + side + perLayer <= filled;
         const int step = isBuried ? side - 1 : 1;
         const Vec4 stride = matrix[0] * float(step);
         draw.matrix[3] = matrix * Vec4(PlaceOf(first), 1);
-        for (int cube = first; cube < std::min(first + side, end); cube += step, draw.matrix[3] += stride)
+        for (int cube = first; cube < std::min(first + side, end); cube += step, draw.matrix[3] += stride) {
+            draw.firstMaterial = materialOfBand[BandOf(cube)];
             if (cube < filled || IsFilledPlainly(cube)) list.AddMesh(mesh, draw);
+        }
     }
 }
 

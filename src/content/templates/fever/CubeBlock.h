@@ -22,8 +22,8 @@ public:
     int CubeCount() const { return side * side * layers; }
     /// Cubes count from the bottom up. Layer 0 is centred on the origin.
     engine::Vec3 PlaceOf(int cube) const;
-    /// Bands count from the top down.
-    int BandOf(int layer) const;
+    /// The bands stand side by side, so that every layer has all the colours.
+    int BandOf(int cube) const;
 
     engine::Bounds WorldBounds() const override;
     void Submit(engine::DrawList& list) const override;

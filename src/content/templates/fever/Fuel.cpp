@@ -22,10 +22,10 @@ using namespace models;
 namespace templates {
 namespace {
 
-/// Any second hit frees what is left of a layer, so two hits on each of a level's three blocks just open the first
-/// fever gate, whatever the row's damage.
-constexpr int Side = 10, Storeys = 9;
-constexpr float CubeSize = 0.15f, BlockWidth = Side * CubeSize;
+/// Every second hit frees what is left of a layer, and two layers just open the first fever gate: so a row that has
+/// no upgrades yet can earn it too.
+constexpr int Side = 12, Storeys = 6;
+constexpr float CubeSize = 0.145f, BlockWidth = Side * CubeSize;
 constexpr float PlinthHeight = 0.44f;
 
 SceneObject& DamageText() {
@@ -56,11 +56,10 @@ void AddSlots(TeseractRocket& rocket, SceneObject& grid, CubeBlock& block) {
     const Ref<TeseractRocketCube> cube = LooseCube().Get<TeseractRocketCube>();
     rocket._colorPartsList.resize(TeseractRocket::Bands);
     for (int i = 0; i < block.CubeCount(); ++i) {
-        const Vec3 place = block.PlaceOf(i);
-        auto& slot = grid.AddChild("Slot", place).Add<TeseractRocketCubeHolder>();
+        auto& slot = grid.AddChild("Slot", block.PlaceOf(i)).Add<TeseractRocketCubeHolder>();
         slot._poolableObject = cube;
         block.slots.push_back(slot);
-        rocket._colorPartsList[block.BandOf(int(place.y))].CubeHolders.push_back(slot);
+        rocket._colorPartsList[block.BandOf(i)].CubeHolders.push_back(slot);
     }
     rocket._cubes = block.slots;
     rocket.OrderCubes();
@@ -99,9 +98,9 @@ SceneObject& FuelBlock() {
         for (const Color color : FuelColors) rocket._rocketMaterials.push_back(FuelMaterial(color));
 
         SceneObject& body = root.AddChild("Body").SetLocalScale(Metre);
-        AddPlinth(body, BlockWidth + 0.3f, "FEVER FUEL");
+        AddPlinth(body, BlockWidth + 0.2f, "FEVER FUEL");
         // In front, so that the cubes fly up the road, where they stay in sight.
-        rocket._origin = body.AddChild("Origin", Vec3(0, Height - 0.3f, -BlockWidth * 0.62f));
+        rocket._origin = body.AddChild("Origin", Vec3(0, Height - 0.2f, -BlockWidth * 0.62f));
         kit::Twinkles(body, {.position = {0, Height - 0.3f, -0.3f}, .color = palette::White, .rate = 4, .scale = 1.6f});
 
         SceneObject& grid = body.AddChild("Grid", Vec3(0, PlinthHeight + CubeSize / 2, 0)).SetLocalScale(CubeSize);

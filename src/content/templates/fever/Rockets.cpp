@@ -8,6 +8,7 @@
 #include "content/templates/Fleeting.h"
 #include "content/templates/fever/Elements.h"
 #include "game/runner/Layers.h"
+#include "game/runner/bullets/HeroBullets.h"
 #include "game/runner/fever/FeverModeProjectile.h"
 
 using namespace engine;
@@ -16,16 +17,24 @@ namespace templates {
 namespace {
 
 /// A rocket comes down between two things side by side, and must reach both.
-constexpr float Reach = 1;
+constexpr Vec3 Reach{2.2f, 1.6f, 0.8f};
+
+template <class Kind>
+Bullet& AddBullet(SceneObject& root) {
+    return root.Add<Kind>();
+}
 
 struct RocketLook {
     const char* name;
     Color hull, trim;
+    Bullet& (*addBullet)(SceneObject&);
 };
 
-constexpr RocketLook Looks[ElementCount] = {{"Fire", palette::White, palette::Bad},
-                                            {"Frost", palette::White, Color::Hex(0x2F9BFF)},
-                                            {"Lightning", Color::Hex(0x8A5CFF), palette::Gold}};
+constexpr RocketLook Looks[ElementCount] = {
+    {"Fire", palette::White, palette::Bad, AddBullet<FeverFireBullet>},
+    {"Frost", palette::White, Color::Hex(0x2F9BFF), AddBullet<FeverIceBullet>},
+    {"Lightning", Color::Hex(0x8A5CFF), palette::Gold, AddBullet<FeverLightningBullet>},
+};
 
 SceneObject& Explosion(int element) {
     return Fleeting(fmt::format("{} Explosion", Looks[element].name), 1, [element](SceneObject& root) {
@@ -47,7 +56,8 @@ void BuildRocket(SceneObject& root, int element) {
     auto& projectile = root.Add<FeverModeProjectile>();
     projectile._explosionParticle = Explosion(element);
     projectile._muzzleParticle = kit::Flash(root, {.color = color.Lighter(0.5f), .scale = 2}).Object();
-    kit::Trail(root, {.color = color, .width = 0.45f, .seconds = 0.3f});
+    // Apart from the collider, so that no target can stop it short of its explosion.
+    look.addBullet(root).trailRenderer = kit::Trail(root, {.color = color, .width = 0.45f, .seconds = 0.3f});
 
     SceneObject& rocket = root.AddChild("Rocket").SetTag(Tags::FeverBullet);
     projectile._rocketObject = rocket;
@@ -58,7 +68,7 @@ void BuildRocket(SceneObject& root, int element) {
         kit::Mesh(rocket, models::RocketFlame(color), {.position = {0, 0, -0.5f}, .castShadows = false}).Object(),
         AnimationClip::Loop(0.12f).Scale("", {{0, Vec3(1)}, {0.5f, {1.15f, 1.15f, 0.7f}}}));
     AddElementParticles(rocket, element, {.position = {0, 0, -0.8f}, .rate = 24, .scale = 0.8f});
-    kit::RoundTrigger(rocket, {.radius = Reach, .layer = Layers::Bullet});
+    kit::Trigger(rocket, {.size = Reach, .layer = Layers::Bullet});
 }
 
 }  // namespace

@@ -103,10 +103,10 @@ void AddFeverGate(FeverGateParent& piece, int index) {
     piece._gateTeseracts.push_back(AddStars(piece.Object(), doorway.root));
 }
 
-/// It holds about one star's worth of cubes.
+/// It fills up once for each star.
 MeshRenderer& AddTank(SceneObject& piece) {
-    constexpr int Side = 4, Storeys = 6;
-    constexpr float CubeSize = 0.24f, Width = 1.04f, Floor = 0.78f, Height = Storeys * CubeSize + 0.06f;
+    constexpr int Side = 6, Storeys = 9;
+    constexpr float CubeSize = 0.16f, Width = 1.04f, Floor = 0.78f, Height = Storeys * CubeSize + 0.06f;
     SceneObject& machine = piece.AddChild("Machine", Vec3(FeverLaneX - 0.03f, 0, 0));
     kit::Mesh(machine, FuelIntake(Width + 0.14f, Floor) + TankFrame(Width, Height).Move(0, Floor, 0));
     kit::Mesh(machine, kit::Box({Width, Height, Width}).Move(0, Floor + Height / 2, 0),
@@ -125,9 +125,7 @@ MeshRenderer& AddTank(SceneObject& piece) {
     block.layers = Storeys;
     block.floorHeight = FillHeight::EmptyTank;
     block.heightPerLayer = (FillHeight::FullTank - FillHeight::EmptyTank) / Storeys;
-    // It fills with the colours in the order in which a block gives them up.
-    for (const int band : TeseractRocket::BandOfMaterial)
-        block.materials.push_back(FuelMaterial(FuelColors[TeseractRocket::Bands - 1 - band]));
+    for (const int band : TeseractRocket::BandOfMaterial) block.materials.push_back(FuelMaterial(FuelColors[band]));
     block.SetFloat(FillHeight::Name, FillHeight::EmptyTank);
     return block;
 }

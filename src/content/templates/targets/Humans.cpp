@@ -75,7 +75,7 @@ void AddWebs(Human& human, SceneObject& hips) {
 
 void AddElementLooks(Human& human, SceneObject& view, const Bones& bones) {
     human.skinDefaultMaterial = kit::Toy();
-    human.iceMat = Share(Material{.color = Color::Hex(0x3A5A70), .emission = Color::Hex(0x6FBEE8), .gloss = 1});
+    human.iceMat = Share(Material{.color = Color::Hex(0x5A7F90), .emission = Color::Hex(0x2F8FE0), .gloss = 1});
     human.skinTransparentMaterial =
         Share(Material{.shading = Shading::Transparent, .color = Color::Hex(0x14145A, 0.85f)});
     const MaterialPtr xRay = Share(Material{.shading = Shading::Transparent, .depthTest = false});

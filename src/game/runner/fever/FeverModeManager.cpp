@@ -37,10 +37,14 @@ SceneObject& TargetOf(SceneObject& struck) {
     return IsOnFinish(struck) ? struck : struck.Root();
 }
 
-/// Between a pair of things, or else at the one that was seen.
-Vec3 AimAt(SceneObject& struck) {
+/// Between a pair of things, or else at the one that was seen. That is where its collider is: a crowd stands well
+/// away from its own origin.
+Vec3 AimAt(const Collider& seen) {
+    SceneObject& struck = seen.Object();
     if (IsOnFinish(struck)) return struck.Position();
-    return (struck.Root().ChildCount() < 2 ? struck : struck.Root()).Position() + axis::Up;
+    if (struck.Root().ChildCount() >= 2) return struck.Root().Position() + axis::Up;
+    const Vec3 middle = seen.WorldBounds().Center();
+    return {middle.x, struck.Position().y + 1, middle.z};
 }
 
 }  // namespace
@@ -117,7 +121,7 @@ Sequence FeverModeManager::SendRockets() {
             rocket->Object().SetPosition(Row().Position()).SetActive(true);
         if (!hit || !hit->collider) continue;
 
-        Launch(volley, hit->collider->Object());
+        Launch(volley, *hit->collider);
         _previousRocketTarget = _currentRocketTarget;
     }
 }
@@ -133,7 +137,8 @@ FeverModeManager::Volley FeverModeManager::TakeRockets() const {
     return volley;
 }
 
-void FeverModeManager::Launch(const Volley& volley, SceneObject& struck) const {
+void FeverModeManager::Launch(const Volley& volley, const Collider& seen) const {
+    SceneObject& struck = seen.Object();
     SoundManager::Play(&SoundManager::FeverRocketSent);
     for (const Ref<Hand>& hand : Row().Weapons()) hand->AnimateHand();
 
@@ -143,7 +148,7 @@ void FeverModeManager::Launch(const Volley& volley, SceneObject& struck) const {
     const float seconds = IsOnFinish(struck) ? FinishFlightSeconds : FlightSeconds;
     for (int i = 0; i < volley.Count(); ++i) {
         const float x = i == 0 ? swing : i == 1 ? -swing : 0;
-        volley[i]->Fly({x, halfway.y + Bend, halfway.z}, AimAt(struck), seconds);
+        volley[i]->Fly({x, halfway.y + Bend, halfway.z}, AimAt(seen), seconds);
     }
 }
 

@@ -57,7 +57,7 @@ private:
     void ShowRush(bool shown);
     engine::Sequence SendRockets();
     Volley TakeRockets() const;
-    void Launch(const Volley& volley, engine::SceneObject& struck) const;
+    void Launch(const Volley& volley, const engine::Collider& seen) const;
 
     std::optional<engine::RaycastHit> hit;  ///< Of the latest look ahead.
     engine::Ref<engine::SceneObject> _currentRocketTarget, _previousRocketTarget;
