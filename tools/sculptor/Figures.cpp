@@ -292,6 +292,137 @@ Sculpture AppleTree() {
     return s;
 }
 
+Sculpture Cake() {
+    constexpr Rgb Berry = 0xFF7FB0, Sky = 0x5EC8FF, Sponge = 0xFFD98A, Cocoa = 0x8A5030;
+    Sculpture s;
+    const Solid tiers = Drum({0, 1, 0}, 13.4f, 10) + Drum({0, 11, 0}, 9.4f, 9) + Drum({0, 20, 0}, 5.4f, 7);
+    const Solid cherries = (Ball({8, 12, 8}, 1.8f) + Ball({11.5f, 12, 0}, 1.8f) + Ball({8, 12, -8}, 1.8f) + Ball({5, 21, 5.5f}, 1.6f)).Pair() + Ball({0, 12, 11.5f}, 1.8f);
+    const Solid candle = Drum({0, 27, 0}, 1.5f, 6), flame = Blob({0, 35, 0}, {1.9f, 2.9f, 1.9f}, 2);
+    s.Part("Cake", Bottom, Drum({0, 0, 0}, 15.4f, 1) + tiers + cherries + candle + flame, Berry);
+    s.Paint(Drum({0, 11, 0}, 9.4f, 9), Sky);
+    s.Paint(Drum({0, 20, 0}, 5.4f, 7), Gold);
+    const Solid icing = Drum({0, 9, 0}, 14, 2) + Drum({0, 18, 0}, 10, 2) + Drum({0, 25, 0}, 6, 2);
+    const Solid drips = (Drum({0, 6, 0}, 14, 3) + Drum({0, 16, 0}, 10, 2)) & Solid{[](Vec3 p) { return std::cos(12 * std::atan2(p.x, p.z)) > 0.3f; }};
+    s.Paint(icing + drips + Below(1) + candle, White);
+    s.Paint(cherries + (candle & Stripes(2, 1)), Red);
+    s.Paint(flame, Amber);
+    s.Fill(Sponge, Cocoa);
+    return s;
+}
+
+Sculpture Rocket() {
+    Sculpture s;
+    const Solid hull = Blob({0, 18, 0}, {5.4f, 17, 5.4f}, 2.2f) & Above(3);
+    const Solid fins = Limb({{3, 10, 0}, {5.5f, 5, 0}, {5.5f, 0, 0}}, 1.9f, 1.1f).Pair() + Limb({{0, 10, 3}, {0, 5, 5.5f}, {0, 0, 5.5f}}, 1.9f, 1.1f);
+    s.Part("Rocket", Bottom, hull + fins + Drum({0, 2, 0}, 2.4f, 2), White);
+    s.Paint(Above(27) + (fins - hull), Red);
+    s.Paint(Drum({0, 12, 0}, 9, 2), 0x3D4BB8);
+    s.Paint(Drum({0, 2, 0}, 2.4f, 2), Amber);
+    s.Stamp(24, {"  ##", " #ww", "#wow", "#www", "#www", " #ww", "  ##"}, Inks({{'w', {0x5EC8FF}}}));
+    s.Fill(Gold, Amber);
+    return s;
+}
+
+Sculpture PiggyBank() {
+    constexpr Rgb Rose = 0xFF6FA0, Blush = 0xFFB3CE;
+    Sculpture s;
+    const Solid legs = (Drum({7, 0, 6}, 3.3f, 8) + Drum({7, 0, -6}, 3.3f, 8)).Pair();
+    const Solid ears = Limb({{8, 23, 4}, {11, 29, 5}}, 3.8f, 1.3f).Pair(), snout = Blob({0, 13, 12}, {5.6f, 4.2f, 4}, 4);
+    const Solid coin = Blob({0, 30, 0}, {5.2f, 5.2f, 1.2f}, 2);
+    s.Part("Piggy Bank", Bottom, Blob({0, 15, 0}, {14, 11.8f, 12.5f}, 2.3f) + legs + ears + snout + coin, Blush);
+    s.Paint(snout + (ears & Above(25)) + Below(2), Rose);
+    s.Paint(coin & Above(26), Gold);
+    s.Paint(Box({0, 28, -2}, {0, 33, 2}), Amber);
+    s.Stamp(22, {
+        "     ##    ",
+        "    #o##   ",
+        "    ####   ",
+        "     ##    ",
+        "           ",
+        "ppp        ",
+        "ppp        ",
+        "           ",
+        "       mm  ",
+        "       mm  ",
+        "       mm  ",
+    }, Inks());
+    s.Fill(Gold, Amber);
+    return s;
+}
+
+Sculpture Cactus() {
+    constexpr Rgb Green = 0x45C85A, Clay = 0xF07A45;
+    Sculpture s;
+    const Solid pot = (Limb({{0, 0, 0}, {0, 8, 0}}, 6.4f, 8) & Below(7)) + Drum({0, 7, 0}, 9.2f, 2);
+    const Solid trunk = Limb({{0, 8, 0}, {0, 18, 0}}, 2.9f, 2.9f) + Blob({0, 28, 0}, {5.8f, 7.5f, 4.4f}) + Drum({0, 18, 0}, 3.4f, 5);
+    const Solid arms = Limb({{0, 14, 0}, {10, 15, 0}, {12, 18, 0}, {12, 26, 0}}, 1.8f, 3) + Limb({{0, 18, 0}, {-10, 19, 0}, {-12, 22, 0}, {-12, 30, 0}}, 1.8f, 3);
+    const Solid flower = Blob({2, 36, 0}, {3.6f, 1.6f, 3.6f}, 2);
+    s.Part("Cactus", Bottom, pot + trunk + arms + flower, Green);
+    s.Paint(Solid{[](Vec3 p) { return int(std::abs(p.x)) % 3 == 1; }}, 0x2FAE4E);
+    s.Paint(Spots(4, 0.9f), Cream);
+    s.Paint(pot, Clay);
+    s.Paint(Drum({0, 3, 0}, 9, 2), Cream);
+    s.Paint(Drum({0, 8, 0}, 7.4f, 1), 0x6B4030);
+    s.Paint(flower, Pink);
+    s.Paint(Ball({2, 37, 0}, 1.5f), Gold);
+    s.Stamp(31, {" #o  ", " ##  ", " ##  ", "p    ", "  #  ", "   ##"}, Inks());
+    s.Fill(0xB8F06A, Cream);
+    return s;
+}
+
+Sculpture Radio() {
+    Sculpture s;
+    const Solid handle = Limb({{9, 20, 0}, {9, 26, 0}, {0, 26, 0}}, 1.4f, 1.4f).Pair();
+    const Solid aerial = Limb({{-12, 20, -2}, {-14, 33, -2}}, 1.2f, 1.2f), knob = Ball({-14, 34, -2}, 2.2f);
+    s.Part("Radio", Bottom, Blob({0, 11.5f, 0}, {16.5f, 10.5f, 6}, 6) + Box({9, 0, -3}, {12, 2, 3}).Pair() + handle + aerial + knob, Red);
+    s.Paint(Above(21) + Below(2), 0x3D4BB8);
+    s.Paint(knob, Gold);
+    s.Stamp(19, {
+        "   ooooooooooo",
+        "   o#o#o#o#oor",
+        "   ooooooooooo",
+        "              ",
+        "   CCCCC      ",
+        "  CC###CC   GG",
+        " CC#####CC  GG",
+        " C##www##C    ",
+        " C##wow##C    ",
+        " C##www##C  CC",
+        " CC#####CC    ",
+        "  CC###CC   CC",
+        "   CCCCC      ",
+    }, Inks({{'C', {Cream, 1}}, {'G', {Gold, 1}}, {'w', {0x5EC8FF}}}));
+    s.Fill(0x35C463, Gold);
+    return s;
+}
+
+Sculpture Robot() {
+    constexpr Rgb Steel = 0x8E7BFF, Deep = 0x3D4BB8, Glow = 0x7DF6FF;
+    Sculpture s;
+    const Solid aerial = Box({0, 33, 0}, {0, 36, 0}) + Ball({0, 37, 0}, 1.8f), ears = Blob({9, 27, 0}, {2.4f, 2.8f, 2.8f}, 3).Pair();
+    s.Part("Head", Bottom, (Blob({0, 27, 0}, {9, 6.6f, 6}, 5) + aerial + ears) & Above(20), Steel);
+    s.Part("Chest", Bottom, Blob({0, 13.5f, 0}, {8, 7.2f, 5.4f}, 5) + Box({2, 0, -2}, {6, 8, 2}).Pair() + Box({2, 0, -2}, {7, 2, 5}).Pair(), Steel);
+    s.Pair("Arm", Inner, Limb({{8, 17, 0}, {12, 15, 0}, {13, 10, 2}}, 2.4f, 2) + Ball({13, 8, 3}, 3.2f), Deep);
+    s.Paint(Below(11), Amber, "Arm");
+    s.Paint(Below(7), Deep, "Chest");
+    s.Paint(Below(3) + ears, Amber);
+    s.Paint(Above(35), Red);
+    s.Stamp(31, {
+        "BBB    ",
+        " gBBB  ",
+        " gggB  ",
+        " g##g  ",
+        " gggg  ",
+        "       ",
+        " ######",
+        " #o#o#o",
+        " ######",
+    }, Inks({{'g', {Glow}}}));
+    s.Stamp(18, {"ooooo", "orrro", "orrrr", "oorrr", "ooorr", "oooor", "ooooo"}, Inks());
+    s.Fill(Gold, Red);
+    return s;
+}
+
 // clang-format on
 
 }  // namespace sculptor

@@ -16,5 +16,11 @@ Sculpture Bull();
 /// Small things to be broken in the showcase.
 Sculpture Lighthouse();
 Sculpture AppleTree();
+Sculpture Cake();
+Sculpture Rocket();
+Sculpture PiggyBank();
+Sculpture Cactus();
+Sculpture Radio();
+Sculpture Robot();
 
 }  // namespace sculptor

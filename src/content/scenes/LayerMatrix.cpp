@@ -22,7 +22,7 @@ constexpr Meeting Meetings[] = {
     {Gate, Mask(SentCharge, CrystalPiece)},
     {FinishLine, Mask(Spawner, DefaultCollision)},
     {MoneyTank, Mask(DefaultCollision)},
-    {Road, Mask(Default, Ragdoll, SlicedPart, VoxelDebris, GameCube, GameCubeFalling)},
+    {Road, Mask(Default, Ragdoll, SlicedPart, VoxelDebris, Boss, GameCube, GameCubeFalling)},
     // Not money or gems: those on the finish's tanks belong to the finish, and must not end up in a pool.
     {Sweeper, Mask(Road, Gate, DefaultCollision, Gap, Charge, SentCharge, CrystalPiece)},
 };

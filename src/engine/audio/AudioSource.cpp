@@ -52,7 +52,7 @@ void AudioSource::Advance(float seconds) {
 }
 
 Mixer::Controls AudioSource::CurrentControls() const {
-    float gain = mute ? 0 : Clamp01(volume);
+    float gain = mute ? 0 : Clamp01(volume) * (group ? Clamp01(group->volume) : 1);
     if (const Ref<SceneObject>& listener = Use<Audio>().listener; listener && spatialBlend > 0)
         gain *= 1 - Clamp01(spatialBlend) * InverseLerp(0, maxDistance, Distance(Position(), listener->Position()));
     return {gain, pitch, loop, _live.paused};

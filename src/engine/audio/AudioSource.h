@@ -6,6 +6,12 @@
 
 namespace engine {
 
+/// One control over the loudness of several sources.
+struct AudioGroup {
+    float volume = 1;
+};
+using AudioGroupPtr = std::shared_ptr<AudioGroup>;
+
 /// Plays clips while it is active and enabled. Its fields may be changed at any time, and apply to all that it is
 /// playing. It keeps time by the unscaled clock, so it answers the same with and without a device.
 class AudioSource final : public Component {
@@ -16,6 +22,7 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnEnable = false;
+    AudioGroupPtr group;  ///< Optional.
     /// At 1 it fades evenly to silence at `maxDistance` from the listener; at 0 it is as loud everywhere.
     float spatialBlend = 0;
     float maxDistance = 500;

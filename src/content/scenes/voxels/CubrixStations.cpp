@@ -1,6 +1,7 @@
 #include "content/kit/Bodies.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Model.h"
+#include "content/scenes/voxels/Exhibit.h"
 #include "content/scenes/voxels/Stations.h"
 #include "content/templates/voxels/VoxelObjects.h"
 #include "game/core/sound/SoundManager.h"
@@ -26,28 +27,15 @@ struct Variant {
     DestructionType shape = DestructionType::Sphere;
 };
 
-/// Shows one variant at a time, and turns taps into hits on it.
-class Exhibit : public Component {
+/// Turns taps into hits on the variant that shows.
+class CubrixExhibit : public Exhibit {
 public:
     std::span<const Variant> variants;
-    Ref<Text> caption;
 
-    void Next() {
-        _index = (_index + 1) % variants.size();
-        Rebuild();
-    }
-
-    void Rebuild() {
-        if (_shown) _shown->SetActive(false).Destroy();
-        Sweep();
-        _shown = Object().AddChild("Exhibit", variants[_index].build);
-        caption->text = variants[_index].caption;
-    }
-
-    void Smash() { _shown->Get<DynamicVoxelObj>()->DestroyAllVoxels(); }
+    void Smash() { Shown().Get<DynamicVoxelObj>()->DestroyAllVoxels(); }
 
     void Hit(const RaycastHit& hit, Ray ray) {
-        const DestructionType shape = variants[_index].shape;
+        const DestructionType shape = variants[Mode()].shape;
         const float radius = shape == DestructionType::Sphere ? 5 : 3;
         const Ref<DynamicVoxelObj> target = hit.collider->GetInParent<DynamicVoxelObj>();
         if (target && target->AddDestruction({shape, hit.point, hit.point + ray.direction * 6.0f, radius}))
@@ -55,25 +43,26 @@ public:
     }
 
 private:
-    void OnFirstFrame() override { Rebuild(); }
-    void OnDisable() override { Sweep(); }
+    int ModeCount() const override { return int(variants.size()); }
 
-    static void Sweep() {
-        if (VoxelManager::HasInstance()) VoxelManager::Instance()->fragmentParent->Get<DebrisHeap>()->Clear();
+    void Build(SceneObject& exhibit) override {
+        variants[Mode()].build(exhibit);
+        caption->text = variants[Mode()].caption;
     }
 
-    size_t _index = 0;
-    Ref<SceneObject> _shown;
+    void Sweep() override {
+        if (VoxelManager::HasInstance()) VoxelManager::Instance()->fragmentParent->Get<DebrisHeap>()->Clear();
+    }
 };
 
 void AddExhibit(SceneObject& stage, std::span<const Variant> variants) {
     const Bench bench(stage, "");
-    Exhibit& exhibit = stage.Add<Exhibit>();
+    auto& exhibit = stage.Add<CubrixExhibit>();
     exhibit.variants = variants;
     exhibit.caption = bench.caption;
-    AddVoxelTaps(stage).Wire(exhibit, &Exhibit::Hit);
+    AddVoxelTaps(stage).Wire(exhibit, &CubrixExhibit::Hit);
     bench.AddButton("MODE", palette::Action).Wire(exhibit, &Exhibit::Next);
-    bench.AddButton("SMASH", palette::Bad).Wire(exhibit, &Exhibit::Smash);
+    bench.AddButton("SMASH", palette::Bad).Wire(exhibit, &CubrixExhibit::Smash);
     bench.AddButton("REBUILD").Wire(exhibit, &Exhibit::Rebuild);
 }
 

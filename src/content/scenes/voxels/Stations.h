@@ -16,6 +16,13 @@ void BuildShapeStation(engine::SceneObject& stage);
 void BuildIslandStation(engine::SceneObject& stage);
 void BuildRubbleStation(engine::SceneObject& stage);
 
+void BuildCakeStation(engine::SceneObject& stage);
+void BuildRocketStation(engine::SceneObject& stage);
+void BuildPiggyBankStation(engine::SceneObject& stage);
+void BuildCactusStation(engine::SceneObject& stage);
+void BuildRadioStation(engine::SceneObject& stage);
+void BuildRobotStation(engine::SceneObject& stage);
+
 /// Tells where a tap has met something on the layers `Boss` or `VoxelDebris`, and along which ray.
 using VoxelTap = engine::Event<const engine::RaycastHit&, engine::Ray>;
 VoxelTap& AddVoxelTaps(engine::SceneObject& stage);

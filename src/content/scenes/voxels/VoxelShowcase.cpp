@@ -1,6 +1,7 @@
 #include "content/scenes/voxels/VoxelShowcase.h"
 
 #include "content/scenes/voxels/Stations.h"
+#include "content/sounds/Rubble.h"
 
 namespace scenes {
 namespace {
@@ -13,6 +14,12 @@ const Page Stations[] = {
     {"SHAPES", BuildShapeStation, Eye, Target},
     {"ISLANDS", BuildIslandStation, Eye, Target},
     {"RUBBLE", BuildRubbleStation, Eye, Target},
+    {"FOUR WAYS", BuildCakeStation, Eye, Target},
+    {"BUILDERS", BuildRocketStation, Eye, Target},
+    {"PRE-CUT", BuildPiggyBankStation, Eye, Target},
+    {"COLLAPSE", BuildCactusStation, Eye, Target},
+    {"SOUNDS", BuildRadioStation, Eye, Target},
+    {"BOSS SAVE", BuildRobotStation, Eye, Target},
     // clang-format on
 };
 
@@ -20,6 +27,7 @@ const Page Stations[] = {
 
 void BuildVoxelShowcase(engine::Scene& scene) {
     BuildShowroom(scene, Stations);
+    sounds::BuildRubbleSounds(scene.Add("Rubble Sounds"));
 }
 
 }  // namespace scenes

@@ -8,10 +8,7 @@
 #include "content/kit/Palette.h"
 #include "content/templates/Fleeting.h"
 #include "content/templates/voxels/VoxelObjects.h"
-#include "engine/core/App.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Stores.h"
-#include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/runner/boss/BossActor.h"
 #include "game/runner/boss/FpsBoss.h"
@@ -22,6 +19,7 @@
 #include "game/voxel/cubrix/VoxCollider.h"
 #include "game/voxel/cubrix/modifications/VoxModifications.h"
 #include "game/voxel/cubrix/providers/VoxDataProviders.h"
+#include "game/voxel/rubblex/VoxelCollider.h"
 
 using namespace engine;
 using namespace Cubrix;
@@ -34,23 +32,6 @@ constexpr float RootY = measures::RoadY - 38.5f;
 /// Heights in the world. Its feet are lost in the mist, or under the sea.
 constexpr float FeetY = -16, FaceY = 14;
 constexpr float FrontZ = 12;
-
-/// Where one model of a figure's file belongs. The sculptor writes these.
-struct PartPlace {
-    std::string name;
-    Int3 corner;  ///< In voxels.
-    IsolationOrigin isolationOrigin = IsolationOrigin::ZNeg;
-
-    void Fields(Archive& archive) { archive("name", name)("corner", corner)("isolationOrigin", isolationOrigin); }
-};
-
-List<PartPlace> LoadPartPlaces(const std::string& model) {
-    const std::string file = "voxels/" + model + ".json";
-    List<PartPlace> places;
-    ReadJson(ReadFile(App::AssetFolder() / file).value_or(""), file, Archived(places));
-    if (places.Count() > DataManager::BossPartCount) throw StartupError(file + " has more parts than a save holds");
-    return places;
-}
 
 void ClearOfFog(SceneObject& root) {
     for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include))
@@ -147,6 +128,12 @@ void ArmAgainstBoss(Bullet& bullet, Color color) {
     hit.bullet = bullet;
     hit.bulletCollider = root.Get<BoxCollider>();
     hit.bulletRb = kit::Body(root, {.kinematic = true, .gravity = false, .constraints = Constraints::FreezeRotation});
+
+    // For parts of the other kind. Its body and its end are left to the collider above.
+    auto& rubble = root.Add<Rubblex::VoxelCollider>();
+    rubble.collisionScale = 0.03f;
+    rubble.particleExplosion = VoxelSparks();
+    rubble.particleScale = 12;
 
     if (const Ref<SpiderBullet> spider = root.Get<SpiderBullet>()) {
         VoxelBullet& solid = root.Add<VoxelBullet>();

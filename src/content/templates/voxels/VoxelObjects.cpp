@@ -1,7 +1,14 @@
 #include "content/templates/voxels/VoxelObjects.h"
 
 #include "content/kit/Bodies.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Palette.h"
+#include "engine/core/App.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Stores.h"
+#include "game/behaviours/DieTimer.h"
+#include "game/core/data/DataManager.h"
 #include "game/runner/Layers.h"
 #include "game/voxel/DebrisHeap.h"
 #include "game/voxel/cubrix/VoxelManager.h"
@@ -24,6 +31,26 @@ VoxelObj& AddVoxelObj(SceneObject& object, int layer, const MeshSettingsObj& set
 }
 
 }  // namespace
+
+void PartPlace::Fields(Archive& archive) {
+    archive("name", name)("corner", corner)("isolationOrigin", isolationOrigin);
+}
+
+List<PartPlace> LoadPartPlaces(const std::string& model) {
+    const std::string file = "voxels/" + model + ".json";
+    List<PartPlace> places;
+    ReadJson(ReadFile(App::AssetFolder() / file).value_or(""), file, Archived(places));
+    if (places.Count() > DataManager::BossPartCount) throw StartupError(file + " has more parts than a save holds");
+    return places;
+}
+
+ParticleSystem& VoxelSparks() {
+    return *Template("Voxel Sparks", [](SceneObject& root) {
+        DieTimer& timer = kit::Sparks(root, {.color = palette::Gold}).Object().Add<DieTimer>();
+        timer._timer = 1;
+        timer._useScaleAnimation = false;
+    }).GetInChildren<ParticleSystem>();
+}
 
 MaterialPtr VoxelMaterial() {
     static const MaterialPtr material = Share(Material{.gloss = 0, .rim = 0, .fog = false});

@@ -3,6 +3,8 @@
 #include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
 
 namespace engine {
+class Archive;
+class ParticleSystem;
 struct Material;
 }
 namespace Cubrix {
@@ -13,6 +15,21 @@ namespace templates {
 
 /// Turns what was modelled on the axes of a .vox file upright, with its front towards +z.
 inline constexpr engine::Vec3 VoxUpright{-90, 0, 0};
+
+/// Where one model of a figure's file belongs. The sculptor writes these.
+struct PartPlace {
+    std::string name;
+    engine::Int3 corner;  ///< In voxels.
+    Cubrix::IsolationOrigin isolationOrigin = Cubrix::IsolationOrigin::ZNeg;
+
+    void Fields(engine::Archive& archive);
+};
+
+/// One for each model of that figure in assets/voxels.
+engine::List<PartPlace> LoadPartPlaces(const std::string& model);
+
+/// Where a shot strikes voxels: a template whose copies remove themselves.
+engine::ParticleSystem& VoxelSparks();
 
 /// Lit, and clear of the fog, which would swallow anything as far away as a boss.
 std::shared_ptr<engine::Material> VoxelMaterial();

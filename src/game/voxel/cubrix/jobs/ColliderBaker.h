@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/MeshCollider.h"
-#include "game/voxel/cubrix/jobs/VoxelJob.h"
+#include "game/voxel/VoxelJob.h"
 
 namespace Cubrix::Jobs::ColliderBaker {
 
@@ -15,7 +15,7 @@ struct ColliderBakeJob {
 };
 
 /// Bakes a mesh on a worker. The collider keeps its old shape until the new one is ready.
-class ColliderBaker final : VoxelJob<ColliderBakeJob> {
+class ColliderBaker final : voxel::VoxelJob<ColliderBakeJob> {
 public:
     /// Does nothing when either is missing.
     void BakeCollider(engine::Ref<engine::MeshCollider> collider, engine::MeshPtr mesh) {

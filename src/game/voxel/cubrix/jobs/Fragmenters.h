@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/voxel/cubrix/jobs/Interfaces.h"
-#include "game/voxel/cubrix/jobs/VoxelJob.h"
+#include "game/voxel/VoxelJob.h"
 
 namespace Cubrix::Jobs::Fragmenter {
 
@@ -58,7 +58,7 @@ struct VoxelFragmenterJob : FragmenterJob {
 
 /// Runs one of the jobs above for each hit on a voxel object.
 template <class Work>
-class FragmenterOf final : public IFragmenter, VoxelJob<Work> {
+class FragmenterOf final : public IFragmenter, voxel::VoxelJob<Work> {
 public:
     void StartFragmenting(const VoxelData& data, std::span<const int> removedVoxels,
                           const FragmenterSettings& fragmentData) override {

@@ -4,7 +4,8 @@
 
 #include "game/voxel/cubrix/data/Settings.h"
 #include "game/voxel/cubrix/jobs/Interfaces.h"
-#include "game/voxel/cubrix/jobs/VoxelJob.h"
+#include "game/voxel/VoxelJob.h"
+#include "game/voxel/meshing/IslandSearch.h"
 
 namespace Cubrix::Jobs::Simple {
 
@@ -25,11 +26,11 @@ struct CCL_Job {
 
     void Execute();
 
-    std::vector<uint32_t> groupOfCell, parents;  ///< Working memory.
+    voxel::IslandSearch search;  ///< Kept for its memory.
 };
 
 /// The island search of one voxel object.
-class CCL_Isolator final : public IVoxIsolation, VoxelJob<CCL_Job> {
+class CCL_Isolator final : public IVoxIsolation, voxel::VoxelJob<CCL_Job> {
 public:
     CCL_Isolator(IsolationOrigin origin, const VoxelData& data) : VoxelJob({data.length, origin}) {}
 
@@ -53,7 +54,7 @@ struct IsolationProcessorJob {
 };
 
 /// Cuts out the islands of one voxel object.
-class IsolationProcessor final : VoxelJob<IsolationProcessorJob> {
+class IsolationProcessor final : voxel::VoxelJob<IsolationProcessorJob> {
 public:
     explicit IsolationProcessor(const VoxelData& data) : VoxelJob({.grid = data}) {}
 

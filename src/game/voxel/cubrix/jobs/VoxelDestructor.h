@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/voxel/cubrix/jobs/Interfaces.h"
-#include "game/voxel/cubrix/jobs/VoxelJob.h"
+#include "game/voxel/VoxelJob.h"
 
 namespace Cubrix::Jobs::Destruction {
 
@@ -15,7 +15,7 @@ struct DestructorJob {
 };
 
 /// The hit test of one voxel object.
-class VoxelDestructor final : public IDestructor, VoxelJob<DestructorJob> {
+class VoxelDestructor final : public IDestructor, voxel::VoxelJob<DestructorJob> {
 public:
     explicit VoxelDestructor(engine::Int3 length) : VoxelJob({.length = length}) {}
 

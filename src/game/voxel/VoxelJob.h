@@ -2,7 +2,7 @@
 
 #include "engine/jobs/Job.h"
 
-namespace Cubrix::Jobs {
+namespace voxel {
 
 /// Runs one `Work`, a plain value with an `Execute`, on a worker again and again. The work owns all that it reads and
 /// writes, and can be reached only through `Completed`, so the two threads never meet in it. Destroying this waits.
@@ -30,4 +30,4 @@ private:
     engine::Job _handle;  ///< After the work, so that it is waited for before that goes.
 };
 
-}  // namespace Cubrix::Jobs
+}  // namespace voxel

@@ -1,0 +1,134 @@
+#include "content/scenes/voxels/ToyExhibit.h"
+
+#include "content/kit/Bodies.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Model.h"
+#include "content/scenes/voxels/Stations.h"
+#include "content/templates/voxels/VoxelObjects.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "game/runner/Layers.h"
+#include "game/voxel/DebrisHeap.h"
+#include "game/voxel/rubblex/SoundManager.h"
+#include "game/voxel/rubblex/VoxelCollider.h"
+#include "game/voxel/rubblex/pieces/VoxelFragment.h"
+
+using namespace engine;
+using Rubblex::VoxelObject;
+
+namespace scenes {
+namespace {
+
+constexpr float VoxelSize = 0.112f;
+constexpr float BallSpeed = 30, ThrowDistance = 4;
+constexpr float DebrisSeconds = 5;
+
+/// Bursts on the first thing it meets.
+class Bursting : public Component {
+    void OnCollisionEnter(const Collision&) override { Object().SetActive(false).Destroy(); }
+};
+
+/// Strikes with a strength of 1.
+SceneObject& Ball() {
+    return Template("Toy Ball", [](SceneObject& root) {
+        kit::Mesh(root, kit::Sphere(0.12f).Paint(palette::Gold), {.material = kit::Vivid(), .castShadows = false});
+        kit::RoundSolid(root, {.radius = 0.05f, .layer = Layers::Bullet});
+        kit::Body(root, {.mass = 0.05f, .gravity = false});
+        auto& hit = root.Add<Rubblex::VoxelCollider>();
+        hit.collisionScale = 1 / BallSpeed;
+        hit.particleExplosion = templates::VoxelSparks();
+        hit.particleScale = 1;
+        root.Add<Bursting>();
+    });
+}
+
+SceneObject& Crumbs() {
+    return Template("Toy Crumbs", [](SceneObject& root) { kit::Puff(root, {.color = palette::White, .scale = 0.9f}); });
+}
+
+}  // namespace
+
+VoxelObject& ToyExhibit::AddToy(SceneObject& stand, const std::string& figure, VoxelObject::DestructionType type) {
+    SceneObject& body = stand.AddChild(figure).SetLocalAngles({0, 165, 0});
+    for (int index = 0; const templates::PartPlace& place : templates::LoadPartPlaces(figure)) {
+        const Vec3 corner = Vec3(place.corner) + Vec3(0.5f, 0, -0.5f);
+        VoxelObject& toy = body.AddChild(place.name, corner * VoxelSize).SetLayer(Layers::Boss).Add<VoxelObject>();
+        toy.path = "voxels/" + figure + ".vox";
+        toy.buildEntire = false;
+        toy.buildModel = index++;
+        toy.objectScale = VoxelSize;
+        toy.material = templates::VoxelMaterial();
+        toy.loadingTime = 10;
+        toy.totalMass = 1000;
+        toy.isResetable = toy.destructible = true;
+        toy.destroyWhenFullyDestroyed = false;
+        toy.destructionType = type;
+        toy.particle = Crumbs();
+        toy.debris = debris;
+        toy.destructionGS->collisionStrength = type == VoxelObject::DestructionType::PreCalculatedFragments ? 18 : 150;
+        toy.destructionGS->collisionForce = 0.04f;
+        toy.destructionGS->explosionForce = 2;
+        *toy.destructionFNRS = {.minFragmentSize = 12, .maxFragmentSize = 30};
+        toy.onDestruction->Wire(this, [this, &toy](Vec3 point, float) { Answer(toy, point); });
+        toy.onDestructionPercentage->Wire(this, [this, &toy](Vec3 point, float, float) { Answer(toy, point); });
+        toys.push_back(toy);
+    }
+    return *toys.back();
+}
+
+void ToyExhibit::Build(SceneObject& exhibit) {
+    Use<Audio>().listener = Camera::Main()->Object();
+    toys.clear();
+    caption->text = variants[Mode()].caption;
+    variants[Mode()].build(*this, exhibit);
+}
+
+void ToyExhibit::Throw(const RaycastHit& target, Ray ray) {
+    SceneObject& ball = Ball().Copy(target.point - ray.direction * ThrowDistance, {}, Shown());
+    ball.Get<RigidBody>()->velocity = ray.direction * BallSpeed;
+    ball.Destroy(1);
+}
+
+void ToyExhibit::Answer(VoxelObject& toy, Vec3 point) {
+    const Rubblex::DestructionSoundSettings& sound = *toy.destructionSS;
+    for (const std::string& clip : sound.collisionClip) {
+        Rubblex::SoundManager::instance->Play(clip, toy.Object().Name(), true, point, true, sound.soundVolumeScale / 100);
+    }
+    for (const Ref<SceneObject>& piece : debris->Object().Children()) {
+        if (piece->IsActiveSelf()) continue;
+        Toss(*piece);
+        piece->Destroy(DebrisSeconds);
+    }
+    for (const Ref<Rubblex::VoxelFragment>& fragment : toy.FragmentsT()) {
+        if (fragment && fragment->Object().IsActiveSelf()) Toss(fragment->Object());
+    }
+}
+
+/// Debris passes through itself, so the pieces of one hit would fall as a block if they were not thrown apart.
+void ToyExhibit::Toss(SceneObject& piece) {
+    RigidBody& body = *piece.Get<RigidBody>();
+    if (body.angularVelocity != Vec3(0) || body.IsSleeping()) return;
+    body.velocity += Vec3(0, 2.6f, -1.6f) + _scatter.InSphere() * Vec3(2.6f, 1.6f, 0.8f);
+    body.angularVelocity = _scatter.OnSphere() * 6.0f;
+}
+
+void ToyExhibit::Mend() {
+    debris->Clear();
+    for (const Ref<VoxelObject>& toy : toys) toy->ResetModel(true);
+}
+
+void ToyExhibit::Sweep() {
+    if (debris) debris->Clear();
+    for (const Ref<VoxelObject>& toy : toys) {
+        for (const Ref<Rubblex::VoxelFragment>& fragment : toy->FragmentsT()) SetActive(fragment, false);
+    }
+}
+
+void SetUpToys(ToyExhibit& exhibit, const Bench& bench, std::span<const ToyExhibit::Variant> variants) {
+    exhibit.variants = variants;
+    exhibit.caption = bench.caption;
+    exhibit.debris = exhibit.Object().AddChild("Debris").Add<DebrisHeap>();
+    AddVoxelTaps(exhibit.Object()).Wire(exhibit, &ToyExhibit::Throw);
+}
+
+}  // namespace scenes
