@@ -6,7 +6,7 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Vec3 Eye{0, 5, -11}, Target{0, 1.7f, 0};
+constexpr engine::Vec3 Eye{0, 5.5f, -12.5f}, Target{0, 1.9f, 0};
 
 const Page Stations[] = {
     // clang-format off

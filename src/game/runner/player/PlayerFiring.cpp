@@ -98,7 +98,8 @@ void Player::StopAllIdleHandFireCoroutines() {
 }
 
 int Player::BossVolleySize() const {
-    return RoundToInt((1 - (FireRate() - _minFireRate) / (SlowestFireRate - _minFireRate)) * 4 + 1);
+    // Bad gates can make the row slower than it starts out, and it must still get its shot.
+    return std::max(1, RoundToInt((1 - (FireRate() - _minFireRate) / (SlowestFireRate - _minFireRate)) * 4 + 1));
 }
 
 Sequence Player::FinishBossFight() {

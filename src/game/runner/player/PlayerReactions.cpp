@@ -4,6 +4,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/characters/CharacterController.h"
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/currency/SkipItManager.h"
@@ -12,7 +13,6 @@
 #include "game/core/flow/EventManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/GameStateName.h"
-#include "game/core/characters/CharacterController.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/Boss.h"
 #include "game/marketing/CpiManager.h"
@@ -171,6 +171,7 @@ void Player::StopForGood() {
 
 void Player::ReachBoss() {
     StopForGood();
+    FeverModeManager::Instance().EndFeverMode();  // The hands hold their fire during it, and would waste the volley.
     reachedBoss = true;
     CameraManager& cameras = CameraManager::Instance();
     SetActive(cameras.FinishBossCam, true);

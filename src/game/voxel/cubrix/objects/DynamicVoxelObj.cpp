@@ -59,6 +59,11 @@ void DynamicVoxelObj::OnFrame() {
     _spawning = Run(SpawnFragments());
 }
 
+bool DynamicVoxelObj::CanDestroyObject() const {
+    // Its last pieces are let out first, since going would stop the spawning.
+    return !fragmenterActive && !fragmentProcessingActive && IsolatedVoxelObj::CanDestroyObject();
+}
+
 void DynamicVoxelObj::DisposeAll() {
     _destruction.Stop();
     _spawning.Stop();

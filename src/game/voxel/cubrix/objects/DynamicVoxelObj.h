@@ -34,7 +34,7 @@ protected:
 
     bool AssertVoxelObject() const override;
     void CreateJobs() override;
-    bool CanDestroyObject() const override { return !fragmenterActive && IsolatedVoxelObj::CanDestroyObject(); }
+    bool CanDestroyObject() const override;
     void DisposeAll() override;
 
 private:

@@ -1,0 +1,196 @@
+#include "content/templates/heroes/HeroBullets.h"
+#include "content/templates/voxels/Bosses.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/level/LevelManager.h"
+#include "game/runner/Layers.h"
+#include "game/runner/boss/BossManager.h"
+#include "game/runner/boss/DebugSphere.h"
+#include "game/runner/boss/VoxelBoss.h"
+#include "game/runner/bullets/HeroBullets.h"
+#include "game/runner/fever/FeverModeManager.h"
+#include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
+#include "support/RowTest.h"
+
+using namespace engine;
+using Cubrix::DynamicVoxelObj;
+
+namespace {
+
+class BossTest : public RowTest {
+protected:
+    static GameData WithHero(int hero = 1, int boss = 0) {
+        GameData record = AtLevel(3);
+        record.WeaponIndex = hero;
+        record.WeaponMaxIndex = std::max(hero, 1);
+        record.BossIndex = boss;
+        return record;
+    }
+
+    /// Runs on until saved damage has been replayed.
+    void Launch(const GameData& record) {
+        BootToMenu(record);
+        RunSeconds(1.5f);
+    }
+
+    static BossManager& Manager() { return *BossManager::instance; }
+    static VoxelBoss& Boss() { return *Manager().CurrentBoss; }
+    static DynamicVoxelObj& Part(int index) { return *Boss().DynamicVoxelObjs()[index]; }
+    static size_t SavedCells() {
+        size_t count = 0;
+        for (const VoxelChildndex& part : Data().VoxelObject) count += part.VoxelIndexes.size();
+        return count;
+    }
+
+    void Hit(int part, float radius) {
+        DynamicVoxelObj& voxels = Part(part);
+        const Vec3 middle = Vec3(voxels.VoxelDataLength() / 2) * voxels.GetSingleVoxelSize();
+        ASSERT_TRUE(voxels.AddDestruction_Sphere(voxels.Object().ToWorld(middle), radius));
+        RunSeconds(0.6f);
+    }
+
+    /// Puts the boss before the row and stops the row at it, with no road to run first.
+    void FaceBoss() {
+        StartRun();
+        Manager().SetBossPosition({0, -37.5f, 70});
+        FeverModeManager::Instance()._isInFeverMode = true;  // It must not outlast the arrival, or nothing fires.
+        Row().DebugWin();
+        RunSeconds(2.5f);
+    }
+
+    void Hold(Vec3 point, float seconds) {
+        Input::FeedPointerButton(Camera::Main()->WorldToScreenPoint(point), true);
+        RunSeconds(seconds);
+    }
+    void Release() {
+        Input::FeedPointerButton(Input::PointerPosition(), false);
+        RunFrames(2);
+    }
+};
+
+TEST_F(BossTest, ThereIsNoneBeforeTheSecondHero) {
+    BootToMenu(AtLevel(3));
+    EXPECT_FALSE(BossManager::instance);
+}
+
+TEST_F(BossTest, EveryBossStandsWholeWithinReachOfTheMarkerAndTheLastRepeats) {
+    Launch(WithHero());
+    const auto& bosses = templates::BossTable::Get().bosses;
+    for (int index = 0; index <= bosses.Count(); ++index) {
+        EXPECT_EQ(Boss().title, bosses[std::min(index, bosses.Count() - 1)].title);
+        EXPECT_GT(Boss().TotalBossVoxelCount(), 8000);
+        EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), 0) << Boss().title << " has a part that hangs in the air";
+        for (const auto& part : Boss().DynamicVoxelObjs())
+            EXPECT_LT(std::abs(part->targetCollider->WorldBounds().Center().x - Boss().Position().x), 25);
+        Manager().OnBossDefeat();
+        Manager().ResetBossProcess();
+        EXPECT_FALSE(Boss().isBossDefeated);
+        RunSeconds(1.5f);
+    }
+}
+
+TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
+    Launch(WithHero());
+    StartRun();
+    ASSERT_TRUE(RunUntil([] { return Shows("HOLD TO AIM"); }, 90));
+    Row().SetFireRateCount(-12);  // However slow it has become, it fires.
+    RunSeconds(1);
+    Hold(Boss().finalBossCamLookAtPoint->Position(), 0.5f);
+    EXPECT_TRUE(Shows("RELEASE TO FIRE"));
+    Release();
+    ASSERT_TRUE(RunUntilState(GameStateName::Win));
+    const float lost = Boss().TotalDestroyedVoxelCount();
+    EXPECT_GT(lost, 200);
+
+    Tap("Continue");
+    ASSERT_TRUE(RunUntilState(GameStateName::Loadout));
+    RunSeconds(1.5f);
+    EXPECT_EQ(Boss().Position(), VoxelBoss::OutOfSight);
+    EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), lost);
+
+    Reboot();
+    RunSeconds(1.5f);
+    EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), lost);
+}
+
+TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
+    Launch(WithHero());
+    Manager()._BossDefeatPercentage = 101;
+    FaceBoss();
+    for (int hero = 0; hero < UnlockableHeroCount; ++hero) {
+        Row().SetWeapons(1, SuperHeroType(hero));
+        Row().Object().SetPosition({0, 4.5f, 0});
+        const size_t before = SavedCells();
+        Bullet& bullet = Shoot();
+        bullet.ResetBullet(1);
+        bullet.FireBoss({float(hero % 3 - 1) * 9, float(hero / 3) * 6 + 2, 75});
+        RunSeconds(2.5f);
+        EXPECT_GT(SavedCells(), before) << NameOf(SuperHeroType(hero));
+        EXPECT_FALSE(bullet.Object().IsActive());
+
+        Row().reachedBoss = false;
+        bullet.Object().SetActive(true);
+        EXPECT_TRUE(bullet.IsEnabled() && bullet.Collider()->isTrigger && bullet.Get<RigidBody>()->isKinematic);
+        bullet.Object().SetActive(false);
+        Row().reachedBoss = true;
+    }
+}
+
+TEST_F(BossTest, TheMarkerFollowsAFingerOnTheBossOnlyAndFadesWhenLeftAlone) {
+    Launch(WithHero());
+    FaceBoss();
+    DebugSphere& marker = *DebugSphere::instance;
+    const Vec3 start = marker.Position();
+    Hold({0, 70, 70}, 1.5f);
+    EXPECT_EQ(marker.Position(), start);
+    EXPECT_EQ(marker.Sprite()->color.a, 0);
+
+    Input::FeedPointerMove(Camera::Main()->WorldToScreenPoint(start + Vec3(8, 0, 0)));
+    RunSeconds(0.6f);
+    EXPECT_NEAR(marker.Position().x, 8, 2.5f);
+    EXPECT_EQ(marker.Sprite()->color.a, 1);
+    EXPECT_THAT(Row().bossHitPos, IsNear(marker.Position(), 0.5f));
+
+    marker.Object().SetPosition({99, -99, 60});
+    RunFrames();
+    EXPECT_EQ(Vec2(marker.Position()), Vec2(25, -20));
+}
+
+TEST_F(BossTest, ItFallsAtItsThresholdAndTheNextInheritsNothing) {
+    Launch(WithHero());
+    Hit(0, 6);
+    Manager().ResetBossProcess();
+    EXPECT_EQ(Data().BossIndex, 0);
+    Manager()._BossDefeatPercentage = Boss().TotalDestroyPercentage() + 0.001f;
+    RunFrames();
+    EXPECT_FALSE(Boss().isBossDefeated);
+    Manager()._BossDefeatPercentage = Boss().TotalDestroyPercentage();
+    RunFrames();
+    EXPECT_TRUE(Boss().isBossDefeated);
+
+    Hit(1, 6);
+    EXPECT_EQ(SavedCells(), 0u);
+    Data().VoxelObject[0].VoxelIndexes = {5000};
+    Manager().ResetBossProcess();
+    EXPECT_EQ(SavedCells(), 0u);
+    EXPECT_EQ(Data().BossIndex, 1);
+
+    Manager().CurrentBoss = {};
+    Manager().ResetBossProcess();
+    EXPECT_EQ(Data().BossIndex, 1);
+}
+
+TEST_F(BossTest, ADamagedRecordIsReplayedAsFarAsItMakesSense) {
+    Launch(WithHero());
+    Part(1).Clear();
+    const int middle = Cubrix::VoxelData::To1D(Part(0).VoxelDataLength() / 2, Part(0).VoxelDataLength());
+    Data().VoxelObject = {{{-1, middle, 99'999'999}}, {{3}}};
+    Manager().DestroyRemovedVoxels();
+    RunFrames(5);
+    EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), 1);
+
+    Hit(4, 2);
+    EXPECT_FALSE(Data().VoxelObject[4].VoxelIndexes.empty());
+}
+
+}  // namespace
