@@ -1,7 +1,7 @@
 #include "content/screens/RewardedButton.h"
 #include "game/core/currency/DiamondManager.h"
+#include "game/core/currency/ScoreManager.h"
 #include "game/core/currency/SkipItManager.h"
-#include "game/core/flow/EventManager.h"
 #include "game/core/motion/AutoRotate.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/Chest.h"
@@ -82,6 +82,7 @@ protected:
         BootToMenu(AtLevel(level));
         StartRun();
         Data().AddCoins(coins, false);
+        ScoreManager::Instance().AddCoins(coins, false);
         DiamondManager::Instance().AddCurrency(1);
         Game().SwitchState(GameStateName::Win);
         MultiplyScoreRewardedButton& offer = *FindFirst<MultiplyScoreRewardedButton>();
