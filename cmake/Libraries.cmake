@@ -29,3 +29,8 @@ function(korvel_font variable file)
 endfunction()
 korvel_font(KORVEL_TEXT_FONT LeagueSpartan-Black.otf)
 korvel_font(KORVEL_EMOJI_FONT NotoColorEmoji.ttf)
+
+# So does the table of countries.
+find_file(KORVEL_COUNTRY_TABLE iso_3166-1.json PATHS /usr/share /usr/local/share PATH_SUFFIXES iso-codes/json NO_DEFAULT_PATH)
+set_property(SOURCE src/engine/platform/Countries.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             KORVEL_COUNTRY_TABLE="${KORVEL_COUNTRY_TABLE}")

@@ -19,11 +19,6 @@
 #include "game/merge/board/MergeManager.h"
 #include "game/pets/PetItemEconomy.h"
 #include "game/pets/colouring/CustomizeManager.h"
-#include "game/services/energy/EnergyManager.h"
-#include "game/services/leaderboard/LeaderboardManager.h"
-#include "game/services/offers/DoubleHandManager.h"
-#include "game/services/offers/FreeDealsManager.h"
-#include "game/services/popups/PopUpManager.h"
 
 namespace scenes {
 namespace {
@@ -31,11 +26,6 @@ namespace {
 /// The managers that need no wiring. One that gains a screen moves into that screen's recipe.
 void AddPlainManagers(RunnerScene& s) {
     s.AddManager<CpiManager>("CpiManager");
-    s.AddManager<EnergyManager>("EnergyManager");
-    s.AddManager<DoubleHandManager>("DoubleHandManager");
-    s.AddManager<FreeDealsManager>("FreeDealsManager");
-    s.AddManager<PopUpManager>("PopUpManager");
-    s.AddManager<LeaderboardManager>("LeaderboardManager");
     s.AddManager<PetItemEconomy>("PetItemEconomy");
     s.AddManager<CustomizeManager>("CustomizeManager");
 }
@@ -49,6 +39,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     AddServices,
     AddMenuServices,
     screens::AddBalances,
+    screens::AddEnergy,
     screens::AddWinScreen,
     screens::AddUnlockPopup,
     screens::AddLossScreen,
@@ -71,6 +62,9 @@ constexpr void (*Features[])(RunnerScene&) = {
     AddMergeBoard,
     screens::AddHandsTab,
     screens::AddGatesTab,
+    screens::AddShopTab,
+    screens::AddOfferPopups,
+    screens::AddLeaderboards,
 };
 
 }  // namespace

@@ -15,9 +15,10 @@ Text& AddBalance(RunnerScene& s, const char* name, const char* icon, float x, fl
     return kit::Pill(*s.topBar, name, {kit::TopLeft, {x, TopBarY}, {width, 44}}, {.icon = icon}).label;
 }
 
-/// The amount that floats up from the finger when some is spent.
-UiFeedbackAnimation& AddSpendFeedback(RunnerScene& s, const char* name, const char* icon) {
-    SceneObject& root = kit::Group(*s.overlay, name, {.size = {160, 50}}).SetActive(false);
+}  // namespace
+
+UiFeedbackAnimation& AddSpendFeedback(SceneObject& overlay, const char* name, const char* icon) {
+    SceneObject& root = kit::Group(overlay, name, {.size = {160, 50}}).SetActive(false);
     auto& feedback = root.Add<UiFeedbackAnimation>();
     feedback._canvas = root.Add<CanvasGroup>();
     feedback._contentText = kit::Label(root, "", {}, {.size = 40});
@@ -26,15 +27,13 @@ UiFeedbackAnimation& AddSpendFeedback(RunnerScene& s, const char* name, const ch
     return feedback;
 }
 
-}  // namespace
-
 void AddBalances(RunnerScene& s) {
-    s.score._moneyTexts.push_back(AddBalance(s, "Coins", kit::icon::Coin, 98, 144));
-    s.diamonds._currencyTexts.push_back(AddBalance(s, "Gems", kit::icon::Gem, 250, 112));
-    s.tickets._currencyTexts.push_back(AddBalance(s, "Tickets", TicketIcon, 380, 100));
+    s.score._moneyTexts.push_back(AddBalance(s, "Coins", kit::icon::Coin, 81, 126));
+    s.diamonds._currencyTexts.push_back(AddBalance(s, "Gems", kit::icon::Gem, 209, 102));
+    s.tickets._currencyTexts.push_back(AddBalance(s, "Tickets", TicketIcon, 313, 78));
 
-    s.diamonds._uiFeedback = AddSpendFeedback(s, "GemsSpent", kit::icon::Gem);
-    s.tickets._uiFeedback = AddSpendFeedback(s, "TicketsSpent", TicketIcon);
+    s.diamonds._uiFeedback = AddSpendFeedback(*s.overlay, "GemsSpent", kit::icon::Gem);
+    s.tickets._uiFeedback = AddSpendFeedback(*s.overlay, "TicketsSpent", TicketIcon);
 }
 
 }  // namespace screens

@@ -43,8 +43,7 @@ void AddCelebrations(RunnerScene& s) {
     s.game._coinParticle = AddBurst(s, "CoinBurst", kit::icon::Coin, s.topBar->FindChild("Coins"));
     s.game._gemParticle = AddBurst(s, "GemBurst", kit::icon::Gem, s.topBar->FindChild("Gems"));
     s.game._skipItParticle = AddBurst(s, "TicketBurst", TicketIcon, s.topBar->FindChild("Tickets"));
-    SceneObject& energy = kit::Group(*s.topBar, "EnergyBurstEnd", {kit::TopLeft, {60, -TopBarHeight - 20}});
-    s.game._energyParticle = AddBurst(s, "EnergyBurst", kit::icon::Energy, energy);
+    s.game._energyParticle = AddBurst(s, "EnergyBurst", kit::icon::Energy, s.menu->FindChild("Energy"));
 }
 
 }  // namespace screens

@@ -2,6 +2,8 @@
 
 #include "content/kit/Interface.h"
 
+class UiFeedbackAnimation;
+
 /// What the screens of scene 1 share. Measures are in canvas units.
 namespace screens {
 
@@ -13,6 +15,9 @@ inline constexpr float HomeButtonsHeight = 118;
 inline constexpr float TopBarY = -44;
 
 inline constexpr const char* TicketIcon = "🎫";
+
+/// The amount that floats up from the finger when some is spent.
+UiFeedbackAnimation& AddSpendFeedback(engine::SceneObject& overlay, const char* name, const char* icon);
 
 /// Fires whenever it is shown, from the bottom left corner when `side` is -1 and from the bottom right when it is 1.
 engine::SceneObject& AddConfettiCannon(engine::SceneObject& parent, float side);

@@ -61,8 +61,6 @@ void AddShop(RunnerScene& s) {
     s.loadout->_shopPanel = s.shopTab = AddPage(s, "Shop", "SHOP");
     s.loadout->_shopLockedContainer.push_back(
         AddNotice(s, *s.shopTab, kit::icon::Lock, "LOCKED", "Unlock your second hand to open the shop."));
-    s.loadout->_shopUnlockedContainer.push_back(
-        AddNotice(s, *s.shopTab, "🎁", "COMING SOON", "The shelves are being filled with free daily deals!"));
 }
 
 SceneObject& AddTab(MenuButtons& bar, int index) {

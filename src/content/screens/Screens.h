@@ -20,11 +20,18 @@ void AddCanvas(RunnerScene& s);
 /// The tab bar and the five tabs.
 void AddMenu(RunnerScene& s);
 void AddBalances(RunnerScene& s);
+/// Its pill among the balances, and the popup for when it has run out.
+void AddEnergy(RunnerScene& s);
 void AddSettings(RunnerScene& s);
 /// The level, and the Buy and Play buttons. It needs the balances.
 void AddHomeTab(RunnerScene& s);
 void AddHandsTab(RunnerScene& s);
 void AddGatesTab(RunnerScene& s);
+void AddShopTab(RunnerScene& s);
+/// The tier-up and the double hand, with their buttons and the queue that offers them.
+void AddOfferPopups(RunnerScene& s);
+/// The board after a level, the menu's board, and the country picker.
+void AddLeaderboards(RunnerScene& s);
 void AddRunScreen(RunnerScene& s);
 void AddWinScreen(RunnerScene& s);
 /// The offer to multiply the run's earnings, at that height of the win screen's layout.

@@ -45,8 +45,11 @@ std::unique_ptr<HapticMotor> OpenRumbleMotor() {
 }
 
 void Haptics::Play(const HapticPattern& pattern) {
+    if (IsEnabled()) PlayRegardless(pattern);
+}
+
+void Haptics::PlayRegardless(const HapticPattern& pattern) {
     HapticState& state = Use<HapticState>();
-    if (!state.enabled) return;
     Log::Debug("Vibration of strength {} for {} s", pattern.strength, pattern.seconds);
     state.played.Add(pattern);
     if (state.motor && pattern.strength > 0 && pattern.seconds > 0) state.motor->Play(pattern);

@@ -35,6 +35,8 @@ std::unique_ptr<HapticMotor> OpenRumbleMotor();
 namespace Haptics {
 
 void Play(const HapticPattern& pattern);
+/// Plays even while the global switch is off.
+void PlayRegardless(const HapticPattern& pattern);
 /// The global switch; on at first.
 void SetEnabled(bool enabled);
 bool IsEnabled();

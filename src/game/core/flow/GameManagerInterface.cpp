@@ -29,6 +29,11 @@ Tween FadeBackdrop(SceneObject& backdrop, bool in) {
     return {};
 }
 
+/// A popup that is shrinking away takes no more taps: a second one would close it, or pay, twice.
+void SetTakesTaps(SceneObject& panel, bool takesTaps) {
+    panel.GetOrAdd<CanvasGroup>().interactable = takesTaps;
+}
+
 Sequence ActivateAtEndOfFrame(Ref<SceneObject> object) {
     co_await EndOfFrame();
     object->SetActive(true);
@@ -48,6 +53,7 @@ void GameManager::ShowPopup(Ref<SceneObject> container) {
     SceneObject& panel = container->Child(1);
     tween::Kill(panel);
     panel.SetLocalScale(0);
+    SetTakesTaps(panel, true);
     tween::Scale(panel, 1.0f, PopupSeconds).Eased(Ease::OutBack).Unscaled();
 
     container->SetActive(true);
@@ -62,6 +68,7 @@ void GameManager::HidePopup(Ref<SceneObject> container) {
     FadeBackdrop(container->Child(0), false).OnComplete(container, &SceneObject::SetActive, false);
     SceneObject& panel = container->Child(1);
     tween::Kill(panel);
+    SetTakesTaps(panel, false);
     tween::Scale(panel, 0.0f, PopupSeconds).Eased(Ease::InBack).Unscaled();
 }
 

@@ -32,7 +32,7 @@
 #include "game/services/analytics/AbTestManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/energy/EnergyManager.h"
-#include "game/services/leaderboard/CountryApi.h"
+#include "game/services/country/CountryApi.h"
 #include "game/services/offers/FreeDealsManager.h"
 #include "game/services/popups/IPopup.h"
 #include "game/services/popups/PopUpManager.h"

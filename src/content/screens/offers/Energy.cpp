@@ -1,0 +1,62 @@
+#include "content/scenes/RunnerScene.h"
+#include "content/screens/Layout.h"
+#include "content/screens/RewardedButton.h"
+#include "content/screens/Screens.h"
+#include "content/screens/offers/OffersTable.h"
+#include "engine/storage/Stores.h"
+#include "game/behaviours/AutoScaler.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/core/tools/UiFeedbackAnimation.h"
+#include "game/services/energy/EnergyManager.h"
+#include "game/services/rewards/RewardedButtons.h"
+
+using namespace engine;
+
+namespace screens {
+namespace {
+
+void AddPill(RunnerScene& s, EnergyManager& energy) {
+    const auto pill = kit::Pill(*s.menu, "Energy", {kit::TopLeft, {411, TopBarY}, {92, 44}}, {.icon = kit::icon::Energy});
+    energy._mainPanel = pill.root;
+    energy._currentEnergyText = pill.label;
+
+    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {6, -7}, {66, 22}}, kit::PanelSprite(palette::Ink, 11, kit::Finish::Flat));
+    energy._energyTimerParent = tag.Object().SetActive(false);
+    energy._energyTimerText = kit::Label(tag.Object(), "", kit::Inset(4, 0, 4, 0), {.size = 18, .color = palette::Gold, .outlined = false});
+}
+
+void AddPopup(RunnerScene& s, EnergyManager& energy, int perVideo) {
+    const auto popup = kit::Popup(*s.popups, "EnergyPopup", {.title = "OUT OF ENERGY", .size = {456, 540}});
+    energy._outOfEnergyPanel = popup.root;
+    popup.close->onClick.Wire(energy, &EnergyManager::HidePopUpEnergy);
+    popup.close->onClick.Wire(energy, &EnergyManager::ActivateSelector);
+
+    kit::Rays(popup.panel, {kit::Top, {0, -176}, {330, 330}});
+    kit::Icon(popup.panel, kit::icon::Energy, {kit::Top, {-26, -172}, {160, 160}}).Object().Add<AutoScaler>();
+    kit::Title(popup.panel, fmt::format("+{}", perVideo), {kit::Top, {66, -206}, {110, 76}}, 72);
+    kit::Label(popup.panel, fmt::format("Each run takes one energy.\nOne comes back every {} minutes.", energy._energyRegenTime),
+               {kit::Bottom, {0, 186}, {400, 80}}, {.size = 25});
+
+    auto& refill = AddRewardedButton<EnergyRewardedButton>(popup.panel, "Refill", {kit::Bottom, {0, 80}, {280, 88}},
+                                                           {.text = "REFILL", .placement = "energy"});
+    refill.amountToRestore = perVideo;
+    refill._rewardedAdButton->onClick.Wire(energy, &EnergyManager::ActivateSelector);
+}
+
+}  // namespace
+
+void AddEnergy(RunnerScene& s) {
+    const OffersTable::Energy table = LoadTable<OffersTable>("offers").energy;
+    auto& energy = s.AddManager<EnergyManager>("EnergyManager");
+    energy._isEnergyActive = true;
+    energy._startEnergy = table.start;
+    energy._energyRegenThreshold = table.refillsUpTo;
+    energy._energyRegenTime = table.minutesPerUnit;
+
+    AddPill(s, energy);
+    AddPopup(s, energy, table.perVideo);
+    s.loadout->_energyFeedback = AddSpendFeedback(*s.overlay, "EnergySpent", kit::icon::Energy);
+    s.loadout->_energyFeedback->SetAmount(1);
+}
+
+}  // namespace screens

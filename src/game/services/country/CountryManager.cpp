@@ -1,0 +1,61 @@
+#include "game/services/country/CountryManager.h"
+
+#include "engine/Ui.h"
+#include "engine/storage/Stores.h"
+#include "game/core/flow/GameManager.h"
+#include "game/services/country/CountryApi.h"
+
+using namespace engine;
+
+void CountryItemUI::Init(Sprite flag, std::string name, std::string code, CountryManager& manager, bool selected) {
+    Object().SetName(code);
+    _countryImage->sprite = std::move(flag);
+    _countryName->text = std::move(name);
+    _countryCode = std::move(code);
+    _button->onClick.Join(manager, &CountryManager::SelectCountry, _countryCode);
+    SetSelected(selected);
+}
+
+void CountryItemUI::SetSelected(bool status) {
+    _background->color = status ? Color{0, 0, 1, 1} : Color{1, 1, 1, 1};
+}
+
+Sequence CountryManager::ShowChoice() {
+    if (_countryItemUiList.empty()) AddRows();
+    // Asked at every opening, since the lookup may have answered meanwhile.
+    Highlight(FindRow(CountryApi::GetCountryCode().value_or(std::string(CountryApi::DefaultCode))));
+
+    co_await EndOfFrame();  // The rows have their places by then.
+    if (_selectedCountry) _scrollContent->GetInParent<ScrollList>()->ScrollTo(_selectedCountry->Object());
+}
+
+void CountryManager::AddRows() {
+    for (const CountryApi::ISO3166Country& country : CountryApi::GetCountries()) {
+        const Sprite flag = CountryApi::CountryAtlas().GetSprite(country.Alpha2);
+        if (!flag) continue;
+        const Ref<CountryItemUI> row = _countryItemUi->Object().Copy(_scrollContent).Get<CountryItemUI>();
+        row->Init(flag, country.Name, country.Alpha2, *this, false);
+        _countryItemUiList.push_back(row);
+    }
+}
+
+void CountryManager::SelectCountry(const std::string& code) {
+    const Ref<CountryItemUI> row = FindRow(code);
+    if (!row) return;
+    Highlight(row);
+    if (const Ref<Image> flag = GameManager::Instance().PlayerCountryImage) {
+        flag->sprite = row->_countryImage->sprite;
+    }
+    Prefs::SetString(CountryApi::PlayerCountryKey, code);
+}
+
+Ref<CountryItemUI> CountryManager::FindRow(std::string_view code) const {
+    const auto* row = _countryItemUiList.Find([code](const auto& each) { return each->CountryCode() == code; });
+    return row ? *row : nullptr;
+}
+
+void CountryManager::Highlight(Ref<CountryItemUI> row) {
+    if (_selectedCountry) _selectedCountry->SetSelected(false);
+    _selectedCountry = row;
+    if (row) row->SetSelected(true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+class CountryManager;
+
+/// One row of the country picker.
+class CountryItemUI : public engine::Component {
+public:
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Image> _background, _countryImage;
+    engine::Ref<engine::Text> _countryName;
+
+    const std::string& CountryCode() const { return _countryCode; }
+    void Init(engine::Sprite flag, std::string name, std::string code, CountryManager& manager, bool selected);
+    void SetSelected(bool status);
+
+private:
+    std::string _countryCode;
+};
+
+/// The list from which the player picks their flag. It is filled when it is first opened.
+class CountryManager : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> _scrollContent;
+    engine::Ref<CountryItemUI> _countryItemUi;  ///< Template.
+
+    /// Stores the choice, and shows it on the flag that opened the picker.
+    void SelectCountry(const std::string& code);
+
+private:
+    void OnEnable() override { Run(ShowChoice()); }
+
+    engine::Sequence ShowChoice();
+    void AddRows();
+    engine::Ref<CountryItemUI> FindRow(std::string_view code) const;
+    void Highlight(engine::Ref<CountryItemUI> row);
+
+    engine::List<engine::Ref<CountryItemUI>> _countryItemUiList;
+    engine::Ref<CountryItemUI> _selectedCountry;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/services/leaderboard/board/LeaderboardData.h"
+
+namespace engine {
+class Image;
+class Text;
+class TextInput;
+}  // namespace engine
+
+namespace KorvelUtilities::Meta {
+
+/// All that a row shows.
+struct LeaderboardSlotInfo {
+    engine::Vec2 anchoredPosition;
+    LeaderboardBackgroundColors backgroundColors;
+    const LeaderboardMedal* medal = nullptr;  ///< Owned by the board's rank data.
+    LeaderboardPlayerInfo playerInfo;
+    int rank = 0;
+    int score = 0;
+    bool showScore = false;  ///< Marks the player's own row.
+};
+
+/// One row of a board. On the player's own, the name can be typed over and the flag opens the country picker.
+class LeaderboardPlayerSlot : public engine::Component {
+public:
+    engine::Event<std::string> nameChanged;
+
+    engine::Ref<engine::Text> _rankTxt, _playerName, _score;
+    engine::Ref<engine::Image> _background, _rankBackground, _medal, _flagIcon;
+    engine::Ref<engine::SceneObject> _outline;
+    engine::List<engine::Ref<engine::SceneObject>> _fxValidation;  ///< Celebrate the end of the climb.
+    engine::Ref<engine::TextInput> _playerNameInputField;
+    engine::Sprite _playerSprite;  ///< The background of the player's row.
+
+    int Rank() const { return _slotInfo.rank; }
+    float Height() const;
+    engine::Vec2 AnchoredPosition() const { return _slotInfo.anchoredPosition; }
+    void SetAnchoredPosition(engine::Vec2 position);
+
+    void Refresh(LeaderboardSlotInfo info);
+    /// A row whose place would be better than the first is hidden.
+    void SetRank(int rank, const LeaderboardBackgroundColors& colors, const LeaderboardMedal* medal);
+    void SetScore(int score);
+    void ShowValidation(bool shown) { engine::SetActive(_fxValidation, shown); }
+
+    // For the row's controls.
+    void OnNameEdited(std::string name);
+    void OnFlagClicked();
+
+private:
+    LeaderboardSlotInfo _slotInfo;
+};
+
+}  // namespace KorvelUtilities::Meta
+
+using KorvelUtilities::Meta::LeaderboardPlayerSlot;

@@ -1,0 +1,52 @@
+#include "game/services/popups/PopUpManager.h"
+
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/services/popups/IPopup.h"
+
+using namespace engine;
+
+bool Popup::IsDueAt(int level) const {
+    return Interval == 0 ? level == Level : level >= Level && (level - Level) % Interval == 0;
+}
+
+bool Popup::CanShown() const {
+    const Ref<IPopup> judge = PopupInterface ? PopupInterface->Get<IPopup>() : nullptr;
+    return !judge || judge->CanShown();
+}
+
+void PopUpManager::CheckForPopUp() {
+    CancelScheduled(&PopUpManager::ShowPopup);
+    _popUpCheckOver = false;
+    _isTriggerSequence = true;
+    _popupIndex = 0;
+    _activePopups = QueueFor(DataManager::Instance().Level);
+    ShowPopup();
+}
+
+List<Popup> PopUpManager::QueueFor(int level) const {
+    List<Popup> queue, always;
+    for (const Popup& popup : _popups) {
+        if (popup.IsDueAt(level) && popup.CanShown()) (popup.ShowAlways ? always : queue).push_back(popup);
+    }
+    queue.resize(std::clamp(_maxPopupCount - always.Count(), 0, queue.Count()));
+    queue.insert(queue.end(), always.begin(), always.end());
+    return queue;
+}
+
+void PopUpManager::ShowPopup() {
+    if (_activePopups.HasIndex(_popupIndex)) {
+        GameManager::Instance().ShowPopup(_activePopups[_popupIndex].PopupGameobject);
+        return;
+    }
+    _popupIndex = 0;
+    _activePopups.clear();
+    _isTriggerSequence = false;
+    _popUpCheckOver = true;
+}
+
+void PopUpManager::ShowNext() {
+    if (!_isTriggerSequence) return;
+    ++_popupIndex;
+    Schedule(_popupDelay, &PopUpManager::ShowPopup);
+}

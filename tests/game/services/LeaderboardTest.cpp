@@ -1,0 +1,152 @@
+#include "game/services/leaderboard/board/Leaderboard.h"
+
+#include "engine/Ui.h"
+#include "engine/audio/Haptics.h"
+#include "engine/services/Device.h"
+#include "game/runner/player/Player.h"
+#include "game/services/country/CountryApi.h"
+#include "game/services/leaderboard/Demo_LeaderboardTest.h"
+#include "game/services/leaderboard/LeaderboardManager.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using namespace KorvelUtilities::Meta;
+
+namespace {
+
+constexpr const char* RankKey = LeaderboardConst::playerRankLeaderboardKey;
+
+class LeaderboardTest : public GameTest {
+protected:
+    static LeaderboardManager& Leagues() { return LeaderboardManager::Instance(); }
+    static LeaderboardLayout& MenuBoard() { return *Leagues().LeaderboardTest->InMenuleaderboard->_layout; }
+
+    /// With Bronze made as wide as it has places, so that each coin is a place.
+    void OpenMenuBoard(int from, int to) {
+        Leagues().Ranks[0].requiredCoins = 4999;
+        Data().TotalGainedCoins = 5000 - to;
+        Prefs::SetInt(RankKey, from);
+        Tap("Leaderboard");
+    }
+
+    /// Every row that shows must lie where its place belongs, counted from the player's, and no place may be shared.
+    static void ExpectRowsInOrder() {
+        const LeaderboardLayoutUI& rows = MenuBoard().Rows();
+        const LeaderboardPlayerSlot& player = *rows.PlayerSlot;
+        std::set<int> places{player.Rank()};
+        for (const auto& row : rows.Slots()) {
+            if (!row->Object().IsActive()) continue;
+            EXPECT_GE(row->Rank(), 1);
+            EXPECT_TRUE(places.insert(row->Rank()).second) << "place " << row->Rank() << " shows twice";
+            EXPECT_EQ(player.AnchoredPosition().y - row->AnchoredPosition().y, rows.RowStep() * (row->Rank() - player.Rank()));
+        }
+        EXPECT_EQ(*places.rbegin() - *places.begin() + 1, int(places.size())) << "a place is missing";
+    }
+
+    void WinWith(int coins) {
+        StartRun();
+        Game().Player->GainedCoinOnLevel = coins;
+        Game().SwitchState(GameStateName::Win);
+        Tap("Continue");
+        ASSERT_TRUE(RunUntilState(GameStateName::Loadout, 2));
+    }
+};
+
+TEST(LeagueBand, TurnsScoresIntoPlaces) {
+    const std::pair<float, int> cases[] = {{-5, 5000}, {0, 5000}, {500, 2500}, {999, 6}, {1000, 1}, {1e9, 1}};
+    for (const auto& [score, place] : cases) EXPECT_EQ(LeaderboardManager::CalculateRank(0, 1000, score), place);
+    EXPECT_EQ(LeaderboardManager::CalculateScoreFromRank(100, 1100, 1), 1100);
+    EXPECT_EQ(LeaderboardManager::CalculateScoreFromRank(100, 1100, 5003), 100);
+}
+
+TEST(PseudoPool, BothLengthLimitsAreExclusive) {
+    Generator random;
+    const PseudoPool pool{{"a", "bb", "ccc"}};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(pool.Draw(random, 1, 3), "bb");
+    EXPECT_EQ(pool.Draw(random, 3), "");
+}
+
+TEST_F(LeaderboardTest, EveryClimbEndsInTimeWithItsRowsInOrder) {
+    BootToMenu(AtLevel(2));
+    const std::pair<int, int> climbs[] = {{5000, 900}, {70, 70}, {70, 69}, {70, 68}, {70, 67}, {5, 4}, {4, 2}, {300, 3}};
+    for (const auto& [from, to] : climbs) {
+        SCOPED_TRACE(fmt::format("from {} to {}", from, to));
+        OpenMenuBoard(from, to);
+        EXPECT_EQ(Prefs::GetInt(RankKey), to);
+        ExpectRowsInOrder();
+        ASSERT_TRUE(RunUntil([to = to] { return MenuBoard().Rows().PlayerSlot->Rank() == to; }, 5.5f));
+        ExpectRowsInOrder();
+        Tap("Close");
+    }
+}
+
+TEST_F(LeaderboardTest, AStoredPlaceThatIsOffTheBoardStartsFromTheBottom) {
+    BootToMenu(AtLevel(2));
+    OpenMenuBoard(2'000'000'000, 4000);
+    EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), 5000);
+}
+
+TEST_F(LeaderboardTest, ShowsAfterEveryThirdLevelAndCountsEachRunsCoinsOnce) {
+    BootToMenu(AtLevel(2));
+    WinWith(100);
+    EXPECT_FALSE(Shows("LEADERBOARD"));
+
+    Haptics::SetEnabled(false);
+    const int buzzes = Haptics::Played().Count();
+    WinWith(50);
+    EXPECT_TRUE(Shows("LEADERBOARD"));
+    EXPECT_GT(Haptics::Played().Count(), buzzes);
+    Tap("Continue");
+    EXPECT_EQ(Data().TotalGainedCoins, 150);
+    EXPECT_EQ(Data().Level, 4);
+    StartRun();
+}
+
+TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
+    BootToMenu(AtLevel(2));
+    WinWith(Leagues().GetTotalMaxScore());
+    Tap("Continue");
+    Tap("Accept");
+    EXPECT_EQ(Data().CurrentRankType, Ranks::Silver);
+    EXPECT_FALSE(Prefs::Has(RankKey));
+
+    Tap("Leaderboard");
+    EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), 5000);
+    Tap("ShowLeagues");
+    for (int i = 0; i < MenuBoard().Leagues.Count(); ++i)
+        EXPECT_EQ(MenuBoard().Leagues[i]->PlayerIcon->Object().IsActive(), i == 1);
+    EXPECT_EQ(MenuBoard().Leagues[1]->LeagueCoin->text, "6K");
+}
+
+TEST_F(LeaderboardTest, TheLastLeaguePromotesIntoItself) {
+    GameData record = AtLevel(2);
+    record.CurrentRankType = Ranks::Challenger;
+    record.TotalGainedCoins = std::numeric_limits<int>::max();
+    BootToMenu(record);
+    Tap("Leaderboard");
+    ASSERT_TRUE(RunUntil([] { return Shows("NEW LEAGUE!"); }, 10));
+    EXPECT_EQ(MenuBoard().PrevRankNameText->text, "Challenger");
+    EXPECT_EQ(Data().CurrentRankType, Ranks::Challenger);
+}
+
+TEST_F(LeaderboardTest, ThePlayersNameAndFlagAreKept) {
+    Device::RegionOverride.Set("GB");  // No row of the picker has this code.
+    BootToMenu(AtLevel(2));
+    Tap("Leaderboard");
+    Tap("PlayerName");
+    Input::FeedText("One");
+    RunFrames(2);
+    const Ref<LeaderboardPlayerSlot> player = MenuBoard().Rows().PlayerSlot;
+    TapAt(Vec2(player->_flagIcon->Position()));
+    Tap("AL");
+    const Sprite albania = CountryApi::CountryAtlas().GetSprite("AL");
+    EXPECT_EQ(player->_flagIcon->sprite, albania);
+
+    Tap("Close");
+    Tap("Close");
+    Tap("Leaderboard");
+    EXPECT_EQ(player->_flagIcon->sprite, albania);
+    EXPECT_TRUE(Shows("PlayerOne"));
+}
+
+}  // namespace

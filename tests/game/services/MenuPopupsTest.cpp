@@ -1,0 +1,120 @@
+#include "content/kit/Interface.h"
+#include "game/merge/board/Slot.h"
+#include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
+#include "game/services/offers/DoubleHandManager.h"
+#include "game/services/popups/PopUpManager.h"
+#include "game/services/popups/TierUpPopup.h"
+
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Refusal : Component, IPopup {
+    bool CanShown() override { return false; }
+};
+
+class MenuPopupsTest : public GameTest {
+protected:
+    static PopUpManager& Queue() { return PopUpManager::Instance(); }
+    static int Hands() { return Game().Player->WeaponCount(); }
+
+    /// The IDs of the popups in the order they open, each closed as soon as it has.
+    std::string Shown(List<Popup> popups) {
+        for (Popup& popup : popups) popup.PopupGameobject = kit::Popup(Game().MainUiCanvas->Object(), popup.ID).root;
+        Queue()._popups = popups;
+        Queue().CheckForPopUp();
+
+        std::string shown;
+        while (const Popup* open = popups.Find([](const Popup& each) { return each.PopupGameobject->IsActive(); })) {
+            shown += open->ID;
+            EXPECT_FALSE(Queue().PopUpCheckOver());
+            Game().HidePopup(open->PopupGameobject);
+            RunSeconds(0.6f);
+        }
+        EXPECT_TRUE(Queue().PopUpCheckOver() && !Queue().OnSequence());
+        return shown;
+    }
+};
+
+TEST_F(MenuPopupsTest, TheQueueTakesWhatIsDueUpToItsCap) {
+    BootToMenu(AtLevel(7));
+    SceneObject& refusal = CreateObject().Add<Refusal>().Object();
+
+    EXPECT_EQ(Shown({{"a", 3, 3}, {"b", 3, 2}, {"c", 9, 2}, {"d", 7}}), "bd");
+    EXPECT_EQ(Shown({{"A", 7, 0, true}, {"b", 7}, {"c", 7}}), "bA");
+    EXPECT_EQ(Shown({{"a", 7}, {"B", 7, 0, true}, {"C", 7, 0, true}, {"D", 7, 0, true}}), "BCD");
+    EXPECT_EQ(Shown({{"a", 7, 0, false, {}, refusal}, {"b", 7}, {"c", 7}, {"d", 7}}), "bc");
+    EXPECT_EQ(Shown({{"a", 6}}), "");
+}
+
+TEST_F(MenuPopupsTest, ASecondTapOnAClosingPopupDoesNotSkipTheNext) {
+    GameData record = AtLevel(7);
+    record.WeaponMaxIndex = 3;
+    BootToMenu(record);
+    const Ref<SceneObject> tierUp = Queue()._popups[0].PopupGameobject, doubleHand = Queue()._popups[1].PopupGameobject;
+    Queue()._popups = {{"", 7, 0, false, doubleHand}, {"", 7, 0, false, tierUp}};
+    Queue().CheckForPopUp();
+    RunSeconds(0.6f);
+
+    Tap("Close");
+    TapAt(FindTapTarget("Close").screenPoint);
+    RunSeconds(1);
+    EXPECT_TRUE(tierUp->IsActive());
+}
+
+TEST_F(MenuPopupsTest, TheTierUpIsOfferedWhilePurchasesLagMoreThanThreeLevels) {
+    GameData record = AtLevel(7);
+    record.WeaponMaxIndex = 4;
+    BootToMenu(record);
+    const int needed = WeaponManager::Instance().FinalWeaponSlots()[0]->MinLevel;
+    ASSERT_GT(needed, 4);
+    Data().TotalPurchasedChest = 16 * (needed - 4) - 1;
+    Data().SkipIt = 1;
+    Reboot();
+
+    Tap("TierUp");
+    Tap("TakeTierUp");
+    EXPECT_EQ(TierUpPopup::ChestLevel(), needed - 3);
+    EXPECT_EQ(FindTapTarget("TierUp").state, TapTarget::State::Hidden);
+}
+
+TEST_F(MenuPopupsTest, TheDoubleHandRunsByTheWallClockAcrossARestart) {
+    BootToMenu(AtLevel(7));
+    Tap("DoubleHand");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Close");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Tap("DoubleHand");
+    Tap("TakeDoubleHand");
+    ASSERT_TRUE(RunUntil([] { return Hands() == 2; }, 10));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Prefs::GetString(DoubleHandManager::_dateKey), "01.01.2027 09:05");
+
+    options.clock = DateTime::Parse("2027-01-01T09:02:00");
+    Reboot();
+    EXPECT_TRUE(Shows("02:5") || Shows("03:00"));
+    StartRun();
+    Clock::Shift(180);
+    RunFrames(2);
+    EXPECT_EQ(Hands(), 2) << "a run keeps its hands";
+    Game().SwitchState(GameStateName::Loadout);
+    EXPECT_EQ(Hands(), 1);
+}
+
+TEST_F(MenuPopupsTest, OnlyAReadableEndInTheFutureKeepsTheDoubleHandOfferAway) {
+    const std::pair<const char*, bool> cases[] = {
+        {"31.12.2027 23:59", true}, {"31.12.2025 23:59", false}, {"31.02.2028 10:00", false}, {"12/31/2027 23:59", false}};
+    for (const auto& [end, running] : cases) {
+        Relaunch();
+        Prefs::SetString(DoubleHandManager::_dateKey, end);
+        BootToMenu(AtLevel(6));
+        EXPECT_EQ(Hands(), running ? 2 : 1) << end;
+        EXPECT_EQ(Queue().OnSequence(), !running) << end;
+    }
+}
+
+}  // namespace
