@@ -184,7 +184,7 @@ void AddLeaderboards(RunnerScene& s) {
     AddWayOut(inMenu, "Close", {kit::TopRight, {-18, -14}, {54, 58}}, {.color = palette::Bad, .icon = kit::icon::Close});
     AddLeaguesPage(inMenu, table.leagues.Count());
     s.loadout->_leaguesPanel = inMenu._leaguesLayout;
-    AddSideButton(s, "Leaderboard", SideSpot::Leaderboard, "🏆", "Ranks")
+    AddSideButton(s, "Leaderboard", SideSpot::TopLeft, "🏆", "Ranks")
         .onClick.Wire(manager, &LeaderboardManager::ShowLeaderBoard, true);
 
     auto& adapter = manager.Object().Add<Demo_LeaderboardTest>();

@@ -71,7 +71,7 @@ void AddTierUp(RunnerScene& s) {
     take._loadoutState = s.loadout;
     take._showConfetti = true;
 
-    const auto button = AddSideButton(s, "TierUp", SideSpot::TierUp, kit::icon::Up, "Tier up", palette::Gem);
+    const auto button = AddSideButton(s, "TierUp", SideSpot::OverBuy, kit::icon::Up, "Tier up", palette::Gem);
     button.onClick.Wire(s.game, &GameManager::ShowPopup, Ref(popup.root));
     s.loadout->_tierUpButton = button.root.SetActive(false);
 }
@@ -96,7 +96,7 @@ void AddDoubleHand(RunnerScene& s) {
     AddRewardedButton<AddHand5MinRewardedButton>(panel, "TakeDoubleHand", TakePlace, {.text = "GET IT", .placement = "double_hand"})
         ._showConfetti = true;
 
-    const auto button = AddSideButton(s, "DoubleHand", SideSpot::DoubleHand, "🙌", "", palette::Good);
+    const auto button = AddSideButton(s, "DoubleHand", SideSpot::TopRight, "🙌", "", palette::Good);
     button.onClick.Wire(booster, &DoubleHandManager::CheckPopup);
     booster._buttonTexts = {button.label, secondWord};
     s.abTest->_addHand5MinBtns.push_back(button.root);

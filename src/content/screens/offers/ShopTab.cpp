@@ -48,7 +48,7 @@ void AddPrize(SceneObject& card, const Shelf& shelf) {
 void AddDeal(SceneObject& shelves, const Shelf& shelf) {
     SceneObject& card = kit::Panel(shelves, "Card", {.size = CardSize}, {shelf.color, 26}).Object();
     AddPrize(card, shelf);
-    kit::Label(card, shelf.title, {kit::Top, {0, -32}, {206, 32}}, {.size = 26});
+    kit::Label(card, shelf.title, {kit::Top, {0, -32}, {190, 32}}, {.size = 25});
 
     constexpr kit::Place ButtonPlace{kit::Bottom, {0, 52}, ButtonSize};
     auto& deal = card.Add<FreeDealsRewardedButton>();

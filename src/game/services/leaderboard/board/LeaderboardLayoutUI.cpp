@@ -60,9 +60,20 @@ void LeaderboardLayoutUI::MakeUp(LeaderboardPlayerSlot& slot, int rank, float y)
                   .backgroundColors = RankLogic.GetBackgroundColorsByRank(rank, false),
                   .medal = RankLogic.GetMedalByRank(rank),
                   .playerInfo = {_leaderboardData.flagPool.Draw(_random),
-                                 std::string(_leaderboardData.pseudoPool.Draw(_random, 1))},
+                                 FreshName()},
                   .rank = rank,
                   .score = RankLogic._data.GetScoreForRank(rank)});
+}
+
+/// Two players of one name in one window would give the game away, so a name in use is drawn again, a few times.
+std::string LeaderboardLayoutUI::FreshName() {
+    constexpr int MostDraws = 5;
+    std::string_view name;
+    for (int draw = 0; draw < MostDraws; ++draw) {
+        name = _leaderboardData.pseudoPool.Draw(_random, 1);
+        if (name.empty() || !_slots.Find([name](const auto& slot) { return slot->PlayerName() == name; })) break;
+    }
+    return std::string(name);
 }
 
 void LeaderboardLayoutUI::Clear(bool cancel) {

@@ -39,6 +39,7 @@ public:
 private:
     void UpdateSlots(LeaderboardPlayerInfo playerInfo);
     void MakeUp(LeaderboardPlayerSlot& slot, int rank, float y);
+    std::string FreshName();
     void ScrollDown(int rows);
 
     const LeaderboardData& _leaderboardData;

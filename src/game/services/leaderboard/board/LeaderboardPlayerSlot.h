@@ -34,6 +34,7 @@ public:
     engine::Sprite _playerSprite;  ///< The background of the player's row.
 
     int Rank() const { return _slotInfo.rank; }
+    const std::string& PlayerName() const { return _slotInfo.playerInfo.playerName; }
     float Height() const;
     engine::Vec2 AnchoredPosition() const { return _slotInfo.anchoredPosition; }
     void SetAnchoredPosition(engine::Vec2 position);
