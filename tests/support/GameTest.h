@@ -46,16 +46,36 @@ protected:
         Boot();
     }
 
-    /// Taps the control of that name, as soon as it can be reached.
+    /// Taps the control of that name, as soon as it can be reached and holds still, which an opening popup's do not.
     void Tap(std::string_view name) {
-        const auto reachable = [name] {
-            return engine::FindTapTarget(name).state == engine::TapTarget::State::Reachable;
+        engine::Vec2 last(-100);
+        int64_t lastFrame = -1;
+        bool still = false;
+        const auto reachable = [&] {
+            const engine::TapTarget target = engine::FindTapTarget(name);
+            if (std::exchange(lastFrame, engine::Time::Frame()) != engine::Time::Frame())
+                still = glm::distance(std::exchange(last, target.screenPoint), target.screenPoint) < 2;
+            return still && target.state == engine::TapTarget::State::Reachable;
         };
         ASSERT_TRUE(RunUntil(reachable, 5)) << name << " cannot be tapped " << engine::FindTapTarget(name).coveredBy;
         TapAt(engine::FindTapTarget(name).screenPoint);
     }
 
+    /// Sends away whatever offers and leaderboards lie over the menu.
+    void ClearTheMenu() {
+        const auto is = [](const char* name, engine::TapTarget::State state) {
+            return engine::FindTapTarget(name).state == state;
+        };
+        for (int turn = 0; turn < 50 && is("HomeTab", engine::TapTarget::State::Covered); ++turn) {
+            RunSeconds(0.6f);
+            for (const char* way : {"Accept", "Close", "Continue"}) {
+                if (is(way, engine::TapTarget::State::Reachable)) TapAt(engine::FindTapTarget(way).screenPoint);
+            }
+        }
+    }
+
     void StartRun() {
+        ClearTheMenu();
         Tap("Play");
         ASSERT_EQ(State(), GameStateName::GameInProgress);
     }

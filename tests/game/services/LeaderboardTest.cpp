@@ -38,7 +38,8 @@ protected:
             if (!row->Object().IsActive()) continue;
             EXPECT_GE(row->Rank(), 1);
             EXPECT_TRUE(places.insert(row->Rank()).second) << "place " << row->Rank() << " shows twice";
-            EXPECT_EQ(player.AnchoredPosition().y - row->AnchoredPosition().y, rows.RowStep() * (row->Rank() - player.Rank()));
+            EXPECT_EQ(player.AnchoredPosition().y - row->AnchoredPosition().y,
+                      rows.RowStep() * (row->Rank() - player.Rank()));
         }
         EXPECT_EQ(*places.rbegin() - *places.begin() + 1, int(places.size())) << "a place is missing";
     }
@@ -68,7 +69,8 @@ TEST(PseudoPool, BothLengthLimitsAreExclusive) {
 
 TEST_F(LeaderboardTest, EveryClimbEndsInTimeWithItsRowsInOrder) {
     BootToMenu(AtLevel(2));
-    const std::pair<int, int> climbs[] = {{5000, 900}, {70, 70}, {70, 69}, {70, 68}, {70, 67}, {5, 4}, {4, 2}, {300, 3}};
+    const std::pair<int, int> climbs[] = {{5000, 900}, {70, 70}, {70, 69}, {70, 68},
+                                          {70, 67},    {5, 4},   {4, 2},   {300, 3}};
     for (const auto& [from, to] : climbs) {
         SCOPED_TRACE(fmt::format("from {} to {}", from, to));
         OpenMenuBoard(from, to);
@@ -143,6 +145,7 @@ TEST_F(LeaderboardTest, ThePlayersNameAndFlagAreKept) {
     EXPECT_EQ(player->_flagIcon->sprite, albania);
 
     Tap("Close");
+    RunSeconds(0.6f);
     Tap("Close");
     Tap("Leaderboard");
     EXPECT_EQ(player->_flagIcon->sprite, albania);

@@ -24,6 +24,7 @@ protected:
     static WinState& Screen() { return *Game().FindState(GameStateName::Win).As<WinState>(); }
 
     void WinARun(int coins = 0) {
+        ClearTheMenu();
         Tap("HomeTab");
         StartRun();
         Data().AddCoins(coins, false);
