@@ -109,6 +109,7 @@ void AddPoolHelper(RunnerScene& s, const LevelManager& levels) {
     for (const Ref<Human>& member : templates::CrowdMembers())
         helper.StartingObjects.push_back({.InitialCount = 40, .PoolableObjects = {member->Object()}});
     helper.StartingObjects.push_back({.InitialCount = 1, .PoolableObjects = {levels.DefaultFinishLine}});
+    if (!levels.Teseract.LevelItem || !levels.FeverGate.LevelItem) return;
     helper.StartingObjects.push_back({.InitialCount = 3, .PoolableObjects = levels.Teseract.LevelItem->prefabs});
     helper.StartingObjects.push_back({.InitialCount = 1, .PoolableObjects = levels.FeverGate.LevelItem->prefabs});
     helper.StartingObjects.push_back({.InitialCount = 500, .PoolableObjects = {templates::LooseCube()}});

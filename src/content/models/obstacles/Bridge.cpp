@@ -9,7 +9,7 @@ using namespace kit;
 namespace models {
 namespace {
 
-constexpr Color Lacquer = Color::Hex(0x1FB5A8), Plank = Color::Hex(0xF0B768);
+constexpr Color Oak = Color::Hex(0xA8552A), Plank = Color::Hex(0xF0B768);
 constexpr Color Sandstone = Color::Hex(0xF6E3BC), Slate = Color::Hex(0x5B6FE6);
 constexpr float Depth = 0.62f;
 
@@ -22,9 +22,9 @@ Shape CoinStuds(float y) {
 
 Shape TimberPiece() {
     const Shape plank = Box({BridgePieceWidth / 2 - 0.025f, 0.09f, Depth - 0.1f}).Move(BridgePieceWidth / 4, -0.03f, 0);
-    const Shape side{Box({BridgePieceWidth, 0.26f, 0.09f}, 0.03f).Move(0, -0.1f, 0).Paint(Lacquer),
-                     Box({0.07f, 0.24f, 0.06f}).Move(0.17f, 0.13f, 0).Pair(),
-                     Box({BridgePieceWidth, 0.07f, 0.09f}).Move(0, 0.26f, 0).Paint(Lacquer.Lighter(0.15f))};
+    const Shape side{Box({BridgePieceWidth, 0.26f, 0.09f}, 0.03f).Move(0, -0.1f, 0).Paint(Oak),
+                     Box({0.07f, 0.24f, 0.06f}).Move(0.17f, 0.13f, 0).Pair().Paint(Oak),
+                     Box({BridgePieceWidth, 0.07f, 0.09f}).Move(0, 0.26f, 0).Paint(Oak.Lighter(0.15f))};
     return {plank.Pair().Paint(Plank), side.Move(0, 0, 0.04f - Depth / 2).Around(2), CoinStuds(-0.07f)};
 }
 
@@ -41,8 +41,8 @@ Shape Pennant() {
 
 Shape TimberTower() {
     constexpr float Height = BridgeTowerHeight + 0.55f;
-    const Shape post = Cylinder(0.1f, Height, 0, 8).Move(0, Height / 2, 0).Paint(Lacquer) +
-                       Sphere(0.14f, 8).Move(0, Height + 0.06f, 0).Paint(palette::Gold);
+    const Shape post = Cylinder(0.13f, Height, 0, 8).Move(0, Height / 2, 0).Paint(Oak) +
+                       Sphere(0.17f, 8).Move(0, Height + 0.06f, 0).Paint(palette::Gold);
     return {post.Move(0, 0, 0.26f).Around(2), Box({0.32f, 0.36f, 0.86f}, 0.06f).Move(0, 0.18f, 0).Paint(Sandstone),
             Box({0.26f, 0.14f, 0.8f}).Move(0, 1.1f, 0).Row(2, {0, 0.85f, 0}).Paint(Plank),
             Pennant().Move(0, Height + 0.15f, -0.26f)};

@@ -89,7 +89,7 @@ void BuildObstaclesPage(SceneObject& stage) {
 void BuildShootingRangePage(SceneObject& stage) {
     // At the road's own height, where dropped coins come to lie.
     SceneObject& road = stage.AddChild("Road", Vec3(0, measures::RoadY, 4));
-    kit::Mesh(road, models::RoadPiece({"", "chevrons", Color::Hex(0x8E9BE0), palette::White, palette::Action}),
+    kit::Mesh(road, models::RoadPiece({"", "bolt", Color::Hex(0x8E9BE0), palette::White, palette::Action}),
               {.material = kit::Matte(), .castShadows = false});
     kit::Solid(
         road,

@@ -77,7 +77,7 @@ kit::Shape GhostOfDeck() {
     kit::Shape ghost;
     for (int i = 0; i < Pieces; ++i)
         ghost += kit::Box({0.42f, 0.12f, 0.44f}).Move(0, -0.1f, 0).Turn(Joint(i).rot).Move(Joint(i).pos);
-    return ghost.Paint(palette::White.WithAlpha(0.5f));
+    return ghost.Paint(palette::White.WithAlpha(0.6f));
 }
 
 void AddFeverLooks(BridgeObstacle& bridge, BridgeStyle style) {
