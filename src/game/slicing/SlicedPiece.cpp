@@ -12,7 +12,7 @@ namespace {
 
 constexpr float LyingSeconds = 3, ShrinkSeconds = 0.2f;
 /// No two pieces share a mesh, so each costs two draws.
-constexpr int MostPieces = 30;
+constexpr int MostPieces = 28;
 
 /// The pieces that are waiting to be cleared away, oldest first.
 struct Litter : System {
