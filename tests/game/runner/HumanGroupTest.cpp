@@ -142,4 +142,22 @@ TEST_F(HumanGroupTest, AStandingMarketingArmyLosesTenToEachRocket) {
     EXPECT_FALSE(army.mCollider->IsEnabled());
 }
 
+TEST_F(HumanGroupTest, TheDeadNeverRiseWithACrowdThatIsReused) {
+    for (const auto& [byRocket, secondsDead] : {std::pair(false, 1.0f), std::pair(true, 1.0f), std::pair(true, 5.2f)}) {
+        SCOPED_TRACE(fmt::format("by rocket {}, dead for {} s", byRocket, secondsDead));
+        HumanGroup& crowd = PlaceCrowd(4);
+        if (byRocket) {
+            ShootRocket(crowd);
+        } else {
+            Touch(*crowd.humans[0], Layers::TNT);
+        }
+        RunSeconds(secondsDead);
+        Pool(crowd);
+        ASSERT_EQ(&PlaceCrowd(2), &crowd);
+        const List<Ref<Human>> inSight = FindAll<Human>();
+        EXPECT_EQ(inSight.Count() - Dead(inSight), 2);
+        LevelManager::Instance().FreePools();
+    }
+}
+
 }  // namespace

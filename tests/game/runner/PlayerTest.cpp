@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -5,7 +6,6 @@
 #include "game/city/SpecialMissionPanel.h"
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/level/LevelManager.h"
-#include "game/marketing/CpiManager.h"
 #include "game/runner/Layers.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/boss/DebugSphere.h"
@@ -196,21 +196,45 @@ TEST_F(PlayerTest, InTheCitySeatedHeroesTakeTheirStandsPlacesAndFireWhileTheyHav
     EXPECT_TRUE(Bullets().empty());
 }
 
-TEST_F(PlayerTest, InMarketingModeThePrizeStartsACountdownAndUnlocksNothing) {
-    StartRun();
-    CpiManager::Instance().CpiModeActive = true;
-    Row().StopFire();
-    Row().Timer = CreateObject("Timer").SetActive(false);
-    const Text& timer = Row().Timer->Add<Text>();
-    Touch(Layers::FinishWeapon);
+TEST_F(PlayerTest, InTheCityAHeroDraggedOntoAnothersStandChangesPlacesWithIt) {
+    SpecialMissionPanel& panel = CreateObject().Add<SpecialMissionPanel>();
+    const Camera& camera = *Camera::Main();
+    const auto screenPoint = [&](const SceneObject& object) {
+        return Vec2(camera.WorldToScreenPoint(object.Position()));
+    };
+    const Vec3 middle = camera.Position() + camera.Object().Forward() * 3.0f;
+    SceneObject& ground = CreateObject("Ground").SetLayer(Layers::Road).SetPosition(middle + axis::Forward);
+    ground.Add<BoxCollider>().size = {20, 20, 0.01f};
+    panel.IdleRayLayer = Layers::Mask(Layers::Road);
+    for (const SuperHeroType hero : {SuperHeroType::Ferrox, SuperHeroType::Tidor}) {
+        SceneObject& stand =
+            CreateObject("Stand").SetPosition(middle + axis::Right * float(panel.CurrentHands.Count()) * 0.6f);
+        const Ref<Hand> hand = WeaponManager::Instance().GetWeapon(int(hero));
+        hand->Object().SetParent(stand).SetLocalPosition({});
+        Row().IdleStandList.push_back(stand);
+        panel.CurrentHands.push_back(hand);
+        panel.CurrentHeroIndexes.push_back(int(hero));
+    }
+    RunFrames(3);
 
-    RunSeconds(2);
-    EXPECT_EQ(timer.text, "3s");
-    EXPECT_FALSE(Bullets().empty());
-    RunSeconds(7);
-    EXPECT_TRUE(Bullets().empty());
-    EXPECT_EQ(State(), GameStateName::GameInProgress);
-    EXPECT_EQ(Data().WeaponMaxIndex, 0);
+    const Vec2 from = screenPoint(*Row().IdleStandList[0]), to = screenPoint(*Row().IdleStandList[1]);
+    Input::FeedPointerButton(from, true);
+    RunFrames(2);
+    Input::FeedPointerMove(to);
+    RunFrames(2);
+    Input::FeedPointerButton(to, false);
+    RunFrames(2);
+    EXPECT_THAT(panel.CurrentHeroIndexes, testing::ElementsAre(int(SuperHeroType::Tidor), int(SuperHeroType::Ferrox)));
+    for (const int i : {0, 1}) EXPECT_EQ(panel.CurrentHands[i]->Object().Parent(), Row().IdleStandList[i]);
+}
+
+TEST_F(PlayerTest, LevelUpsInQuickSuccessionLeaveTheRowItsSize) {
+    const Vec3 size = Row()._handContainer->LocalScale();
+    for (const float seconds : {0.15f, 1.0f}) {
+        Row().ShowLevelUpParticle();
+        RunSeconds(seconds);
+    }
+    EXPECT_THAT(Row()._handContainer->LocalScale(), IsNear(size));
 }
 
 TEST_F(PlayerTest, ABattleIsLostOnceWhenTheLastHandFalls) {

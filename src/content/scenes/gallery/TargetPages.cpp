@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/runner/gates/Gate.h"
+#include "game/runner/gates/GateSpawner.h"
 #include "game/runner/gates/SinkBehindRow.h"
 #include "game/runner/targets/Human.h"
 
@@ -23,6 +24,7 @@ namespace {
 Gate& AddGate(SceneObject& stage, SceneObject& original, int place, const char* value) {
     const Vec3 position{2.25f * float(place % 3 - 1), 0, 6.6f - 4.1f * float(place / 3)};
     Gate& gate = *original.Copy(position, {}, stage).Get<Gate>();
+    stage.GetOrAdd<GateSpawner>().GateList.push_back(gate);
     gate.SetEnabled(false);
     gate.GetInChildren<SinkBehindRow>()->SetEnabled(false);
     (gate._gateCountText ? gate._gateCountText : gate._gateCounterText)->text = value;

@@ -1,8 +1,10 @@
 #include "content/scenes/workshop/Stations.h"
 #include "content/templates/Heroes.h"
+#include "content/templates/heroes/HeroBullets.h"
 #include "content/templates/targets/Gates.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
+#include "game/runner/bullets/Bullet.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/AddHandToPlayer.h"
@@ -22,24 +24,26 @@ public:
         List<Ref<Hand>> hands = templates::SpareHands();
         hands.push_back(templates::HeroHand(SuperHeroType::Glace));
         hands.push_back(templates::HeroHand(SuperHeroType::Rokuren));
-        const Hand& original = *hands[_handIndex++ % hands.Count()];
+        _original = hands[_handIndex++ % hands.Count()];
 
         Player& row = *GameManager::Instance().Player;
         row.DisableAllWeapons();
         for (int i = 0; i < 3; ++i) {
-            SceneObject& hand = LevelManager::Instance().GetOrAddPool(original.Object()).Get();
+            SceneObject& hand = LevelManager::Instance().GetOrAddPool(_original->Object()).Get();
             hand.SetLocalScale(1.5f).SetParent(row._handContainer).GetOrAdd<AddHandToPlayer>();
         }
         row.SetWeaponsLocalPositions();
         row.ResetWeaponColors();
         row.ShowLevelUpParticle();
-        caption->text = original.Object().Name();
+        Arm();
+        caption->text = _original->Object().Name();
     }
 
     /// Goes through the elements; after each round, shots start or stop splitting.
     void NextBuff() {
         NextElement();
         if (!ElementModeManager::Instance().IsInElementMode()) BuffManager::Instance().BulletsCanSplit ^= true;
+        Arm();
     }
 
     void ThrowBall() {
@@ -57,7 +61,18 @@ private:
         if (_ball) _ball->Destroy();
     }
 
+    /// Under an element, the hands outside the roster fire its rocket.
+    void Arm() {
+        if (!templates::SpareHands().Contains(_original)) return;
+        const ElementModeManager& element = ElementModeManager::Instance();
+        for (const Ref<Hand>& hand : GameManager::Instance().Player->Weapons()) {
+            hand->_bullet = _original->Bullet();
+            if (element.IsInElementMode()) hand->_bullet = templates::FeverBullet(element.ElementLevel() - 1);
+        }
+    }
+
     int _handIndex = 0;
+    Ref<Hand> _original;  ///< The template of the hands in the row.
     Ref<SceneObject> _ball;
 };
 

@@ -4,7 +4,9 @@
 #include "content/kit/Model.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Palette.h"
+#include "content/models/fever/FeverParts.h"
 #include "content/models/heroes/HeroModels.h"
+#include "content/templates/fever/Elements.h"
 #include "content/templates/voxels/Bosses.h"
 #include "engine/Physics.h"
 #include "game/behaviours/EmitterRateReset.h"
@@ -188,6 +190,12 @@ void Planet(SceneObject& root, const HeroModel& model) {
     HeroWake(bullet, kit::Twinkles(root, {.color = model.accent, .rate = 20, .scale = 0.7f}));
 }
 
+template <class BulletType>
+void Rocket(SceneObject& root, const HeroModel& model) {
+    AddBullet<BulletType>(root.SetTag(Tags::FeverBullet), model).SuperHeroType = SuperHeroType::Ferrox;
+    AddShot(root.Child(0), models::FeverRocket(palette::White, model.color).Scale(0.7f));
+}
+
 constexpr std::array<void (*)(SceneObject&, const HeroModel&), UnlockableHeroCount> Recipes{
     Net, Geode, HexNut, Slash, Mallet, Boulder, Club, EveningStar, Sunflower, Trident, Planet};
 
@@ -201,6 +209,13 @@ Bullet& HeroBullet(SuperHeroType hero) {
                 root.Get<Bullet>()->SuperHeroType = hero;
                 ArmAgainstBoss(*root.Get<Bullet>(), models::Hero(hero).color);
             }).Get<Bullet>();
+}
+
+Bullet& FeverBullet(int element) {
+    static constexpr std::array ByElement{Rocket<FeverFireBullet>, Rocket<FeverIceBullet>,
+                                          Rocket<FeverLightningBullet>};
+    const auto build = [element](SceneObject& root) { ByElement.at(element)(root, {.color = ElementColor(element)}); };
+    return *Template(fmt::format("Fever Bullet {}", element), build).Get<Bullet>();
 }
 
 }  // namespace templates

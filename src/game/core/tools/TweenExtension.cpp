@@ -24,6 +24,12 @@ Tween CloseBounce(SceneObject& object, float bounceTime, bool outBounce, bool de
     });
 }
 
+Tween Pulse(SceneObject& object, Vec3 restScale, float swell, float seconds) {
+    return tween::Chain(object)
+        .Then(tween::Scale(object, restScale * swell, seconds))
+        .Then(tween::Scale(object, restScale, seconds));
+}
+
 TransformData SaveData(const SceneObject& object) {
     return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
 }

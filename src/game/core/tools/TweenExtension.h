@@ -19,6 +19,9 @@ engine::Tween Bounce(engine::SceneObject& object, float bounceTime, engine::Ease
 engine::Tween CloseBounce(engine::SceneObject& object, float bounceTime, bool outBounce = true, bool destroy = false,
                           float delay = 0);
 
+/// Swells to `swell` times `restScale` and goes back to that, each in `seconds`: how a target flinches when hit.
+engine::Tween Pulse(engine::SceneObject& object, engine::Vec3 restScale, float swell, float seconds);
+
 TransformData SaveData(const engine::SceneObject& object);
 void LoadData(engine::SceneObject& object, const TransformData& data);
 

@@ -153,7 +153,7 @@ void Bullet::Fire(Vec3 relativePos) {
 void Bullet::FireBoss(Vec3 hitPos) {
     PreFire();
     const auto flyTo = [this](Vec3 end) { return Fly(tween::Move(Object(), end, BulletFlyData.duration)); };
-    if (Length(hitPos) < 0.00001f) {
+    if (Length(hitPos) < 0.00001f || std::isinf(hitPos.z)) {
         FlyForward();
     } else if (CpiManager::Instance().CpiModeActive) {
         const bool explodes = CpiSettings::instance && CpiSettings::instance->spawnParticleOnBulletDestroy;

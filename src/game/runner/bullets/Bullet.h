@@ -73,7 +73,7 @@ public:
 
     virtual void Fire();
     virtual void Fire(engine::Vec3 relativePos);
-    /// A `hitPos` of zero means straight ahead.
+    /// A `hitPos` of zero, or one infinitely far down the road, means straight ahead.
     virtual void FireBoss(engine::Vec3 hitPos);
     /// Needs a VoxelCollider on the bullet, as CloseWithParticle does.
     virtual void FireBossRocket(engine::Vec3 hitPos);

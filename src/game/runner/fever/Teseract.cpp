@@ -5,6 +5,7 @@
 #include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/tools/TweenExtension.h"
 #include "game/runner/Layers.h"
 #include "game/runner/bullets/Bullet.h"
 
@@ -56,9 +57,7 @@ void Teseract::OnTriggerEnter(Collider& other) {
 
 void Teseract::Charge(float percent) {
     _scaleTween.Kill();
-    _scaleTween = tween::Chain(Object())
-                      .Then(tween::Scale(Object(), _startScale * 1.1f, PulseSeconds))
-                      .Then(tween::Scale(Object(), _startScale, PulseSeconds));
+    _scaleTween = TweenExtension::Pulse(Object(), _startScale, 1.1f, PulseSeconds);
     _percentValue = std::min(_percentValue + percent, 100.0f);
     ShowCharge();
     if (_percentValue == 100) SendTeseractProcess();

@@ -7,6 +7,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/tools/TweenExtension.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/WeaponStats.h"
 #include "game/runner/bullets/Bullet.h"
@@ -62,9 +63,7 @@ void MoneyTank::OnTriggerEnter(Collider& other) {
     SoundManager::Play(&SoundManager::MoneyTankHit);
 
     _scaleTween.Kill();
-    _scaleTween = tween::Chain(Object())
-                      .Then(tween::Scale(Object(), 1.2f, PulseSeconds))
-                      .Then(tween::Scale(Object(), 1.0f, PulseSeconds));
+    _scaleTween = TweenExtension::Pulse(Object(), Vec3(1), 1.2f, PulseSeconds);
 }
 
 void MoneyTank::OnHitFeverMode() {

@@ -13,6 +13,7 @@
 #include "game/core/pooling/PrefabManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/tools/RandomExtension.h"
+#include "game/core/tools/TweenExtension.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/Layers.h"
 #include "game/runner/bullets/Bullet.h"
@@ -253,9 +254,7 @@ void Gate::RefreshIndicators() {
 
 void Gate::Pulse() {
     _scaleTween.Kill();
-    _scaleTween = tween::Chain(Object())
-                      .Then(tween::Scale(Object(), 1.1f, FeedbackSeconds))
-                      .Then(tween::Scale(Object(), 1.0f, FeedbackSeconds));
+    _scaleTween = TweenExtension::Pulse(Object(), Vec3(1), 1.1f, FeedbackSeconds);
 }
 
 // Being shot

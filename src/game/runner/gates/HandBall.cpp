@@ -3,6 +3,7 @@
 #include "engine/Physics.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/tools/TweenExtension.h"
 #include "game/runner/Layers.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
@@ -22,10 +23,7 @@ void HandBall::OnTriggerEnter(Collider& other) {
     other.Object().Destroy();
     _countText->text = std::to_string(--_count);
 
-    SceneObject& label = _countText->Object();
-    tween::Chain(label)
-        .Then(tween::Scale(label, _startScale * 1.5f, _scaleDuration))
-        .Then(tween::Scale(label, _startScale, _scaleDuration));
+    TweenExtension::Pulse(_countText->Object(), _startScale, 1.5f, _scaleDuration);
     if (_count == 0) Burst();
 }
 

@@ -3,10 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Slider.h"
 #include "game/city/SpecialMissionPanel.h"
+#include "game/core/characters/CharacterController.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
-#include "game/core/characters/CharacterController.h"
 #include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/Boss.h"
 #include "game/marketing/CpiManager.h"
@@ -235,6 +235,7 @@ void Player::IdleHealthSlider(Hand& hand) {
 void Player::ShowLevelUpParticle() {
     if (!_levelUpParticle) return;
     _levelUpParticle->SetActive(true);
+    tween::Complete(*_handContainer);  // Or the row would keep whatever size the last pulse had reached.
     const Vec3 scale = _handContainer->LocalScale();
     tween::Chain(*_handContainer)
         .Then(tween::Scale(*_handContainer, scale * 1.5f, 0.2f))

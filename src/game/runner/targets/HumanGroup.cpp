@@ -108,7 +108,8 @@ void HumanGroup::AddMember() {
 
 void HumanGroup::DestroyHumans() {
     for (const Ref<Human>& human : std::exchange(humans, {})) {
-        if (!human || human->humanGroup.Pointer() != this) continue;
+        // A corpse that is shrinking away has forgotten its crowd, but would still rise with it.
+        if (!human || (human->humanGroup.Pointer() != this && !human->Object().IsUnder(Object()))) continue;
         human->humanGroup = {};
         human->PoolableObject().Destroy();
     }

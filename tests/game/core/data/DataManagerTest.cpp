@@ -6,6 +6,7 @@
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
 #include "game/pets/PetManager.h"
+#include "game/runner/finish/Gem.h"
 #include "game/runner/player/Player.h"
 #include "support/GameTest.h"
 
@@ -136,6 +137,18 @@ TEST_F(DataManagerTest, GemsAndTicketsAreShownAndSavedAtEveryChange) {
     EXPECT_EQ(DiamondManager::Instance().CurrentLevelAmount(), -3);
     EXPECT_TRUE(Shows("737"));
     EXPECT_TRUE(Shows("-3"));
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Shows("-3"));
+}
+
+TEST_F(DataManagerTest, AThrownGemIsCountedWhenItLands) {
+    BootToMenu();
+    DiamondManager::Instance().GeneratDiamond({0, 1, 50});
+    RunSeconds(0.4f);
+    EXPECT_EQ(Data().Diamonds, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Saved().Diamonds, 1);
+    EXPECT_THAT(FindFirst<Gem>()->Position(), IsNear({0, 1, 47.75f}, 0.75f));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/flow/LoadoutState.h"
 #include "game/core/flow/MenuButtons.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/tools/ProgressBar.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/player/Player.h"
 #include "game/services/energy/EnergyManager.h"
@@ -186,6 +187,20 @@ TEST_F(MenuTest, TheMenuIsUsableAfterALostCityBattle) {
     EXPECT_TRUE(Game().MergeAreaUI->IsActive());
     Tap("HomeTab");
     StartRun();
+}
+
+TEST_F(MenuTest, TheRunsBarShowsTheLevelAndTheShareOfItsRoad) {
+    BootToMenu(AtLevel(3));
+    StartRun();
+    const ProgressBar& bar = *FindFirst<ProgressBar>();
+    Game().PauseGame();
+    Game().Player->Object().SetPosition({0, 50, 110});
+    RunFrames();
+    EXPECT_EQ(bar._levelText->text, "3");
+    EXPECT_FLOAT_EQ(bar._progressImage->fill, 0.5f);
+
+    Game().SwitchState(GameStateName::GameOver);
+    EXPECT_EQ(bar._progressImage->fill, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/pets/PetSocket.h"
 #include "game/pets/PetSwitchPanel.h"
 #include "game/pets/colouring/CustomizeManager.h"
+#include "game/runner/player/Player.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
 #include "support/GameTest.h"
 
@@ -177,6 +178,18 @@ TEST_F(WinStateTest, AWonCityBattleShowsItsNumberAndReloadsTheCity) {
     EXPECT_EQ(State(), GameStateName::Loadout);
     EXPECT_TRUE(Game().IsIdleScene && Scenes::IsLoaded(GameManager::CitySceneIndex));
     EXPECT_EQ(Data().Level, 3);
+}
+
+TEST_F(WinStateTest, NextLevelRunsOnWithoutTheMenu) {
+    BootToMenu(AtLevel(2));
+    WinARun();
+    RunSeconds(1);
+    Screen().NextLevel();
+    RunSeconds(2);
+    EXPECT_EQ(State(), GameStateName::GameInProgress);
+    EXPECT_EQ(LevelManager::Instance().CurrentLevelData()->Level, 3);
+    EXPECT_FALSE(LevelManager::Instance().LevelPassed);
+    EXPECT_GT(Game().Player->Position().z, 2);
 }
 
 }  // namespace
