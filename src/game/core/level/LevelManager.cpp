@@ -37,6 +37,8 @@ ObjectPool& LevelManager::GetOrAddPool(SceneObject& object, std::string_view poo
     // Entered before it is filled, since the first copies may ask for it in their enable steps.
     const auto [entry, isNew] = _pools.try_emplace(_key, object, 0);
     if (isNew) entry->second.Fill(count.value_or(InitialObjectCount));
+    // A pool that was founded by a live copy outlasts it.
+    if (!entry->second.GameObjectToPool) entry->second.GameObjectToPool = object;
     return entry->second;
 }
 
