@@ -1,15 +1,15 @@
 #pragma once
 
+#include "content/kit/Interface.h"
 #include "content/scenes/RunnerScene.h"
-#include "content/screens/Layout.h"
 
 namespace screens {
 
-/// The places that the home tab leaves free: its top corners, and the strip beside the board, over the Buy button.
+/// The places that the home tab leaves free on every screen: those beside the level's title.
 namespace SideSpot {
 inline constexpr kit::Place TopLeft{kit::TopLeft, {40, -34}};
+inline constexpr kit::Place BesideTopLeft{kit::TopLeft, {116, -34}};
 inline constexpr kit::Place TopRight{kit::TopRight, {-46, -34}};
-inline constexpr kit::Place OverBuy{kit::BottomLeft, {38, HomeButtonsHeight + 62}};
 }  // namespace SideSpot
 
 /// A square button with a picture, and its `label` on a tag underneath.

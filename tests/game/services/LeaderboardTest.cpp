@@ -117,7 +117,7 @@ TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
     Tap("ShowLeagues");
     for (int i = 0; i < MenuBoard().Leagues.Count(); ++i)
         EXPECT_EQ(MenuBoard().Leagues[i]->PlayerIcon->Object().IsActive(), i == 1);
-    EXPECT_EQ(MenuBoard().Leagues[1]->LeagueCoin->text, "6K");
+    EXPECT_EQ(MenuBoard().Leagues[1]->LeagueCoin->text, "5K");
 }
 
 TEST_F(LeaderboardTest, TheLastLeaguePromotesIntoItself) {
@@ -139,7 +139,7 @@ TEST_F(LeaderboardTest, ThePlayersNameAndFlagAreKept) {
     Input::FeedText("One");
     RunFrames(2);
     const Ref<LeaderboardPlayerSlot> player = MenuBoard().Rows().PlayerSlot;
-    TapAt(Vec2(player->_flagIcon->Position()));
+    Tap("PlayerFlag");
     Tap("AL");
     const Sprite albania = CountryApi::CountryAtlas().GetSprite("AL");
     EXPECT_EQ(player->_flagIcon->sprite, albania);

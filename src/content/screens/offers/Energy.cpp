@@ -16,13 +16,16 @@ namespace screens {
 namespace {
 
 void AddPill(RunnerScene& s, EnergyManager& energy) {
-    const auto pill = kit::Pill(*s.menu, "Energy", {kit::TopLeft, {411, TopBarY}, {92, 44}}, {.icon = kit::icon::Energy});
+    const auto pill =
+        kit::Pill(*s.menu, "Energy", {kit::TopRight, {-129, TopBarY}, {92, 44}}, {.icon = kit::icon::Energy});
     energy._mainPanel = pill.root;
     energy._currentEnergyText = pill.label;
 
-    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {6, -7}, {66, 22}}, kit::PanelSprite(palette::Ink, 11, kit::Finish::Flat));
+    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {6, -7}, {66, 22}},
+                                kit::PanelSprite(palette::Ink, 11, kit::Finish::Flat));
     energy._energyTimerParent = tag.Object().SetActive(false);
-    energy._energyTimerText = kit::Label(tag.Object(), "", kit::Inset(4, 0, 4, 0), {.size = 18, .color = palette::Gold, .outlined = false});
+    energy._energyTimerText =
+        kit::Label(tag.Object(), "", kit::Inset(4, 0, 4, 0), {.size = 18, .color = palette::Gold, .outlined = false});
 }
 
 void AddPopup(RunnerScene& s, EnergyManager& energy, int perVideo) {
@@ -34,7 +37,8 @@ void AddPopup(RunnerScene& s, EnergyManager& energy, int perVideo) {
     kit::Rays(popup.panel, {kit::Top, {0, -176}, {330, 330}});
     kit::Icon(popup.panel, kit::icon::Energy, {kit::Top, {-26, -172}, {160, 160}}).Object().Add<AutoScaler>();
     kit::Title(popup.panel, fmt::format("+{}", perVideo), {kit::Top, {66, -206}, {110, 76}}, 72);
-    kit::Label(popup.panel, fmt::format("Each run takes one energy.\nOne comes back every {} minutes.", energy._energyRegenTime),
+    kit::Label(popup.panel,
+               fmt::format("Each run takes one energy.\nOne comes back every {} minutes.", energy._energyRegenTime),
                {kit::Bottom, {0, 186}, {400, 80}}, {.size = 25});
 
     auto& refill = AddRewardedButton<EnergyRewardedButton>(popup.panel, "Refill", {kit::Bottom, {0, 80}, {280, 88}},

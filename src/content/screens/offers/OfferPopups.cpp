@@ -43,19 +43,22 @@ Sprite ChosenHand() {
 }
 
 Text& AddTierTag(SceneObject& panel, float x, Color color) {
-    SceneObject& tag = kit::Panel(panel, "Tier", {kit::Top, {x, -300}, {136, 48}}, {color, 22, kit::Finish::Card}).Object();
+    SceneObject& tag =
+        kit::Panel(panel, "Tier", {kit::Top, {x, -300}, {136, 48}}, {color, 22, kit::Finish::Card}).Object();
     SceneObject& words = kit::Row(tag, "Words", kit::Inset(0, 3, 0, 0), 8);
     kit::Label(words, "TIER", {}, {.size = 24});
     return kit::Label(words, "", {}, {.size = 32});
 }
 
 void AddTierUp(RunnerScene& s) {
-    const auto popup = kit::Popup(*s.popups, "TierUpPopup", {.title = "TIER UP!", .size = PopupSize, .titleColor = palette::Gem});
+    const auto popup =
+        kit::Popup(*s.popups, "TierUpPopup", {.title = "TIER UP!", .size = PopupSize, .titleColor = palette::Gem});
     SceneObject& panel = popup.panel;
     popup.close->onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
 
     kit::Rays(panel, {kit::Top, {100, -180}, {290, 290}});
-    AddTimelyPicture(panel, {kit::Top, {-126, -196}, {124, 124}}, [] { return templates::CrystalIcon(TierUpPopup::ChestLevel()); });
+    AddTimelyPicture(panel, {kit::Top, {-126, -196}, {124, 124}},
+                     [] { return templates::CrystalIcon(TierUpPopup::ChestLevel()); });
     kit::Icon(panel, kit::icon::Up, {kit::Top, {-26, -190}, {58, 58}}).Object().SetLocalAngles({0, 0, -90});
     AddTimelyPicture(panel, {kit::Top, {100, -180}, {180, 180}}, [] {
         return templates::CrystalIcon(TierUpPopup::ChestLevel() + 1);
@@ -66,12 +69,13 @@ void AddTierUp(RunnerScene& s) {
     offer._currentTierText = AddTierTag(panel, -126, palette::Card);
     offer._nextTierText = AddTierTag(panel, 100, palette::Good);
 
-    auto& take = AddRewardedButton<TierUpRewardedButton>(panel, "TakeTierUp", TakePlace, {.text = "TIER UP", .placement = "tier_up"});
+    auto& take = AddRewardedButton<TierUpRewardedButton>(panel, "TakeTierUp", TakePlace,
+                                                         {.text = "TIER UP", .placement = "tier_up"});
     take._popup = s.loadout->_tierUpPopup = popup.root;
     take._loadoutState = s.loadout;
     take._showConfetti = true;
 
-    const auto button = AddSideButton(s, "TierUp", SideSpot::OverBuy, kit::icon::Up, "Tier up", palette::Gem);
+    const auto button = AddSideButton(s, "TierUp", SideSpot::BesideTopLeft, kit::icon::Up, "Tier up", palette::Gem);
     button.onClick.Wire(s.game, &GameManager::ShowPopup, Ref(popup.root));
     s.loadout->_tierUpButton = button.root.SetActive(false);
 }
@@ -93,7 +97,8 @@ void AddDoubleHand(RunnerScene& s) {
     kit::Title(caption, "+1", {}, 56);
     Text& secondWord = kit::Title(caption, "", {}, 56);
     kit::Label(panel, "Start every run with two hands for 5 minutes!", PitchPlace, {.size = 26, .wrap = true});
-    AddRewardedButton<AddHand5MinRewardedButton>(panel, "TakeDoubleHand", TakePlace, {.text = "GET IT", .placement = "double_hand"})
+    AddRewardedButton<AddHand5MinRewardedButton>(panel, "TakeDoubleHand", TakePlace,
+                                                 {.text = "GET IT", .placement = "double_hand"})
         ._showConfetti = true;
 
     const auto button = AddSideButton(s, "DoubleHand", SideSpot::TopRight, "🙌", "", palette::Good);

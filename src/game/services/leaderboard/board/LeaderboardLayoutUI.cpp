@@ -1,6 +1,7 @@
 #include "game/services/leaderboard/board/LeaderboardLayoutUI.h"
 
 #include "engine/storage/Stores.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/services/country/CountryApi.h"
 
@@ -24,6 +25,7 @@ LeaderboardLayoutUI::LeaderboardLayoutUI(const LeaderboardData& data, const Lead
     const auto newRow = [&] { return data.slotPrefab->Copy(slotParent.Object()).Get<LeaderboardPlayerSlot>(); };
     for (int i = 1; i < data.slotCount; ++i) _slots.push_back(newRow());
     PlayerSlot = newRow();
+    PlayerSlot->_flagIcon->Object().SetName("PlayerFlag");
     PlayerSlot->nameChanged.Join([](const std::string& name) { Prefs::SetString(playerNameLeaderboardKey, name); });
     slotParent.size.y += RowStep() * float(data.slotCount);
 }
@@ -59,8 +61,7 @@ void LeaderboardLayoutUI::MakeUp(LeaderboardPlayerSlot& slot, int rank, float y)
     slot.Refresh({.anchoredPosition = {0, y},
                   .backgroundColors = RankLogic.GetBackgroundColorsByRank(rank, false),
                   .medal = RankLogic.GetMedalByRank(rank),
-                  .playerInfo = {_leaderboardData.flagPool.Draw(_random),
-                                 FreshName()},
+                  .playerInfo = {_leaderboardData.flagPool.Draw(_random), FreshName()},
                   .rank = rank,
                   .score = RankLogic._data.GetScoreForRank(rank)});
 }
