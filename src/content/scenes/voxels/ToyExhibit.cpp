@@ -19,7 +19,7 @@ using Rubblex::VoxelObject;
 namespace scenes {
 namespace {
 
-constexpr float VoxelSize = 0.112f;
+constexpr float VoxelSize = 0.125f;
 constexpr float BallSpeed = 30, ThrowDistance = 4;
 constexpr float DebrisSeconds = 5;
 
@@ -92,7 +92,8 @@ void ToyExhibit::Throw(const RaycastHit& target, Ray ray) {
 void ToyExhibit::Answer(VoxelObject& toy, Vec3 point) {
     const Rubblex::DestructionSoundSettings& sound = *toy.destructionSS;
     for (const std::string& clip : sound.collisionClip) {
-        Rubblex::SoundManager::instance->Play(clip, toy.Object().Name(), true, point, true, sound.soundVolumeScale / 100);
+        Rubblex::SoundManager::instance->Play(clip, toy.Object().Name(), true, point, true,
+                                              sound.soundVolumeScale / 100);
     }
     for (const Ref<SceneObject>& piece : debris->Object().Children()) {
         if (piece->IsActiveSelf()) continue;
