@@ -224,7 +224,7 @@ Sculpture Owl() {
 }
 
 Sculpture Bull() {
-    constexpr Rgb Hide = 0x5B4A78, Coal = 0x3B2F56, Lava = 0xFF6A1F, Muzzle = 0xE89A8A;
+    constexpr Rgb Hide = 0x94505A, Coal = 0x63384F, Lava = 0xFF6A1F, Muzzle = 0xE89A8A;
     Sculpture s;
     s.Part("Head", Bottom, (Blob({0, 29, 3}, {9.5f, 7.5f, 7.5f}, 3) + Blob({0, 24, 9}, {7.5f, 4.4f, 4.5f}, 3)) & Above(20), Hide);
     s.Part("Chest", Bottom, Blob({0, 18, -2}, {12.5f, 10, 8.5f}, 2.7f) + Limb({{5, 10, -1}, {6, 0, 0}}, 3.4f, 2.8f).Pair(), Hide);

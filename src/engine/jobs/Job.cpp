@@ -1,15 +1,16 @@
 #include "engine/jobs/Job.h"
 
-#include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
-
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
+#include "engine/jobs/Workers.h"
 
 namespace engine {
 namespace {
@@ -46,7 +47,19 @@ private:
     }
 
     void Enqueue() {
-        tbb::this_task_arena::enqueue([self = shared_from_this()] { self->Execute(); });
+        {
+            const std::lock_guard lock(_queueMutex);
+            _queue.push_back(shared_from_this());
+        }
+        workers::Call(ExecuteOldest);
+    }
+
+    static void ExecuteOldest() {
+        std::unique_lock lock(_queueMutex);
+        const std::shared_ptr<Task> task = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        task->Execute();
     }
 
     void Execute() {
@@ -70,6 +83,9 @@ private:
         lock.unlock();
         for (const auto& follower : followers) follower->Enqueue();
     }
+
+    static inline std::mutex _queueMutex;
+    static inline std::deque<std::shared_ptr<Task>> _queue;  ///< A worker has been called for each.
 
     std::mutex _mutex;
     std::condition_variable _changed;
@@ -116,7 +132,16 @@ double Job::LockstepWaitMilliseconds() {
 }
 
 void ParallelFor(int count, const std::function<void(int)>& body) {
-    tbb::parallel_for(0, count, body);
+    // Spells out the order that the workers keep anyway, so that the thread sanitizer can follow it.
+    static std::atomic<unsigned> handOvers;
+    const std::function<void(int)> each = [&body](int index) {
+        handOvers.load(std::memory_order_acquire);
+        body(index);
+        handOvers.fetch_add(1, std::memory_order_release);
+    };
+    handOvers.fetch_add(1, std::memory_order_release);
+    workers::CallForEach(count, each);
+    handOvers.load(std::memory_order_acquire);
 }
 
 }  // namespace engine
