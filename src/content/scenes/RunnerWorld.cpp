@@ -121,14 +121,16 @@ void AddRunnerWorld(RunnerScene& s) {
     SceneObject& row = s.game.Player->Object();
     SceneObject& world = s.scene.Add("Runner World");
     SceneObject& escort = AddEscort(world, row);
-    s.game.RunnerRoad = world;
+    // The city switches this off, but its battles still need the spawners, the light and the themes.
+    s.game.RunnerRoad = world.AddChild("Runner Road");
     s.game.RoadList = templates::RoadLooks();
     s.game.RoadSpawner =
         AddSpawner(escort, {"Road Spawner", LevelManagerObjectType::Roads, 65, PieceLength, RoadFeedAhead});
     s.game.ObstacleSpawner =
         AddSpawner(escort, {"Obstacle Spawner", LevelManagerObjectType::Obstacles, FirstItemZ, 8, ItemFeedAhead});
-    AddSweeper(escort);
-    AddViews(s, world, row);
+    AddSweeper(
+        AddEscort(*s.game.RunnerRoad, row));  // In the city an escort flies ahead, and would sweep up the battle.
+    AddViews(s, *s.game.RunnerRoad, row);
 
     for (const Theme& theme : LoadThemes()) s.game.ThemeDataList.push_back(AddTheme(world, theme, escort));
     if (s.loadout) {

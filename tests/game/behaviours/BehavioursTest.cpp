@@ -2,6 +2,7 @@
 #include "engine/Ui.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/behaviours/BounceAnimation.h"
+#include "game/behaviours/DieTimer.h"
 #include "game/behaviours/Follower.h"
 #include "game/behaviours/OffsetTransform.h"
 #include "game/behaviours/ParticleMover.h"
@@ -18,7 +19,9 @@ namespace {
 using BehavioursTest = EngineTest;
 
 TEST_F(BehavioursTest, RotateAroundCenterCirclesItsCollidersOrElseItself) {
-    const auto turning = [](SceneObject& root) { root.SetPosition({1, 0, 0}).Add<RotateAroundCenter>().rotationSpeed = 180; };
+    const auto turning = [](SceneObject& root) {
+        root.SetPosition({1, 0, 0}).Add<RotateAroundCenter>().rotationSpeed = 180;
+    };
     SceneObject& bare = CreateObject("Bare", turning);
     SceneObject& lopsided = CreateObject("Lopsided", turning);
     for (const float x : {1.0f, 3.0f}) lopsided.AddChild("Part", {x, 0, 0}).Add<BoxCollider>();
@@ -53,13 +56,16 @@ TEST_F(BehavioursTest, AShineSweepsRestsAndStartsOver) {
 }
 
 TEST_F(BehavioursTest, WhatIsSwitchedOffMidwayStartsAgainFromWhereItBegan) {
-    SceneObject& dot = CreateObject("Dot", [](SceneObject& root) { root.SetLocalPosition({3, 4, 0}).Add<UiDotAnimation>(); });
+    SceneObject& dot = CreateObject("Dot", [](SceneObject& root) {
+        root.SetLocalPosition({3, 4, 0}).Add<UiDotAnimation>();
+    });
     ASSERT_TRUE(RunUntil([&] { return dot.LocalPosition().y > 15; }, 3));
     dot.SetActive(false).SetActive(true);
     EXPECT_THAT(dot.LocalPosition(), IsNear({3, 4, 0}));
     EXPECT_THAT(dot.LocalScale(), IsNear({1, 1, 1}));
 
-    SceneObject& shifted = CreateObject("Shifted", [](SceneObject& root) { root.Add<OffsetTransform>()._offset = axis::Up; });
+    SceneObject& shifted =
+        CreateObject("Shifted", [](SceneObject& root) { root.Add<OffsetTransform>()._offset = axis::Up; });
     shifted.SetActive(false).SetActive(true);
     RunSeconds(0.2f);
     EXPECT_THAT(shifted.LocalPosition(), IsNear(axis::Up));
@@ -93,6 +99,14 @@ TEST_F(BehavioursTest, AFollowerSettlesBehindItsTargetAndNeverTrailsTooFar) {
     EXPECT_THAT(object.Position(), IsNear({0, 0, 18.2f}));
     RunSeconds(1);
     EXPECT_THAT(object.Position(), IsNear({0, 0, 19.2f}));
+}
+
+TEST_F(BehavioursTest, ADieTimerShrinksItsObjectAwayOnceItsTimeIsUp) {
+    const Ref<SceneObject> object = CreateObject("Doomed", [](SceneObject& root) { root.Add<DieTimer>()._timer = 1; });
+    RunSeconds(1.3f);
+    EXPECT_LT(object->LocalScale().x, 0.9f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(object);
 }
 
 }  // namespace

@@ -148,6 +148,12 @@ TEST_F(ObstacleTest, AKegSetsOffItsNeighbourAndWrecksWhatIsNear) {
     Tnt& again = Place<Tnt>(TntKeg());
     EXPECT_TRUE(again._tntView->IsActive() && again._collider->IsEnabled() &&
                 !again._blastCollider->IsActiveAndEnabled());
+
+    Shoot(again);
+    Pool(again);
+    ASSERT_EQ(&Place<Tnt>(TntKeg()), &again);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(again.Object().IsActive()) << "the return that followed its blast is void";
 }
 
 TEST_F(ObstacleTest, ATruckPaysForItsHealthAndIsWholeAgainHoweverItEnded) {

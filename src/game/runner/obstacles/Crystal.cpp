@@ -3,6 +3,7 @@
 #include "engine/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/core/tools/TweenExtension.h"
 #include "game/runner/Layers.h"
 #include "game/runner/bullets/Bullet.h"
 
@@ -46,9 +47,7 @@ void Crystal::OnTriggerEnter(Collider& other) {
 
 void Crystal::Pulse() {
     _scaleTween.Kill();
-    _scaleTween = tween::Chain(Object())
-                      .Then(tween::Scale(Object(), _restScale * 1.1f, 0.1f))
-                      .Then(tween::Scale(Object(), _restScale, 0.1f));
+    _scaleTween = TweenExtension::Pulse(Object(), _restScale, 1.1f, 0.1f);
     if (_hitEffect) _hitEffect->Play();
     SoundManager::Play(&SoundManager::TeseractBulletHit);
 }
