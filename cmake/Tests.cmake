@@ -9,10 +9,8 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixt
 korvel_target(engine-tests PROGRAM FOLDERS tests/engine USES engine test-libraries)
 korvel_target(game-tests PROGRAM FOLDERS tests/game tests/content USES content test-libraries)
 foreach(tests engine-tests game-tests)
-    if(TARGET ${tests})
-        target_precompile_headers(${tests} PRIVATE <gmock/gmock.h>)
-        gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
-    endif()
+    target_precompile_headers(${tests} PRIVATE <gmock/gmock.h>)
+    gtest_discover_tests(${tests} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endforeach()
 
 file(GLOB plays CONFIGURE_DEPENDS tests/play/*.play)

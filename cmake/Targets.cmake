@@ -1,0 +1,46 @@
+# Most of what a game file costs to compile is the same few templates, so the files of one folder are compiled as one
+# unit, at about a quarter of the cost. The price: file-local names must differ within a folder.
+function(korvel_folder_unit out folder)
+    file(GLOB files RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.cpp)
+    list(TRANSFORM files REPLACE "(.+)" "#include \"\\1\"  // NOLINT(bugprone-suspicious-include)\n")
+    string(JOIN "" includes ${files})
+    set(unit ${PROJECT_BINARY_DIR}/units/${folder}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "${includes}")
+    if(KORVEL_QUICK_BUILD AND folder MATCHES "${KORVEL_HOT_FOLDERS}")
+        set_source_files_properties(${unit} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+    set(${out} ${${out}} ${unit} PARENT_SCOPE)
+endfunction()
+
+# A library or program made of whole folders: korvel_target(name LIBRARY|PROGRAM FOLDERS ... USES ...).
+#   HOT           optimised even in a quick build
+#   FILE_BY_FILE  not compiled by the folder
+function(korvel_target name)
+    cmake_parse_arguments(arg "LIBRARY;PROGRAM;HOT;FILE_BY_FILE" "" "FOLDERS;USES" ${ARGN})
+    list(TRANSFORM arg_FOLDERS APPEND "/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${arg_FOLDERS})
+    if(NOT arg_FILE_BY_FILE)
+        list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
+        list(REMOVE_DUPLICATES folders)
+        set(sources)
+        foreach(folder ${folders})
+            korvel_folder_unit(sources ${folder})
+        endforeach()
+    endif()
+
+    if(arg_LIBRARY)
+        add_library(${name} STATIC ${sources})
+    else()
+        add_executable(${name} ${sources})
+    endif()
+    if(NOT arg_FILE_BY_FILE)
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+        # GCC takes an included source file for a header, whose types should not be file-local.
+        target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+    target_precompile_headers(${name} PRIVATE <engine/Precompiled.h>)
+    if(KORVEL_QUICK_BUILD AND NOT arg_HOT)
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
+endfunction()
