@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Frame.h"
 #include "engine/Core.h"
 #include "engine/Physics.h"
 #include "engine/Runtime.h"
@@ -9,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60;
 constexpr int MoverLayer = 1, PostLayer = 2;
 
 /// Uses a bit of everything that a road item does: a step, a tween, a sequence and contacts.

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/kit/Bodies.h"
+#include "bench/Frame.h"
 #include "engine/Core.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
@@ -9,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60;
 
 enum Layer { Ground, Target, Shot, Debris };
 

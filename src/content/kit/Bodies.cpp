@@ -1,5 +1,7 @@
 #include "content/kit/Bodies.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace kit {

@@ -1,5 +1,7 @@
 #include "content/kit/Synth.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 #include <stdexcept>
 

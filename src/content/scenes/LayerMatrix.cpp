@@ -3,10 +3,8 @@
 #include "engine/Physics.h"
 #include "game/runner/Layers.h"
 
-namespace scenes {
+namespace Layers {
 namespace {
-
-using namespace Layers;
 
 struct Meeting {
     int layer;
@@ -28,12 +26,11 @@ constexpr Meeting Meetings[] = {
 };
 
 }  // namespace
+}  // namespace Layers
 
-void ApplyLayerMatrix() {
+void scenes::ApplyLayerMatrix() {
     engine::Physics::SetAllLayersMeet(false);
-    for (const Meeting& meeting : Meetings)
+    for (const Layers::Meeting& meeting : Layers::Meetings)
         for (int other = 0; other < 32; ++other)
-            if (meeting.others & Mask(other)) engine::Physics::SetLayersMeet(meeting.layer, other);
+            if (meeting.others & Layers::Mask(other)) engine::Physics::SetLayersMeet(meeting.layer, other);
 }
-
-}  // namespace scenes

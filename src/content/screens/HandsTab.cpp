@@ -14,7 +14,7 @@ namespace screens {
 namespace {
 
 constexpr Vec2 RowSize{508, 232}, SocketSize{272, 220};
-constexpr float PreviewSize = 68, PreviewPitch = 75, StripX = 210;
+constexpr float PreviewSide = 68, PreviewPitch = 75, StripX = 210;
 constexpr int Upgrades = templates::HeroPartModels - 1;
 
 /// Opens the list on the chosen hero.
@@ -30,7 +30,7 @@ class ShowChosenHero : public Component {
 };
 
 HandUpgradePreview& AddPreview(SceneObject& strip, int index) {
-    const kit::Place place{.at = {0, PreviewPitch * ((Upgrades - 1) / 2.0f - float(index))}, .size = Vec2(PreviewSize)};
+    const kit::Place place{.at = {0, PreviewPitch * ((Upgrades - 1) / 2.0f - float(index))}, .size = Vec2(PreviewSide)};
     SceneObject& root = kit::Group(strip, "Preview", place);
     auto& preview = root.Add<HandUpgradePreview>();
     preview.Line = kit::Stretched(root, "Line", {.size = {100, 7}}, {}, palette::Ink.WithAlpha(0.55f)).Object();

@@ -10,7 +10,7 @@ namespace {
 constexpr float BeatsPerMinute = 124;
 constexpr float Eighth = 30 / BeatsPerMinute;
 constexpr float Bar = 8 * Eighth;
-constexpr int Bars = 16;
+constexpr int BarCount = 16;
 
 // The verse goes C G Am F, C G F G; the chorus F G Em Am, F G C C.
 constexpr char Verse[] =
@@ -26,10 +26,10 @@ struct Harmony {
 constexpr Harmony C{"C3 . . C3 G2 . C3 .", "E4+G4+C5"}, G{"G2 . . G2 D3 . G2 .", "D4+G4+B4"};
 constexpr Harmony Am{"A2 . . A2 E3 . A2 .", "E4+A4+C5"}, F{"F2 . . F2 C3 . F2 .", "F4+A4+C5"};
 constexpr Harmony Em{"E2 . . E2 B2 . E3 .", "E4+G4+B4"};
-constexpr Harmony Changes[Bars] = {C, G, Am, F, C, G, F, G, F, G, Em, Am, F, G, C, C};
+constexpr Harmony Changes[BarCount] = {C, G, Am, F, C, G, F, G, F, G, Em, Am, F, G, C, C};
 
 void Accompany(kit::Synth& band) {
-    for (int bar = 0; bar < Bars; ++bar) {
+    for (int bar = 0; bar < BarCount; ++bar) {
         const float start = float(bar) * Bar;
         band.Notes(Changes[bar].bass, Eighth,
                    {.wave = Wave::Triangle, .at = start, .seconds = 0.28f, .volume = 0.85f, .hold = 0.35f, .decay = 2});
@@ -40,11 +40,11 @@ void Accompany(kit::Synth& band) {
 }
 
 void Drum(kit::Synth& band) {
-    band.Notes("x . . . x . . o", Eighth, {.pitch = {135, 45}, .seconds = 0.16f, .volume = 0.8f}, Bars);
+    band.Notes("x . . . x . . o", Eighth, {.pitch = {135, 45}, .seconds = 0.16f, .volume = 0.8f}, BarCount);
     band.Notes(". . x . . . x .", Eighth,
-               {.wave = Wave::Noise, .seconds = 0.11f, .volume = 0.3f, .lowPass = 5000, .highPass = 1200}, Bars);
+               {.wave = Wave::Noise, .seconds = 0.11f, .volume = 0.3f, .lowPass = 5000, .highPass = 1200}, BarCount);
     band.Notes("o x o x o x o x", Eighth, {.wave = Wave::Noise, .seconds = 0.045f, .volume = 0.1f, .highPass = 7000},
-               Bars);
+               BarCount);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ engine::AudioClipPtr Music() {
         band.Notes(Chorus, Eighth, {.wave = Wave::Bell, .at = 8 * Bar, .seconds = 0.4f, .volume = 0.2f});
         Accompany(band);
         Drum(band);
-        return band.Loop(Bars * Bar, 0.3f);
+        return band.Loop(BarCount * Bar, 0.3f);
     }();
     return music;
 }

@@ -4,24 +4,23 @@
 
 namespace {
 
-using enum SuperHeroType;
 constexpr Named<SuperHeroType> HeroNames[] = {
-    {Null, "Null"},
-    {Weblin, "Weblin"},
-    {Gauntor, "Gauntor"},
-    {Ferrox, "Ferrox"},
-    {Rakken, "Rakken"},
-    {Volter, "Volter"},
-    {Brunt, "Brunt"},
-    {Merculo, "Merculo"},
-    {Duskar, "Duskar"},
-    {Aegisor, "Aegisor"},
-    {Tidor, "Tidor"},
-    {Mystaro, "Mystaro"},
-    {Glace, "Glace"},
-    {Rokuren, "Rokuren"},
-    {BruntGoodView, "BruntGoodView"},
-    {BruntBadView, "BruntBadView"},
+    {SuperHeroType::Null, "Null"},
+    {SuperHeroType::Weblin, "Weblin"},
+    {SuperHeroType::Gauntor, "Gauntor"},
+    {SuperHeroType::Ferrox, "Ferrox"},
+    {SuperHeroType::Rakken, "Rakken"},
+    {SuperHeroType::Volter, "Volter"},
+    {SuperHeroType::Brunt, "Brunt"},
+    {SuperHeroType::Merculo, "Merculo"},
+    {SuperHeroType::Duskar, "Duskar"},
+    {SuperHeroType::Aegisor, "Aegisor"},
+    {SuperHeroType::Tidor, "Tidor"},
+    {SuperHeroType::Mystaro, "Mystaro"},
+    {SuperHeroType::Glace, "Glace"},
+    {SuperHeroType::Rokuren, "Rokuren"},
+    {SuperHeroType::BruntGoodView, "BruntGoodView"},
+    {SuperHeroType::BruntBadView, "BruntBadView"},
 };
 
 }  // namespace

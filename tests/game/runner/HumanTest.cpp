@@ -12,7 +12,6 @@
 #include "support/TargetTest.h"
 
 using namespace engine;
-using enum SuperHeroType;
 
 namespace {
 
@@ -30,8 +29,8 @@ protected:
 TEST_F(HumanTest, EveryHeroKillsAndPaysInItsOwnWay) {
     enum Fate { Webbed, Gone, Flung, Fallen };
     const std::pair<SuperHeroType, Fate> cases[] = {
-        {Weblin, Webbed}, {Gauntor, Gone}, {Ferrox, Gone},  {Rakken, Gone}, {Volter, Flung}, {Brunt, Flung},
-        {Merculo, Gone},  {Duskar, Gone},  {Aegisor, Gone}, {Tidor, Gone},  {Mystaro, Gone}, {Glace, Fallen}};
+        {SuperHeroType::Weblin, Webbed}, {SuperHeroType::Gauntor, Gone}, {SuperHeroType::Ferrox, Gone},  {SuperHeroType::Rakken, Gone}, {SuperHeroType::Volter, Flung}, {SuperHeroType::Brunt, Flung},
+        {SuperHeroType::Merculo, Gone},  {SuperHeroType::Duskar, Gone},  {SuperHeroType::Aegisor, Gone}, {SuperHeroType::Tidor, Gone},  {SuperHeroType::Mystaro, Gone}, {SuperHeroType::Glace, Fallen}};
     Data().WeaponIndex = 3;
     for (const auto& [hero, fate] : cases) {
         SCOPED_TRACE(NameOf(hero));
@@ -60,7 +59,7 @@ TEST_F(HumanTest, EveryHeroKillsAndPaysInItsOwnWay) {
 TEST_F(HumanTest, OneThatIsReusedSoonAfterItsDeathIsLeftAlone) {
     for (const float secondsDead : {0.0f, 5.2f}) {
         Human& human = PlaceHuman();
-        Shoot(human, 1, {Weblin});
+        Shoot(human, 1, {SuperHeroType::Weblin});
         RunSeconds(secondsDead);
         Pool(human);
         ASSERT_EQ(&PlaceHuman(), &human);
@@ -136,12 +135,12 @@ TEST_F(CityHumanTest, ChasesTheHandInFrontAndStrikesIt) {
 
 TEST_F(CityHumanTest, ShowsItsBarWhileWoundedAndLiesStillWhenDead) {
     EXPECT_FALSE(enemy->HealthSlider->Object().IsActive());
-    Shoot(*enemy, 2, {Glace, 10});
+    Shoot(*enemy, 2, {SuperHeroType::Glace, 10});
     RunFrames();
     EXPECT_TRUE(enemy->HealthSlider->Object().IsActive());
     EXPECT_FLOAT_EQ(enemy->HealthSlider->Value(), 0.2f);
 
-    Shoot(*enemy, 1, {Glace, 10});
+    Shoot(*enemy, 1, {SuperHeroType::Glace, 10});
     const Vec3 fellAt = enemy->Position();
     RunSeconds(2);
     EXPECT_FALSE(enemy->HealthSlider->Object().IsActive());

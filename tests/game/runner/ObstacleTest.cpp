@@ -25,7 +25,6 @@
 
 using namespace engine;
 using namespace templates;
-using enum SuperHeroType;
 
 namespace {
 
@@ -58,8 +57,8 @@ TEST_F(ObstacleTest, ABridgeLosesOnePieceForEachTenDamageAndPaysForEach) {
     BridgeObstacle& bridge = Place<BridgeObstacle>(TimberBridge());
     const int all = bridge.eplodeables.Count();
     for (const auto& [shot, taken, isMarketing] :
-         {Case{{Ferrox, 5}, 1}, Case{{Ferrox, 19.4f}, 1}, Case{{Tidor, 19.5f}, 2}, Case{{Weblin, 30}, 3},
-          Case{{Ferrox, 500}, all}, Case{{Glace, 50}, 0}, Case{{Ferrox, 4}, 4, true}}) {
+         {Case{{SuperHeroType::Ferrox, 5}, 1}, Case{{SuperHeroType::Ferrox, 19.4f}, 1}, Case{{SuperHeroType::Tidor, 19.5f}, 2}, Case{{SuperHeroType::Weblin, 30}, 3},
+          Case{{SuperHeroType::Ferrox, 500}, all}, Case{{SuperHeroType::Glace, 50}, 0}, Case{{SuperHeroType::Ferrox, 4}, 4, true}}) {
         SCOPED_TRACE(shot.damage);
         CpiManager::Instance().CpiModeActive = isMarketing;
         const auto nearest = bridge.FindClosestEP(Spot + Vec3(0, 0.5f, -0.4f), taken);
@@ -77,7 +76,7 @@ TEST_F(ObstacleTest, WeblinRebuildsABridgeWhichHasFallenAgainWithoutItsLinesWhen
     BridgeObstacle& bridge = Place<BridgeObstacle>(StoneBridge());
     const auto pieces = bridge.eplodeables;
     for (const float seconds : {1.1f, 0.5f, 0.1f}) {
-        Shoot(bridge, 1, {Weblin, 500});
+        Shoot(bridge, 1, {SuperHeroType::Weblin, 500});
         RunSeconds(seconds);
         if (seconds > 1) {
             for (const Ref<Eplodeable>& piece : pieces)
@@ -164,7 +163,7 @@ TEST_F(ObstacleTest, ATruckPaysForItsHealthAndIsWholeAgainHoweverItEnded) {
         {"shot", [&] { Shoot(truck, health); }},
         {"cut",
          [&] {
-             Shoot(truck, health, {Rakken, 1, Tags::RakkenBullet});
+             Shoot(truck, health, {SuperHeroType::Rakken, 1, Tags::RakkenBullet});
          }},
         {"fever", [&] { ShootRocket(truck); }},
         {"blast", [&] { Touch(truck, Layers::TNT); }},

@@ -50,7 +50,7 @@ public:
         const SliceableHuman& slicing = *_bandit->sliceableHuman;
         const SkinnedMeshRenderer& body = *slicing._playerMesh;
         // Round its waist, since that is where its pieces get their colliders.
-        Mesh pose = body.BakePose();
+        engine::Mesh pose = body.BakePose();
         for (Vec3& position : pose.positions) position -= Waist;
         SceneObject& statue = kit::Mesh(Object(), Share(std::move(pose)), {.position = BanditAt + Waist}).Object();
         kit::Body(statue.SetRotation(body.Object().Rotation())).AddForce({0, 4, 0}, ForceMode::VelocityChange);

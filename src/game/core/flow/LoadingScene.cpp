@@ -15,8 +15,8 @@ namespace {
 
 constexpr float BarsPerSecond = 3;
 constexpr float ProgressWhenBuilt = 0.9f;
-constexpr float PopupSeconds = 0.5f;
-constexpr float BackdropAlpha = 0.9f;
+constexpr float PrivacyPopupSeconds = 0.5f;
+constexpr float PrivacyBackdropAlpha = 0.9f;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void LoadingScene::AcceptPolicy() {
 void LoadingScene::ShowPopup(Ref<SceneObject> container) {
     Image& backdrop = *container->Child(0).Get<Image>();
     backdrop.color.a = 0;
-    tween::Fade(backdrop, BackdropAlpha, PopupSeconds);
-    tween::Scale(container->Child(1).SetLocalScale(0), 1.0f, PopupSeconds).Eased(Ease::OutBack);
+    tween::Fade(backdrop, PrivacyBackdropAlpha, PrivacyPopupSeconds);
+    tween::Scale(container->Child(1).SetLocalScale(0), 1.0f, PrivacyPopupSeconds).Eased(Ease::OutBack);
     container->SetActive(true);
 }

@@ -47,12 +47,8 @@ constexpr int ColorTutorialLevel = 3;
 constexpr int PetsLevel = 11;
 constexpr int PetsLevelOfTestGroup = 51;
 
-int Level() {
-    return DataManager::Instance().Level;
-}
-
 bool IsDue(int level, std::string_view shownKey) {
-    return Level() == level && Prefs::GetInt(shownKey, -1) == -1;
+    return DataManager::Instance().Level == level && Prefs::GetInt(shownKey, -1) == -1;
 }
 
 void ResetMissionPanel(SpecialMissionPanel& panel) {
@@ -125,10 +121,10 @@ void LoadoutState::EndCityBattle() {
 }
 
 void LoadoutState::ShowUnlockedFeatures() {
-    if (Level() < ColorTutorialLevel) SetActive(_customizeButton, false);
+    if (DataManager::Instance().Level < ColorTutorialLevel) SetActive(_customizeButton, false);
 
     const bool testGroup = AbTestManager::Instance().AbGroup() == AbTestManager::TestGroup;
-    const bool petsOpen = Level() >= (testGroup ? PetsLevelOfTestGroup : PetsLevel);
+    const bool petsOpen = DataManager::Instance().Level >= (testGroup ? PetsLevelOfTestGroup : PetsLevel);
     SetActive(_petUnlockedContainer, petsOpen);
     SetActive(_petLockedContainer, !petsOpen);
 
@@ -159,7 +155,7 @@ void LoadoutState::CheckIfHandPanelShouldOpen() {
 void LoadoutState::StartGame() {
     const bool firstRun = !Prefs::Has(PreferenceKeys::FirstRunnerTutorial);
     if (!firstRun && !AnalyticsManager::Instance().IsGameReadyToStart()) return;
-    if (Level() >= GameManager::FirstOnlineLevel && !manager->CheckNetwork()) return;
+    if (DataManager::Instance().Level >= GameManager::FirstOnlineLevel && !manager->CheckNetwork()) return;
     if (!PayForRun()) return;
 
     EventManager::OnClickStart.Raise();
@@ -180,12 +176,12 @@ void LoadoutState::StartGame() {
     SetActive(manager->RunnerRoad, true);
     SetActive(CameraManager::Instance().IdleGameVirtucalCam, false);
     manager->SwitchState(GameStateName::GameInProgress);
-    SetActive(_energyFeedback, Level() > 1);
+    SetActive(_energyFeedback, DataManager::Instance().Level > 1);
 }
 
 bool LoadoutState::PayForRun() {
     EnergyManager& energy = EnergyManager::Instance();
-    if (!energy._isEnergyActive || Level() <= 1) return true;
+    if (!energy._isEnergyActive || DataManager::Instance().Level <= 1) return true;
     if (!energy.IsEnergyEnough()) {
         energy.ShowPopUpEnergy();
         return false;
@@ -200,7 +196,7 @@ void LoadoutState::EnableTheme() {
     const auto& themes = manager->ThemeDataList;
     if (themes.empty()) return;
     const int index =
-        marketing.CpiModeActive ? int(marketing.BackgroundSkin) : (Level() - 1) / LevelsPerTheme % themes.Count();
+        marketing.CpiModeActive ? int(marketing.BackgroundSkin) : (DataManager::Instance().Level - 1) / LevelsPerTheme % themes.Count();
     if (index == int(CpiManager::BackgroundTheme::Custom)) return;
 
     const GameManager::ThemeData& theme = themes[index];

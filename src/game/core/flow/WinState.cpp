@@ -40,18 +40,14 @@ constexpr int WinsPerSkin = 4;
 constexpr int SquaresBeforeFirstMission = 3;
 constexpr float HandBadgeBesideGateX = -235;
 
-int Level() {
-    return DataManager::Instance().Level;
-}
-
 /// Between levels 6 and 10 the control group is working towards its first pet instead.
 bool AreGatesOnOffer() {
-    return AbTestManager::Instance().AbGroup() == AbTestManager::TestGroup || Level() < 6 || Level() > 10;
+    return AbTestManager::Instance().AbGroup() == AbTestManager::TestGroup || DataManager::Instance().Level < 6 || DataManager::Instance().Level > 10;
 }
 
 /// Moves a bar that takes `wins` levels to fill on by this level's share.
 Tween AdvanceBar(Image& bar, int wins) {
-    const int won = (Level() - 1) % wins;
+    const int won = (DataManager::Instance().Level - 1) % wins;
     tween::Kill(bar);
     bar.fill = float(won) / float(wins);
     return tween::Fill(bar, float(won + 1) / float(wins), 1);
@@ -73,7 +69,7 @@ void ReportEarned(AnalyticsManager::ResourceCurrency currency, int amount) {
 
 bool IsLeaderboardDue() {
     const LeaderboardManager& board = LeaderboardManager::Instance();
-    return (board.LeaderboardShowLevel != 0 && Level() % board.LeaderboardShowLevel == 0) || board.DidRankUp();
+    return (board.LeaderboardShowLevel != 0 && DataManager::Instance().Level % board.LeaderboardShowLevel == 0) || board.DidRankUp();
 }
 
 }  // namespace
@@ -105,7 +101,7 @@ void WinState::ThrowConfetti() {
 }
 
 void WinState::OpenPanel() {
-    LevelComplate->text = fmt::format("LEVEL {}\nCOMPLETED!", Level());
+    LevelComplate->text = fmt::format("LEVEL {}\nCOMPLETED!", DataManager::Instance().Level);
     if (SpecialLevelCompleteText) {
         const int mission = DataManager::Instance().SpawnedSquareCount - SquaresBeforeFirstMission;
         SpecialLevelCompleteText->text = fmt::format("LEVEL{}\nSPECIAL MISSION COMPLETED", mission);
@@ -193,7 +189,7 @@ void WinState::ShowNextGateOrPet() {
         if (unlocksPet) gateOrPetPopUpOpen = true;
     }
 
-    const bool unlocksGate = showsGate && Level() % WinsPerGate == 0;
+    const bool unlocksGate = showsGate && DataManager::Instance().Level % WinsPerGate == 0;
     AdvanceBar(*NextGateFill, gate ? WinsPerGate : WinsPerPet).OnComplete(this, [=, this] {
         if (unlocksGate) {
             gateOrPetPopUpOpen = true;
@@ -218,7 +214,7 @@ void WinState::ShowNextSkin() {
     if (!skin) return;
     NextSkinIcon->sprite = skin->Sprite;
     const Tween filling = AdvanceBar(*NextSkinFill, WinsPerSkin);
-    if (Level() % WinsPerSkin == 0) filling.OnComplete(this, [this] { Queue(SkinPopupInTurn()); });
+    if (DataManager::Instance().Level % WinsPerSkin == 0) filling.OnComplete(this, [this] { Queue(SkinPopupInTurn()); });
 }
 
 void WinState::Queue(Sequence popup) {
@@ -262,7 +258,7 @@ void WinState::ShowPopup(const UnlockableGates& gate) {
 }
 
 void WinState::GoLoadout() {
-    if (_returning || (Level() >= GameManager::FirstOnlineLevel && !manager->CheckNetwork())) return;
+    if (_returning || (DataManager::Instance().Level >= GameManager::FirstOnlineLevel && !manager->CheckNetwork())) return;
     _returning = true;
     Run(ReturnToMenu());
 }
@@ -289,7 +285,7 @@ Sequence WinState::ReturnToMenu() {
     }
     manager->SwitchState(GameStateName::Loadout);
     if (BossManager::instance) BossManager::instance->ResetBossProcess();
-    if (AdManager::Instance().InterstitialStartLevel() < Level()) AdManager::Instance().ShowInterstitial("next_level");
+    if (AdManager::Instance().InterstitialStartLevel() < DataManager::Instance().Level) AdManager::Instance().ShowInterstitial("next_level");
     DataManager::Instance().SaveData();
 }
 
