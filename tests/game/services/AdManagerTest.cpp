@@ -6,7 +6,7 @@
 #include "support/ServicesTest.h"
 
 using namespace engine;
-using namespace testing;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::SizeIs, testing::StartsWith;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "support/ServicesTest.h"
 
 using namespace engine;
-using namespace testing;
+using testing::ContainsRegex, testing::MatchesRegex, testing::AnyOf, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::SizeIs, testing::StartsWith;
 
 namespace {
 

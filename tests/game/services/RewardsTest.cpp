@@ -12,7 +12,7 @@
 #include "support/ServicesTest.h"
 
 using namespace engine;
-using namespace testing;
+using testing::FieldsAre, testing::ElementsAre, testing::SizeIs;
 
 namespace {
 

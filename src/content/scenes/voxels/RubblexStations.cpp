@@ -13,9 +13,8 @@ namespace scenes {
 namespace {
 
 using enum VoxelObject::DestructionType;
-using Variant = ToyExhibit::Variant;
 
-void AddToyStation(SceneObject& stage, std::span<const Variant> variants) {
+void AddToyStation(SceneObject& stage, std::span<const ToyExhibit::Variant> variants) {
     const Bench bench(stage, "");
     ToyExhibit& exhibit = stage.Add<ToyExhibit>();
     SetUpToys(exhibit, bench, variants);
@@ -217,7 +216,7 @@ void BuildRobot(ToyExhibit& station, SceneObject& exhibit) {
 }  // namespace
 
 void BuildCakeStation(SceneObject& stage) {
-    static constexpr Variant Variants[] = {
+    static constexpr ToyExhibit::Variant Variants[] = {
         {"Tap the cake: bites vanish in a puff", BuildCake<PassiveVoxelRemoval>},
         {"Tap the cake: it crumbles into cubes", BuildCake<ActiveVoxelRemoval>},
         {"Tap the cake: ragged clumps tear off", BuildCake<FragmentationRemoval>},
@@ -227,7 +226,7 @@ void BuildCakeStation(SceneObject& stage) {
 }
 
 void BuildRocketStation(SceneObject& stage) {
-    static constexpr Variant Variants[] = {
+    static constexpr ToyExhibit::Variant Variants[] = {
         {"Tap a rocket: three mesh builders make the same dent, on one worker each", BuildRockets<false>},
         {"Tap a rocket: NORMAL and FAST now share the work among all workers", BuildRockets<true>},
     };
@@ -235,7 +234,7 @@ void BuildRocketStation(SceneObject& stage) {
 }
 
 void BuildPiggyBankStation(SceneObject& stage) {
-    static constexpr Variant Variants[] = {
+    static constexpr ToyExhibit::Variant Variants[] = {
         {"Tap the piggy bank: it breaks along the cracks in its fragment file", BuildPiggyBank},
         {"Each fragment in a colour of its own", BuildPaintedPiggyBank},
         {"Now the shards stay on the floor until you mend it", BuildLitteringPiggyBank},
@@ -245,7 +244,7 @@ void BuildPiggyBankStation(SceneObject& stage) {
 }
 
 void BuildCactusStation(SceneObject& stage) {
-    static constexpr Variant Variants[] = {
+    static constexpr ToyExhibit::Variant Variants[] = {
         {"Cut through the cactus: all but the biggest part falls", BuildCactus},
         {"It floats until a large part falls off, then it drops too", BuildHoveringCactus},
         {"It teeters until the first hit, then it topples", BuildTeeteringCactus},
@@ -254,7 +253,7 @@ void BuildCactusStation(SceneObject& stage) {
 }
 
 void BuildRadioStation(SceneObject& stage) {
-    static constexpr Variant Variants[] = {{"Switch the TUNE on, or ring the CHIME", BuildRadio}};
+    static constexpr ToyExhibit::Variant Variants[] = {{"Switch the TUNE on, or ring the CHIME", BuildRadio}};
     const Bench bench(stage, "");
     RadioExhibit& radio = stage.Add<RadioExhibit>();
     SetUpToys(radio, bench, Variants);
@@ -265,7 +264,7 @@ void BuildRadioStation(SceneObject& stage) {
 }
 
 void BuildRobotStation(SceneObject& stage) {
-    static constexpr Variant Variants[] = {{"Tap the robot: a boss keeps its damage from level to level", BuildRobot}};
+    static constexpr ToyExhibit::Variant Variants[] = {{"Tap the robot: a boss keeps its damage from level to level", BuildRobot}};
     const Bench bench(stage, "");
     RobotExhibit& robot = stage.Add<RobotExhibit>();
     SetUpToys(robot, bench, Variants);

@@ -19,7 +19,7 @@ using Rubblex::VoxelObject;
 namespace scenes {
 namespace {
 
-constexpr float VoxelSize = 0.125f;
+constexpr float ToyVoxelSize = 0.125f;
 constexpr float BallSpeed = 30, ThrowDistance = 4;
 constexpr float DebrisSeconds = 5;
 
@@ -52,11 +52,11 @@ VoxelObject& ToyExhibit::AddToy(SceneObject& stand, const std::string& figure, V
     SceneObject& body = stand.AddChild(figure).SetLocalAngles({0, 165, 0});
     for (int index = 0; const templates::PartPlace& place : templates::LoadPartPlaces(figure)) {
         const Vec3 corner = Vec3(place.corner) + Vec3(0.5f, 0, -0.5f);
-        VoxelObject& toy = body.AddChild(place.name, corner * VoxelSize).SetLayer(Layers::Boss).Add<VoxelObject>();
+        VoxelObject& toy = body.AddChild(place.name, corner * ToyVoxelSize).SetLayer(Layers::Boss).Add<VoxelObject>();
         toy.path = "voxels/" + figure + ".vox";
         toy.buildEntire = false;
         toy.buildModel = index++;
-        toy.objectScale = VoxelSize;
+        toy.objectScale = ToyVoxelSize;
         toy.material = templates::VoxelMaterial();
         toy.loadingTime = 10;
         toy.totalMass = 1000;
