@@ -1,0 +1,4 @@
+#pragma once
+
+/// The frame that every benchmark steps the engine by.
+inline constexpr float FrameSeconds = 1.0f / 60;
