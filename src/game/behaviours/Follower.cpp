@@ -16,7 +16,7 @@ void Follower::StartFollowing() {
     SetInitialPosition();
 }
 
-void Follower::OnFirstFrame() {
+void Follower::Initialization() {
     SetInitialPosition();
     SetOffset();
 }

@@ -34,11 +34,12 @@ public:
     void StopFollowing() { FollowPosition = false; }
 
 private:
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { Initialization(); }
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnLateFrame() override;
 
+    void Initialization();
     void SetInitialPosition();
     void SetOffset();
     void Follow();

@@ -92,6 +92,16 @@ TEST_F(MergingTest, ADragThatIsInterruptedIsCalledOff) {
     EXPECT_EQ(Saved(), (Crystals{{"Cell6", 1}}));
 }
 
+TEST_F(MergingTest, ADragOnAnotherTabNeverReachesTheBoardUnderIt) {
+    BootToMenu(WithCrystals({{"Cell1", 1}}));
+    Tap("GatesTab");
+    Tap("Settings");
+    Tap("Close");
+    RunSeconds(0.6f);
+    Drag("Cell1", "Cell6");
+    EXPECT_EQ(Saved(), (Crystals{{"Cell1", 1}}));
+}
+
 TEST_F(MergingTest, ASlotWhoseCrystalIsMergedAwayShowsNoLevel) {
     BootToMenu(WithCrystals({{"Cell1", 3}, {"Slot1-0", 3}, {"Slot2-0", 4}}));
     EXPECT_TRUE(Board().WeaponStats()->AreStatsMaxLevel());

@@ -84,6 +84,13 @@ TEST_F(RosterTest, SavedCrystalsDressTheHandFeedItsStatsAndPickItsAmmunition) {
     EXPECT_TRUE(dynamic_cast<TidorBullet&>(Shoot()).views[3]->IsActive());
 }
 
+// He listens to his slot only once the session is marked, so the order of the two listeners to Play matters.
+TEST_F(RosterTest, MerculoHasHisAmmunitionInTheFirstRunAfterALaunch) {
+    BootToMenu(WithHero(6, {{"Slot2-6", 20, 1, 20}}));
+    StartRun();
+    EXPECT_EQ(HandAt(0).BulletLevel, 2);
+}
+
 TEST_F(RosterTest, ANewCrystalLevelSwapsTheModelAndPaysExperienceOnce) {
     BootToMenu();
     Hand& shown = *Roster().WeaponPrefab();

@@ -40,6 +40,10 @@ TEST_F(EnergyTest, LevelOneIsFreeAndLaterRunsCostOneForGood) {
     Relaunch();
     Boot();
     EXPECT_EQ(Energy(), 14);
+
+    EnergyManager::Instance().ClearEnergyData();
+    Reboot();
+    EXPECT_EQ(Energy(), 15);
 }
 
 TEST_F(EnergyTest, CatchesUpOnTheTimeThatTheGameWasClosed) {
@@ -113,7 +117,8 @@ TEST_F(EnergyTest, WithNoneLeftPlayOpensThePopupWhoseVideoRefills) {
 }
 
 TEST(CountdownText, NeverReadsSixtySeconds) {
-    const std::pair<double, const char*> cases[] = {{2699.7, "45:00"}, {2699.4, "44:59"}, {59.6, "01:00"}, {-1, "00:00"}};
+    const std::pair<double, const char*> cases[] = {
+        {2699.7, "45:00"}, {2699.4, "44:59"}, {59.6, "01:00"}, {-1, "00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(seconds), text);
 }
 

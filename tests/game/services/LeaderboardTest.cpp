@@ -82,6 +82,17 @@ TEST_F(LeaderboardTest, EveryClimbEndsInTimeWithItsRowsInOrder) {
     }
 }
 
+TEST_F(LeaderboardTest, ARestartedShowingStillEndsOnceAndInOrder) {
+    BootToMenu(AtLevel(2));
+    OpenMenuBoard(900, 800);
+    RunSeconds(1);
+    Leagues().LeaderboardTest->InMenuleaderboard->Restart(0, 4300);
+    ASSERT_TRUE(RunUntil([] { return MenuBoard().Rows().PlayerSlot->Rank() == 700; }, 5.5f));
+    ExpectRowsInOrder();
+    Tap("Close");
+    EXPECT_EQ(Leagues().LeaderboardTest->State(), Demo_LeaderboardTest::GameState::Idle);
+}
+
 TEST_F(LeaderboardTest, AStoredPlaceThatIsOffTheBoardStartsFromTheBottom) {
     BootToMenu(AtLevel(2));
     OpenMenuBoard(2'000'000'000, 4000);

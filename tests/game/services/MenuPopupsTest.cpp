@@ -65,6 +65,19 @@ TEST_F(MenuPopupsTest, ASecondTapOnAClosingPopupDoesNotSkipTheNext) {
     EXPECT_TRUE(tierUp->IsActive());
 }
 
+TEST_F(MenuPopupsTest, ARunThatStartsBetweenTwoPopupsEndsTheQueue) {
+    BootToMenu(AtLevel(7));
+    const Ref<SceneObject> first = Queue()._popups[0].PopupGameobject, second = Queue()._popups[1].PopupGameobject;
+    Queue()._popups = {{"", 7, 0, false, first}, {"", 7, 0, false, second}};
+    Queue()._popupDelay = 2;
+    Queue().CheckForPopUp();
+    Tap("Close");
+    Tap("Play");
+    RunSeconds(2);
+    EXPECT_FALSE(second->IsActive());
+    EXPECT_TRUE(Queue().PopUpCheckOver());
+}
+
 TEST_F(MenuPopupsTest, TheTierUpIsOfferedWhilePurchasesLagMoreThanThreeLevels) {
     GameData record = AtLevel(7);
     record.WeaponMaxIndex = 4;
@@ -106,8 +119,10 @@ TEST_F(MenuPopupsTest, TheDoubleHandRunsByTheWallClockAcrossARestart) {
 }
 
 TEST_F(MenuPopupsTest, OnlyAReadableEndInTheFutureKeepsTheDoubleHandOfferAway) {
-    const std::pair<const char*, bool> cases[] = {
-        {"31.12.2027 23:59", true}, {"31.12.2025 23:59", false}, {"31.02.2028 10:00", false}, {"12/31/2027 23:59", false}};
+    const std::pair<const char*, bool> cases[] = {{"31.12.2027 23:59", true},
+                                                  {"31.12.2025 23:59", false},
+                                                  {"31.02.2028 10:00", false},
+                                                  {"12/31/2027 23:59", false}};
     for (const auto& [end, running] : cases) {
         Relaunch();
         Prefs::SetString(DoubleHandManager::_dateKey, end);

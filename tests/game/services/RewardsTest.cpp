@@ -7,6 +7,8 @@
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/pets/colouring/CustomizeManager.h"
+#include "game/runner/player/Player.h"
+#include "game/services/energy/EnergyManager.h"
 #include "game/services/popups/CrystalPopup.h"
 #include "game/services/rewards/MultiplyScoreRewardedButton.h"
 #include "support/ServicesTest.h"
@@ -60,7 +62,7 @@ TEST_F(RewardedButtonTest, WithoutAVideoOnlyATicketMakesItUsable) {
     BootToMenu();
     SkipItManager::Instance().AddCurrency(1);
     CountingButton& plain = AddButton([](CountingButton&) {});
-    CountingButton& disabled = AddButton([](CountingButton& button) { button._disabled = true; });
+    CountingButton& disabled = AddButton([](CountingButton& button) { button.SetDisabled(true); });
     CountingButton& videoOnly = AddButton([](CountingButton& button) { button._dontUseSkipit = true; });
     const auto face = [](const CountingButton& button) {
         return std::tuple(button._text->text, button._icon->sprite, button._rewardedAdButton->interactable);
@@ -73,6 +75,40 @@ TEST_F(RewardedButtonTest, WithoutAVideoOnlyATicketMakesItUsable) {
     RunSeconds(2.2f);
     EXPECT_THAT(face(videoOnly), FieldsAre("GET", Ads().VideoSprite(), true));
     EXPECT_THAT(videoOnly._icon->Object().LocalAngles(), IsNear({}));
+}
+
+TEST_F(RewardedButtonTest, EachOfferOfTheMenuPaysOnlyForAWholeVideoAndThenLetsThePlayerOn) {
+    const struct {
+        const char *opener, *button;
+        int (*amount)();
+        int reward;
+    } offers[] = {
+        {"Play", "Refill", [] { return EnergyManager::Instance().CurrentEnergy(); }, 2},
+        {"TierUp", "TakeTierUp", [] { return MergeManager::Instance().ChestLevel(); }, 1},
+        {"DoubleHand", "TakeDoubleHand", [] { return Game().Player->WeaponCount(); }, 1},
+    };
+    GameData record = AtLevel(7);
+    record.WeaponMaxIndex = 4;
+    SaveStore::Save(EnergyManager::EnergySaveKey, 0);
+    BootToMenu(record);
+
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.button);
+        const int before = offer.amount();
+        Tap(offer.opener);
+        Tap(offer.button);
+        Tap("Close");
+        EXPECT_EQ(offer.amount(), before);
+
+        Tap(offer.button);
+        WatchOut();
+        RunSeconds(0.6f);
+        EXPECT_EQ(offer.amount(), before + offer.reward);
+        EXPECT_EQ(FindTapTarget(offer.button).state, TapTarget::State::Hidden);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    StartRun();
+    EXPECT_EQ(Game().Player->WeaponCount(), 2);
 }
 
 class MultiplierTest : public ServicesTest {

@@ -11,23 +11,23 @@ constexpr engine::Vec3 Overhead{0, 11, -5};
 
 const Page Pages[] = {
     // clang-format off
-    {"KORVEL RUN", BuildRoadPage, {-0.15f, 4.8f, -8}, {-0.15f, 1.2f, 4.6f}, 62, false},
-    {"SHOTS", BuildShotsPage, {0, 6, -8.6f}, {0, 0.3f, 0.75f}},
-    {"HEROES", BuildHandsPage, Overhead},
-    {"UPGRADES", BuildUpgradesPage, Overhead},
-    {"PRIZES", BuildPrizesPage},
-    {"EFFECTS", BuildEffectsPage, Overhead},
-    {"GATES", BuildGatesPage, {0, 13, -16}, {0, 0.3f, 0}},
-    {"GATE CLIPS", BuildGateClipsPage},
-    {"BANDITS", BuildHumansPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
-    {"FALLS", BuildFallsPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
-    {"FUEL", BuildFuelPage, {-0.5f, 7.5f, -9}, {-0.5f, 1.5f, 3}, 56},
-    {"FEVER", BuildFeverPage, {0, 6.5f, -9.5f}, {0, 1.2f, 3.5f}, 56},
-    {"BOSSES", BuildBossesPage, {0, 4, -18.3f}, {0, 3.75f, 0}, 30},
-    {"OBSTACLES", BuildObstaclesPage, {0, 10, -15}, {0, 0.5f, 0.4f}},
-    {"RANGE", BuildShootingRangePage, {0, 7.5f, -10.5f}, {0, 1.9f, 1}},
-    {"CRYSTALS", BuildCrystalsPage, {0, 10.7f, -12.9f}, {0, 6, 0}},
-    {"INTERFACE", BuildInterfacePage},  // Stays last: its play script turns back one page to reach it.
+    {"KORVEL RUN", "🛣", BuildRoadPage, {-0.15f, 4.8f, -8}, {-0.15f, 1.2f, 4.6f}, 62, false},
+    {"SHOTS", "🎯", BuildShotsPage, {0, 6, -8.6f}, {0, 0.3f, 0.75f}},
+    {"HEROES", "🖐", BuildHandsPage, Overhead},
+    {"UPGRADES", "💪", BuildUpgradesPage, Overhead},
+    {"PRIZES", "🏆", BuildPrizesPage},
+    {"EFFECTS", "✨", BuildEffectsPage, Overhead},
+    {"GATES", "⛩", BuildGatesPage, {0, 13, -16}, {0, 0.3f, 0}},
+    {"GATE CLIPS", "🎬", BuildGateClipsPage},
+    {"BANDITS", "🥷", BuildHumansPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
+    {"FALLS", "💫", BuildFallsPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
+    {"FUEL", "🧊", BuildFuelPage, {-0.5f, 7.5f, -9}, {-0.5f, 1.5f, 3}, 56},
+    {"FEVER", "🚀", BuildFeverPage, {0, 6.5f, -9.5f}, {0, 1.2f, 3.5f}, 56},
+    {"BOSSES", "👹", BuildBossesPage, {0, 4, -18.3f}, {0, 3.75f, 0}, 30},
+    {"OBSTACLES", "🚧", BuildObstaclesPage, {0, 10, -15}, {0, 0.5f, 0.4f}},
+    {"RANGE", "🧨", BuildShootingRangePage, {0, 7.5f, -10.5f}, {0, 1.9f, 1}},
+    {"CRYSTALS", "💎", BuildCrystalsPage, {0, 10.7f, -12.9f}, {0, 6, 0}},
+    {"INTERFACE", "📱", BuildInterfacePage},
     // clang-format on
 };
 

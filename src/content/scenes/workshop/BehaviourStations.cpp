@@ -37,7 +37,7 @@ void AddCarousel(SceneObject& stage) {
 }
 
 /// A star that paces up and down, and a moon that trails it and keeps its face to the camera.
-void AddChase(SceneObject& stage) {
+Follower& AddChase(SceneObject& stage) {
     SceneObject& star = AddStone(stage, 7, {-1.5f, 0.6f, 1.2f});
     star.Add<AutoLooper>().ToMoveX = 1.5f;
     SceneObject& moon = AddStone(stage, 11, {0, 0.6f, 0.4f});
@@ -46,13 +46,17 @@ void AddChase(SceneObject& stage) {
     follower.Target = star;
     follower.FollowRotation = false;
     follower.FollowPositionSpeed = 2;
+    return follower;
 }
 
 void AddBelt(SceneObject& stage) {
-    const auto stripe = [](Vec2 uv) { return Repeat(4 * uv.x + std::abs(uv.y - 0.5f), 1) < 0.5f ? palette::Action : palette::Ink; };
+    const auto stripe = [](Vec2 uv) {
+        return Repeat(4 * uv.x + std::abs(uv.y - 0.5f), 1) < 0.5f ? palette::Action : palette::Ink;
+    };
     const kit::Shape slab = kit::Quad(4, 0.6f);
     Mesh mesh = kit::ToMesh(slab);
-    for (const kit::Shape::Vertex& corner : slab.vertices) mesh.uvs.emplace_back(corner.position.x / 2, corner.position.z / 0.6f + 0.5f);
+    for (const kit::Shape::Vertex& corner : slab.vertices)
+        mesh.uvs.emplace_back(corner.position.x / 2, corner.position.z / 0.6f + 0.5f);
     const MaterialPtr stripes = Share(Material{.texture = Texture::Paint({128, 32}, stripe, {.repeat = true})});
 
     MeshRenderer& belt = kit::Mesh(stage, Share(std::move(mesh)), {.position = {0, 0.02f, -0.9f}, .material = stripes});
@@ -76,7 +80,8 @@ void SendCoins(Ref<SceneObject> target) {
         mover._particleSystem->settings.gravity = 4;
         mover._hideParticleDuration = 1.5f;
     });
-    LevelManager::Instance().GetOrAddPool(original, {}, 0).Get({0, 0.5f, -1.6f}).Get<ParticleMover>()->_finalPos = target;
+    LevelManager::Instance().GetOrAddPool(original, {}, 0).Get({0, 0.5f, -1.6f}).Get<ParticleMover>()->_finalPos =
+        target;
 }
 
 void DropHeart(Ref<SceneObject> stage) {
@@ -104,12 +109,13 @@ HeroButton& AddHeroButton(SceneObject& row, SuperHeroType hero) {
 void BuildBehaviourStation(SceneObject& stage) {
     const Bench bench(stage, "Things that turn, follow, scroll, fly home and clear themselves away.");
     AddCarousel(stage);
-    AddChase(stage);
+    const Ref<Follower> moon = AddChase(stage);
     AddBelt(stage);
     const Ref<SceneObject> crown = AddStone(stage, 21, {1.5f, 0.6f, 2.6f}, 0.9f);
     crown->Add<BounceAnimation>().permament = true;
     bench.AddButton("COINS").Wire([crown] { SendCoins(crown); });
     bench.AddButton("HEART").Wire([stage = Ref(stage)] { DropHeart(stage); });
+    bench.AddButton("FOLLOW").Wire([moon] { moon->FollowPosition ? moon->StopFollowing() : moon->StartFollowing(); });
 }
 
 void BuildPanelStation(SceneObject& stage) {

@@ -7,8 +7,11 @@
 #include "game/core/data/PreferenceKeys.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/Selector.h"
+#include "game/merge/display/HandRotationInMerge.h"
 #include "game/merge/panels/HandSwitchPanel.h"
 #include "game/runner/SuperHeroType.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/WeaponManager.h"
 
 using namespace engine;
 
@@ -16,7 +19,8 @@ namespace scenes {
 namespace {
 
 Event<>& AddButton(SceneObject& parent, const std::string& text, Vec2 at) {
-    return kit::Button(parent, text, {kit::Bottom, at, {66, 56}}, {.text = text, .color = palette::Sky, .textSize = 15}).onClick;
+    return kit::Button(parent, text, {kit::Bottom, at, {66, 56}}, {.text = text, .color = palette::Sky, .textSize = 15})
+        .onClick;
 }
 
 void AddTools(RunnerScene& s) {
@@ -29,6 +33,10 @@ void AddTools(RunnerScene& s) {
     AddButton(home, "LEFT", {-Aside, 370}).Wire(s.merge, &MergeManager::SlideMergeArea, true);
     AddButton(home, "RIGHT", {Aside, 370}).Wire(s.merge, &MergeManager::SlideMergeArea, false);
     AddButton(home, "TIER", {-Aside, 306}).Wire(s.merge, &MergeManager::TierUp);
+
+    AddButton(home, "POSE", {-Aside, 242}).Wire([] {
+        WeaponManager::Instance().WeaponPrefab()->Get<HandRotationInMerge>()->ResetToInitialPos();
+    });
 
     Event<>& everyHero = AddButton(home, "ALL", {Aside, 306});
     everyHero.Wire(heroes, &HandSwitchPanel::LevelUpWeapon, UnlockableHeroCount - 1);

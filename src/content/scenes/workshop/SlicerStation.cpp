@@ -6,6 +6,7 @@
 #include "game/runner/targets/Human.h"
 #include "game/slicing/SceneSlicers.h"
 #include "game/slicing/SliceableHuman.h"
+#include "game/slicing/SliceablePart.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ void AddSnack(SceneObject& tray, const kit::Shape& shape, float x, Color inside)
 }
 
 void BuildTray(SceneObject& tray) {
-    tray.SetLocalPosition(FruitAt);
+    tray.SetLocalPosition(FruitAt).Add<SliceablePart>();
     const auto rind = [](Vec3 p) {
         return Color::Hex(Repeat(std::atan2(p.z, p.x) * 4 / Pi + 0.25f, 1) < 0.5f ? 0x35D463 : 0x1E9A4A);
     };
@@ -38,8 +39,9 @@ public:
     Ref<DynamicMeshSlice> chopper;
 
     void Slice() {
-        if (!_isTrayUsed) slicer->Run(DynamicMeshSlicer::DestroyMesh(_tray));
-        _isTrayUsed = true;
+        SliceablePart& tally = *_tray->Get<SliceablePart>();
+        if (tally.SlicedCount() == 0) slicer->Run(DynamicMeshSlicer::DestroyMesh(_tray));
+        tally.SetSliceablePart(tally.SlicedCount() + 1, tally.SliceableType());
         slicer->Cut();
         slicer->Object().TurnLocal(Euler(0, 0, -32));
     }
@@ -77,9 +79,7 @@ private:
     }
 
     void OnFrame() override {
-        if (_tray) return;
-        _tray = Object().AddChild("Tray", BuildTray);
-        _isTrayUsed = false;
+        if (!_tray) _tray = Object().AddChild("Tray", BuildTray);
     }
 
     void OnDisable() override {
@@ -95,7 +95,6 @@ private:
     }
 
     Ref<SceneObject> _tray;
-    bool _isTrayUsed = false;
     Ref<Human> _bandit;
     Ref<SliceableHuman> _giant;
 };

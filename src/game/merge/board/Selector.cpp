@@ -1,4 +1,5 @@
 #include "game/merge/board/Selector.h"
+#include "engine/ui/Pointer.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
@@ -34,6 +35,8 @@ void Selector::OnFrame() {
 
 void Selector::Press() {
     CancelDrag();
+    // Closing a popup hands the board its input back, even when another tab or popup still covers it.
+    if (IsPointerOverInterface()) return;
     _firstGrid = SelectGrid();
     if (_firstGrid && !_firstGrid->IsEmpty()) _firstGrid->SetSelectable(false);
 }

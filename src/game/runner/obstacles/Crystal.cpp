@@ -1,4 +1,5 @@
 #include "game/runner/obstacles/Crystal.h"
+#include "game/core/tools/TweenExtension.h"
 
 #include "engine/Physics.h"
 #include "engine/render/ParticleSystem.h"

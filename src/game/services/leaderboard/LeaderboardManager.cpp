@@ -11,10 +11,6 @@ namespace {
 
 constexpr float PlacesToClimb = LeaderboardManager::PlacesPerLeague - 1;
 
-int PlayersLeague() {
-    return int(DataManager::Instance().CurrentRankType);
-}
-
 }  // namespace
 
 void LeaderboardManager::ShowLeaderBoard(bool loadout) {
@@ -24,6 +20,10 @@ void LeaderboardManager::ShowLeaderBoard(bool loadout) {
 bool LeaderboardManager::DidRankUp() const {
     const int64_t total = DataManager::Instance().TotalGainedCoins;
     return !Ranks.empty() && total + GameManager::Instance().Player->GainedCoinOnLevel >= GetTotalMaxScore();
+}
+
+int LeaderboardManager::PlayersLeague() {
+    return int(DataManager::Instance().CurrentRankType);
 }
 
 int LeaderboardManager::CoinsToFinish(int league) const {

@@ -38,6 +38,8 @@ public:
     /// Whether the run's coins lift the player into the next league.
     bool DidRankUp() const;
 
+    /// The index of the league that the player is in.
+    static int PlayersLeague();
     /// The total at which the league of that index is finished.
     int CoinsToFinish(int league) const;
     // The ends of the player's band.

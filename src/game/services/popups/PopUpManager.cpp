@@ -35,7 +35,8 @@ List<Popup> PopUpManager::QueueFor(int level) const {
 }
 
 void PopUpManager::ShowPopup() {
-    if (_activePopups.HasIndex(_popupIndex)) {
+    // A quick player can start a run in the pause between two popups.
+    if (_activePopups.HasIndex(_popupIndex) && !GameManager::Instance().IsGameInProgress()) {
         GameManager::Instance().ShowPopup(_activePopups[_popupIndex].PopupGameobject);
         return;
     }

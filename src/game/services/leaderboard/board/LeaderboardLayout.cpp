@@ -11,10 +11,6 @@ using namespace engine;
 namespace KorvelUtilities::Meta {
 namespace {
 
-int PlayersLeague() {
-    return int(DataManager::Instance().CurrentRankType);
-}
-
 void ShowLeague(const LeaderboardManager::Rank& league, Image& icon, Text& name) {
     icon.sprite = league.rankIcon;
     name.text = league.rankName;
@@ -34,7 +30,8 @@ void LeaderboardLayout::OnCreate() {
 }
 
 void LeaderboardLayout::ShowTitle() {
-    if (LeaderboardManager) ShowLeague(LeaderboardManager->Ranks[PlayersLeague()], *RankImage, *RankTitleText);
+    if (LeaderboardManager)
+        ShowLeague(LeaderboardManager->Ranks[::LeaderboardManager::PlayersLeague()], *RankImage, *RankTitleText);
 }
 
 void LeaderboardLayout::Initialize(int previousScore, int newScore) {
@@ -59,7 +56,7 @@ void LeaderboardLayout::Hide(bool cancel) {
 void LeaderboardLayout::Promote() {
     Log::Info("Rank up");
     Prefs::Delete(LeaderboardConst::playerRankLeaderboardKey);
-    const int left = PlayersLeague(), reached = std::min(left + 1, int(Ranks::Challenger));
+    const int left = ::LeaderboardManager::PlayersLeague(), reached = std::min(left + 1, int(Ranks::Challenger));
     DataManager::Instance().CurrentRankType = Ranks(reached);
     if (!LeaderboardManager) return;
 
@@ -74,7 +71,7 @@ void LeaderboardLayout::Promote() {
 
 void LeaderboardLayout::ShowLeaguesStats() {
     using enum League::RankStatus;
-    const int current = PlayersLeague();
+    const int current = ::LeaderboardManager::PlayersLeague();
     for (int i = 0; i < Leagues.Count(); ++i) {
         const League::RankStatus status = i > current ? Next : i == current ? Current : Passed;
         const auto* look = LeaderboardManager->RanksUi.Find([=](const auto& ui) { return ui.RankStatus == status; });
