@@ -66,11 +66,12 @@ void AddPrivacy(SceneObject& screen, LoadingScene& loading) {
     const auto open =
         kit::Button(screen, "Privacy", {kit::Bottom, {0, 52}, {150, 52}}, {.text = "Privacy", .color = palette::Card});
     const auto popup =
-        kit::Popup(screen, "PrivacyPopup", {.title = "YOUR PRIVACY", .size = {450, 430}, .closeButton = false});
+        kit::Popup(screen, "PrivacyPopup", {.title = "YOUR PRIVACY", .size = {450, 520}, .closeButton = false});
     open.onClick.Wire(loading, &LoadingScene::ShowPopup, Ref(popup.root));
 
+    kit::Icon(popup.panel, "🛡", {kit::Top, {0, -118}, {96, 96}});
     kit::Label(popup.panel, "Your progress is kept on this device. Our privacy policy tells you more.",
-               {kit::Top, {0, -130}, {380, 120}}, {.wrap = true});
+               {kit::Top, {0, -232}, {380, 120}}, {.wrap = true});
     kit::Button(popup.panel, "ReadPolicy", {kit::Bottom, {0, 176}, {300, 68}},
                 {.text = "READ POLICY", .color = palette::Sky})
         .onClick.Wire(loading, &LoadingScene::ShowDataPrivacy);

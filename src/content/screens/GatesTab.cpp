@@ -48,7 +48,8 @@ struct GateTable {
 
 Text& AddHeading(SceneObject& list, const Rarity& rarity) {
     SceneObject& heading = kit::Group(list, rarity.name, {.size = {RowWidth, 44}});
-    kit::Label(heading, rarity.name, {kit::Left, {156, -4}, {300, 36}}, {.size = 32, .color = rarity.color.Lighter(0.3f), .align = TextAlign::Left});
+    kit::Label(heading, rarity.name, {kit::Left, {156, -4}, {300, 36}},
+               {.size = 32, .color = rarity.color.Lighter(0.3f), .align = TextAlign::Left});
     return kit::Pill(heading, "Count", {kit::Right, {-48, -4}, {92, 34}}).label;
 }
 
@@ -67,10 +68,12 @@ GateSocket& AddSocket(SceneObject& list, const GateRow& gate, const Rarity& rari
     socket.bottomGlow = kit::Stretched(window, "Glow", {kit::AlongBottom, {}, {120, 110}}, kit::GlowSprite());
 
     const Color glass = templates::LookOf(*gate.Kind()).color;
-    SceneObject& pane = kit::Panel(row, "Pane", {kit::Left, {56, 0}, {80, 80}}, {glass.Lighter(0.25f), 16, kit::Finish::Card}).Object();
+    SceneObject& pane =
+        kit::Panel(row, "Pane", {kit::Left, {56, 0}, {80, 80}}, {glass.Lighter(0.25f), 16, kit::Finish::Card}).Object();
     socket.GateSprite = kit::Picture(pane, "Icon", kit::Inset(12), icon);
     kit::Label(row, gate.name, {kit::Left, {290, 26}, {360, 34}}, {.size = 30, .align = TextAlign::Left});
-    socket.gateText = kit::Label(row, gate.description, {kit::Left, {290, -17}, {360, 48}}, {.size = 20, .align = TextAlign::Left, .wrap = true});
+    socket.gateText = kit::Label(row, gate.description, {kit::Left, {290, -17}, {360, 48}},
+                                 {.size = 20, .align = TextAlign::Left, .wrap = true});
     return socket;
 }
 
@@ -83,7 +86,8 @@ UnlockableGates AddGate(SceneObject& list, const GateRow& gate, GateKind rarity)
         .MinLevel = gate.afterLevel,
         .Icon = icon,
         .lockIcon = kit::Icon(socket.Object(), kit::icon::Lock, {kit::Left, {126, -18}, {34, 34}}).Object(),
-        .unlockText = kit::Label(socket.Object(), "", {kit::Left, {310, -18}, {320, 30}}, {.size = 23, .color = palette::Gold, .align = TextAlign::Left}),
+        .unlockText = kit::Label(socket.Object(), "", {kit::Left, {310, -18}, {320, 30}},
+                                 {.size = 23, .color = palette::Gold, .align = TextAlign::Left}),
         .videoClip = templates::GateClip(*gate.Kind()),
         .gateKind = rarity,
         .gateSocket = socket,
@@ -97,7 +101,7 @@ void AddGatesTab(RunnerScene& s) {
     auto& panel = s.gatesTab->Add<GateSwitchPanel>();
     s.game.GateSwitchPanel = s.tabs->gateSwitchPanel = panel;
 
-    SceneObject& list = kit::Scroll(*s.gatesTab, "GateKinds", kit::Inset(0, 0, 0, 90), {.spacing = 10});
+    SceneObject& list = AddPageList(*s.gatesTab, "GateKinds", 102, 10);
     for (int rarity = 0; rarity < int(std::size(Rarities)); ++rarity) {
         panel.gateUnlockTexts.push_back(AddHeading(list, Rarities[rarity]));
         panel.gateTotalCount.push_back(table.rows[rarity].Count());

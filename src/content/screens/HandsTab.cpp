@@ -1,20 +1,23 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/screens/Layout.h"
 #include "content/screens/Screens.h"
+#include "content/templates/Crystals.h"
 #include "content/templates/Heroes.h"
 #include "game/behaviours/BounceAnimation.h"
 #include "game/core/data/DataManager.h"
+#include "game/merge/board/Slot.h"
 #include "game/merge/panels/HandSocket.h"
 #include "game/merge/panels/HandSwitchPanel.h"
 #include "game/merge/panels/HandUpgradePreview.h"
+#include "game/runner/player/WeaponManager.h"
 
 using namespace engine;
 
 namespace screens {
 namespace {
 
-constexpr Vec2 RowSize{508, 232}, SocketSize{272, 220};
-constexpr float PreviewSide = 68, PreviewPitch = 75, StripX = 210;
+constexpr Vec2 RowSize{508, 232}, SocketSize{256, 220};
+constexpr float PreviewSide = 72, PreviewPitch = 76, StripX = 216;
 constexpr int Upgrades = templates::HeroPartModels - 1;
 
 /// Opens the list on the chosen hero.
@@ -38,7 +41,7 @@ HandUpgradePreview& AddPreview(SceneObject& strip, int index) {
     preview.UpgradeImage = kit::Picture(root, "Upgrade", kit::Inset(3));
 
     const Sprite veil = kit::PanelSprite(palette::White, 13, kit::Finish::Flat);
-    preview.lockedMask = kit::Stretched(root, "Veil", kit::Inset(3), veil, palette::Well.WithAlpha(0.85f)).Object();
+    preview.lockedMask = kit::Stretched(root, "Veil", kit::Inset(3), veil, palette::Panel.WithAlpha(0.9f)).Object();
     preview.UpgradeImageMask =
         kit::Picture(*preview.lockedMask, "Outline", kit::Inset(), {}, palette::Black.WithAlpha(0.55f));
     preview.fullBlackInside = kit::Stretched(root, "Dark", kit::Inset(3), veil, palette::Well);
@@ -47,7 +50,16 @@ HandUpgradePreview& AddPreview(SceneObject& strip, int index) {
     return preview;
 }
 
-HandUpgradePreviewArea& AddStrip(SceneObject& row, SuperHeroType hero, int part) {
+/// The crystal that brings an upgrade, threaded on the line between its picture and the hero.
+void AddCrystal(HandUpgradePreview& preview, int level) {
+    const float x = preview.Side == ShootSide::Left ? 62 : -62;
+    SceneObject& crystal =
+        kit::Picture(preview.Object(), "Crystal", {.at = {x, 2}, .size = {40, 40}}, templates::CrystalIcon(level))
+            .Object();
+    kit::Label(crystal, std::to_string(level), {kit::Bottom, {9, 3}}, {.size = 20});
+}
+
+HandUpgradePreviewArea& AddStrip(SceneObject& row, SuperHeroType hero, int part, const Slot& slot) {
     SceneObject& strip = kit::Group(row, "Upgrades", {.at = {part == 0 ? -StripX : StripX, 0}});
     auto& area = strip.Add<HandUpgradePreviewArea>();
     area.gridId = templates::HeroGridId(hero, part);
@@ -57,6 +69,7 @@ HandUpgradePreviewArea& AddStrip(SceneObject& row, SuperHeroType hero, int part)
         HandUpgradePreview& preview = AddPreview(strip, index);
         preview.SetGridID(area.gridId);
         preview.SetSide(area.Side);
+        AddCrystal(preview, slot.MinLevel + index);
         area.SpawnedHandUpgradePreviews.push_back(preview);
         area.HandUpgradeImages.push_back(templates::HeroUpgradeIcon(hero, part, index + 1));
     }
@@ -89,10 +102,15 @@ HandSocket& AddSocket(SceneObject& row, SuperHeroType hero) {
     socket.HandSprite = templates::HeroIcon(hero);
     socket._handPng = kit::Picture(card, "Hand", {.at = {0, 26}, .size = {156, 156}}, socket.HandSprite);
     socket._lockedColor = palette::Ink.Darker(0.6f).WithAlpha(0.75f);
-    socket._lockPng = kit::Icon(card, kit::icon::Lock, {.at = {0, 26}, .size = {54, 54}});
+    socket._lockPng = kit::Icon(card, kit::icon::Lock, {.at = {0, 50}, .size = {54, 54}});
+    if (socket.WeaponIndex > 0) {
+        const std::string key = fmt::format("Fill {}'s ⭐ bar", NameOf(SuperHeroType(socket.WeaponIndex - 1)));
+        kit::Label(socket._lockPng->Object(), key, {kit::Bottom, {0, -22}, {228, 28}},
+                   {.size = 22, .color = palette::Gold});
+    }
     kit::Label(card, name, {kit::Bottom, {0, 62}, {240, 34}}, {.size = 32});
 
-    const kit::BarParts bar = kit::ProgressBar(card, "Experience", {kit::Bottom, {8, 28}, {214, 26}});
+    const kit::BarParts bar = kit::ProgressBar(card, "Experience", {kit::Bottom, {8, 28}, {204, 28}});
     kit::Icon(bar.root, kit::icon::Star, {kit::Left, {0, 1}, {38, 38}});
     socket.progressSlider = bar.slider;
     socket.expText = bar.label;
@@ -106,14 +124,15 @@ void AddHandsTab(RunnerScene& s) {
     panel.handsPanel = s.handsTab;
     s.game.HandSwitchPanel = panel;
 
-    kit::Label(*s.handsTab, "Slot better crystals to earn ⭐ for a new hand!", {kit::Top, {0, -106}, {510, 30}},
+    kit::Label(*s.handsTab, "Slot better crystals to earn ⭐ for a new hand!", {kit::Top, {0, -109}, {500, 30}},
                {.size = 22});
-    SceneObject& list = kit::Scroll(*s.handsTab, "Heroes", kit::Inset(0, 0, 0, 124), {.spacing = 14});
+    SceneObject& list = AddPageList(*s.handsTab, "Heroes", 132, 14);
     list.Parent()->Add<ShowChosenHero>();
     for (int index = 0; index < UnlockableHeroCount; ++index) {
         const auto hero = SuperHeroType(index);
         SceneObject& row = kit::Group(list, "Hero", {.size = RowSize});
-        for (const int part : {0, 1}) panel.HandUpgradePreviewAreas.push_back(AddStrip(row, hero, part));
+        for (const int part : {0, 1})
+            panel.HandUpgradePreviewAreas.push_back(AddStrip(row, hero, part, *s.roster->_weapons[index].Slots[part]));
         panel.HandSockets.push_back(AddSocket(row, hero));
     }
 }

@@ -101,7 +101,7 @@ void AddBuyButton(RunnerScene& s) {
     merge._moneyText = s.score._moneyTexts.front();
 
     kit::Picture(buy.root, "Crystal", {kit::Left, {46, 11}, {62, 62}}).Object().Add<NextCrystalPicture>();
-    merge._chestLevelTotalText = kit::Pill(buy.root, "Tier", {kit::BottomLeft, {48, 17}, {70, 22}}).label;
+    merge._chestLevelTotalText = kit::Pill(buy.root, "Tier", {kit::BottomLeft, {48, 18}, {76, 25}}).label;
     AddFaces(merge, buy.root);
 }
 
@@ -135,7 +135,7 @@ void AddMoveHint(RunnerScene& s) {
 }  // namespace
 
 void AddHomeTab(RunnerScene& s) {
-    kit::Title(*s.homeTab, "", {kit::Top, {0, -18}, {300, 52}}, 44).Object().Add<LevelLabel>();
+    kit::Title(*s.homeTab, "", {kit::Top, {0, -18}, {228, 52}}, 44).Object().Add<LevelLabel>();
     AddBuyButton(s);
     AddPlayButton(s);
     AddMoveHint(s);

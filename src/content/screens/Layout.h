@@ -16,6 +16,9 @@ inline constexpr float TopBarY = -44;
 
 inline constexpr const char* TicketIcon = "🎫";
 
+/// A scrolling list that fills a tab's page below `top`, sliding away under an edge. Answers with its content.
+engine::SceneObject& AddPageList(engine::SceneObject& page, std::string name, float top, float spacing);
+
 /// The amount that floats up from the finger when some is spent.
 UiFeedbackAnimation& AddSpendFeedback(engine::SceneObject& overlay, const char* name, const char* icon);
 

@@ -86,12 +86,22 @@ void AddTabBar(RunnerScene& s) {
     bar.endPosY = 22;
 
     for (int index = 0; index < int(std::size(Tabs)); ++index) AddTab(bar, index);
+    kit::Pill(*bar.Object().FindChild("PetsTab"), "Soon", {kit::Top, {22, -10}, {62, 24}},
+              {.text = "SOON", .color = palette::Gem});
     SceneObject& shop = *bar.Object().FindChild("ShopTab");
     s.loadout->_shopLockedContainer.push_back(
         kit::Icon(shop, kit::icon::Lock, {kit::TopRight, {-24, -24}, {32, 32}}).Object());
 }
 
 }  // namespace
+
+SceneObject& AddPageList(SceneObject& page, std::string name, float top, float spacing) {
+    const kit::Place place = kit::Inset(0, 0, 0, top);
+    SceneObject& well = kit::Stretched(page, "Well", place, {}, palette::Ink.WithAlpha(0.35f)).Object();
+    SceneObject& list = kit::Scroll(page, std::move(name), place, {.spacing = spacing});
+    kit::Stretched(well, "Edge", {kit::AlongTop, {0, 1.5f}, {0, 3}}, {}, palette::Ink);
+    return list;
+}
 
 void AddMenu(RunnerScene& s) {
     s.game.MenuButtons = kit::Group(*s.menu, "TabBar", {kit::AlongBottom, {0, TabBarHeight / 2}, {0, TabBarHeight}});

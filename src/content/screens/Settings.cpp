@@ -60,10 +60,13 @@ void AddSettings(RunnerScene& s) {
     s.sounds->onImage = on;
     s.sounds->offImage = off;
 
-    const auto popup = kit::Popup(*s.popups, "SettingsPopup", {.title = "SETTINGS", .size = {456, 544}});
-    SceneObject& list = kit::Column(popup.panel, "Switches", kit::Inset(0, 108, 0, 64));
+    const auto popup = kit::Popup(*s.popups, "SettingsPopup", {.title = "SETTINGS", .size = {456, 584}});
+    SceneObject& list = kit::Column(popup.panel, "Switches", kit::Inset(0, 148, 0, 64));
     for (const Setting& setting : Settings) AddSetting(list, setting, *s.sounds);
-    const auto privacy = kit::Button(popup.panel, "Privacy", {kit::Bottom, {0, 62}, {230, 64}}, {.text = "PRIVACY", .color = palette::Sky, .icon = "🛡"});
+    kit::Label(popup.panel, "Your progress stays on this device.", {kit::Bottom, {0, 126}, {400, 28}},
+               {.size = 22, .color = palette::Pale});
+    const auto privacy = kit::Button(popup.panel, "Privacy", {kit::Bottom, {0, 62}, {230, 64}},
+                                     {.text = "PRIVACY", .color = palette::Sky, .icon = "🛡"});
     privacy.onClick.Wire(privacy.root.Add<LinkOpener>(), &LinkOpener::DisplayGDPR);
     popup.close->onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
 

@@ -82,7 +82,7 @@ class Cheer : public Component {
         tween::Kill(group);
         group.alpha = 1;
         tween::Scale(word.SetLocalScale(0).SetLocalPosition({}), 1.0f, 0.4f).Eased(Ease::OutBack);
-        tween::MoveLocalY(word, 90, 1.8f);
+        tween::MoveLocalY(word, 36, 1.8f);
         tween::Fade(group, 0, 0.5f).Delayed(1.2f);
     }
 };
@@ -179,8 +179,9 @@ void AddSky(SceneObject& panel, Spotlight& light) {
     const auto sized = [&](float size) { return behindPrize.OrSized({size, size}); };
     kit::Picture(panel, "Sky", sized(1700), sky);
     light._rays = kit::Rays(panel, sized(1000));
-    kit::Picture(panel, "Glow", sized(700), kit::GlowSprite(), palette::Sky);
-    kit::Picture(panel, "Core", sized(460), kit::GlowSprite()).Object().Add<AutoScaler>()._maxScale = 1.2f;
+    kit::Picture(panel, "Glow", sized(860), kit::GlowSprite(), palette::Sky);
+    // Dark at the heart, or a pale prize would be lost in the light.
+    kit::Picture(panel, "Heart", sized(520), kit::GlowSprite(), Night).Object().Add<AutoScaler>()._maxScale = 1.15f;
     light._shockWave = kit::Picture(panel, "ShockWave", sized(300), kit::RingSprite());
 }
 
@@ -240,8 +241,9 @@ void AddOffer(SceneObject& panel, CrystalPopup& popup) {
 void AddCheers(SceneObject& overlay, CrystalPopup& popup) {
     float tilt = 7;
     for (const char* word : {"AWESOME!", "SHINY!", "WELL DONE!", "SUPERB!"}) {
-        SceneObject& cheer = kit::Group(overlay, "Cheer", {kit::Center, {0, 40}}).SetActive(false);
-        kit::Title(cheer, word, {.size = {460, 90}}, 76).Object().SetLocalAngles({0, 0, tilt = -tilt});
+        // Over the hero and between the slots, where the player has nothing to read or reach.
+        SceneObject& cheer = kit::Group(overlay, "Cheer", {kit::Top, {0, -250}}).SetActive(false);
+        kit::Title(cheer, word, {.size = {270, 70}}, 58).Object().SetLocalAngles({0, 0, tilt = -tilt});
         cheer.Add<CanvasGroup>();
         cheer.Add<Cheer>();
         popup._textParticles.push_back(cheer);

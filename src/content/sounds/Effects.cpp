@@ -84,7 +84,9 @@ void AddTargets(std::vector<Effect>& effects) {
                      })},
             {"HandThrow", &SoundManager::HandThrow, None,
              OnNotes({"G5", "C6"},
-                     [](float hertz) { return Synth("Throw").Play(Whoosh(0.16f, {hertz, hertz * 3})).Clip(Murmur); })},
+                     [](float hertz) {
+                         return Synth("Throw").Play(Whoosh(0.16f, {hertz, hertz * 3})).Clip(Murmur);
+                     })},
             {"ThiefBulletHit", &SoundManager::ThiefBulletHit, Light,
              OnNotes({"G3", "A3", "C4"},
                      [](float hertz) {
@@ -282,6 +284,26 @@ void AddRewards(std::vector<Effect>& effects) {
         });
 }
 
+/// With one variant in turn, handling a crystal draws nothing from the game's generator.
+void AddBoard(std::vector<Effect>& effects) {
+    const auto add = [&](std::string_view name, SoundAndHaptic SoundManager::*field, SoundAndHaptic::HapticState haptic,
+                         engine::AudioClipPtr clip) {
+        effects.push_back({name, field, haptic, {clip}, InTurn});
+    };
+    using enum SoundAndHaptic::HapticState;
+    add("CrystalLift", &SoundManager::CrystalLift, None, Synth("Lift").Notes("G5", 0.1f, Chime(0.14f)).Clip(Murmur));
+    add("CrystalPlace", &SoundManager::CrystalPlace, Light,
+        Synth("Place").Play(Thump(330, 0.07f)).Notes("C6", 0.1f, Chime(0.2f, 0.03f, 0.8f)).Clip(Patter));
+    add("CrystalSlot", &SoundManager::CrystalSlot, Medium,
+        Synth("Slot")
+            .Play(Thump(260, 0.12f))
+            .Play(Click(2400))
+            .Notes("C5 G5 C6+E6", 0.06f, Bars(0.3f, 0.05f))
+            .Clip(Plain));
+    add("CrystalReturn", &SoundManager::CrystalReturn, None,
+        Synth("Return").Notes("E4 C4", 0.07f, Bars(0.12f)).Clip(Patter));
+}
+
 void AddEndings(std::vector<Effect>& effects) {
     effects.insert(effects.end(), {
                                       {"FinishLine",
@@ -361,7 +383,8 @@ void AddBosses(std::vector<Effect>& effects) {
 const std::vector<Effect>& Effects() {
     static const std::vector<Effect> all = [] {
         std::vector<Effect> effects;
-        for (const auto add : {AddTargets, AddGates, AddFever, AddRewards, AddEndings, AddBosses}) add(effects);
+        for (const auto add : {AddTargets, AddGates, AddFever, AddRewards, AddBoard, AddEndings, AddBosses})
+            add(effects);
         return effects;
     }();
     return all;
@@ -371,6 +394,28 @@ engine::AudioClipPtr Tap() {
     static const engine::AudioClipPtr tap =
         Synth("Tap").Play({.pitch = {520, 880}, .seconds = 0.07f}).Play(Click(3000, 0.2f)).Clip(Patter);
     return tap;
+}
+
+engine::AudioClipPtr Climb() {
+    static const engine::AudioClipPtr clip = [] {
+        constexpr const char* Scale[] = {"C5", "D5", "E5", "G5", "A5", "C6"};
+        constexpr float Seconds = 3.2f;
+        Synth synth("Climb");
+        for (float at = 0, gap = 0.045f; at < Seconds; at += gap, gap *= 1.07f) {
+            const float pitch = kit::Note(Scale[int(at / Seconds * std::size(Scale))]);
+            synth.Play({.wave = Wave::Mallet, .pitch = pitch, .at = at + 0.2f, .seconds = 0.08f});
+        }
+        return synth.Clip(0.2f);
+    }();
+    return clip;
+}
+
+engine::AudioClipPtr Arrival() {
+    static const engine::AudioClipPtr clip = Synth("Arrival")
+                                                 .Notes("G5 C6 E6+G6", 0.08f, {.wave = Wave::Bell, .seconds = 0.5f})
+                                                 .Echo(0.12f, 0.25f)
+                                                 .Clip(0.4f);
+    return clip;
 }
 
 }  // namespace sounds

@@ -19,5 +19,8 @@ struct Effect {
 const std::vector<Effect>& Effects();
 /// Of any button.
 engine::AudioClipPtr Tap();
+/// Of the leaderboard: ticks that start as a blur and slow down, as its rows do, and the chime where they stop.
+engine::AudioClipPtr Climb();
+engine::AudioClipPtr Arrival();
 
 }  // namespace sounds

@@ -29,7 +29,7 @@ TEST(SoundsTest, EveryNamedEffectIsShortAudibleAndEndsInSilence) {
             EXPECT_LT(Peak(clip->Samples().last(20)), 0.01f) << "it would click";
         }
     }
-    EXPECT_EQ(covered.size(), 33u);
+    EXPECT_EQ(covered.size(), 37u);
 }
 
 TEST(SoundsTest, TheMusicStaysUnderTheEffectsAndNeverDropsOut) {

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/merge/board/Selector.h"
@@ -54,21 +55,22 @@ TEST_F(MergingTest, EachKindOfDrop) {
     BootToMenu(record);
 
     const struct {
-        const char *why, *from, *to;
+        const char *why, *from, *to, *sound;
         Crystals after;
     } drops[] = {
-        {"off the board", "Cell1", "Stats", Saved()},
-        {"on another level", "Cell1", "Cell3", Saved()},
-        {"below a slot's range", "Cell1", "Slot1-1", Saved()},
-        {"on an empty cell", "Cell1", "Cell9", {{"Cell2", 3}, {"Cell3", 9}, {"Cell4", 9}, {"Cell9", 3}}},
-        {"on its twin", "Cell9", "Cell2", {{"Cell2", 4}, {"Cell3", 9}, {"Cell4", 9}}},
-        {"above a slot's range", "Cell3", "Slot1-1", {{"Cell2", 4}, {"Cell4", 9}, {"Slot1-1", 9}}},
-        {"on its twin in a slot", "Cell4", "Slot1-1", {{"Cell2", 4}, {"Slot1-1", 10}}},
+        {"off the board", "Cell1", "Stats", "Return", Saved()},
+        {"on another level", "Cell1", "Cell3", "Return", Saved()},
+        {"below a slot's range", "Cell1", "Slot1-1", "Return", Saved()},
+        {"on an empty cell", "Cell1", "Cell9", "Place", {{"Cell2", 3}, {"Cell3", 9}, {"Cell4", 9}, {"Cell9", 3}}},
+        {"on its twin", "Cell9", "Cell2", "Merge", {{"Cell2", 4}, {"Cell3", 9}, {"Cell4", 9}}},
+        {"above a slot's range", "Cell3", "Slot1-1", "Slot", {{"Cell2", 4}, {"Cell4", 9}, {"Slot1-1", 9}}},
+        {"on its twin in a slot", "Cell4", "Slot1-1", "Merge", {{"Cell2", 4}, {"Slot1-1", 10}}},
     };
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.why);
         Drag(drop.from, drop.to);
         EXPECT_EQ(Saved(), drop.after);
+        EXPECT_EQ(Use<Audio>().played.back().clip->Name(), drop.sound);
         EXPECT_EQ(FindAll<Chest>().size(), drop.after.size());
         for (const auto& [id, level] : drop.after) {
             EXPECT_EQ(LevelOn(id), level);

@@ -75,6 +75,10 @@ TEST_F(RewardedButtonTest, WithoutAVideoOnlyATicketMakesItUsable) {
     RunSeconds(2.2f);
     EXPECT_THAT(face(videoOnly), FieldsAre("GET", Ads().VideoSprite(), true));
     EXPECT_THAT(videoOnly._icon->Object().LocalAngles(), IsNear({}));
+
+    SkipItManager::Instance().SpendCurrency(1);
+    RunFrames(1);
+    EXPECT_THAT(face(plain), FieldsAre("GET", Ads().VideoSprite(), true)) << "the last ticket went elsewhere";
 }
 
 TEST_F(RewardedButtonTest, EachOfferOfTheMenuPaysOnlyForAWholeVideoAndThenLetsThePlayerOn) {

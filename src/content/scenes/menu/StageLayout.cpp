@@ -12,9 +12,9 @@ namespace {
 
 constexpr Vec2 Reference{540, 960};
 constexpr float TabletWidth = 660;
-constexpr float TrayRim = 10, StatsHeight = 56, TitleHeight = 46;
+constexpr float TrayRim = 10, StatsHeight = 56, TitleHeight = 62;
 /// The height of the hero's room to each unit of its hand's scale.
-constexpr float RoomPerHandScale = 64;
+constexpr float RoomPerHandScale = 65;
 
 }  // namespace
 

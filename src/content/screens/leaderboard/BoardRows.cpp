@@ -19,7 +19,8 @@ Sprite RowSprite(Color color) {
 
 Text& AddCoins(SceneObject& row) {
     kit::Icon(row, kit::icon::Coin, {kit::Right, {-26, 2}, {30, 30}});
-    return kit::Label(row, "", {kit::Right, {-80, 2}, {72, 40}}, {.size = 23, .align = TextAlign::Right, .name = "Coins"});
+    return kit::Label(row, "", {kit::Right, {-80, 2}, {72, 40}},
+                      {.size = 23, .align = TextAlign::Right, .name = "Coins"});
 }
 
 TextInput& AddNameField(SceneObject& row) {
@@ -27,7 +28,7 @@ TextInput& AddNameField(SceneObject& row) {
     field.maxLength = 14;
     field.label->tags = false;
     field.Get<Image>()->sprite = kit::PanelSprite(palette::Good.Darker(0.4f), 14, kit::Finish::Sunken);
-    field.Get<UiRect>()->size.y = 42;
+    field.Get<UiRect>()->size.y = 48;
     return field;
 }
 
@@ -48,9 +49,12 @@ void BuildRow(SceneObject& root) {
     auto& slot = root.Add<LeaderboardPlayerSlot>();
     slot._background = kit::Stretched(root, "Background", kit::Inset());
     slot._playerSprite = RowSprite(palette::Good);
-    slot._outline = kit::Stretched(root, "Outline", kit::Inset(-2), kit::PanelSprite(palette::Gold, RowRadius + 2, kit::Finish::Frame)).Object();
+    slot._outline = kit::Stretched(root, "Outline", kit::Inset(-2),
+                                   kit::PanelSprite(palette::Gold, RowRadius + 2, kit::Finish::Frame))
+                        .Object();
 
-    slot._rankBackground = kit::Stretched(root, "Plate", {kit::Left, {46, 1}, {72, 40}}, kit::PanelSprite(palette::White, 13, kit::Finish::Flat));
+    slot._rankBackground = kit::Stretched(root, "Plate", {kit::Left, {46, 1}, {72, 40}},
+                                          kit::PanelSprite(palette::White, 13, kit::Finish::Flat));
     slot._medal = kit::Picture(root, "Medal", {kit::Left, {46, -1}, {68, 68}});
     slot._rankTxt = kit::Label(root, "", {kit::Left, {46, 2}, {64, 36}}, {.size = 25, .name = "Rank"});
 
@@ -84,7 +88,8 @@ LeaderboardRankData BoardRanks() {
 
     LeaderboardRankData ranks;
     const auto addLook = [&](Int2 places, Color row, Color plate) {
-        ranks.colorData.push_back({{places}, row, plate, palette::Good, plate, RowSprite(row), RowSprite(palette::Good)});
+        ranks.colorData.push_back(
+            {{places}, row, plate, palette::Good, plate, RowSprite(row), RowSprite(palette::Good)});
     };
     for (int i = 0; i < int(std::size(Podiums)); ++i) {
         addLook({i, i + 1}, Podiums[i].row, palette::Clear);

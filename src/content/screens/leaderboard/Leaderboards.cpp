@@ -1,9 +1,9 @@
-#include "content/kit/Synth.h"
 #include "content/screens/Layout.h"
 #include "content/screens/Screens.h"
 #include "content/screens/SideButton.h"
 #include "content/screens/leaderboard/Badges.h"
 #include "content/screens/leaderboard/LeaderboardParts.h"
+#include "content/sounds/Effects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Stores.h"
 #include "game/core/flow/LoadoutState.h"
@@ -45,27 +45,6 @@ constexpr Vec2 PanelSize{500, 690};
 /// Where the rows, or the leagues, lie on the panel.
 constexpr kit::Place WellPlace{kit::Bottom, {0, 284}, {468, 520}};
 
-/// Ticks that start as a blur and slow down, as the rows do.
-AudioClipPtr Roll() {
-    static const AudioClipPtr clip = [] {
-        constexpr const char* Scale[] = {"C5", "D5", "E5", "G5", "A5", "C6"};
-        constexpr float Seconds = 3.2f;
-        kit::Synth synth("Climb");
-        for (float at = 0, gap = 0.045f; at < Seconds; at += gap, gap *= 1.07f) {
-            const float pitch = kit::Note(Scale[int(at / Seconds * std::size(Scale))]);
-            synth.Play({.wave = kit::Wave::Mallet, .pitch = pitch, .at = at + 0.2f, .seconds = 0.08f});
-        }
-        return synth.Clip(0.2f);
-    }();
-    return clip;
-}
-
-AudioClipPtr Arrival() {
-    static const AudioClipPtr clip =
-        kit::Synth("Arrival").Notes("G5 C6 E6+G6", 0.08f, {.wave = kit::Wave::Bell, .seconds = 0.5f}).Echo(0.12f, 0.25f).Clip(0.4f);
-    return clip;
-}
-
 void AddLeagues(LeaderboardManager& manager, const Table& table) {
     for (int i = 0; i < table.leagues.Count(); ++i) {
         const LeagueRow& league = table.leagues[i];
@@ -97,7 +76,8 @@ LeaderboardLayout& AddRankingPage(SceneObject& panel, LeaderboardManager& manage
     SceneObject& window = kit::Group(AddWell(page), "Window", kit::Inset(0, 3, 0, 5));
     window.Add<Mask>().cornerRadius = 18;
     const float step = BoardRowSize.y + layout._leaderboardData.spacing;
-    SceneObject& hook = kit::Group(window, "Hook", {kit::Center, {0, step * (RowsInSight / 2 + 2)}, {BoardRowSize.x, 0}});
+    SceneObject& hook =
+        kit::Group(window, "Hook", {kit::Center, {0, step * (RowsInSight / 2 + 2)}, {BoardRowSize.x, 0}});
     layout._slotParent = kit::Group(hook, "Rows", {}).Get<UiRect>();
     layout._slotParent->pivot = kit::Top.min;
     return layout;
@@ -108,8 +88,8 @@ Leaderboard& AddBoard(RunnerScene& s, const char* name, LeaderboardManager& mana
     SceneObject& root = kit::Group(*s.popups, name).SetActive(false);
     auto& board = root.Add<Leaderboard>();
     board._audio._source = root.Add<AudioSource>();
-    board._config.rollSFX = Roll();
-    board._config.endSFXOneShot = Arrival();
+    board._config.rollSFX = sounds::Climb();
+    board._config.endSFXOneShot = sounds::Arrival();
 
     const auto addHiddenCanvas = [&](const char* canvasName, int sortOrder) -> Canvas& {
         Canvas& canvas = kit::Group(root, canvasName, {kit::Center, {0, 26}, PanelSize}).Add<Canvas>();
@@ -181,7 +161,8 @@ void AddLeaderboards(RunnerScene& s) {
 
     Leaderboard& inMenu = AddBoard(s, "MenuLeaderboard", manager, table);
     inMenu._config.delaySkipBtn = 0;
-    AddWayOut(inMenu, "Close", {kit::TopRight, {-18, -14}, {54, 58}}, {.color = palette::Bad, .icon = kit::icon::Close});
+    AddWayOut(inMenu, "Close", {kit::TopRight, {-18, -14}, {54, 58}},
+              {.color = palette::Bad, .icon = kit::icon::Close});
     AddLeaguesPage(inMenu, table.leagues.Count());
     s.loadout->_leaguesPanel = inMenu._leaguesLayout;
     AddSideButton(s, "Leaderboard", SideSpot::TopLeft, "🏆", "Ranks")

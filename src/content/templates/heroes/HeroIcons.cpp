@@ -8,25 +8,33 @@ using namespace engine;
 namespace templates {
 namespace {
 
-/// The right hand held up, showing its back, where the gadgets are.
-Sprite Picture(SuperHeroType hero, int armourStep, int weaponStep) {
-    static std::map<std::tuple<int, int, int>, Sprite> pictures;
-    Sprite& picture = pictures[{RosterIndex(hero), armourStep, weaponStep}];
-    const auto pose = [=](SceneObject& root) {
-        kit::Mesh(root, models::Hero(hero).Dressed(armourStep, weaponStep).Mirror().Turn(-42, 0, 0).Turn(0, 0, -32));
-    };
-    if (!picture) picture = PortraitOf(pose, {.rotation = {0, 0, 0}, .outline = 5});
-    return picture;
+/// A part of the right hand held up, showing its back, where the gadgets are.
+Sprite HeldUp(std::function<kit::Shape()> shape, const PortraitOptions& options) {
+    return PortraitOf([=](SceneObject& root) { kit::Mesh(root, shape().Mirror().Turn(-42, 0, 0).Turn(0, 0, -32)); },
+                      options);
+}
+
+/// Only what the step brings is in colour: armour is shown on a plain forearm, and a weapon by itself.
+kit::Shape Upgrade(const models::HeroModel& model, int part, int step) {
+    constexpr Color Plaster = Color::Hex(0xDCE4F7);
+    return part == 0 ? models::Forearm().Paint(Plaster) + model.armour.at(step - 1) : model.weapon.at(step);
 }
 
 }  // namespace
 
 Sprite HeroIcon(SuperHeroType hero) {
-    return Picture(hero, 1, 1);
+    static std::array<Sprite, RosterSize> icons;
+    Sprite& icon = icons.at(RosterIndex(hero));
+    if (!icon) icon = HeldUp([=] { return models::Hero(hero).Dressed(1, 1); }, {.rotation = {}, .outline = 5});
+    return icon;
 }
 
 Sprite HeroUpgradeIcon(SuperHeroType hero, int part, int step) {
-    return part == 0 ? Picture(hero, step, 0) : Picture(hero, 0, step);
+    static std::map<std::tuple<int, int, int>, Sprite> icons;
+    Sprite& icon = icons[{RosterIndex(hero), part, step}];
+    const auto upgrade = [=] { return Upgrade(models::Hero(hero), part, step); };
+    if (!icon) icon = HeldUp(upgrade, {.size = {160, 160}, .rotation = {}, .outline = 5});
+    return icon;
 }
 
 Color HeroColor(SuperHeroType hero) {

@@ -35,7 +35,11 @@ Sequence LoadingScene::Load() {
     while (!load->isDone || !AnalyticsManager::Instance().MaxInitialized) {
         _target = load->progress;
         _sliderText->text = fmt::format("LOADING... {}%", FormatNumber(_target * 100, "0"));
-        if (_target >= ProgressWhenBuilt && AnalyticsManager::Instance().MaxInitialized) load->held = false;
+        const bool beingRead = _privacyPopup && _privacyPopup->IsActiveSelf();
+        if (_target >= ProgressWhenBuilt && AnalyticsManager::Instance().MaxInitialized && !beingRead) {
+            load->held = false;
+            _slider->SetValue(_target);  // This picture stands still for as long as the game takes to start.
+        }
         co_await NextFrame();
     }
 }

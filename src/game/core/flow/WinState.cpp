@@ -42,7 +42,8 @@ constexpr float HandBadgeBesideGateX = -235;
 
 /// Between levels 6 and 10 the control group is working towards its first pet instead.
 bool AreGatesOnOffer() {
-    return AbTestManager::Instance().AbGroup() == AbTestManager::TestGroup || DataManager::Instance().Level < 6 || DataManager::Instance().Level > 10;
+    return AbTestManager::Instance().AbGroup() == AbTestManager::TestGroup || DataManager::Instance().Level < 6 ||
+           DataManager::Instance().Level > 10;
 }
 
 /// Moves a bar that takes `wins` levels to fill on by this level's share.
@@ -69,7 +70,8 @@ void ReportEarned(AnalyticsManager::ResourceCurrency currency, int amount) {
 
 bool IsLeaderboardDue() {
     const LeaderboardManager& board = LeaderboardManager::Instance();
-    return (board.LeaderboardShowLevel != 0 && DataManager::Instance().Level % board.LeaderboardShowLevel == 0) || board.DidRankUp();
+    return (board.LeaderboardShowLevel != 0 && DataManager::Instance().Level % board.LeaderboardShowLevel == 0) ||
+           board.DidRankUp();
 }
 
 }  // namespace
@@ -214,7 +216,8 @@ void WinState::ShowNextSkin() {
     if (!skin) return;
     NextSkinIcon->sprite = skin->Sprite;
     const Tween filling = AdvanceBar(*NextSkinFill, WinsPerSkin);
-    if (DataManager::Instance().Level % WinsPerSkin == 0) filling.OnComplete(this, [this] { Queue(SkinPopupInTurn()); });
+    if (DataManager::Instance().Level % WinsPerSkin == 0)
+        filling.OnComplete(this, [this] { Queue(SkinPopupInTurn()); });
 }
 
 void WinState::Queue(Sequence popup) {
@@ -249,6 +252,7 @@ void WinState::ShowUnlockPopup(std::string_view kind) {
 void WinState::ShowPopup(const UnlockableGates& gate) {
     NewGatePopUp.Setup(gate.videoClip, gate.Icon, gate.Name, gate.Description);
     manager->ShowPopup(NewGatePopUp.popUpParent);
+    SoundManager::Play(&SoundManager::CrystalOrTierOrHandPopUpState);
     SetActive(NewGatePopUp.gateName, false);
     SetActive(NewGatePopUp.gateInfo, false);
     tween::Wait(*this, 0.3f).Unscaled().OnComplete(this, [this] {
@@ -258,7 +262,8 @@ void WinState::ShowPopup(const UnlockableGates& gate) {
 }
 
 void WinState::GoLoadout() {
-    if (_returning || (DataManager::Instance().Level >= GameManager::FirstOnlineLevel && !manager->CheckNetwork())) return;
+    if (_returning || (DataManager::Instance().Level >= GameManager::FirstOnlineLevel && !manager->CheckNetwork()))
+        return;
     _returning = true;
     Run(ReturnToMenu());
 }
@@ -285,7 +290,8 @@ Sequence WinState::ReturnToMenu() {
     }
     manager->SwitchState(GameStateName::Loadout);
     if (BossManager::instance) BossManager::instance->ResetBossProcess();
-    if (AdManager::Instance().InterstitialStartLevel() < DataManager::Instance().Level) AdManager::Instance().ShowInterstitial("next_level");
+    if (AdManager::Instance().InterstitialStartLevel() < DataManager::Instance().Level)
+        AdManager::Instance().ShowInterstitial("next_level");
     DataManager::Instance().SaveData();
 }
 

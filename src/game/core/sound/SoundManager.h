@@ -62,6 +62,7 @@ public:
     SoundAndHaptic Fire, FireHit;
     SoundAndHaptic FinishLine;
     SoundAndHaptic CrystalMerge, CrystalOrTierOrHandPopUpState;
+    SoundAndHaptic CrystalLift, CrystalPlace, CrystalSlot, CrystalReturn;
     SoundAndHaptic HandDissolve, TntExplosion;
     SoundAndHaptic MonsterRoar, PlayerHit, MonsterWrongHit, MonsterHit;
     SoundAndHaptic Rewarded, Divide;

@@ -79,7 +79,10 @@ void MergeManager::MergeChest(GridPart& first, GridPart& second) {
     Chest& carried = *first.Chest();
     Chest& lying = *second.Chest();
     const int level = carried.Level();
-    if (level != lying.Level()) return carried.SetGridPosition(first);
+    if (level != lying.Level()) {
+        SoundManager::Play(&SoundManager::CrystalReturn);
+        return carried.SetGridPosition(first);
+    }
 
     carried.SendPool();
     lying.SendPool();

@@ -4,6 +4,7 @@
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
 #include "game/merge/board/MergeManager.h"
@@ -48,6 +49,7 @@ void MergeManager::BuyChest() {
     if (_hasGift()) {
         PlaceNewChest(target, DataManager::Instance().Gifts.front());
         DataManager::Instance().RemoveGift();
+        SoundManager::Play(&SoundManager::CrystalPlace);
     } else if (_hasMoney()) {
         BuyNewChest(target, true);
     } else {
@@ -79,6 +81,7 @@ void MergeManager::OnVideoWatched(Ref<GridPart> target) {
 
 void MergeManager::BuyNewChest(GridPart& target, bool removeCoins, std::optional<int> level) {
     PlaceNewChest(target, level.value_or(ChestLevel()));
+    SoundManager::Play(&SoundManager::CrystalPlace);
     if (removeCoins) {
         DataManager::Instance().RemoveCoins(_currentChestPrice());
         ReportSpent(AnalyticsManager::ResourceCurrency::Coin, _currentChestPrice());

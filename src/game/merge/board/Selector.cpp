@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
@@ -38,7 +39,9 @@ void Selector::Press() {
     // Closing a popup hands the board its input back, even when another tab or popup still covers it.
     if (IsPointerOverInterface()) return;
     _firstGrid = SelectGrid();
-    if (_firstGrid && !_firstGrid->IsEmpty()) _firstGrid->SetSelectable(false);
+    if (!_firstGrid || _firstGrid->IsEmpty()) return;
+    _firstGrid->SetSelectable(false);
+    SoundManager::Play(&SoundManager::CrystalLift);
 }
 
 void Selector::Hold() {
@@ -54,6 +57,7 @@ void Selector::Hold() {
 
 void Selector::Release() {
     if (IsDropRefused()) {
+        if (!_firstGrid->IsEmpty()) SoundManager::Play(&SoundManager::CrystalReturn);
         if (_debugLevels && !_firstGrid->IsEmpty()) MergeManager::Instance().MergeChest(*_firstGrid, *_firstGrid);
     } else if (_secondGrid->IsEmpty()) {
         Move();
@@ -78,6 +82,7 @@ void Selector::Move() {
     _secondGrid->Hold(crystal);
     DataManager::Instance().RemoveGridPart(*_firstGrid);
     DataManager::Instance().SaveGridPart(*_secondGrid);
+    SoundManager::Play(_secondGrid->HasSlot() ? &SoundManager::CrystalSlot : &SoundManager::CrystalPlace);
     if (CpiManager::Instance().CpiModeActive) WeaponManager::Instance().WeaponPrefab()->Animator->SetTrigger("Attack");
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/services/energy/EnergyManager.h"
 
 using namespace engine;
@@ -43,6 +44,7 @@ bool FreeDealsManager::CanGet(Deal deal, bool rv) const {
 
 void FreeDealsManager::Reward(Deal deal, bool rv) {
     Pay(deal);
+    if (!rv) SoundManager::Play(&SoundManager::Rewarded);  // A rewarded button chimes by itself.
     const DateTime claim = deal == Deal::SkipIt ? EndOfWeek(Clock::Local()) : Clock::Local();
     _claims[int(deal)][rv] = claim;
     SaveStore::Save(ClaimKey(deal, rv), claim);
@@ -52,19 +54,13 @@ void FreeDealsManager::Reward(Deal deal, bool rv) {
 void FreeDealsManager::Pay(Deal deal) const {
     GameManager& game = GameManager::Instance();
     switch (deal) {
-        case Deal::Energy:
-            EnergyManager::Instance().IncreaseEnergy(Amount(deal));
-            return game.ShowEnergyParticle();
+        case Deal::Energy: EnergyManager::Instance().IncreaseEnergy(Amount(deal)); return game.ShowEnergyParticle();
         case Deal::Money:
             DataManager::Instance().AddCoins(Amount(deal), false);
             DataManager::Instance().SaveData();  // The claim is stored at once, so the coins must be too.
             return game.ShowCoinParticle();
-        case Deal::Gem:
-            DiamondManager::Instance().AddCurrency(Amount(deal));
-            return game.ShowGemParticle();
-        case Deal::SkipIt:
-            SkipItManager::Instance().AddCurrency(Amount(deal));
-            return game.ShowSkipItParticle();
+        case Deal::Gem: DiamondManager::Instance().AddCurrency(Amount(deal)); return game.ShowGemParticle();
+        case Deal::SkipIt: SkipItManager::Instance().AddCurrency(Amount(deal)); return game.ShowSkipItParticle();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
@@ -39,6 +40,8 @@ void RewardedButton::OnEnable() {
 }
 
 void RewardedButton::OnFrame() {
+    // Tickets come and go elsewhere while the button shows.
+    if (_showsTicket != _skipIt()) SetClickable(AdManager::Instance().IsRewardedAdReady());
     if (_ready) return;
     const Quat turn = AngleAxis(SpinnerDegreesPerSecond * Time::Delta(), -axis::Forward);
     if (_icon) _icon->Object().TurnLocal(turn);
@@ -51,7 +54,8 @@ bool RewardedButton::_skipIt() const {
 }
 
 void RewardedButton::SetClickable(bool status) {
-    _ready = status || _skipIt();
+    _showsTicket = _skipIt();
+    _ready = status || _showsTicket;
     SetActive(_shine, _ready);
     _rewardedAdButton->interactable = _ready && !_disabled;
     ShowIcon();
@@ -98,6 +102,7 @@ void RewardedButton::AdWatched() {
     ++_currentAd;
     if (_allAdsWatched()) {
         RewardPlayer();
+        SoundManager::Play(&SoundManager::Rewarded);
         if (_showConfetti && !GameManager::Instance().IsGameInProgress()) GameManager::Instance().ShowConfetti();
     }
     RefreshText();

@@ -55,5 +55,6 @@ private:
     void ShowIcon();
 
     std::string _startText;
+    bool _showsTicket = false;
     int _currentAd = 1;  ///< The number of the next video needed.
 };

@@ -43,7 +43,11 @@ TEST_F(MenuTest, LoadingWaitsAtNinetyPercentForTheAdvertisingService) {
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::PrivacyAccepted), 1);
     EXPECT_FALSE(GameManager::HasInstance() || DataManager::HasInstance() || SoundManager::HasInstance());
 
+    Tap("Privacy");
     Use<LocalAdvertising>().failures.silentStart = false;
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("YOUR PRIVACY")) << "it is not snatched away from its reader";
+    Tap("Accept");
     RunFrames(3);
     EXPECT_TRUE(Scenes::IsLoaded(GameManager::RunnerSceneIndex));
 }

@@ -4,6 +4,7 @@
 #include "engine/storage/Stores.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
 
 using namespace engine;
@@ -67,6 +68,7 @@ void LeaderboardLayout::Promote() {
     ShowLeague(LeaderboardManager->Ranks[reached], *NewRankImage, *NewRankNameText);
     ShowLeague(LeaderboardManager->Ranks[left], *PrevRankImage, *PrevRankNameText);
     GameManager::Instance().ShowPopup(NewRankPopUp);
+    SoundManager::Play(&SoundManager::CrystalOrTierOrHandPopUpState);
 }
 
 void LeaderboardLayout::ShowLeaguesStats() {
