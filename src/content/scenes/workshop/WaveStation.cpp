@@ -44,6 +44,16 @@ public:
             if (human && human->Object().IsActive()) Strike(*human->Enemy);
     }
 
+    /// The enemies stand down, mend their wounds and cheer.
+    void Yield() {
+        for (const Ref<Enemy>& enemy : Spawner().CurrentEnemies()) {
+            if (!enemy || enemy->Health() <= 0) continue;
+            enemy->RemoveHuman();
+            enemy->Human->SetAutoMover(false);
+            enemy->attackCoroutine = enemy->Run(enemy->AttackRoutine());
+        }
+    }
+
 private:
     static EnemySpawner& Spawner() { return *EnemySpawner::Instance; }
 
@@ -106,6 +116,8 @@ void BuildWaveStation(SceneObject& stage) {
     bench.AddButton("WAVES", palette::Action).Wire(referee, &Referee::SendWaves);
     bench.AddButton("FEED").Wire(referee, &Referee::ToggleFeed);
     bench.AddButton("STRIKE", palette::Bad).Wire(referee, &Referee::StrikeAll);
+    kit::Button(bench.screen, "YIELD", {kit::Top, {0, -274}, {156, 64}}, {.text = "YIELD", .color = palette::Sky})
+        .onClick.Wire(referee, &Referee::Yield);
 }
 
 }  // namespace scenes

@@ -9,13 +9,14 @@
 #include "game/services/offers/FreeDealsRewardedButton.h"
 
 using namespace engine;
-using Deal = FreeDealsManager::Deal;
 
 namespace screens {
 namespace {
 
+using DealButton = FreeDealsRewardedButton;
+
 struct Shelf {
-    Deal deal;
+    bool DealButton::*kind;
     const char* name;
     const char* title;
     const char* use;
@@ -25,11 +26,14 @@ struct Shelf {
 };
 
 constexpr Shelf Shelves[] = {
-    {Deal::Energy, "Energy", "DAILY ENERGY", "One for each run", "free_energy", kit::icon::Energy,
+    {&DealButton::_energyButton, "Energy", "DAILY ENERGY", "One for each run", "free_energy", kit::icon::Energy,
      Color::Hex(0x2FB5F0)},
-    {Deal::Money, "Coins", "DAILY COINS", "For buying crystals", "free_money", kit::icon::Coin, Color::Hex(0xF58B34)},
-    {Deal::Gem, "Gems", "DAILY GEMS", "For cards, coming soon", "free_gem", kit::icon::Gem, Color::Hex(0x8D55EE)},
-    {Deal::SkipIt, "Ticket", "WEEKLY TICKET", "Skips one video", "free_skipit", TicketIcon, Color::Hex(0xF0558F)},
+    {&DealButton::_moneyButton, "Coins", "DAILY COINS", "For buying crystals", "free_money", kit::icon::Coin,
+     Color::Hex(0xF58B34)},
+    {&DealButton::_gemButton, "Gems", "DAILY GEMS", "For cards, coming soon", "free_gem", kit::icon::Gem,
+     Color::Hex(0x8D55EE)},
+    {&DealButton::_skipItButton, "Ticket", "WEEKLY TICKET", "Skips one video", "free_skipit", TicketIcon,
+     Color::Hex(0xF0558F)},
 };
 
 constexpr Vec2 CardSize{238, 312}, ButtonSize{198, 68};
@@ -37,7 +41,7 @@ constexpr Vec2 CardSize{238, 312}, ButtonSize{198, 68};
 void AddPrize(SceneObject& card, const Shelf& shelf) {
     SceneObject& prize = kit::Group(card, "Prize", {kit::Top, {0, -130}});
     kit::Rays(prize, {.size = {210, 210}}, palette::White.WithAlpha(0.75f));
-    if (shelf.deal != Deal::SkipIt) {
+    if (shelf.kind != &DealButton::_skipItButton) {
         for (const float side : {-1.0f, 1.0f}) {
             kit::Icon(prize, shelf.icon, {kit::Center, {side * 48, -10}, {70, 70}})
                 .Object()
@@ -55,8 +59,8 @@ void AddDeal(SceneObject& shelves, const Shelf& shelf) {
 
     constexpr kit::Place ButtonPlace{kit::Bottom, {0, 52}, ButtonSize};
     auto& deal = card.Add<FreeDealsRewardedButton>();
-    deal._deal = shelf.deal;
-    deal._dontUseSkipit = shelf.deal == Deal::SkipIt;
+    deal.*shelf.kind = true;
+    deal._dontUseSkipit = deal._skipItButton;
     deal._amountText = kit::Title(card, "", {kit::Bottom, {0, 114}, {200, 46}}, 46);
     deal._notDot = kit::Dot(card, {kit::TopRight, {-10, -10}, {34, 34}});
 

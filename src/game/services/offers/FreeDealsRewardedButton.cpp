@@ -4,6 +4,15 @@
 
 using namespace engine;
 
+FreeDealsManager::Deal FreeDealsRewardedButton::Kind() const {
+    using enum FreeDealsManager::Deal;
+    if (_skipItButton) return SkipIt;
+    if (_moneyButton) return Money;
+    if (_gemButton) return Gem;
+    if (_energyButton) return Energy;
+    throw Fault("the deal has no kind");
+}
+
 void FreeDealsRewardedButton::OnFrame() {
     RewardedButton::OnFrame();
     Refresh();
@@ -11,10 +20,10 @@ void FreeDealsRewardedButton::OnFrame() {
 
 void FreeDealsRewardedButton::Refresh() {
     const FreeDealsManager& deals = FreeDealsManager::Instance();
-    _timerText->text = IsWeekly() ? deals.GetWeekString() : deals.GetDayString();
-    _amountText->text = fmt::format("x{}", deals.Amount(_deal));
+    _timerText->text = _skipItButton ? deals.GetWeekString() : deals.GetDayString();
+    _amountText->text = fmt::format("x{}", deals.Amount(Kind()));
 
-    const bool free = IsFree(), forVideo = !free && deals.CanGet(_deal, true);
+    const bool free = IsFree(), forVideo = !free && deals.CanGet(Kind(), true);
     SetActive(_freeBtnContainer, free);
     SetActive(_rvBtnContainer, forVideo);
     SetActive(_finishBtnContainer, !free && !forVideo);
@@ -25,8 +34,8 @@ void FreeDealsRewardedButton::Refresh() {
 void FreeDealsRewardedButton::OnRewardedButtonClicked() {
     FreeDealsManager& deals = FreeDealsManager::Instance();
     if (IsFree()) {
-        deals.Reward(_deal, false);
-    } else if (deals.CanGet(_deal, true)) {
+        deals.Reward(Kind(), false);
+    } else if (deals.CanGet(Kind(), true)) {
         RewardedButton::OnRewardedButtonClicked();
     }
 }

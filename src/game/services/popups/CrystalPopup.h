@@ -26,8 +26,9 @@ public:
     engine::Ref<engine::Button> _confirmRvButtonSkin;  ///< The skin for a video.
     engine::Ref<engine::SceneObject> _rvGiftContainer;
     engine::Ref<engine::Text> _rvText;
-    engine::List<engine::Ref<engine::SceneObject>> _textParticles;  ///< One plays after each close in the menu, in turn.
-    engine::Event<> _onShown;                                       ///< For decoration that suits what is on show.
+    engine::List<engine::Ref<engine::SceneObject>>
+        _textParticles;        ///< One plays after each close in the menu, in turn.
+    engine::Event<> _onShown;  ///< For decoration that suits what is on show.
 
     /// The kinds are "hand", "pet", "skin", "tier" and "crystal".
     void ShowPopup(std::string_view popUpString);
@@ -57,5 +58,5 @@ private:
     engine::Ref<Chest> _lastChest;
     engine::Ref<Hand> _lastHand;
     int _particleIndex = 0;
-    bool _open = false;  ///< It can still be tapped while it shrinks away, and must not close twice.
+    bool _open = false;  ///< A second close would advance whoever waits for it twice.
 };
