@@ -1,5 +1,6 @@
 #include "content/templates/heroes/HeroBullets.h"
 #include "content/templates/voxels/Bosses.h"
+#include "content/templates/voxels/VoxelObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/level/LevelManager.h"
@@ -10,6 +11,7 @@
 #include "game/runner/bullets/HeroBullets.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
+#include "game/voxel/rubblex/VoxelObject.h"
 #include "support/RowTest.h"
 
 using namespace engine;
@@ -134,6 +136,38 @@ TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
         bullet.Object().SetActive(false);
         Row().reachedBoss = true;
     }
+}
+
+TEST_F(BossTest, EveryHerosBulletEndsAtARubblexPartWhoseLossIsSavedButDoesNotCount) {
+    Launch(WithHero());
+    FaceBoss();
+    SceneObject& shield = CreateObject("Shield").SetLayer(Layers::Boss).SetPosition({0, 4.5f, 35});
+    auto& part = shield.Add<Rubblex::VoxelObject>();
+    part.path = "voxels/piggy-bank.vox";
+    part.material = templates::VoxelMaterial();
+    part.pivotType = Rubblex::VoxelObject::PivotType::Center;
+    part.destructible = part.isResetable = true;
+    Boss()._BossVoxels = {part};
+    int hits = 0;
+    part.onDestruction->Join(&part, [&](Vec3, float) { ++hits; });
+
+    for (int hero = 0; hero < UnlockableHeroCount; ++hero) {
+        SCOPED_TRACE(NameOf(SuperHeroType(hero)));
+        Row().SetWeapons(1, SuperHeroType(hero));
+        Row().Object().SetPosition({0, 4.5f, 0});
+        RunFrames(5);
+        const size_t before = SavedCells();
+        Bullet& bullet = Shoot();
+        bullet.ResetBullet(1);
+        bullet.FireBoss({0, 4.5f, 75});
+        ASSERT_TRUE(RunUntil([&] { return hits > hero; }, 2));
+        EXPECT_FALSE(bullet.Collider()->IsActiveAndEnabled());
+        EXPECT_GT(SavedCells(), before);
+        EXPECT_TRUE(RunUntil([&] { return !bullet.Object().IsActive(); }, 3));
+        EXPECT_EQ(hits, hero + 1);
+        part.ResetModel(true);
+    }
+    EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), 0);
 }
 
 TEST_F(BossTest, TheMarkerFollowsAFingerOnTheBossOnlyAndFadesWhenLeftAlone) {

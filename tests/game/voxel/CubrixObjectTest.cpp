@@ -1,9 +1,13 @@
+#include <malloc.h>
+
 #include <thread>
 
 #include "content/templates/voxels/VoxelObjects.h"
 #include "engine/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/runner/Layers.h"
 #include "game/voxel/DebrisHeap.h"
+#include "game/voxel/cubrix/VoxCollider.h"
 #include "game/voxel/cubrix/VoxelManager.h"
 #include "game/voxel/cubrix/modifications/VoxModifications.h"
 #include "game/voxel/cubrix/providers/VoxDataProviders.h"
@@ -14,6 +18,11 @@ using namespace Cubrix;
 using EmptyAction = MeshSettingsObj::EmptyAction;
 
 namespace {
+
+size_t HeapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 class CubrixObject : public EngineTest {
 protected:
@@ -62,7 +71,6 @@ TEST_F(CubrixObject, MeshesAGridPlacesItsPivotOnceAndBakesItsCollider) {
     voxels.scaleType = VoxelObjBase::ScaleType::Units;
     voxels.objectScale = 26;
     voxels.AssignVoxelData(Block({3, 4, 12}), false);
-    voxels.AssignVoxelData(Block({1, 1, 1}), false);  // Refused: the first mesh is under way.
     RunFrames();
     EXPECT_TRUE(voxels.Get<RigidBody>()->isKinematic);
     Settle();
@@ -73,6 +81,16 @@ TEST_F(CubrixObject, MeshesAGridPlacesItsPivotOnceAndBakesItsCollider) {
     Settle();
     EXPECT_EQ(voxels.startVoxelCount - voxels.currentVoxelCount, 3 * 4 * 3);
     EXPECT_THAT(voxels.targetCollider->WorldBounds().max, IsNear({3, 4, 6}));
+}
+
+TEST_F(CubrixObject, AGridOfferedWhileAMeshIsUnderWayIsRefusedAndFreed) {
+    DynamicVoxelObj& voxels = Make();
+    voxels.AssignVoxelData(Block(Int3(3)), false);
+    const size_t before = HeapInUse();
+    for (int offer = 0; offer < 4; ++offer) voxels.AssignVoxelData(Block(Int3(64)), false);
+    EXPECT_LT(HeapInUse(), before + 64 * 64 * 64 * sizeof(Voxel));
+    Settle();
+    EXPECT_EQ(voxels.currentVoxelCount, 27);
 }
 
 TEST_F(CubrixObject, SaysWhatIsWrongWithItsSetupAndTakesNoHits) {
@@ -137,6 +155,51 @@ TEST_F(CubrixObject, CanBeClearedAtAnyStageOfAHitAndFilledAgain) {
         Settle();
         EXPECT_EQ(voxels.ActiveVoxelCount(), 729);
         EXPECT_EQ(voxels.targetFilter->mesh->VertexCount(), 24);
+    }
+}
+
+TEST_F(CubrixObject, AListenerMayClearItInTheMiddleOfAHit) {
+    for (const bool atIslands : {false, true}) {
+        DynamicVoxelObj& voxels = Settled(Int3(9));
+        const auto clear = [&](auto) { voxels.Clear(); };
+        if (atIslands) voxels.onIsolationDataReturned.Join(&voxels, clear);
+        if (!atIslands) voxels.onVoxelsRemoved.Join(&voxels, clear);
+        voxels.AddDestruction_Sphere(Vec3(4), 3);
+        Settle();
+        EXPECT_FALSE(voxels.CurrentVoxelData() || voxels.meshRegenerationRequested);
+    }
+}
+
+TEST_F(CubrixObject, WithoutABossManagerAContactBitesByItsOwnRadiusSpeedAndScale) {
+    const struct {
+        float speed;
+        bool bySpeed, inUnits;
+        float range;
+    } cases[] = {{0.9f, false, false, 0}, {20, false, false, 3}, {20, true, false, 6}, {20, true, true, 12}};
+    Physics::SetLayersMeet(Layers::Bullet, Layers::Boss);
+    for (const auto& c : cases) {
+        DynamicVoxelObj& wall =
+            Settled(Int3(4), {.more = [](SceneObject& root) { root.Get<DynamicVoxelObj>()->objectScale = 0.5f; }});
+        DestructionData asked;
+        wall.onRubblex.Join(&wall, [&](DynamicVoxelObj&, VoxDestructionEventArgs& hit) {
+            asked = hit.DestructionDate;
+            hit.BlockDestruction = true;
+        });
+
+        SceneObject& ball = CreateObject().SetLayer(Layers::Bullet).SetPosition({1, 1, -0.5f});
+        ball.Add<SphereCollider>().radius = 0.1f;
+        RigidBody& body = ball.Add<RigidBody>();
+        body.useGravity = false;
+        body.velocity = {0, 0, c.speed};
+        auto& striker = ball.Add<Tools::VoxCollider>();
+        striker.destructionRadius = 3;
+        striker.useRelativeVelocity = c.bySpeed;
+        striker.useObjScale = c.inUnits;
+        RunSeconds(0.3f);
+        EXPECT_NEAR(asked.range, c.range, 0.01f);
+        EXPECT_THAT(asked.end - asked.start, IsNear({0, 0, c.range}, 0.1f));
+        ball.Destroy();
+        wall.Object().Destroy();
     }
 }
 

@@ -20,34 +20,19 @@ namespace {
 
 constexpr float VoxelSize = 0.13f;
 
-/// One way of setting a station's exhibit up.
-struct Variant {
-    const char* caption;
-    void (*build)(SceneObject& exhibit);
-    DestructionType shape = DestructionType::Sphere;
-};
-
-/// Turns taps into hits on the variant that shows.
+/// An exhibit of a Cubrix object, out of which a tap knocks a shape.
 class CubrixExhibit : public Exhibit {
 public:
-    std::span<const Variant> variants;
+    DestructionType shape = DestructionType::Sphere;
 
     void Smash() { Shown().Get<DynamicVoxelObj>()->DestroyAllVoxels(); }
 
-    void Hit(const RaycastHit& hit, Ray ray) {
-        const DestructionType shape = variants[Mode()].shape;
+private:
+    void OnTap(const RaycastHit& hit, Ray ray) override {
         const float radius = shape == DestructionType::Sphere ? 5 : 3;
         const Ref<DynamicVoxelObj> target = hit.collider->GetInParent<DynamicVoxelObj>();
         if (target && target->AddDestruction({shape, hit.point, hit.point + ray.direction * 6.0f, radius}))
             SoundManager::Play(&SoundManager::MonsterHit);
-    }
-
-private:
-    int ModeCount() const override { return int(variants.size()); }
-
-    void Build(SceneObject& exhibit) override {
-        variants[Mode()].build(exhibit);
-        caption->text = variants[Mode()].caption;
     }
 
     void Sweep() override {
@@ -55,15 +40,10 @@ private:
     }
 };
 
-void AddExhibit(SceneObject& stage, std::span<const Variant> variants) {
-    const Bench bench(stage, "");
-    auto& exhibit = stage.Add<CubrixExhibit>();
-    exhibit.variants = variants;
-    exhibit.caption = bench.caption;
-    AddVoxelTaps(stage).Wire(exhibit, &CubrixExhibit::Hit);
-    bench.AddButton("MODE", palette::Action).Wire(exhibit, &Exhibit::Next);
-    bench.AddButton("SMASH", palette::Bad).Wire(exhibit, &CubrixExhibit::Smash);
-    bench.AddButton("REBUILD").Wire(exhibit, &Exhibit::Rebuild);
+void AddCubrixStation(SceneObject& stage, std::span<const Exhibit::Variant> variants) {
+    Station<CubrixExhibit>(stage, variants)
+        .Button("SMASH", palette::Bad, &CubrixExhibit::Smash)
+        .Button("REBUILD", palette::Sky, &Exhibit::Rebuild);
 }
 
 template <class Settings, class Change>
@@ -140,13 +120,16 @@ void BuildLighthouse(SceneObject& exhibit) {
     });
 }
 
+template <DestructionType Shape>
 void BuildCube(SceneObject& exhibit) {
+    exhibit.Parent()->Get<CubrixExhibit>()->shape = Shape;
     DynamicVoxelObj& voxels = AddStandard(exhibit.SetLocalAngles({0, 30, 0}));
     voxels.scaleType = VoxelObjBase::ScaleType::Units;
     voxels.objectScale = 5.4f;
     Alter(voxels.meshSettings,
           [](MeshSettingsObj& settings) { settings.mesherType = MeshSettingsObj::MeshCalculationType::Parallel3; });
     exhibit.Add<VoxCubeDataProvider>().cubeColor = palette::Action;
+    exhibit.Add<Tools::VoxCreator>();
 }
 
 template <IsolationMode Mode, IsolationOrigin Origin = IsolationOrigin::ZNeg>
@@ -178,42 +161,42 @@ void BuildRubbleHeap(SceneObject& exhibit) {
 
 void BuildFragmentStation(SceneObject& stage) {
     using enum DestructionMode;
-    static constexpr Variant Variants[] = {
+    static constexpr Exhibit::Variant Variants[] = {
         {"Tap the lighthouse: a hit breaks into rounded chunks", BuildLighthouse<SphereBasedFragments>},
         {"Tap the lighthouse: a hit comes out in one piece", BuildLighthouse<SingleFragment>},
         {"Tap the lighthouse: a hit scatters single voxels", BuildLighthouse<VoxelFragment>},
         {"Tap the lighthouse: a hit simply vanishes", BuildLighthouse<Remove>},
     };
-    AddExhibit(stage, Variants);
+    AddCubrixStation(stage, Variants);
 }
 
 void BuildShapeStation(SceneObject& stage) {
-    static constexpr Variant Variants[] = {
-        {"Tap the block to scoop out a ball", BuildCube, DestructionType::Sphere},
-        {"Tap the block to cut out a cube", BuildCube, DestructionType::Cube},
-        {"Tap the block to drill right through it", BuildCube, DestructionType::Line},
+    static constexpr Exhibit::Variant Variants[] = {
+        {"Tap the block to scoop out a ball", BuildCube<DestructionType::Sphere>},
+        {"Tap the block to cut out a cube", BuildCube<DestructionType::Cube>},
+        {"Tap the block to drill right through it", BuildCube<DestructionType::Line>},
     };
-    AddExhibit(stage, Variants);
+    AddCubrixStation(stage, Variants);
 }
 
 void BuildIslandStation(SceneObject& stage) {
     using enum IsolationMode;
-    static constexpr Variant Variants[] = {
+    static constexpr Exhibit::Variant Variants[] = {
         {"Cut the tree: what loses its hold on the ground falls", BuildTree<Fragment>},
         {"Cut the tree: it hangs from its top, so the trunk drops", BuildTree<Fragment, IsolationOrigin::ZPos>},
         {"Cut the tree: what comes loose vanishes", BuildTree<Remove>},
         {"Cut the tree: what comes loose stays in the air", BuildTree<None>},
     };
-    AddExhibit(stage, Variants);
+    AddCubrixStation(stage, Variants);
 }
 
 void BuildRubbleStation(SceneObject& stage) {
     using enum DestructionMode;
-    static constexpr Variant Variants[] = {
+    static constexpr Exhibit::Variant Variants[] = {
         {"Break the lighthouse, then tap the chips: they jump or burst", BuildRubbleHeap<SphereBasedFragments>},
         {"Break the lighthouse, then tap the large pieces: they break again", BuildRubbleHeap<SingleFragment>},
     };
-    AddExhibit(stage, Variants);
+    AddCubrixStation(stage, Variants);
 }
 
 }  // namespace scenes

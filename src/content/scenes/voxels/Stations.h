@@ -5,10 +5,6 @@
 // A station is a page (see scenes/Showroom.h): declare it here and give it a row in VoxelShowcase.cpp. The figures in
 // assets/voxels come from tools/sculptor.
 
-namespace engine {
-struct RaycastHit;
-}
-
 namespace scenes {
 
 void BuildFragmentStation(engine::SceneObject& stage);
@@ -20,11 +16,8 @@ void BuildCakeStation(engine::SceneObject& stage);
 void BuildRocketStation(engine::SceneObject& stage);
 void BuildPiggyBankStation(engine::SceneObject& stage);
 void BuildCactusStation(engine::SceneObject& stage);
+void BuildCrashStation(engine::SceneObject& stage);
 void BuildRadioStation(engine::SceneObject& stage);
 void BuildRobotStation(engine::SceneObject& stage);
-
-/// Tells where a tap has met something on the layers `Boss` or `VoxelDebris`, and along which ray.
-using VoxelTap = engine::Event<const engine::RaycastHit&, engine::Ray>;
-VoxelTap& AddVoxelTaps(engine::SceneObject& stage);
 
 }  // namespace scenes

@@ -3,7 +3,6 @@
 #include "content/kit/Bodies.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Model.h"
-#include "content/scenes/voxels/Stations.h"
 #include "content/templates/voxels/VoxelObjects.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
@@ -49,6 +48,7 @@ SceneObject& Crumbs() {
 }  // namespace
 
 VoxelObject& ToyExhibit::AddToy(SceneObject& stand, const std::string& figure, VoxelObject::DestructionType type) {
+    ToyExhibit& station = *stand.GetInParent<ToyExhibit>();
     SceneObject& body = stand.AddChild(figure).SetLocalAngles({0, 165, 0});
     for (int index = 0; const templates::PartPlace& place : templates::LoadPartPlaces(figure)) {
         const Vec3 corner = Vec3(place.corner) + Vec3(0.5f, 0, -0.5f);
@@ -64,26 +64,30 @@ VoxelObject& ToyExhibit::AddToy(SceneObject& stand, const std::string& figure, V
         toy.destroyWhenFullyDestroyed = false;
         toy.destructionType = type;
         toy.particle = Crumbs();
-        toy.debris = debris;
         toy.destructionGS->collisionStrength = type == VoxelObject::DestructionType::PreCalculatedFragments ? 18 : 150;
         toy.destructionGS->collisionForce = 0.04f;
         toy.destructionGS->explosionForce = 2;
         *toy.destructionFNRS = {.minFragmentSize = 12, .maxFragmentSize = 30};
-        toy.onDestruction->Wire(this, [this, &toy](Vec3 point, float) { Answer(toy, point); });
-        toy.onDestructionPercentage->Wire(this, [this, &toy](Vec3 point, float, float) { Answer(toy, point); });
-        toys.push_back(toy);
+        station.Adopt(toy);
     }
-    return *toys.back();
+    return *station._toys.back();
 }
 
-void ToyExhibit::Build(SceneObject& exhibit) {
+void ToyExhibit::Adopt(VoxelObject& toy) {
+    toy.debris = _debris;
+    toy.onDestruction->Wire(this, [this, &toy](Vec3 point, float) { Answer(toy, point); });
+    toy.onDestructionPercentage->Wire(this, [this, &toy](Vec3 point, float, float) { Answer(toy, point); });
+    _toys.push_back(toy);
+}
+
+void ToyExhibit::Build(SceneObject& shown) {
     Use<Audio>().listener = Camera::Main()->Object();
-    toys.clear();
-    caption->text = variants[Mode()].caption;
-    variants[Mode()].build(*this, exhibit);
+    if (!_debris) _debris = Object().AddChild("Debris").Add<DebrisHeap>();
+    _toys.clear();
+    Exhibit::Build(shown);
 }
 
-void ToyExhibit::Throw(const RaycastHit& target, Ray ray) {
+void ToyExhibit::OnTap(const RaycastHit& target, Ray ray) {
     SceneObject& ball = Ball().Copy(target.point - ray.direction * ThrowDistance, {}, Shown());
     ball.Get<RigidBody>()->velocity = ray.direction * BallSpeed;
     ball.Destroy(1);
@@ -95,7 +99,7 @@ void ToyExhibit::Answer(VoxelObject& toy, Vec3 point) {
         Rubblex::SoundManager::instance->Play(clip, toy.Object().Name(), true, point, true,
                                               sound.soundVolumeScale / 100);
     }
-    for (const Ref<SceneObject>& piece : debris->Object().Children()) {
+    for (const Ref<SceneObject>& piece : _debris->Object().Children()) {
         if (piece->IsActiveSelf()) continue;
         Toss(*piece);
         piece->Destroy(DebrisSeconds);
@@ -114,22 +118,15 @@ void ToyExhibit::Toss(SceneObject& piece) {
 }
 
 void ToyExhibit::Mend() {
-    debris->Clear();
-    for (const Ref<VoxelObject>& toy : toys) toy->ResetModel(true);
+    _debris->Clear();
+    for (const Ref<VoxelObject>& toy : _toys) toy->ResetModel(true);
 }
 
 void ToyExhibit::Sweep() {
-    if (debris) debris->Clear();
-    for (const Ref<VoxelObject>& toy : toys) {
+    if (_debris) _debris->Clear();
+    for (const Ref<VoxelObject>& toy : _toys) {
         for (const Ref<Rubblex::VoxelFragment>& fragment : toy->FragmentsT()) SetActive(fragment, false);
     }
-}
-
-void SetUpToys(ToyExhibit& exhibit, const Bench& bench, std::span<const ToyExhibit::Variant> variants) {
-    exhibit.variants = variants;
-    exhibit.caption = bench.caption;
-    exhibit.debris = exhibit.Object().AddChild("Debris").Add<DebrisHeap>();
-    AddVoxelTaps(exhibit.Object()).Wire(exhibit, &ToyExhibit::Throw);
 }
 
 }  // namespace scenes

@@ -18,6 +18,7 @@ const Page Stations[] = {
     {"BUILDERS", "🚀", BuildRocketStation, Eye, Target},
     {"PRE-CUT", "🐷", BuildPiggyBankStation, Eye, Target},
     {"COLLAPSE", "🌵", BuildCactusStation, Eye, Target},
+    {"CRASH", "💥", BuildCrashStation, Eye, Target},
     {"SOUNDS", "📻", BuildRadioStation, Eye, Target},
     {"BOSS SAVE", "🤖", BuildRobotStation, Eye, Target},
     // clang-format on

@@ -57,6 +57,7 @@ public:
         SceneObject& statue = kit::Mesh(Object(), Share(std::move(pose)), {.position = BanditAt + Waist}).Object();
         kit::Body(statue.SetRotation(body.Object().Rotation())).AddForce({0, 4, 0}, ForceMode::VelocityChange);
         statue.Get<RigidBody>()->angularVelocity = {-2, 0, 3};
+        statue.Add<SliceablePart>().SetSliceablePart(0, SliceableType::Enemy);
         MeshTarget& target = statue.Add<MeshTarget>();
         target.cutFace = slicing._insideMaterial;
         chopper->_human = std::exchange(_bandit, {});

@@ -129,8 +129,9 @@ void ArmAgainstBoss(Bullet& bullet, Color color) {
     hit.bulletCollider = root.Get<BoxCollider>();
     hit.bulletRb = kit::Body(root, {.kinematic = true, .gravity = false, .constraints = Constraints::FreezeRotation});
 
-    // For parts of the other kind. Its body and its end are left to the collider above.
+    // For parts of the other kind. The body is left to the collider above.
     auto& rubble = root.Add<Rubblex::VoxelCollider>();
+    rubble.bullet = bullet;
     rubble.collisionScale = 0.03f;
     rubble.particleExplosion = VoxelSparks();
     rubble.particleScale = 12;

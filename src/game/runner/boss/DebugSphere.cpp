@@ -31,9 +31,10 @@ void DebugSphere::OnDisable() {
 
 Sequence DebugSphere::WatchMovement() {
     for (;;) {
-        const Vec3 before = Position();
+        _lastPos = Position();
         co_await NextFrame();
-        _diff = glm::dot(Position() - before, Position() - before);
+        _currentPos = Position();
+        _diff = glm::dot(_currentPos - _lastPos, _currentPos - _lastPos);
     }
 }
 

@@ -39,6 +39,7 @@ private:
     void SetSleep(bool sleep);
 
     engine::SequenceHandle _watch;
+    engine::Vec3 _lastPos, _currentPos;
     float _diff = 0;   ///< The square of how far it moved in the last frame.
     float _timer = 0;  ///< Seconds of stillness since it last fell asleep.
 };

@@ -3,7 +3,6 @@
 #include "engine/Physics.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/pooling/PoolableObject.h"
-#include "game/marketing/CpiManager.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/bullets/Bullet.h"
 #include "game/runner/player/Player.h"
@@ -21,22 +20,6 @@ float DamageBonus() {
 }
 
 }  // namespace
-
-void VoxCollider::OnEnable() {
-    const Ref<Player> player = GameManager::Instance().Player;
-    const bool atBoss = player && player->reachedBoss;
-    if (bulletCollider) bulletCollider->isTrigger = !atBoss;
-    if (!bulletRb) return;
-
-    CancelScheduled(&VoxCollider::Release);
-    bulletRb->isKinematic = true;
-    if (!atBoss) return;
-    CpiManager::Instance().CpiModeActive || BossManager::instance ? Release() : Schedule(0.5f, &VoxCollider::Release);
-}
-
-void VoxCollider::Release() {
-    bulletRb->isKinematic = false;
-}
 
 void VoxCollider::OnCollisionEnter(const Collision& collision) {
     const Ref<DynamicVoxelObj> target = collision.other.GetInParent<DynamicVoxelObj>();

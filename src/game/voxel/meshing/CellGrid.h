@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "game/voxel/Cells.h"
 
 namespace voxel {
 
@@ -16,8 +16,8 @@ struct CellGrid {
     engine::Int3 size;
     std::vector<Cell> cells;  ///< x runs fastest, then y, then z.
 
-    Cell& At(engine::Int3 cell) { return cells[cell.x + size.x * (cell.y + size.y * cell.z)]; }
-    Cell At(engine::Int3 cell) const { return cells[cell.x + size.x * (cell.y + size.y * cell.z)]; }
+    Cell& At(engine::Int3 cell) { return cells[IndexOf(cell, size)]; }
+    Cell At(engine::Int3 cell) const { return cells[IndexOf(cell, size)]; }
 };
 
 }  // namespace voxel

@@ -4,28 +4,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "game/voxel/Cells.h"
 
 namespace voxel {
 
-/// Calls `visit` with each cell of a grid and its index, in index order.
-template <class Visit>
-void ForCells(engine::Int3 size, Visit visit) {
-    int index = 0;
-    for (int z = 0; z < size.z; ++z) {
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) visit(engine::Int3(x, y, z), index++);
-        }
-    }
-}
-
-/// Finds the groups of solid cells that touch face to face, in one pass over the grid. Searching again reuses the memory.
+/// Finds the groups of solid cells that touch face to face, in one pass over the grid. Searching again reuses the
+/// memory.
 class IslandSearch {
 public:
     using Label = uint32_t;
     static constexpr Label Empty = 0;
-    static constexpr Label Anchored = 1;     ///< Everything that hangs together with an anchor, however many there are.
-    static constexpr Label FirstIsland = 2;  ///< The other groups count on from here, in the order of their first cells.
+    static constexpr Label Anchored = 1;  ///< Everything that hangs together with an anchor, however many there are.
+    static constexpr Label FirstIsland =
+        2;  ///< The other groups count on from here, in the order of their first cells.
 
     /// `isSolid` is asked about an index, and `isAnchor` about the coordinates of a solid cell.
     template <class IsSolid, class IsAnchor>

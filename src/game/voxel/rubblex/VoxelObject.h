@@ -191,6 +191,8 @@ private:
     engine::Sequence DelayedCloseFragment(engine::Ref<VoxelFragment> fragment);
     void Announce(const Hit& hit);
     int VoxelBudget(const Hit& hit) const;
+    /// -1 unless it is a part of the boss and has a record.
+    int PlaceInSave();
 
     VoxelData dataCopy;  ///< Untouched, when it is resetable.
     engine::List<engine::Ref<VoxelFragment>> fragmentsT;

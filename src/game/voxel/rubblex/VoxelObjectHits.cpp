@@ -15,6 +15,7 @@ namespace Rubblex {
 namespace {
 
 constexpr int FramesToWaitForSearch = 10;
+constexpr int NoRecord = -1;
 constexpr float EffectSeconds = 1;
 constexpr float FragmentSeconds = 3;
 constexpr Color MissColor{1, 0, 1};
@@ -116,8 +117,9 @@ Sequence VoxelObject::RemoveClumps(Hit hit) {
     std::vector<ModelVoxel> clump;
     // Each clump costs one more than its voxels, so that even empty ones use the budget up.
     for (int spent = 0; spent < budget; spent += int(clump.size()) + 1) {
-        const int size = relativeSize ? RoundToInt(hit.relativeVel * destructionFRS->relativeFragmentScale)
-                                      : Random::Range(destructionFNRS->minFragmentSize, destructionFNRS->maxFragmentSize);
+        const int size = relativeSize
+                             ? RoundToInt(hit.relativeVel * destructionFRS->relativeFragmentScale)
+                             : Random::Range(destructionFNRS->minFragmentSize, destructionFNRS->maxFragmentSize);
         int voxel = data.GetNearestVoxel(localPoint, hit.maxDistance);
         if (voxel == VoxelData::None) break;
 
@@ -143,14 +145,15 @@ Sequence VoxelObject::ReleaseSearchedFragments(Hit hit, int count) {
     if (_now.fragmentBuilder != search) co_return;
     _now.fragmentBuilder = nullptr;
 
-    List<int>* const saved = CpiManager::Instance().CpiModeActive ? nullptr : SavedDamage();
+    const int record = CpiManager::Instance().CpiModeActive ? NoRecord : PlaceInSave();
     for (const int slot : search->GetFragments()) {
         const Ref<VoxelFragment> fragment = fragmentsT[slot];
         if (!fragment || Distance(fragment->Position(), hit.point) > hit.maxDistance) continue;
-        Release(*fragment).AddExplosionForce(destructionGS->explosionForce, hit.point, destructionGS->explosionDistance);
+        Release(*fragment).AddExplosionForce(destructionGS->explosionForce, hit.point,
+                                             destructionGS->explosionDistance);
         Run(DelayedCloseFragment(fragment));
         fragment->Run(fragment->Close());
-        if (saved) saved->push_back(fragment->childIndex);
+        if (record != NoRecord) DataManager::Instance().AddVoxelChildIndex(record, fragment->childIndex);
         fragment->parentVoxelObject = this;
     }
 }
@@ -172,12 +175,14 @@ Sequence VoxelObject::DelayedCloseFragment(Ref<VoxelFragment> fragment) {
     SetActive(fragment, false);
 }
 
+int VoxelObject::PlaceInSave() {
+    const int part = VoxelBoss::instance ? VoxelBoss::instance->BossVoxels().IndexOf(this) : NoRecord;
+    return part != NoRecord && DataManager::Instance().VoxelObject.HasIndex(part) ? part : NoRecord;
+}
+
 List<int>* VoxelObject::SavedDamage() {
-    if (!VoxelBoss::instance) return nullptr;
-    const int part = VoxelBoss::instance->BossVoxels().IndexOf(this);
-    if (part < 0) return nullptr;
-    List<VoxelChildndex>& records = DataManager::Instance().VoxelObject;
-    return records.HasIndex(part) ? &records[part].VoxelIndexes : nullptr;
+    const int record = PlaceInSave();
+    return record == NoRecord ? nullptr : &DataManager::Instance().VoxelObject[record].VoxelIndexes;
 }
 
 void VoxelObject::Dispose() {

@@ -65,7 +65,7 @@ void VoxelObject::BuildFragments(const FragmentList& fragments) {
 
         const std::string name = fmt::format("{} Fragment {}", Object().Name(), slot);
         VoxelFragment& fragment =
-            AddPiece(name, fragmentParent, GetMinV3(voxels), voxels.size()).Object().Add<VoxelFragment>();
+            AddPiece(name, fragmentParent, data.GetMinV3I(cells), cells.size()).Object().Add<VoxelFragment>();
         fragment.childIndex = slot;
         fragment.BuildObject(voxels, cells, material, *this);
         fragmentsT[slot] = fragment;

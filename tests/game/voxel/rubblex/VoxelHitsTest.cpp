@@ -1,10 +1,8 @@
 #include "RubblexTest.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/data/DataManager.h"
-#include "game/core/flow/GameManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/boss/VoxelBoss.h"
-#include "game/runner/player/Player.h"
 #include "game/voxel/DebrisHeap.h"
 #include "game/voxel/rubblex/VoxelCollider.h"
 
@@ -230,30 +228,19 @@ TEST_F(RubblexHits, ABulletStrikesByItsSpeedAndNeedsNoEffectOrBodyOfItsOwn) {
     EXPECT_FALSE(bullet);
 }
 
-TEST_F(RubblexHits, ABulletIsSolidOnlyAtTheBoss) {
-    Player& player = CreateObject().SetActive(false).Add<Player>();
-    GameManager::Instance().Player = player;
-    GameManager::Instance().SetEnabled(false);
-    SceneObject& object = CreateObject().SetActive(false);
-    auto& bullet = object.Add<VoxelCollider>();
-    bullet.bulletCollider = object.Add<BoxCollider>();
-    const auto fire = [&](bool atBoss) {
-        player.reachedBoss = atBoss;
-        object.SetActive(false).SetActive(true);
-    };
-    fire(false);
-    EXPECT_TRUE(bullet.bulletCollider->isTrigger);
-
-    bullet.bulletRb = object.Add<RigidBody>();
-    fire(true);
-    EXPECT_TRUE(!bullet.bulletCollider->isTrigger && bullet.bulletRb->isKinematic);
-    RunSeconds(0.6f);
-    EXPECT_FALSE(bullet.bulletRb->isKinematic);
-
-    fire(true);
-    fire(false);
-    RunSeconds(0.6f);
-    EXPECT_TRUE(bullet.bulletCollider->isTrigger && bullet.bulletRb->isKinematic);
+TEST_F(RubblexHits, OneThatStartsAsABodyFallsOnAnotherAndDamagesIt) {
+    VoxelObject& floor = AddBlock({5, 5, 2}, PassiveVoxelRemoval);
+    RunFrames(3);
+    VoxelObject& brick = AddBlock(Int3(1), PassiveVoxelRemoval);
+    brick.Object().SetPosition({2, 4, -2});
+    brick.createCollider = false;  // A body has one all the same.
+    brick.startWithPhysics = brick.addVoxelCollider = true;
+    brick.collisionScale = 0.5f;
+    brick.totalMass = 7;
+    ASSERT_TRUE(RunUntil([&] { return floor.data.GetVoxelCount() < 50; }));
+    EXPECT_EQ(floor.data.GetVoxelCount(), 47);  // Two units of fall make a speed of just over 6.
+    EXPECT_EQ(Cells(brick), "#");
+    EXPECT_EQ(brick.meshFiler->Get<RigidBody>()->mass, 7);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ VoxelData::VoxelData(const VoxModel& model) : length(glm::max(glm::floor(model.s
     for (size_t i = 0; i < model.voxels.size(); ++i) {
         const auto& [position, color] = model.voxels[i];
         const Int3 cell(position);
-        if (glm::any(glm::lessThan(cell, Int3(0))) || glm::any(glm::greaterThanEqual(cell, length))) {
+        if (!voxel::IsInside(cell, length)) {
             const Fault fault("A voxel lies outside its model");
             Log::Warning("Error sorting Voxel Array! \n Voxel: {}, Array Position: {}/{}/{}{}", i, cell.x, cell.y,
                          cell.z, fault.what());

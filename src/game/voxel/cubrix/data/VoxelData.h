@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "game/voxel/Cells.h"
 
 namespace engine {
 struct VoxModel;
@@ -51,11 +51,9 @@ public:
     explicit VoxelData(const engine::VoxModel& model);
     explicit VoxelData(CachedVoxelData cached);
 
-    static int To1D(int x, int y, int z, engine::Int3 length) { return x + length.x * (y + length.y * z); }
-    static int To1D(engine::Int3 cell, engine::Int3 length) { return To1D(cell.x, cell.y, cell.z, length); }
-    static engine::Int3 To3D(int index, engine::Int3 length) {
-        return {index % length.x, index / length.x % length.y, index / (length.x * length.y)};
-    }
+    static int To1D(int x, int y, int z, engine::Int3 length) { return To1D({x, y, z}, length); }
+    static int To1D(engine::Int3 cell, engine::Int3 length) { return voxel::IndexOf(cell, length); }
+    static engine::Int3 To3D(int index, engine::Int3 length) { return voxel::CellOf(index, length); }
 
     int Volume() const { return length.x * length.y * length.z; }
     bool IsEmpty() const { return !ActiveCountLarger(0); }

@@ -50,7 +50,7 @@ void FragmenterJob::KeepOnlySolidHits() {
 }
 
 Voxel FragmenterJob::Take(Int3 cell) {
-    if (glm::any(glm::greaterThanEqual(cell, grid.length))) return Voxel::emptyVoxel;
+    if (!voxel::IsInside(cell, grid.length)) return Voxel::emptyVoxel;
     return std::exchange(grid.voxels[VoxelData::To1D(cell, grid.length)], Voxel::emptyVoxel);
 }
 
@@ -61,14 +61,11 @@ void SingleFragmenterJob::Execute() {
     Int3 min = grid.length, max;
     for (int index : removedVoxels) min = glm::min(min, CellOf(index)), max = glm::max(max, CellOf(index));
 
+    const Int3 size = max - min + 1;
     std::vector<Voxel> cells;
-    for (int z = min.z; z <= max.z; ++z) {
-        for (int y = min.y; y <= max.y; ++y) {
-            for (int x = min.x; x <= max.x; ++x) cells.push_back(Take({x, y, z}));
-        }
-    }
+    voxel::ForCells(size, [&](Int3 offset, int) { cells.push_back(Take(min + offset)); });
     output.positions.emplace_back(min);
-    output.pieces.emplace_back(std::move(cells), grid.palette, max - min + 1);
+    output.pieces.emplace_back(std::move(cells), grid.palette, size);
 }
 
 void SphereFragmenterJob::Configure(const FragmenterSettings& fragmentData) {

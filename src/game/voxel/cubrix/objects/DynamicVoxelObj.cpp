@@ -148,13 +148,15 @@ Sequence DynamicVoxelObj::Destruct(DestructionData shape, FragmenterSettings set
         fragmenterActive = true;
     }
     for (int index : hits) voxelData->voxels[index] = Voxel::emptyVoxel;
+    onVoxelsRemoved.Raise(hits);
+    if (search.get() != destructor.get()) co_return;  // That grid is gone.
+
+    SetDestructionActive(false);
     if (!hits.empty()) {
         meshRegenerationRequested = true;
         RequestIsolation();
     }
     SaveDamage(hits);
-    onVoxelsRemoved.Raise(hits);
-    SetDestructionActive(false);
 }
 
 Sequence DynamicVoxelObj::SpawnFragments() {

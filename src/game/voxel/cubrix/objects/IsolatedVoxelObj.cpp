@@ -50,6 +50,9 @@ void IsolatedVoxelObj::FinishIsolation() {
     const auto search = std::shared_ptr(isolator);  // Keeps the labels, should a listener clear this object.
     const std::span<const Label> labels = search->GetResults();
     Jobs::Simple::VoxelOverride(voxelData->voxels, labels);
+    onIsolationDataReturned.Raise(labels);
+    if (search.get() != isolator.get()) return;  // That grid is gone.
+
     if (isolationProcessor) {
         isolationProcessor->ProcessIsolationData(labels);
         isolationProcessorActive = true;
@@ -57,7 +60,6 @@ void IsolatedVoxelObj::FinishIsolation() {
     if (!lockIsolatorRebuild) meshRegenerationRequested = true;
     if (search->HasMoreIslands()) RequestIsolation();
     isolatorActive = false;
-    onIsolationDataReturned.Raise(labels);
 }
 
 void IsolatedVoxelObj::SpawnIslands() {

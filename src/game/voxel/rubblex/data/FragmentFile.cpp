@@ -6,7 +6,6 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
-#include "game/voxel/meshing/IslandSearch.h"
 
 using namespace engine;
 

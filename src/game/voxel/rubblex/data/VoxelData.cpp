@@ -26,10 +26,6 @@ float Squared(float value) {
 Voxel::Voxel(Vec4 color255, bool isActive)
     : color{Channel(color255.x), Channel(color255.y), Channel(color255.z)}, active(isActive) {}
 
-bool VoxelData::HasCell(Int3 cell) const {
-    return glm::all(glm::greaterThanEqual(cell, Int3(0))) && glm::all(glm::lessThan(cell, Size));
-}
-
 std::vector<int> VoxelData::GetVoxels() const {
     std::vector<int> voxels(Blocks.size());
     std::ranges::transform(Blocks, voxels.begin(), &Voxel::active);
@@ -79,6 +75,12 @@ int VoxelData::GetRandomNeighboar(int voxel) const {
         if (HasCell(cell) && Blocks[To1D(cell)].active) return To1D(cell);
     }
     return None;
+}
+
+Vec3 VoxelData::GetMinV3I(std::span<const int> indexes) const {
+    Int3 least = Size;
+    for (const int index : indexes) least = glm::min(least, To3D(index));
+    return least;
 }
 
 ModelVoxel VoxelData::ToModelVoxel(int index) const {
