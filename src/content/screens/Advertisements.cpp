@@ -75,7 +75,7 @@ private:
 };
 
 void ReportTaps(SceneObject& advertisement) {
-    Button& button = advertisement.Add<Button>();
+    Button& button = kit::Tappable(advertisement);
     button.sinkDepth = 0;
     button.onClick.Wire([] { Service().Click(); });
 }

@@ -86,8 +86,8 @@ void AddTabBar(RunnerScene& s) {
     bar.endPosY = 22;
 
     for (int index = 0; index < int(std::size(Tabs)); ++index) AddTab(bar, index);
-    kit::Pill(*bar.Object().FindChild("PetsTab"), "Soon", {kit::Top, {22, -10}, {62, 24}},
-              {.text = "SOON", .color = palette::Gem});
+    kit::Pill(*bar.Object().FindChild("PetsTab"), "Soon", {kit::Top, {20, -18}, {64, 26}},
+              {.text = "SOON", .color = palette::Gem.Darker(0.2f)});
     SceneObject& shop = *bar.Object().FindChild("ShopTab");
     s.loadout->_shopLockedContainer.push_back(
         kit::Icon(shop, kit::icon::Lock, {kit::TopRight, {-24, -24}, {32, 32}}).Object());

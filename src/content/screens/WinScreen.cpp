@@ -28,9 +28,9 @@ void AddContinue(WinState& win, SceneObject& layout, float y) {
 
 void AddStars(SceneObject& layout, float y) {
     kit::Rays(layout, {kit::Center, {0, y - 60}, {720, 720}}, palette::Sky);
-    kit::Icon(layout, kit::icon::Star, {kit::Center, {-86, y - 14}, {76, 76}}).Object().SetLocalAngles({0, 0, 16});
-    kit::Icon(layout, kit::icon::Star, {kit::Center, {86, y - 14}, {76, 76}}).Object().SetLocalAngles({0, 0, -16});
-    kit::Icon(layout, kit::icon::Star, {kit::Center, {0, y}, {104, 104}}).Object().Add<AutoScaler>();
+    kit::Icon(layout, kit::icon::Star, {kit::Center, {-80, y - 10}, {68, 68}}).Object().SetLocalAngles({0, 0, 16});
+    kit::Icon(layout, kit::icon::Star, {kit::Center, {80, y - 10}, {68, 68}}).Object().SetLocalAngles({0, 0, -16});
+    kit::Icon(layout, kit::icon::Star, {kit::Center, {0, y}, {90, 90}}).Object().Add<AutoScaler>();
 }
 
 Text& AddEarning(SceneObject& panel, const char* icon, float x) {
@@ -92,8 +92,8 @@ void AddNextSkin(WinState& win, SceneObject& layout) {
 void AddRunResult(WinState& win) {
     SceneObject& layout = kit::Group(win.Object(), "Regular");
     win.RegularContainer = layout;
-    AddStars(layout, 350);
-    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 240}, {480, 120}}, 58);
+    AddStars(layout, 338);
+    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 234}, {480, 112}}, 54);
     AddEarnings(win, layout);
     AddBadges(win, layout);
     AddNextSkin(win, layout);

@@ -6,7 +6,8 @@ using kit::Synth;
 using kit::Voice;
 using kit::Wave;
 
-// Whatever has a pitch is in C major, so that a busy road plays along with the music.
+// Whatever has a pitch is in C major, so that a busy road plays along with the music. A phone's speaker gives next to
+// nothing below 250 Hz, so every thump has something higher on top of it.
 
 namespace sounds {
 namespace {
@@ -90,7 +91,7 @@ void AddTargets(std::vector<Effect>& effects) {
             {"ThiefBulletHit", &SoundManager::ThiefBulletHit, Light,
              OnNotes({"G3", "A3", "C4"},
                      [](float hertz) {
-                         return Synth("Hit").Play(Thump(hertz * 1.5f, 0.1f)).Play(Click(2600)).Clip(Patter);
+                         return Synth("Hit").Play(Thump(hertz * 3, 0.13f)).Play(Click(2600, 1)).Clip(Patter);
                      })},
             {"ThiefDeath", &SoundManager::ThiefDeath, Light,
              OnNotes({"C5", "D5", "E5", "G5"},
@@ -101,17 +102,17 @@ void AddTargets(std::vector<Effect>& effects) {
                              .Clip(Patter);
                      })},
             {"GateBarrierBulletHit", &SoundManager::GateBarrierBulletHit, Light,
-             OnNotes({"E3", "G3", "A3"},
+             OnNotes({"E4", "G4", "A4"},
                      [](float hertz) {
                          return Synth("Knock")
-                             .Play({.wave = Wave::Mallet, .pitch = hertz, .seconds = 0.11f, .decay = 6})
+                             .Play({.wave = Wave::Mallet, .pitch = hertz, .seconds = 0.14f, .hold = 0.1f})
                              .Play(Click(1800, 0.9f))
                              .Clip(Patter);
                      })},
             {"GateBarrierDestroy",
              &SoundManager::GateBarrierDestroy,
              Medium,
-             {Synth("Splinter").Play(Rumble(0.32f, 4200)).Notes("A3 E3 G3 C3 D3", 0.045f, Bars(0.1f)).Clip(Plain)}},
+             {Synth("Splinter").Play(Rumble(0.32f, 4200)).Notes("A4 E4 G4 C4 D4", 0.045f, Bars(0.1f)).Clip(Plain)}},
             {"Fire",
              &SoundManager::Fire,
              None,
@@ -123,8 +124,8 @@ void AddTargets(std::vector<Effect>& effects) {
              &SoundManager::FireHit,
              Medium,
              {Synth("Sting")
-                  .Play({.wave = Wave::Saw, .pitch = {260, 110}, .seconds = 0.2f, .lowPass = 1200})
-                  .Play(Thump(160, 0.14f))
+                  .Play({.wave = Wave::Saw, .pitch = {520, 220}, .seconds = 0.22f, .hold = 0.2f, .lowPass = 2000})
+                  .Play(Thump(260, 0.14f))
                   .Clip(Plain)}},
             {"TntExplosion",
              &SoundManager::TntExplosion,
@@ -156,7 +157,8 @@ void AddGates(std::vector<Effect>& effects) {
              &SoundManager::GatePassFail,
              Medium,
              {Synth("Refused")
-                  .Notes("E3 C3 -", 0.11f, {.wave = Wave::Square, .seconds = 0.13f, .hold = 0.4f, .lowPass = 900})
+                  .Notes("E3+E4 C3+C4 -", 0.11f,
+                         {.wave = Wave::Square, .seconds = 0.13f, .hold = 0.4f, .lowPass = 1100})
                   .Clip(Plain)}},
             {"HandDissolve",
              &SoundManager::HandDissolve,
@@ -241,10 +243,10 @@ void AddRewards(std::vector<Effect>& effects) {
              Light,
              {Synth("Gem").Notes("E6 G6 B6 E7", 0.04f, Chime(0.3f)).Echo(0.11f, 0.25f).Clip(Patter)}},
             {"MoneyTankHit", &SoundManager::MoneyTankHit, Light,
-             OnNotes({"C4", "D4", "E4"},
+             OnNotes({"C5", "D5", "E5"},
                      [](float hertz) {
                          return Synth("Clank")
-                             .Play({.wave = Wave::Bell, .pitch = hertz, .seconds = 0.14f, .decay = 6, .detune = 0.5f})
+                             .Play({.wave = Wave::Bell, .pitch = hertz, .seconds = 0.16f, .decay = 5, .detune = 0.5f})
                              .Play(Click(3000))
                              .Clip(Patter);
                      })},
@@ -321,7 +323,8 @@ void AddEndings(std::vector<Effect>& effects) {
                                             .Notes("G4 C5 E5 G5 - E5 C5+E5+G5+C6 - - - -", 0.11f, Brass())
                                             .Notes("C6 E6 G6 C7", 0.06f, Chime(0.5f, 0.66f, 0.4f))
                                             .Echo(0.15f, 0.2f)
-                                            .Clip(Loud)}},
+                                            .Clip(Plain)},
+                                       InTurn},
                                       // Also heard when a won run ends at a tank: open fifths, neither glad nor sad.
                                       {"GameOverState",
                                        &SoundManager::GameOverState,
@@ -356,13 +359,13 @@ void AddBosses(std::vector<Effect>& effects) {
                                       {"PlayerHit",
                                        &SoundManager::PlayerHit,
                                        Heavy,
-                                       {Synth("Smack").Play(Thump(190, 0.26f)).Play(Rumble(0.16f, 2400)).Clip(Plain)}},
+                                       {Synth("Smack").Play(Thump(420, 0.26f)).Play(Rumble(0.16f, 2400)).Clip(Plain)}},
                                       {"MonsterWrongHit",
                                        &SoundManager::MonsterWrongHit,
                                        Light,
                                        {Synth("Boing")
                                             .Play({.wave = Wave::Triangle,
-                                                   .pitch = {150, 260},
+                                                   .pitch = {300, 520},
                                                    .seconds = 0.32f,
                                                    .vibrato = 2.5f,
                                                    .vibratoRate = 17})
@@ -371,8 +374,8 @@ void AddBosses(std::vector<Effect>& effects) {
                                        OnNotes({"A2", "C3", "D3"},
                                                [](float hertz) {
                                                    return Synth("Crunch")
-                                                       .Play(Thump(hertz * 1.4f, 0.16f))
-                                                       .Notes("x o o", 0.04f, Click(hertz * 18, 1.4f))
+                                                       .Play(Thump(hertz * 3, 0.16f))
+                                                       .Notes("x x o x o", 0.03f, Click(hertz * 18, 4))
                                                        .Clip(Plain);
                                                })},
                                   });

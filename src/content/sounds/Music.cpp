@@ -65,7 +65,7 @@ engine::AudioClipPtr Music() {
         band.Notes(Chorus, Eighth, {.wave = Wave::Bell, .at = 8 * Bar, .seconds = 0.4f, .volume = 0.2f});
         Accompany(band);
         Drum(band);
-        return band.Loop(BarCount * Bar, 0.3f);
+        return band.Loop(BarCount * Bar, 0.25f);
     }();
     return music;
 }

@@ -12,9 +12,9 @@ namespace {
 
 AudioClipPtr Crumble() {
     return Synth(rubble::Crumble)
-        .Play({.pitch = {150, 45}, .seconds = 0.18f})
+        .Play({.pitch = {300, 90}, .seconds = 0.18f, .volume = 0.5f})
         .Notes("x o x . o o . o", 0.035f,
-               {.wave = Wave::Noise, .seconds = 0.06f, .volume = 0.9f, .decay = 6, .lowPass = 2200, .highPass = 300})
+               {.wave = Wave::Noise, .seconds = 0.06f, .volume = 1.6f, .decay = 5, .lowPass = 2200, .highPass = 300})
         .Clip(0.36f);
 }
 
@@ -49,7 +49,12 @@ AudioClipPtr Tune() {
 void BuildRubbleSounds(SceneObject& root) {
     const auto group = std::make_shared<AudioGroup>(0.9f);
     const auto hit = [&](const AudioClipPtr& clip) -> Rubblex::Sound {
-        return {.name = clip->Name(), .clip = clip, .use3Daudio = true, .maxDis = 60, .pitchRandomize = 0.15f, .group = group};
+        return {.name = clip->Name(),
+                .clip = clip,
+                .use3Daudio = true,
+                .maxDis = 60,
+                .pitchRandomize = 0.15f,
+                .group = group};
     };
     root.Add<Rubblex::SoundManager>().sounds = {
         hit(Crumble()),

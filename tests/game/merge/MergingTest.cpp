@@ -68,9 +68,11 @@ TEST_F(MergingTest, EachKindOfDrop) {
     };
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.why);
+        auto& played = Use<Audio>().played;
+        played.clear();
         Drag(drop.from, drop.to);
         EXPECT_EQ(Saved(), drop.after);
-        EXPECT_EQ(Use<Audio>().played.back().clip->Name(), drop.sound);
+        EXPECT_TRUE(played.Find([&](const Audio::Played& each) { return each.clip->Name() == drop.sound; }));
         EXPECT_EQ(FindAll<Chest>().size(), drop.after.size());
         for (const auto& [id, level] : drop.after) {
             EXPECT_EQ(LevelOn(id), level);

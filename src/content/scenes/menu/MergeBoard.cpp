@@ -189,10 +189,10 @@ void AddOffer(RunnerScene& s) {
     s.merge._crystalRvButtonFill = kit::Picture(offer, "Countdown", kit::Inset(-3), kit::RingSprite(), palette::Gold);
     s.merge._crystalRvButtonFill->fillMode = FillMode::Radial;
     SceneObject& tag =
-        AddPlate(offer, "Tag", {kit::Top, {8, -6}, {70, 26}}, palette::Good, 13, kit::Finish::Card).Object();
+        AddPlate(offer, "Tag", {kit::Top, {8, -6}, {76, 28}}, palette::Good, 13, kit::Finish::Card).Object();
     auto& rewarded = offer.Add<CrystalRewardedButton>();
     rewarded._placement = "free_crystal";
-    rewarded._text = kit::Label(tag, "FREE", kit::Inset(12, 0, 2, 0), {.size = 17});
+    rewarded._text = kit::Label(tag, "FREE", kit::Inset(12, 0, 2, 0), {.size = 19});
     rewarded._icon = kit::Icon(tag, kit::icon::Video, {kit::Left, {-2, 0}, {32, 32}});
     s.merge._crystalRvButton = offer;
 }

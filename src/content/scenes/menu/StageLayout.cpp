@@ -22,8 +22,12 @@ Vec2 StageLayout::TraySize(int columns, int rows) {
     return Vec2(columns, rows) * (CellPitch / StageUnit) + 2 * TrayRim;
 }
 
+float StageLayout::BannerHeight() const {
+    return -menu->size.y;
+}
+
 void StageLayout::OnFrame() {
-    const float banner = -menu->size.y;
+    const float banner = BannerHeight();
     const Vec3 shape(Screen::Size(), banner);
     if (std::exchange(_laidOutFor, shape) == shape) return;
     const Vec2 fit = Screen::Size() / Reference, screen = Screen::Size() / std::min(fit.x, fit.y);
@@ -40,7 +44,7 @@ void StageLayout::OnFrame() {
 
 float StageLayout::PlaceBoard(Vec2 screen, float bottom) {
     const Vec2 tray = tabletTray->IsActiveSelf() ? TraySize(6, 2) : TraySize(4, 3);
-    const Vec2 room{screen.x - 48, 0.31f * screen.y};
+    const Vec2 room{screen.x - 48, 0.31f * screen.y - BannerHeight() / 2};
     const float scale = std::min({room.x / tray.x, room.y / tray.y, 1.3f});
     grid->SetLocalPosition({0, bottom * StageUnit, 0}).SetLocalScale(scale);
     return bottom + tray.y * scale;

@@ -26,6 +26,8 @@ public:
 private:
     void OnEnable() override { _laidOutFor = {}; }
     void OnFrame() override;
+    /// Zero while there is no banner.
+    float BannerHeight() const;
 
     /// Each takes the screen's size and the height that it may start at, in the interface's units from the middle.
     float PlaceBoard(engine::Vec2 screen, float bottom);

@@ -31,13 +31,14 @@ void AddWings(Drawing& drawing, int feathers, Color color) {
 
 void AddCrown(Drawing& drawing, float height) {
     const Figure crown = Figure::Polygon(
-        {{-17, 26}, {-22, height - 5}, {-9, height - 13}, {0, height}, {9, height - 13}, {22, height - 5}, {17, 26}}, 2);
+        {{-17, 26}, {-22, height - 5}, {-9, height - 13}, {0, height}, {9, height - 13}, {22, height - 5}, {17, 26}},
+        2);
     FillRimmed(drawing, crown, palette::Gold.Lighter(0.5f), palette::Action);
 }
 
 Sprite DrawBadge(int league, Color color) {
     Drawing drawing({128, 128});
-    AddWings(drawing, (league + 1) / 2, color);
+    if (league > 0) AddWings(drawing, 2 + league / 3, color);
     if (league >= FirstWithCrown) AddCrown(drawing, 50 + 4.0f * (league - FirstWithCrown));
     FillRimmed(drawing, Shield(1), color.Lighter(0.55f), color.Darker(0.15f));
     drawing.Fill(Shield(0.76f), {color.Darker(0.3f), color});
@@ -53,7 +54,8 @@ Sprite DrawBadge(int league, Color color) {
 Sprite DrawMedal(Color metal) {
     Drawing drawing({72, 72});
     for (const float side : {-1.0f, 1.0f}) {
-        const Figure tail = Figure::Polygon({{0, -8}, {side * 16, -2}, {side * 27, -25}, {side * 17, -23}, {side * 12, -31}}, 1);
+        const Figure tail =
+            Figure::Polygon({{0, -8}, {side * 16, -2}, {side * 27, -25}, {side * 17, -23}, {side * 12, -31}}, 1);
         FillRimmed(drawing, tail, palette::Bad.Darker(0.2f), palette::Bad);
     }
     FillRimmed(drawing, Figure::Disc({0, 3}, 26), metal.Lighter(0.6f), metal.Darker(0.15f));

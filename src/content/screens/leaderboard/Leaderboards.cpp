@@ -155,7 +155,7 @@ void AddLeaderboards(RunnerScene& s) {
     AddLeagues(manager, table);
 
     Leaderboard& afterLevel = AddBoard(s, "LevelLeaderboard", manager, table);
-    AddWayOut(afterLevel, "Continue", {kit::Bottom, {0, -62}, {290, 88}}, {.text = "CONTINUE"});
+    AddWayOut(afterLevel, "Continue", {kit::Bottom, {0, -62}, {290, 88}}, {.text = "CONTINUE", .color = palette::Good});
     manager.layout = afterLevel._layout;
     manager.LeaderboardCanvas = s.game.InGameLeaderboardCanvas = afterLevel.Object();
 

@@ -55,7 +55,7 @@ void AddDeal(SceneObject& shelves, const Shelf& shelf) {
     SceneObject& card = kit::Panel(shelves, "Card", {.size = CardSize}, {shelf.color, 26}).Object();
     AddPrize(card, shelf);
     kit::Label(card, shelf.title, {kit::Top, {0, -32}, {190, 32}}, {.size = 25});
-    kit::Label(card, shelf.use, {kit::Top, {0, -58}, {214, 24}}, {.size = 19});
+    kit::Label(card, shelf.use, {kit::Top, {0, -58}, {204, 24}}, {.size = 19});
 
     constexpr kit::Place ButtonPlace{kit::Bottom, {0, 52}, ButtonSize};
     auto& deal = card.Add<FreeDealsRewardedButton>();

@@ -16,8 +16,9 @@ Sprite HeldUp(std::function<kit::Shape()> shape, const PortraitOptions& options)
 
 /// Only what the step brings is in colour: armour is shown on a plain forearm, and a weapon by itself.
 kit::Shape Upgrade(const models::HeroModel& model, int part, int step) {
-    constexpr Color Plaster = Color::Hex(0xDCE4F7);
-    return part == 0 ? models::Forearm().Paint(Plaster) + model.armour.at(step - 1) : model.weapon.at(step);
+    if (part == 1) return model.weapon.at(step);
+    const kit::Shape dummy = kit::Rod({0, 0, -1.6f}, {0, 0, 0.1f}, 0.45f, 16).Paint(Color::Hex(0x4F5FC4));
+    return (dummy + model.armour.at(step - 1)).Turn(-24, 0, 0);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ constexpr int WinsPerPet = 50;
 constexpr int WinsPerSkin = 4;
 constexpr int SquaresBeforeFirstMission = 3;
 constexpr float HandBadgeBesideGateX = -235;
+/// Seconds for the sound that ended the run to ring out.
+constexpr float FanfareDelay = 0.6f;
 
 /// Between levels 6 and 10 the control group is working towards its first pet instead.
 bool AreGatesOnOffer() {
@@ -57,6 +59,11 @@ Tween AdvanceBar(Image& bar, int wins) {
 void PopIn(SceneObject& object) {
     tween::Complete(object);  // A bounce returns to the scale it finds, which must not be half-way through another.
     TweenExtension::Bounce(object, 0.1f, Ease::Linear);
+}
+
+void SoundFanfare() {
+    // The prize at the road's end has sounded it already.
+    if (SoundManager::Instance().WinState.SimultaneousPlayCount == 0) SoundManager::Play(&SoundManager::WinState);
 }
 
 void PlaceBadge(SceneObject& badge, float x) {
@@ -116,6 +123,7 @@ void WinState::OpenPanel() {
 
     manager->PauseGame();
     UnlockEarnedHand();
+    if (!handPopUpOpen) tween::Wait(*this, FanfareDelay).OnComplete(this, SoundFanfare);
     ShowEarnings();
     IncreasePercent();
     if (LevelManager::Instance().NewHandUnlocked) {
