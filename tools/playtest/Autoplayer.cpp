@@ -35,7 +35,11 @@ std::optional<Vec2> WayOn(const std::vector<TapTarget>& controls) {
 /// One of autoplay's calls: a goal, and a watch on whether it is getting nearer.
 class Autoplayer {
 public:
-    Autoplayer(Driver& driver, int levels) : _driver(driver), _levelsLeft(levels) {}
+    struct Goal {
+        int wins = 0, losses = 0;
+    };
+
+    Autoplayer(Driver& driver, Goal goal) : _driver(driver), _left(goal) {}
 
     void Play() {
         while (!_done) {
@@ -48,8 +52,15 @@ private:
     void WatchProgress() {
         const int level = DataManager::HasInstance() ? DataManager::Instance().Level : 0;
         if (level != _level) _since = Time::PreciseUnscaledNow();
-        if (_level > 0) _levelsLeft -= level - _level;
+        if (_level > 0) _left.wins -= level - _level;
+        if (_left.losses > 0 && _left.wins < 0)
+            throw StepFailure(fmt::format("level {} has no gap to lose in", _level));
         _level = level;
+        const bool hasLost = CurrentStateName() == GameStateName::GameOver;
+        if (!std::exchange(_hasLost, hasLost) && hasLost && _left.losses > 0) {
+            --_left.losses;
+            _since = Time::PreciseUnscaledNow();
+        }
         if (Time::PreciseUnscaledNow() - _since > PatienceSeconds) throw StepFailure("stuck at " + GameReport());
     }
 
@@ -59,7 +70,7 @@ private:
         if (const auto way = WayOn(controls)) {
             _driver.Tap(*way);
         } else if (state == GameStateName::GameInProgress) {
-            return PilotRun(_driver);
+            return _left.losses > 0 ? PilotIntoGap(_driver) : PilotRun(_driver);
         } else if (state == GameStateName::Loadout) {
             UseMenu(controls);
         }
@@ -74,7 +85,7 @@ private:
             return;
         }
         if (TendBoard(_driver)) return;
-        _done = _levelsLeft <= 0;
+        _done = _left.wins <= 0 && _left.losses <= 0;
         if (_done) return;
 
         const EnergyManager& energy = EnergyManager::Instance();
@@ -83,7 +94,8 @@ private:
     }
 
     Driver& _driver;
-    int _levelsLeft;
+    Goal _left;
+    bool _hasLost = false;
     int _level = 0;
     double _since = Time::PreciseUnscaledNow();
     bool _done = false;
@@ -91,6 +103,12 @@ private:
 
 }  // namespace
 
-void Autoplay(Driver& driver, int levels) { Autoplayer(driver, levels).Play(); }
+void Autoplay(Driver& driver, int levels) {
+    Autoplayer(driver, {.wins = levels}).Play();
+}
+
+void Replay(Driver& driver, int times) {
+    Autoplayer(driver, {.losses = times}).Play();
+}
 
 }  // namespace playtest

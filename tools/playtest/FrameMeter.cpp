@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 
-#include "instruments/Allocations.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/jobs/Job.h"
 #include "engine/render/Graphics.h"
+#include "instruments/Allocations.h"
 
 using namespace engine;
 
@@ -17,8 +17,11 @@ namespace {
 /// Takes the samples out.
 std::string Summary(std::vector<float>& samples, int decimals) {
     std::ranges::sort(samples);
-    const auto at = [&](double share) { return samples.empty() ? 0 : samples[size_t(std::ceil(share * double(samples.size()))) - 1]; };
-    std::string text = fmt::format(R"({{"median":{0:.{3}f},"p99":{1:.{3}f},"max":{2:.{3}f}}})", at(0.5), at(0.99), at(1), decimals);
+    const auto at = [&](double share) {
+        return samples.empty() ? 0 : samples[size_t(std::ceil(share * double(samples.size()))) - 1];
+    };
+    std::string text =
+        fmt::format(R"({{"median":{0:.{3}f},"p99":{1:.{3}f},"max":{2:.{3}f}}})", at(0.5), at(0.99), at(1), decimals);
     samples.clear();
     return text;
 }
@@ -36,21 +39,24 @@ void FrameMeter::Measure(const Function<void()>& runFrame) {
 
     const size_t allocationsBefore = instruments::AllocationCount();
     const double waitedBefore = Job::LockstepWaitMilliseconds();
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     runFrame();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const double computed = watch.ThreadMilliseconds(), elapsed = watch.Milliseconds();
     _allocations.push_back(float(instruments::AllocationCount() - allocationsBefore));
 
     const FrameStats& drawn = Use<Graphics>().Stats();
-    _milliseconds.push_back(float(elapsed.count() - drawn.glMilliseconds - (Job::LockstepWaitMilliseconds() - waitedBefore)));
+    _milliseconds.push_back(float(computed - drawn.glMilliseconds));
+    _wallMilliseconds.push_back(float(elapsed - (Job::LockstepWaitMilliseconds() - waitedBefore)));
     _drawCalls.push_back(float(drawn.drawCalls));
     _triangles.push_back(float(drawn.triangles));
 }
 
 std::string FrameMeter::Report() {
     const size_t frames = _milliseconds.size();
-    return fmt::format(R"({{"frames":{},"frame_ms":{},"draw_calls":{},"triangles":{},"allocations":{},"rss_mb":{:.1f}}})", frames,
-                       Summary(_milliseconds, 3), Summary(_drawCalls, 0), Summary(_triangles, 0), Summary(_allocations, 0), ResidentMegabytes());
+    return fmt::format(
+        R"({{"frames":{},"frame_ms":{},"wall_ms":{},"draw_calls":{},"triangles":{},"allocations":{},"rss_mb":{:.1f}}})",
+        frames, Summary(_milliseconds, 3), Summary(_wallMilliseconds, 3), Summary(_drawCalls, 0),
+        Summary(_triangles, 0), Summary(_allocations, 0), ResidentMegabytes());
 }
 
 }  // namespace playtest

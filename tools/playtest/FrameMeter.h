@@ -17,7 +17,7 @@ public:
     std::string Report();
 
 private:
-    std::vector<float> _milliseconds, _drawCalls, _triangles, _allocations;
+    std::vector<float> _milliseconds, _wallMilliseconds, _drawCalls, _triangles, _allocations;
 };
 
 }  // namespace playtest

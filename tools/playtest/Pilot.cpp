@@ -108,6 +108,11 @@ void SteerTowards(Driver& driver, Player& row, float x) {
     driver.Move(driver.Pointer() + drag, 0);
 }
 
+void Follow(Driver& driver, Player& row, float line) {
+    for (int frame = 0; frame < 6 && GameManager::Instance().IsGameInProgress(); ++frame)
+        SteerTowards(driver, row, line);
+}
+
 /// Where on the screen the most of the boss is left to hit.
 Vec2 ThickOfTheBoss(const Player& row) {
     constexpr int Steps = 24;
@@ -139,9 +144,14 @@ void ShootAtBoss(Driver& driver, const Player& row) {
 void PilotRun(Driver& driver) {
     Player& row = *GameManager::Instance().Player;
     if (row.reachedBoss) return ShootAtBoss(driver, row);
-    const float line = BestLine(row);
-    for (int frame = 0; frame < 6 && GameManager::Instance().IsGameInProgress(); ++frame)
-        SteerTowards(driver, row, line);
+    Follow(driver, row, BestLine(row));
+}
+
+void PilotIntoGap(Driver& driver) {
+    Player& row = *GameManager::Instance().Player;
+    const List<Sighting> seen = LookAhead(row);
+    const Sighting* gap = seen.Find([](const Sighting& thing) { return thing.worth == Deadly; });
+    gap ? Follow(driver, row, gap->bounds.Center().x) : PilotRun(driver);
 }
 
 }  // namespace playtest

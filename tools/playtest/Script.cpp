@@ -43,7 +43,8 @@ public:
     float Number(const char* what, float low, float high) {
         const std::string text = Text(what);
         const std::optional<float> number = ParseFloat(text);
-        if (!number || *number < low || *number > high) throw ScriptError(fmt::format("expected {}, not \"{}\"", what, text));
+        if (!number || *number < low || *number > high)
+            throw ScriptError(fmt::format("expected {}, not \"{}\"", what, text));
         return *number;
     }
 
@@ -72,12 +73,15 @@ bool IsShown(const std::string& text) {
 
 Action Until(Words& words) {
     const std::string kind = words.Text("\"state\" or \"text\"");
-    if (kind != "state" && kind != "text") throw ScriptError(fmt::format("expected \"state\" or \"text\", not \"{}\"", kind));
+    if (kind != "state" && kind != "text")
+        throw ScriptError(fmt::format("expected \"state\" or \"text\", not \"{}\"", kind));
     const std::string wanted = words.Text("what to wait for");
     const float seconds = words.AtEnd() ? DefaultPatienceSeconds : words.Seconds();
     return [=](Driver& driver) {
-        if (driver.WaitUntil([&] { return kind == "state" ? CurrentStateName() == wanted : IsShown(wanted); }, seconds)) return;
-        throw StepFailure(fmt::format("no {} \"{}\" after {} s; the state is \"{}\"", kind, wanted, seconds, CurrentStateName()));
+        if (driver.WaitUntil([&] { return kind == "state" ? CurrentStateName() == wanted : IsShown(wanted); }, seconds))
+            return;
+        throw StepFailure(
+            fmt::format("no {} \"{}\" after {} s; the state is \"{}\"", kind, wanted, seconds, CurrentStateName()));
     };
 }
 
@@ -95,7 +99,8 @@ Action PressKey(Words& words) {
 
 Action Shot(Words& words) {
     return [file = words.Text("a file name")](Driver&) {
-        if (!Use<Graphics>().Screenshot().SavePng(file)) throw StepFailure(fmt::format("cannot write {}; does its folder exist?", file));
+        if (!Use<Graphics>().Screenshot().SavePng(file))
+            throw StepFailure(fmt::format("cannot write {}; does its folder exist?", file));
     };
 }
 
@@ -109,15 +114,26 @@ const std::map<std::string, Action (*)(Words&)> Verbs = {
     {"until", Until},
     {"tap", [](Words& w) -> Action { return [place = w.Place()](Driver& d) { d.Tap(place()); }; }},
     {"press", [](Words& w) -> Action { return [place = w.Place()](Driver& d) { d.Press(place()); }; }},
-    {"move", [](Words& w) -> Action {
+    {"move",
+     [](Words& w) -> Action {
          const auto place = w.Place();
          return [place, seconds = w.Seconds()](Driver& d) { d.Move(place(), seconds); };
      }},
     {"release", [](Words&) -> Action { return &Driver::Release; }},
     {"key", PressKey},
-    {"autoplay", [](Words& w) -> Action { return [levels = int(w.Number("a number of levels", 0, 1e5f))](Driver& d) { Autoplay(d, levels); }; }},
+    {"autoplay",
+     [](Words& w) -> Action {
+         return [levels = int(w.Number("a number of levels", 0, 1e5f))](Driver& d) { Autoplay(d, levels); };
+     }},
+    {"replay",
+     [](Words& w) -> Action {
+         return [times = int(w.Number("a number of times", 0, 1e5f))](Driver& d) { Replay(d, times); };
+     }},
     {"monkey", [](Words& w) -> Action { return [seconds = w.Seconds()](Driver& d) { Monkey(d, seconds); }; }},
-    {"clock", [](Words& w) -> Action { return [seconds = w.Number("a number of seconds", -1e11f, 1e11f)](Driver&) { Clock::Shift(seconds); }; }},
+    {"clock",
+     [](Words& w) -> Action {
+         return [seconds = w.Number("a number of seconds", -1e11f, 1e11f)](Driver&) { Clock::Shift(seconds); };
+     }},
     {"pause", [](Words&) -> Action { return [](Driver& d) { d.runtime.SetPaused(true); }; }},
     {"resume", [](Words&) -> Action { return [](Driver& d) { d.runtime.SetPaused(false); }; }},
     {"shot", Shot},
@@ -131,16 +147,17 @@ std::vector<Step> ReadScript(std::istream& text) {
     std::vector<Step> steps;
     int number = 0;
     for (std::string line; std::getline(text, line);) try {
-        ++number;
-        Words words(line);
-        if (words.AtEnd()) continue;
-        const std::string verb = words.Text("a step");
-        if (!Verbs.contains(verb)) throw ScriptError(fmt::format("there is no step \"{}\"; docs/playtest.md lists them", verb));
-        steps.push_back({number, verb, Verbs.at(verb)(words)});
-        if (!words.AtEnd()) throw ScriptError(fmt::format("\"{}\" is one word too many", words.Text("")));
-    } catch (const ScriptError& error) {
-        throw ScriptError(fmt::format("line {}: {}", number, error.what()));
-    }
+            ++number;
+            Words words(line);
+            if (words.AtEnd()) continue;
+            const std::string verb = words.Text("a step");
+            if (!Verbs.contains(verb))
+                throw ScriptError(fmt::format("there is no step \"{}\"; docs/playtest.md lists them", verb));
+            steps.push_back({number, verb, Verbs.at(verb)(words)});
+            if (!words.AtEnd()) throw ScriptError(fmt::format("\"{}\" is one word too many", words.Text("")));
+        } catch (const ScriptError& error) {
+            throw ScriptError(fmt::format("line {}: {}", number, error.what()));
+        }
     return steps;
 }
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -6,7 +7,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Haptics.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
 
 using namespace engine;
 
@@ -26,7 +30,38 @@ std::filesystem::path DefaultDataFolder() {
     throw StartupError("HOME is not set, so there is nowhere to keep progress; name a folder with --data-dir.");
 }
 
-void RunFrames(Runtime& runtime) {
+/// Tells the log how long the game took to start and how fast it ran: the first things to ask when it feels slow.
+class PaceLog {
+public:
+    void AddFrame(double milliseconds) {
+        if (_isPlayable) {
+            ++_framesOfLength[std::min(size_t(milliseconds), _framesOfLength.size() - 1)];
+            ++_frames;
+        } else if (Scenes::ActiveIndex() != 0) {
+            _isPlayable = true;
+            Log::Info("Playable after {:.0f} ms", _sinceLaunch.Milliseconds());
+        }
+    }
+
+    void Finish() const {
+        if (_frames == 0) return;
+        Log::Info("Of {} frames, half took under {} ms and 99% under {} ms", _frames, LimitOf(0.5), LimitOf(0.99));
+    }
+
+private:
+    size_t LimitOf(double share) const {
+        size_t limit = 0;
+        for (int counted = 0; counted < share * _frames;) counted += _framesOfLength[limit++];
+        return limit;
+    }
+
+    Stopwatch _sinceLaunch;
+    std::array<int, 1000> _framesOfLength{};  ///< By whole milliseconds.
+    int _frames = 0;
+    bool _isPlayable = false;
+};
+
+void RunFrames(Runtime& runtime, PaceLog& pace) {
     auto last = SteadyClock::now();
     while (!App::IsQuitRequested()) {
         Use<Window>().PumpEvents();
@@ -36,7 +71,9 @@ void RunFrames(Runtime& runtime) {
             std::this_thread::sleep_for(PausedPoll);
             continue;
         }
+        const Stopwatch frame;
         runtime.RunFrame(elapsed.count());
+        pace.AddFrame(frame.Milliseconds());
         if (const int rate = App::TargetFrameRate(); rate > 0) {
             std::this_thread::sleep_for(Duration(FrameCapShare / float(rate)) - (SteadyClock::now() - now));
         }
@@ -48,12 +85,14 @@ int Play(launch::Options options) {
     options.runtime.seed = std::random_device()();
     options.runtime.lockstep = false;
 
+    PaceLog pace;
     Runtime runtime(options.runtime);
     Use<Window>().Open("Korvel Run", options.runtime.screenSize);
     Use<Audio>().OpenDevice();
     Haptics::SetMotor(OpenRumbleMotor());
     launch::OpenFirstScene(options);
-    RunFrames(runtime);
+    RunFrames(runtime, pace);
+    pace.Finish();
     runtime.Quit();
     return 0;
 }

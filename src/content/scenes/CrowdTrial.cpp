@@ -6,6 +6,7 @@
 #include "content/templates/RoadItems.h"
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
+#include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/player/Player.h"
 
 using namespace engine;
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int Hands = 6;
 constexpr int FullCrowd = 50;
+constexpr int HottestFever = 3;
 
 /// Holds the row at one strength, whatever its gates give, so that every hero is measured alike.
 class TrialRow : public Component {
@@ -23,6 +25,8 @@ public:
         _hero = (_hero + 1) % UnlockableHeroCount;
         GameManager::Instance().Player->SetWeapons(Hands, SuperHeroType(_hero));
     }
+
+    void StartFever() { FeverModeManager::Instance().EnableFeverMode(HottestFever); }
 
 private:
     void OnFrame() override {
@@ -63,6 +67,8 @@ void BuildCrowdTrial(Scene& scene) {
         kit::Button(s.run->Object(), "Next Hero", {kit::BottomRight, {-96, 48}, {168, 60}},
                     {.text = "Next Hero", .color = palette::Sky})
             .onClick.Wire(row, &TrialRow::NextHero);
+        kit::Button(s.run->Object(), "Fever", {kit::BottomLeft, {96, 48}, {168, 60}}, {.text = "Fever"})
+            .onClick.Wire(row, &TrialRow::StartFever);
     });
 }
 

@@ -47,6 +47,7 @@ bool Audio::OpenDevice() {
 }
 
 void Audio::Run(Stage) {
+    std::erase_if(_rendering, [](const auto& entry) { return entry.second.IsDone(); });
     for (AudioSource* source : _sources) {
         source->Advance(Time::UnscaledDelta());
         Steer(*source);
@@ -60,7 +61,13 @@ void Audio::OnPause(bool paused) {
 void Audio::Start(AudioSource& source, const Mixer::Cue& cue) {
     Steer(source);
     played.Add({cue.clip, source._live.sent.volume * cue.gain});
-    if (_device) _mixer.Start(source._live.owner, cue, source._live.sent);
+    if (!_device) return;
+    RenderOnWorker(cue.clip);
+    _mixer.Start(source._live.owner, cue, source._live.sent);
+}
+
+void Audio::RenderOnWorker(const AudioClipPtr& clip) {
+    if (!clip->IsRendered() && !_rendering.contains(clip)) _rendering[clip] = Job::Start([clip] { clip->Samples(); });
 }
 
 void Audio::Steer(AudioSource& source) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RecentList.h"
 #include "engine/core/System.h"
+#include "engine/jobs/Job.h"
 
 namespace engine {
 
@@ -31,8 +34,10 @@ private:
     void OnPause(bool paused) override;
     void Start(AudioSource& source, const Mixer::Cue& cue);
     void Steer(AudioSource& source);
+    void RenderOnWorker(const AudioClipPtr& clip);
 
     Roster<AudioSource, &AudioSource::_place> _sources;
+    std::map<AudioClipPtr, Job> _rendering;
     Mixer _mixer;
     Mixer::Owner _lastOwner = 0;
     uint32_t _device = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -22,14 +23,17 @@ public:
     const std::string& Name() const { return _name; }
     /// In seconds, at pitch 1.
     float Length() const { return _seconds; }
-    /// May be called from any thread.
+    /// May be called from any thread. The first call takes a while: for music, a good many frames.
     std::span<const float> Samples() const;
+    /// Whether `Samples` would answer at once.
+    bool IsRendered() const { return _isRendered.load(std::memory_order_acquire); }
 
 private:
     std::string _name;
     float _seconds;
     Renderer _render;
-    mutable std::once_flag _rendered;
+    mutable std::once_flag _rendering;
+    mutable std::atomic<bool> _isRendered = false;
     mutable std::vector<float> _samples;
 };
 

@@ -13,10 +13,9 @@ constexpr float ReleasePerSample = 1 - 1 / (0.15f * AudioClip::SampleRate);
 }  // namespace
 
 void Mixer::Start(Owner owner, Cue cue, const Controls& controls) {
-    const std::span<const float> samples = cue.clip->Samples();
     const float level = controls.volume * cue.gain;
     const std::lock_guard lock(_mutex);
-    if (Voice* voice = TakeVoice()) *voice = {owner, std::move(cue), controls, samples, 0, level};
+    if (Voice* voice = TakeVoice()) *voice = {owner, std::move(cue), controls, true, 0, level};
 }
 
 void Mixer::Steer(Owner owner, const Controls& controls) {
@@ -35,15 +34,17 @@ void Mixer::Mix(std::span<float> out) {
     std::ranges::fill(out, 0.0f);
     const std::lock_guard lock(_mutex);
     for (Voice& voice : _voices)
-        if (!voice.samples.empty()) Add(voice, out);
+        if (voice.busy && voice.cue.clip->IsRendered()) Add(voice, out);
     Limit(out);
 }
 
 Mixer::Voice* Mixer::TakeVoice() {
-    const auto samplesLeft = [](const Voice& voice) { return double(voice.samples.size()) - voice.cursor; };
+    const auto samplesLeft = [](const Voice& voice) {
+        return voice.cue.clip->Length() * AudioClip::SampleRate - voice.cursor;
+    };
     Voice* victim = nullptr;
     for (Voice& voice : _voices) {
-        if (voice.samples.empty()) return &voice;
+        if (!voice.busy) return &voice;
         if (voice.cue.isOneShot && (!victim || samplesLeft(voice) < samplesLeft(*victim))) victim = &voice;
     }
     return victim;
@@ -53,22 +54,27 @@ void Mixer::Add(Voice& voice, std::span<float> out) {
     const bool halting = voice.stopping || voice.controls.paused;
     const bool loops = voice.controls.loop && !voice.cue.isOneShot;
     const float target = halting ? 0 : voice.controls.volume * voice.cue.gain;
-    const size_t count = voice.samples.size();
+    const std::span<const float> samples = voice.cue.clip->Samples();
+    const size_t count = samples.size();
+    if (count == 0) {
+        voice.busy = false;
+        return;
+    }
 
     for (float& sum : out) {
         if (halting && voice.level == 0) {
-            if (voice.stopping) voice.samples = {};
+            if (voice.stopping) voice.busy = false;
             return;
         }
         const size_t index = size_t(voice.cursor);
-        const float next = index + 1 < count ? voice.samples[index + 1] : loops ? voice.samples[0] : 0;
+        const float next = index + 1 < count ? samples[index + 1] : loops ? samples[0] : 0;
         voice.level = MoveTowards(voice.level, target, GlidePerSample);
-        sum += voice.level * LerpUnclamped(voice.samples[index], next, float(voice.cursor - double(index)));
+        sum += voice.level * LerpUnclamped(samples[index], next, float(voice.cursor - double(index)));
 
         voice.cursor += std::max(0.0f, voice.controls.pitch);
         if (voice.cursor < double(count)) continue;
         if (!loops) {
-            voice.samples = {};
+            voice.busy = false;
             return;
         }
         voice.cursor = std::fmod(voice.cursor, double(count));

@@ -34,7 +34,8 @@ public:
         bool isOneShot = false;
     };
 
-    /// When every voice is busy, the one-shot nearest its end gives way.
+    /// When every voice is busy, the one-shot nearest its end gives way. A clip that has no samples yet starts as
+    /// soon as someone else has rendered them.
     void Start(Owner owner, Cue cue, const Controls& controls);
     void Steer(Owner owner, const Controls& controls);
     /// Voices fade over a few milliseconds, so that they do not click.
@@ -48,7 +49,7 @@ private:
         Owner owner = 0;
         Cue cue;  ///< Let go only by the main thread: the device's thread never frees memory.
         Controls controls;
-        std::span<const float> samples;  ///< Empty while the voice is free.
+        bool busy = false;
         double cursor = 0;
         float level = 0;  ///< The gain being heard, which glides to the gain asked for.
         bool stopping = false;

@@ -13,6 +13,8 @@ namespace {
 /// Past this many triangles in the shadow map, the further small things cast a blob instead of their shape.
 constexpr int ShadowTriangleBudget = 14000;
 constexpr int LeanShadowBudget = 5000;  ///< The same, in a picture that is over its budget.
+/// The same goes past this many draws, which things with meshes of their own, such as cut halves, soon reach.
+constexpr size_t ShadowDrawBudget = 32;
 constexpr int LeanParticleBudget = 7000, LeastParticleBudget = 500;
 constexpr float LargestBlob = 4;  ///< Metres.
 /// Effects are sorted exactly against this many of the nearest panes and texts; those beyond share their draws.
@@ -313,13 +315,20 @@ int DrawList::SimplifyMeshes(int excess) {
 
 void DrawList::ChooseShadows(int budget) {
     std::ranges::sort(_casters, {}, [](const Caster& caster) { return std::pair(caster.depth, caster.firstItem); });
+    const auto isNew = [this](const Item& item) { return std::ranges::find(_keys, item.key) == _keys.end(); };
+    _keys.clear();
     int spent = 0;
     for (const Caster& caster : _casters) {
         const std::span items = std::span(_casterItems).subspan(caster.firstItem, caster.itemCount);
         const bool blobWillDo = caster.triangles > BlobMesh()->TriangleCount() &&
                                 glm::all(glm::lessThan(caster.bounds.Size(), Vec3(LargestBlob)));
         spent += caster.triangles;
-        if (spent <= budget || !blobWillDo) {
+        const bool affordable =
+            spent <= budget && (_keys.size() < ShadowDrawBudget || std::ranges::none_of(items, isNew));
+        if (affordable || !blobWillDo) {
+            for (const Item& item : items) {
+                if (isNew(item)) _keys.push_back(item.key);
+            }
             _shadows.insert(_shadows.end(), items.begin(), items.end());
             continue;
         }
@@ -361,7 +370,7 @@ void DrawList::SortSeeThrough() {
 
     int bands = 0;
     const Item* nearer = nullptr;
-    _bandKeys.clear();
+    _keys.clear();
     for (Item& item : _seeThrough | std::views::reverse) {
         const bool sameOrder = nearer && nearer->sortingOrder == item.sortingOrder;
         if (!sameOrder) bands = 0;
@@ -371,9 +380,9 @@ void DrawList::SortSeeThrough() {
             } else if (++bands >= EffectBands) {
                 item.depth = Infinity;
             }
-            auto known = std::ranges::find(_bandKeys, item.key);
-            if (known == _bandKeys.end()) known = _bandKeys.insert(known, item.key);
-            item.rank = uint32_t(_seeThrough.size() + (known - _bandKeys.begin()));
+            auto known = std::ranges::find(_keys, item.key);
+            if (known == _keys.end()) known = _keys.insert(known, item.key);
+            item.rank = uint32_t(_seeThrough.size() + (known - _keys.begin()));
         }
         nearer = &item;
     }

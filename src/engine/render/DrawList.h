@@ -190,7 +190,7 @@ private:
     std::vector<uint32_t> _looseIndexes;
     std::vector<RibbonPoint> _ribbon;
     std::vector<PaintedItem> _painted;
-    std::vector<Key> _bandKeys;
+    std::vector<Key> _keys;  ///< The different ones met so far, in whichever pass is under way.
 };
 
 }  // namespace engine

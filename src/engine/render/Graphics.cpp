@@ -1,8 +1,8 @@
 #include "engine/render/Graphics.h"
 
-#include <chrono>
-
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -55,20 +55,22 @@ void Graphics::Run(Stage) {
     Plan();
     if (mode == DrawMode::PlanOnly) return;
 
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     Draw();
     if (window.IsOpen()) _drawer->CopyToWindow(window.CurrentPicture().corner);
     window.Present();
-    _stats.glMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (window.IsOpen()) WatchPace();
+    _stats.glMilliseconds = watch.ThreadMilliseconds();
+    if (window.IsOpen()) WatchPace(watch.Milliseconds());
 }
 
-void Graphics::WatchPace() {
+void Graphics::WatchPace(double drawingMilliseconds) {
     // Longer than any display makes a frame wait, and for longer than loading or compiling shaders lasts.
     constexpr double SlowMilliseconds = 24;
     constexpr int Patience = 20;
-    _slowFrames = std::max(0, _slowFrames + (_stats.glMilliseconds > SlowMilliseconds ? 1 : -1));
-    if (_slowFrames >= Patience) quickEdges = true;
+    _slowFrames = std::max(0, _slowFrames + (drawingMilliseconds > SlowMilliseconds ? 1 : -1));
+    if (_slowFrames < Patience || quickEdges) return;
+    quickEdges = true;
+    Log::Info("Drawing is slow here, so edges are now smoothed with a filter");
 }
 
 Texture Graphics::Screenshot() {
@@ -119,6 +121,8 @@ void Graphics::Draw() {
     if (!_drawer) {
         Use<Window>().RequireContext();
         _drawer = std::make_unique<FrameDrawer>();
+        // It would soon find itself too slow, and changing over then means compiling every shader again.
+        if (Use<Window>().IsOpen() && gl::IsSoftwareDriver()) quickEdges = true;
     }
     _drawer->Draw(std::span(_lists).first(_drawOrder.size()), _painters, glm::max(Int2(Screen::Size()), 1), quickEdges);
 }

@@ -31,7 +31,7 @@ enum class DrawMode {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
-    double glMilliseconds = 0;  ///< With the wait for the display.
+    double glMilliseconds = 0;  ///< Of the main thread's own processor time.
 };
 
 /// Turns the enabled cameras and renderers into a picture. GL is not started until something is really drawn.
@@ -74,7 +74,7 @@ private:
     void Run(Stage stage) override;
     void Plan();
     void Draw();
-    void WatchPace();
+    void WatchPace(double drawingMilliseconds);
     Staging StagingOf(const Camera& camera) const;
 
     std::vector<Renderer*> _renderers;

@@ -55,7 +55,7 @@ void ParticleSystem::ForSystems(bool withChildren, void (*action)(ParticleSystem
     Object().ForTree(
         [&](SceneObject& object) {
             for (int i = 0; i < object.ComponentCount(); ++i) {
-                if (auto* system = dynamic_cast<ParticleSystem*>(&object.ComponentAt(i))) action(*system);
+                if (auto* system = object.ComponentAt(i).As<ParticleSystem>()) action(*system);
             }
         },
         Inactive::Skip);

@@ -40,13 +40,14 @@ Color Texture::Pixel(Int2 at) const {
 }
 
 void Texture::SetPixel(Int2 at, Color color) {
-    uint8_t* bytes = EditBytes().data() + Offset(at);
+    uint8_t* bytes = _bytes.data() + Offset(at);
+    _changes = {_changes.IsEmpty() ? at : glm::min(_changes.min, at), glm::max(_changes.end, at + 1)};
     const uint32_t packed = color.Pack();
     for (int channel = 4 - BytesPerPixel(); channel < 4; ++channel) *bytes++ = uint8_t(packed >> 8 * channel);
 }
 
 std::span<uint8_t> Texture::EditBytes() {
-    ++_revision;
+    _changes = {{0, 0}, _size};
     return _bytes;
 }
 

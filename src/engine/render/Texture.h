@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,8 +20,15 @@ struct TextureOptions {
     bool alphaOnly = false;  ///< One byte to a pixel instead of four.
 };
 
+/// The pixels from `min` up to, but not including, `end`.
+struct PixelBox {
+    Int2 min, end;
+
+    bool IsEmpty() const { return min == end; }
+};
+
 /// A picture in plain memory, which any thread may build. Pixel (0, 0) and uv (0, 0) are at the bottom left.
-/// It reaches the GPU when it is first drawn, and again after each change.
+/// It reaches the GPU when it is first drawn, and after that only what changes does.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// A clear picture.
@@ -37,14 +45,14 @@ public:
     const TextureOptions& Options() const { return _options; }
     bool IsTarget() const { return _isTarget; }
     const Portrait* ShownPortrait() const { return _portrait.get(); }
-    /// Counts the changes.
-    uint32_t Revision() const { return _revision; }
+    /// For the GPU's copy: the pixels that have changed since it last asked.
+    PixelBox TakeChanges() const { return std::exchange(_changes, {}); }
 
     Color Pixel(Int2 at) const;
     void SetPixel(Int2 at, Color color);
     /// Rows from the bottom up, as red, green, blue and straight alpha (or alpha alone).
     std::span<const uint8_t> Bytes() const { return _bytes; }
-    /// Counts as a change.
+    /// Counts as a change of every pixel.
     std::span<uint8_t> EditBytes();
 
     /// False when the file cannot be written.
@@ -58,7 +66,7 @@ private:
     TextureOptions _options;
     std::vector<uint8_t> _bytes;
     std::shared_ptr<const Portrait> _portrait;
-    uint32_t _revision = 0;
+    mutable PixelBox _changes;
     bool _isTarget = false;
 };
 

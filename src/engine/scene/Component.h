@@ -32,6 +32,10 @@ public:
         return _object->GetInParent<T>();
     }
 
+    /// This as a T, or null. Much quicker than `dynamic_cast`, since each subclass is asked only once.
+    template <class T>
+    T* As();
+
     bool IsEnabled() const { return _enabled; }
     bool IsActiveAndEnabled() const { return _enabled && _object->IsActive(); }
     /// The enable or disable step runs inside this call.
@@ -106,22 +110,22 @@ private:
     struct Type {
         Component* (*copy)(const Component&);
         bool steps[StepCount];
+        size_t index = _typeCount++;
     };
+    static inline size_t _typeCount = 0;  ///< Every `Type` is made before the program starts.
 
+    // The formatter takes these requires-expressions for blocks.
+    // clang-format off
     template <class T>
     struct TypeOf {
         using Inherited = void (Component::*)();
         static Component* Copy(const Component& source) { return new T(static_cast<const T&>(source)); }
         // An override either has another type than the hook it replaces or cannot be named from here.
-        static constexpr Type Value{Copy, {!requires(Inherited hook){hook = &T::OnPhysicsStep;
-    }, !requires(Inherited hook) {
-        hook = &T::OnFrame;
-    }
-    , !requires(Inherited hook) { hook = &T::OnLateFrame; }
-}
-};  // namespace engine
-}
-;
+        static inline const Type Value{Copy, {!requires(Inherited hook) { hook = &T::OnPhysicsStep; },
+                                              !requires(Inherited hook) { hook = &T::OnFrame; },
+                                              !requires(Inherited hook) { hook = &T::OnLateFrame; }}};
+    };
+// clang-format on
 
 template <class T, class Result>
 Callback<> CallOf(Result (T::*method)()) {
@@ -153,6 +157,20 @@ bool _removed = false;
 }
 ;
 
+template <class T>
+T* Component::As() {
+    enum Answer : uint8_t { Unasked, No, Yes };
+    static std::vector<Answer> answers(_typeCount);
+    Answer& answer = answers[_type->index];
+    if (answer == Unasked) answer = dynamic_cast<T*>(this) ? Yes : No;
+    if (answer == No) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(this);
+    } else {
+        return dynamic_cast<T*>(this);
+    }
+}
+
 template <class T, class... Args>
 T& SceneObject::Add(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
@@ -164,7 +182,7 @@ T& SceneObject::Add(Args&&... args) {
 template <class T>
 Ref<T> SceneObject::Get() const {
     for (const auto& component : _components) {
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+        if (T* found = component->template As<T>()) return found;
     }
     return {};
 }
@@ -195,7 +213,7 @@ template <class T>
 List<Ref<T>> SceneObject::GetAll() const {
     List<Ref<T>> all;
     for (const auto& component : _components) {
-        if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+        if (T* found = component->template As<T>()) all.push_back(found);
     }
     return all;
 }

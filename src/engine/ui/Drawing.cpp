@@ -1,5 +1,6 @@
 #include "engine/ui/Drawing.h"
 
+#include "engine/jobs/Job.h"
 #include "engine/ui/paint/Atlas.h"
 #include "engine/ui/text/Font.h"
 
@@ -52,8 +53,8 @@ Drawing& Drawing::Fill(const Figure& figure, const Brush& brush) {
     const Vec2 half = Vec2(_size) / 2.0f;
     const Int2 first = glm::max(Int2((reach.min + brush.offset - softness) * _density + half), 0);
     const Int2 last = glm::min(Int2((reach.max + brush.offset + softness) * _density + half), _size - 1);
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
+    ParallelFor(last.y - first.y + 1, [&](int row) {
+        for (int x = first.x, y = first.y + row; x <= last.x; ++x) {
             const Vec2 fromCenter = Vec2(x, y) + 0.5f - half, point = fromCenter / _density - brush.offset;
             const float coverage = SmoothStep(0.5f - (figure.DistanceTo(point) - brush.grow) / softness);
             if (coverage == 0) continue;
@@ -66,7 +67,7 @@ Drawing& Drawing::Fill(const Figure& figure, const Brush& brush) {
             pixel *= 1 - alpha;
             if (!brush.erase) pixel += Vec4(color.r, color.g, color.b, 1) * alpha;
         }
-    }
+    });
     return *this;
 }
 

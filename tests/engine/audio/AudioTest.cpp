@@ -8,8 +8,14 @@ using testing::ElementsAre;
 
 namespace {
 
-AudioClipPtr Steady(float level, float seconds) {
+AudioClipPtr Unrendered(float level, float seconds) {
     return std::make_shared<AudioClip>("Steady", seconds, [=](std::span<float> out) { std::ranges::fill(out, level); });
+}
+
+AudioClipPtr Steady(float level, float seconds) {
+    const AudioClipPtr clip = Unrendered(level, seconds);
+    clip->Samples();
+    return clip;
 }
 
 std::vector<float> Mix(Mixer& mixer, float seconds) {
@@ -31,6 +37,15 @@ TEST(MixerTest, QuietSoundsAddUpAndLoudOnesNeverClip) {
     for (int i = 0; i < 2 * Mixer::MaxVoices; ++i) mixer.Start(1, {Steady(1, 0.1f), 1, true}, {});
     EXPECT_THAT(std::ranges::max(Mix(mixer, 0.1f)), testing::AllOf(testing::Gt(0.9f), testing::Lt(1.0f)));
     EXPECT_FLOAT_EQ(Mix(mixer, 0.7f).back(), 0.1f) << "the music outlasts the flood, and comes back to its level";
+}
+
+TEST(MixerTest, AVoiceWaitsForItsSamplesAndThenPlaysThemAll) {
+    Mixer mixer;
+    const AudioClipPtr clip = Unrendered(0.5f, 0.2f);
+    mixer.Start(1, {clip}, {});
+    EXPECT_EQ(std::ranges::max(Mix(mixer, 1)), 0) << "neither the game's thread nor the device's may render it";
+    clip->Samples();
+    EXPECT_EQ(Mix(mixer, 0.19f).back(), 0.5f);
 }
 
 TEST(MixerTest, VoicesFollowTheirSource) {

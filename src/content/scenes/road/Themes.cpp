@@ -2,6 +2,7 @@
 
 #include "content/Measures.h"
 #include "content/kit/Model.h"
+#include "engine/jobs/Job.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -38,10 +39,11 @@ public:
 private:
     // Modelled on first showing: most sittings see only one or two of the themes.
     void OnCreate() override {
-        for (int i = 0; i < StretchCount; ++i) {
-            const kit::Shape stretch = theme.scenery->stretch(theme.colors, i);
+        std::array<MeshPtr, StretchCount> meshes;
+        ParallelFor(StretchCount, [&](int i) { meshes[i] = kit::Bake(theme.scenery->stretch(theme.colors, i)); });
+        for (const MeshPtr& mesh : meshes) {
             _stretches.push_back(
-                kit::Mesh(Object(), stretch, {.name = "Stretch", .material = kit::Matte(), .castShadows = false})
+                kit::Mesh(Object(), mesh, {.name = "Stretch", .material = kit::Matte(), .castShadows = false})
                     .Object());
         }
         const MaterialPtr beyondTheFog = Share(Material{.shading = Shading::Unlit, .fog = false});

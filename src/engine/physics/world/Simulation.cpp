@@ -57,6 +57,13 @@ bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBro
     return (a->m_collisionFilterGroup & b->m_collisionFilterMask) && !(isFixed(a) && isFixed(b));
 }
 
+/// Clearing the default ones, of several megabytes, would stall the frame in which something first falls.
+btDefaultCollisionConstructionInfo Simulation::SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return pools;
+}
+
 Simulation::Simulation(const Settings& settings) : _settings(settings) {
     gDeactivationTime = SecondsBeforeSleep;
     gCalculateCombinedRestitutionCallback = Bouncier;

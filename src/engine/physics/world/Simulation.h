@@ -61,6 +61,8 @@ private:
         Impact impact;
     };
 
+    static btDefaultCollisionConstructionInfo SmallPools();
+
     void UpdateFixed(std::span<const Presence> presences, std::span<const Pair> near);
     void StopDrivenBodies(std::span<const Presence> presences, std::span<const Pair> near, Contacts& contacts);
     void StopFastBodies(std::span<const Presence> presences, std::span<const Pair> near);
@@ -80,7 +82,7 @@ private:
 
     btRigidBody _ground{0, nullptr, nullptr};  ///< Holds the ends of joints that no dynamic body does.
     PairFilter _filter;
-    btDefaultCollisionConfiguration _configuration;
+    btDefaultCollisionConfiguration _configuration{SmallPools()};
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadPhase;
     btSequentialImpulseConstraintSolver _solver;

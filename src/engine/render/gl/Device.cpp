@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <bit>
 #include <fstream>
 
 #include "engine/core/App.h"
@@ -65,25 +66,39 @@ void SetSampling(const TextureOptions& options) {
 }
 
 /// Filtering premultiplied pixels keeps the colour of clear ones from bleeding into an edge.
-std::vector<uint8_t> Premultiplied(const Texture& texture) {
-    std::vector<uint8_t> bytes(texture.Bytes().begin(), texture.Bytes().end());
-    bytes.resize(size_t(texture.Size().x) * texture.Size().y * 4);  // A target starts out clear.
+void Premultiply(std::span<uint8_t> bytes) {
     for (size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+        if (bytes[pixel + 3] == 255) continue;
         for (size_t i = pixel; i < pixel + 3; ++i) bytes[i] = uint8_t((bytes[i] * bytes[pixel + 3] + 127) / 255);
     }
-    return bytes;
 }
 
-void Send(const Texture& texture) {
+void Allocate(const Texture& texture) {
     const Int2 size = texture.Size();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (texture.Options().alphaOnly) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, texture.Bytes().data());
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     Premultiplied(texture).data());
-    }
+    const int levels = texture.Options().mipmaps ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, texture.Options().alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
     SetSampling(texture.Options());
+}
+
+/// A few rows at a time, so that a large texture needs no second copy of itself.
+void Send(const Texture& texture, PixelBox box) {
+    constexpr int BandRows = 32;
+    const bool alphaOnly = texture.Options().alphaOnly;
+    const int width = box.end.x - box.min.x;
+    const size_t pixelBytes = alphaOnly ? 1 : 4, rowBytes = width * pixelBytes;
+    std::vector<uint8_t> band(rowBytes * BandRows);  // A target has no bytes of its own, and starts out clear.
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int y = box.min.y; y < box.end.y; y += BandRows) {
+        const int rows = std::min(BandRows, box.end.y - y);
+        for (int row = 0; row < rows && !texture.IsTarget(); ++row) {
+            const size_t first = size_t(y + row) * texture.Size().x + box.min.x;
+            std::copy_n(&texture.Bytes()[first * pixelBytes], rowBytes, &band[row * rowBytes]);
+        }
+        if (!alphaOnly) Premultiply(band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, box.min.x, y, width, rows, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
     if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -197,6 +212,11 @@ Device::Device() : _white(Texture::Paint({1, 1}, [](Vec2) { return Color{}; }, {
 
 Device::~Device() = default;
 
+bool IsSoftwareDriver() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 void Device::Apply(State state) {
     Enable(GL_BLEND, state.blend);
     Enable(GL_DEPTH_TEST, state.depth != Depth::Ignore);
@@ -228,8 +248,9 @@ Device::TextureCopy& Device::BindCopy(const Texture& texture) {
     const bool isNew = copy.source.expired();
     if (isNew) copy = {.source = texture.weak_from_this(), .blankPortrait = texture.ShownPortrait() != nullptr};
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (isNew || copy.revision != texture.Revision()) Send(texture);
-    copy.revision = texture.Revision();
+    const PixelBox changes = texture.TakeChanges();
+    if (isNew) Allocate(texture);
+    if (isNew || !changes.IsEmpty()) Send(texture, isNew ? PixelBox{{0, 0}, texture.Size()} : changes);
     return copy;
 }
 

@@ -88,6 +88,9 @@ struct State {
     Faces faces = Faces::Both;
 };
 
+/// Whether the current context draws with the processor, for want of a GPU.
+bool IsSoftwareDriver();
+
 /// The living GL context, and everything that must go before it does.
 class Device {
 public:
@@ -122,7 +125,6 @@ private:
     struct TextureCopy {
         std::weak_ptr<const Texture> source;
         Object name{Object::Kind::Texture};
-        uint32_t revision = 0;
         bool blankPortrait = false;
     };
 

@@ -50,7 +50,8 @@ FrameDrawer::Canvas::Canvas(gl::Device& device, Int2 size, bool multisampled) {
     }
 }
 
-void FrameDrawer::Draw(std::span<const DrawList> lists, std::span<Painter* const> painters, Int2 screenSize, bool quickEdges) {
+void FrameDrawer::Draw(std::span<const DrawList> lists, std::span<Painter* const> painters, Int2 screenSize,
+                       bool quickEdges) {
     if (!_picture || _picture->Size() != screenSize || _quickEdges != quickEdges) {
         _picture = Texture::Target(screenSize);
         _quickEdges = quickEdges;
@@ -84,8 +85,9 @@ void FrameDrawer::DrawInto(const Texture& target, std::span<const DrawList> list
         BindTarget(target);
         return ClearTo(Surround);
     }
-    const bool isScreen = &target == _picture.get(), multisampled = !(isScreen && _quickEdges);
-    const Canvas& canvas = _canvases.try_emplace({size.x, size.y, multisampled}, _device, size, multisampled).first->second;
+    const bool isScreen = &target == _picture.get(), multisampled = !_quickEdges;
+    const Canvas& canvas =
+        _canvases.try_emplace({size.x, size.y, multisampled}, _device, size, multisampled).first->second;
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
     ClearTo(isScreen ? Surround : Color{0, 0, 0, 0});
     for (const DrawList& list : lists) _world.Draw(list, canvas.framebuffer);

@@ -31,7 +31,7 @@ struct Parts {
 
     template <class T>
     static bool Take(Component* component, T*& slot) {
-        T* found = dynamic_cast<T*>(component);
+        T* found = component->As<T>();
         if (found) slot = found;
         return found;
     }

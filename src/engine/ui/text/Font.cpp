@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include "engine/core/Fault.h"
+#include "engine/jobs/Job.h"
 #include "engine/ui/paint/Atlas.h"
 #include "engine/ui/paint/DistanceField.h"
 
@@ -65,33 +66,62 @@ float Sample(const FT_Bitmap& bitmap, Int2 at, int channel = 0) {
     return float(bitmap.buffer[(int(bitmap.rows) - 1 - at.y) * bitmap.pitch + at.x * channels + channel]) / 255;
 }
 
-std::vector<float> FieldAround(const FT_Bitmap& bitmap, int channel, Int2 size, Int2 padding) {
+std::vector<float> CoverageOf(const FT_Bitmap& bitmap, int channel, Int2 size, Int2 padding) {
     std::vector<float> coverage;
+    coverage.reserve(size_t(size.x) * size.y);
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) coverage.push_back(Sample(bitmap, Int2(x, y) - padding, channel));
-    return DistanceField(coverage, size);
+    return coverage;
 }
 
-GlyphPicture RenderLetter(FT_Face face, uint32_t index) {
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.width == 0)
-        return {};
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
+/// A letter on its way into the atlas. The slow step, `Measure`, may be taken on any thread.
+class LetterField {
+public:
+    LetterField(FT_Face face, uint32_t index) {
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.width == 0)
+            return;
+        _bitmap = face->glyph->bitmap;
+        _bytes.assign(_bitmap.buffer, _bitmap.buffer + size_t(_bitmap.rows) * _bitmap.pitch);
+        _size = (Int2(_bitmap.width, _bitmap.rows) + 2 * Padding + Oversampling - 1) / Oversampling;
+        _corner = Int2(face->glyph->bitmap_left, face->glyph->bitmap_top - int(_bitmap.rows)) - Padding;
+    }
 
-    constexpr float Em = FieldPixelsPerEm * Oversampling, Reach = Font::FieldReach * Em;
-    const Int2 padding(CeilToInt(Reach));
-    const Int2 size = (Int2(bitmap.width, bitmap.rows) + 2 * padding + Oversampling - 1) / Oversampling;
-    const std::vector<float> field = FieldAround(bitmap, 0, size * Oversampling, padding);
-
-    std::vector<Color> pixels(size_t(size.x) * size.y, Color{.a = 0.5f});
-    for (int y = 0; y < size.y * Oversampling; ++y) {
-        for (int x = 0; x < size.x * Oversampling; ++x) {
-            const float distance = Clamp(field[y * size.x * Oversampling + x], -Reach, Reach);
-            pixels[y / Oversampling * size.x + x / Oversampling].a -=
-                distance / (2 * Reach * Oversampling * Oversampling);
+    void Measure() {
+        if (_bytes.empty()) return;
+        _bitmap.buffer = _bytes.data();
+        const Int2 large = _size * Oversampling;
+        const std::vector<float> field = DistanceField(CoverageOf(_bitmap, 0, large, Int2(Padding)), large);
+        _pixels.assign(size_t(_size.x) * _size.y, Color{.a = 0.5f});
+        for (int y = 0; y < large.y; ++y) {
+            for (int x = 0; x < large.x; ++x) {
+                const float distance = Clamp(field[y * large.x + x], -Reach, Reach);
+                _pixels[y / Oversampling * _size.x + x / Oversampling].a -=
+                    distance / (2 * Reach * Oversampling * Oversampling);
+            }
         }
     }
-    const Vec2 corner = Int2(face->glyph->bitmap_left, face->glyph->bitmap_top - int(bitmap.rows)) - padding;
-    return {AddToAtlas(size, pixels), {corner / Em, (corner + Vec2(size * Oversampling)) / Em}};
+
+    GlyphPicture Finish() const {
+        if (_pixels.empty()) return {};
+        return {AddToAtlas(_size, _pixels), {_corner / Em, (_corner + Vec2(_size * Oversampling)) / Em}};
+    }
+
+private:
+    static constexpr float Em = FieldPixelsPerEm * Oversampling, Reach = Font::FieldReach * Em;
+    static constexpr int Padding = int(Reach) + 1;
+
+    FT_Bitmap _bitmap{};
+    std::vector<uint8_t> _bytes;  ///< FreeType reuses its own for the next glyph.
+    Int2 _size;
+    Vec2 _corner;
+    std::vector<Color> _pixels;
+};
+
+void RenderLetters(Face& face, std::span<const uint32_t> indexes) {
+    std::vector<LetterField> letters;
+    for (const uint32_t index : indexes) letters.emplace_back(face.renderer, index);
+    ParallelFor(int(letters.size()), [&](int i) { letters[i].Measure(); });
+    for (size_t i = 0; i < letters.size(); ++i) face.pictures[indexes[i]] = letters[i].Finish();
 }
 
 Sprite RenderEmoji(FT_Face face, uint32_t index) {
@@ -100,7 +130,7 @@ Sprite RenderEmoji(FT_Face face, uint32_t index) {
     const FT_Bitmap& bitmap = face->glyph->bitmap;
 
     const Int2 size(EmojiPixels), padding = (size - Int2(bitmap.width, bitmap.rows)) / 2;
-    const std::vector<float> field = FieldAround(bitmap, 3, size, padding);
+    const std::vector<float> field = DistanceField(CoverageOf(bitmap, 3, size, padding), size);
     std::vector<Color> pixels;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
@@ -193,16 +223,15 @@ std::span<const ShapedGlyph> Font::Shape(std::string_view text) {
 
 const GlyphPicture& Font::Letter(uint32_t index) {
     Face& face = _faces->letters;
-    const auto rendered = [&](uint32_t glyph) -> const GlyphPicture& {
-        const auto [entry, isNew] = face.pictures.try_emplace(glyph);
-        if (isNew) entry->second = RenderLetter(face.renderer, glyph);
-        return entry->second;
-    };
-    // Each addition sends the atlas to the GPU again, so the everyday characters go in together and not in mid-run.
+    // A letter takes a millisecond or two, so the everyday ones are made together and not in mid-run.
     if (face.pictures.empty()) {
-        for (char character = '!'; character <= '~'; ++character) rendered(FT_Get_Char_Index(face.renderer, character));
+        std::vector<uint32_t> everyday;
+        for (char character = '!'; character <= '~'; ++character)
+            everyday.push_back(FT_Get_Char_Index(face.renderer, character));
+        RenderLetters(face, everyday);
     }
-    return rendered(index);
+    if (!face.pictures.contains(index)) RenderLetters(face, {&index, 1});
+    return face.pictures[index];
 }
 
 const GlyphPicture& Font::Emoji(uint32_t index) {

@@ -27,6 +27,7 @@ using TweenExtension::SaveData;
 
 namespace {
 
+constexpr int TrunkBones = 2;  ///< The hips and the head, which are all that a body in one piece lands on.
 constexpr float CityHealth = 25;
 constexpr int BagPoseLayer = 1;
 constexpr int BagPuffShape = 1;
@@ -177,7 +178,11 @@ void Human::SetRagdoll(bool isActive) {
 
     // In a hail of bodies nobody sees one that tumbles in a single piece, which costs a fraction as much.
     const bool isLimber = !isActive || JoinLimberRagdolls(*this);
-    for (const Ref<RigidBody>& bone : rigidbodies) bone->SetEnabled(isLimber || bone == HipsRidigbody);
+    for (int i = 0; i < rigidbodies.Count(); ++i) {
+        RigidBody& bone = *rigidbodies[i];
+        bone.SetEnabled(isLimber || &bone == HipsRidigbody.Pointer());
+        SetEnabledIfAny(bone.Get<Collider>(), isLimber || i < TrunkBones);
+    }
 }
 
 void Human::SetAutoMover(bool active) {

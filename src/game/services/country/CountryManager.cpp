@@ -7,9 +7,8 @@
 
 using namespace engine;
 
-void CountryItemUI::Init(Sprite flag, std::string name, std::string code, CountryManager& manager, bool selected) {
+void CountryItemUI::Init(std::string name, std::string code, CountryManager& manager, bool selected) {
     Object().SetName(code);
-    _countryImage->sprite = std::move(flag);
     _countryName->text = std::move(name);
     _countryCode = std::move(code);
     _button->onClick.Join(manager, &CountryManager::SelectCountry, _countryCode);
@@ -20,21 +19,43 @@ void CountryItemUI::SetSelected(bool status) {
     _background->color = status ? Color{0, 0, 1, 1} : Color{1, 1, 1, 1};
 }
 
+void CountryItemUI::ShowFlag() {
+    _countryImage->sprite = CountryApi::CountryAtlas().GetSprite(_countryCode);
+}
+
 Sequence CountryManager::ShowChoice() {
     if (_countryItemUiList.empty()) AddRows();
     // Asked at every opening, since the lookup may have answered meanwhile.
     Highlight(FindRow(CountryApi::GetCountryCode().value_or(std::string(CountryApi::DefaultCode))));
 
     co_await EndOfFrame();  // The rows have their places by then.
-    if (_selectedCountry) _scrollContent->GetInParent<ScrollList>()->ScrollTo(_selectedCountry->Object());
+    const Ref<ScrollList> list = _scrollContent->GetInParent<ScrollList>();
+    if (_selectedCountry) list->ScrollTo(_selectedCountry->Object());
+    for (;;) {
+        ShowNearestFlag(*list);
+        co_await NextFrame();
+    }
+}
+
+/// One a frame, from the middle of the list outwards and to a little beyond its edges.
+void CountryManager::ShowNearestFlag(const ScrollList& list) {
+    const Rect window = list.Get<UiRect>()->LocalRect();
+    const float middle = window.Center().y - _scrollContent->LocalPosition().y;
+    float least = window.Size().y;
+    Ref<CountryItemUI> nearest;
+    for (const Ref<CountryItemUI>& row : _countryItemUiList) {
+        const float distance = std::abs(row->Object().LocalPosition().y - middle);
+        if (distance >= least || row->_countryImage->sprite) continue;
+        least = distance;
+        nearest = row;
+    }
+    if (nearest) nearest->ShowFlag();
 }
 
 void CountryManager::AddRows() {
     for (const CountryApi::ISO3166Country& country : CountryApi::GetCountries()) {
-        const Sprite flag = CountryApi::CountryAtlas().GetSprite(country.Alpha2);
-        if (!flag) continue;
         const Ref<CountryItemUI> row = _countryItemUi->Object().Copy(_scrollContent).Get<CountryItemUI>();
-        row->Init(flag, country.Name, country.Alpha2, *this, false);
+        row->Init(country.Name, country.Alpha2, *this, false);
         _countryItemUiList.push_back(row);
     }
 }
@@ -43,6 +64,7 @@ void CountryManager::SelectCountry(const std::string& code) {
     const Ref<CountryItemUI> row = FindRow(code);
     if (!row) return;
     Highlight(row);
+    row->ShowFlag();
     if (const Ref<Image> flag = GameManager::Instance().PlayerCountryImage) {
         flag->sprite = row->_countryImage->sprite;
     }

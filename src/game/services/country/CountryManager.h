@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 class Button;
 class Image;
+class ScrollList;
 class Text;
 }  // namespace engine
 
@@ -19,8 +19,10 @@ public:
     engine::Ref<engine::Text> _countryName;
 
     const std::string& CountryCode() const { return _countryCode; }
-    void Init(engine::Sprite flag, std::string name, std::string code, CountryManager& manager, bool selected);
+    void Init(std::string name, std::string code, CountryManager& manager, bool selected);
     void SetSelected(bool status);
+    /// Drawing a flag takes a millisecond or so, so a row goes without until this is called.
+    void ShowFlag();
 
 private:
     std::string _countryCode;
@@ -40,6 +42,7 @@ private:
 
     engine::Sequence ShowChoice();
     void AddRows();
+    void ShowNearestFlag(const engine::ScrollList& list);
     engine::Ref<CountryItemUI> FindRow(std::string_view code) const;
     void Highlight(engine::Ref<CountryItemUI> row);
 
