@@ -46,13 +46,13 @@ int Run(const Options& options, const std::vector<Step>& steps) {
 
     int status = 0;
     for (const Step& step : steps) try {
-        step.run(driver);
-        if (FaultCount() > 0) throw StepFailure("the engine caught a fault");
-    } catch (const StepFailure& failure) {
-        fmt::print(stderr, "korvel-playtest: line {}: {}: {}\n", step.line, step.verb, failure.what());
-        status = launch::FailureStatus;
-        break;
-    }
+            step.run(driver);
+            if (FaultCount() > 0) throw StepFailure("the engine caught a fault");
+        } catch (const std::runtime_error& failure) {
+            fmt::print(stderr, "korvel-playtest: line {}: {}: {}\n", step.line, step.verb, failure.what());
+            status = launch::FailureStatus;
+            break;
+        }
     runtime.Quit();
     return status;
 }

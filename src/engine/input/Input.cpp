@@ -49,6 +49,12 @@ public:
         if (Pressed(PointerButton)) swallowed = interfaceOnly;
     }
 
+    /// A press does not outlast a pause, since its release may go to another window. Nor does what came meanwhile.
+    void OnPause(bool paused) override {
+        if (paused) queue.push_back({.button = PointerButton, .down = false});
+        nextExtras = {};
+    }
+
     bool Pressed(size_t button) const { return changed[button] && held[button]; }
     bool Released(size_t button) const { return changed[button] && !held[button]; }
 
@@ -135,7 +141,10 @@ const std::string& TypedText() {
 }
 
 void FeedPointerMove(Vec2 position) {
-    State().queue.push_back({.position = position});
+    // Only the last of a row of moves counts, and no frame takes them while the game is paused.
+    auto& queue = State().queue;
+    if (queue.empty() || queue.back().button) queue.emplace_back();
+    queue.back().position = position;
 }
 void FeedPointerButton(Vec2 position, bool down) {
     State().queue.push_back({position, PointerButton, down});

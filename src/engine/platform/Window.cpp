@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,13 @@ Int2 FittedToDisplay(Int2 size) {
     SDL_Rect room;
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 || (size.x <= room.w && size.y <= room.h)) return size;
     return Vec2(size) * std::min(float(room.w) / float(size.x), float(room.h - FrameHeight) / float(size.y));
+}
+
+/// Shows the game as it stands, at the screen's present size, and moves nothing on.
+void DrawStill() {
+    LayOutInterface();
+    System& graphics = Use<Graphics>();
+    graphics.Run(Stage::Drawing);
 }
 
 }  // namespace
@@ -158,6 +166,7 @@ void Window::PumpEvents() {
     if (IsMinimized()) SDL_WaitEventTimeout(nullptr, MinimizedFrameMilliseconds);  // No display paces the frames then.
     const auto pointerAt = [&](int x, int y) { return _native->PixelAt(x, y) - Vec2(_picture.corner); };
 
+    bool pictureLost = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: App::RequestQuit(); break;
@@ -180,9 +189,14 @@ void Window::PumpEvents() {
                 }
                 break;
             case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
-            case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(event.window.event);
+                pictureLost |=
+                    event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+                break;
         }
     }
+    if (pictureLost && Runtime::Current().IsPaused()) Contain(nullptr, DrawStill);  // No frame is coming to do it.
 }
 
 void Window::OnWindowEvent(int kind) {
@@ -190,8 +204,10 @@ void Window::OnWindowEvent(int kind) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return FitPicture();
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: return Runtime::Current().SetPaused(true);
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: return Runtime::Current().SetPaused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return Runtime::Current().SetPaused(false);
+        case SDL_WINDOWEVENT_RESTORED:
+            // A window may come back behind another, where nobody is steering.
+            if (SDL_GetWindowFlags(_native->window) & SDL_WINDOW_INPUT_FOCUS) Runtime::Current().SetPaused(false);
     }
 }
 

@@ -95,7 +95,10 @@ bool Scheduler::IsDue(RoutineSlot& routine, Stage stage) {
         return Time::Frame() > routine.waitFrame && ClockOf(wait.kind) + Slack >= routine.dueTime;
 
     bool over = false;
-    if (!Contain(routine.owner, [&] { over = wait.isOver(wait.condition); })) Retire(routine);
+    routine.executing = true;  // The test lives in the sequence's frame, and may end the sequence.
+    const bool sound = Contain(routine.owner, [&] { over = wait.isOver(wait.condition); });
+    routine.executing = false;
+    if (!sound || !routine.live) Retire(routine);
     return over;
 }
 

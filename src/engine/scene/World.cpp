@@ -125,7 +125,12 @@ void World::KeepAcrossScenes(SceneObject& root) {
 SceneObject& World::Create(std::string name, SceneObject* parent, Scene* scene, const Recipe* recipe) {
     SceneObject& object = Link(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent, scene);
     object._held = true;
-    if (recipe) (*recipe)(object);
+    try {
+        if (recipe) (*recipe)(object);
+    } catch (...) {
+        Doom(object, 0);  // Nobody will ever hold it, and half built it must not count among its parent's children.
+        throw;
+    }
     Release(object);
     return object;
 }
@@ -169,6 +174,15 @@ SceneObject& World::Template(std::string_view name, const Recipe& recipe) {
 
 void World::Settle(SceneObject& root) {
     const size_t first = _changed.size();
+    if (first > 0 && !root._active) {
+        // It may be coming back from inside a disable step. Its sequences have ended, so all of it must hear of that.
+        root.ForTree([this](SceneObject& object) {
+            for (const auto& component : object._components) {
+                if (component->_running) _changed.push_back(component.get());
+            }
+        });
+        CallChanged(first);
+    }
     UpdateActivity(root, root._parent ? root._parent->_active : root._scene->_running);
     CallChanged(first);
 }
@@ -200,7 +214,7 @@ void World::CallChanged(size_t first) {
 }
 
 void World::CallCreate(Component& component) {
-    if (component._created || component._removed || !component._object->_active) return;
+    if (component._created || component._removed || !component._object->_active || _tearingDown) return;
     component._created = true;
     Contain(&component, [&] { component.OnCreate(); });
 }
@@ -272,8 +286,20 @@ void World::Destroy(const List<Ref<SceneObject>>& objects) {
         object->_held = true;
         Settle(*object);
     }
-    for (const Ref<Component>& component : ComponentsUnder(objects)) CallDestroy(*component);
-    for (const Ref<Component>& component : ComponentsUnder(objects)) Forget(*component);
+
+    // A destroy step may move something out of the doomed trees, which spares it, or into them.
+    const auto awaitsDestroyStep = [](const Ref<Component>& component) {
+        const SceneObject* above = component->_object;
+        while (above && !above->_held) above = above->_parent;
+        return above && component->_created;
+    };
+    List<Ref<Component>> components = ComponentsUnder(objects);
+    for (; std::ranges::any_of(components, awaitsDestroyStep); components = ComponentsUnder(objects)) {
+        for (const Ref<Component>& component : components) {
+            if (awaitsDestroyStep(component)) CallDestroy(*component);
+        }
+    }
+    for (const Ref<Component>& component : components) Forget(*component);
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         if (*object) Unlink(**object);
     }

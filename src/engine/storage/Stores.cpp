@@ -15,8 +15,18 @@ namespace fs = std::filesystem;
 class KeyFile {
 public:
     explicit KeyFile(const char* name) : _path(App::DataFolder() / name), _backup(_path.string() + ".bak") {
-        const bool damaged = Exists(_path) && !Load(_path);
-        if (damaged && Exists(_backup) && Load(_backup)) Log::Warning("Using the backup of {}", name);
+        if (!Exists(_path) || Load(_path)) return;
+        if (Load(_backup)) {
+            // Without a main file the next launch would be taken for a first one, so the damaged one keeps its name
+            // until a sound one is on the disk.
+            SetAside(_path, true);
+            Log::Warning("Using the backup of {}", name);
+            _dirty = _damaged = true;
+            Flush();
+        } else {
+            SetAside(_path, false);
+            if (Exists(_backup)) SetAside(_backup, false);
+        }
     }
 
     bool Has(std::string_view key) const { return _keys.contains(key); }
@@ -46,7 +56,8 @@ public:
     }
 
     bool Flush() {
-        if (_dirty && !_stuck) _dirty = !WriteFileDurably(_path, PrintJson(_keys, 1), _backup);
+        if (_dirty && !_stuck) _dirty = !WriteFileDurably(_path, PrintJson(_keys, 1), _damaged ? fs::path() : _backup);
+        _damaged &= _dirty;
         return !_dirty;
     }
 
@@ -58,22 +69,17 @@ private:
 
     bool Load(const fs::path& path) {
         std::optional<JsonTree> tree = TryParseJson(ReadFile(path).value_or(""));
-        if (!tree || !tree->is_object()) {
-            SetAside(path);
-            return false;
-        }
+        if (!tree || !tree->is_object()) return false;
         _keys = std::move(*tree);
-        // Put the main file back at once: without it the next launch would be taken for a first one.
-        _dirty = path == _backup;
-        Flush();
         return true;
     }
 
-    void SetAside(const fs::path& path) {
+    void SetAside(const fs::path& path, bool keepName) {
         fs::path aside;
         for (int n = 1; aside.empty() || Exists(aside); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
         std::error_code error;
-        fs::rename(path, aside, error);
+        if (keepName) fs::create_hard_link(path, aside, error);
+        if (!keepName || error) fs::rename(path, aside, error);
         _stuck |= bool(error);
         if (error)
             return Log::Error("{} can be neither read nor moved, so nothing will be saved over it", path.string());
@@ -83,7 +89,8 @@ private:
     fs::path _path, _backup;
     JsonTree _keys = JsonTree::object();
     bool _dirty = false;
-    bool _stuck = false;
+    bool _damaged = false;  ///< The main file is yet to be replaced, and must not become the backup.
+    bool _stuck = false;    ///< A damaged file could not be set aside.
 };
 
 /// The two stores of the data folder.

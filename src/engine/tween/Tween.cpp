@@ -27,7 +27,7 @@ struct Motion {
     int cycle = 0;
     Loop loop = Loop::Restart;
     Ease ease = Ease::OutQuad;
-    bool relative = false, unscaled = false, paused = false, started = false, chained = false;
+    bool relative = false, unscaled = false, paused = false, started = false, chained = false, completing = false;
     tween::Span span;
     Function<void(const tween::Span&, float)> write;
     Function<float(float)> curve;
@@ -62,8 +62,9 @@ public:
         return motion && motion->target ? motion : nullptr;
     }
 
+    /// A step of a chain ends with its chain. Completing makes the update call, which may well ask for it again.
     void Complete(Slot& motion) {
-        if (motion.loops == Tween::Forever) return;
+        if (motion.loops == Tween::Forever || motion.chained || std::exchange(motion.completing, true)) return;
         motion.elapsed = motion.Length();
         Play(motion);
     }
@@ -87,7 +88,7 @@ private:
     }
 
     /// Shows the motion as it is `time` after it was started. True when that is its end.
-    bool Seek(Slot& motion, double time) {
+    bool Seek(Slot& motion, double time, bool rewinding = false) {
         if (!motion.started && (time + Slack < motion.delay || !Begin(motion))) return false;
 
         const bool ended = motion.duration <= 0 ? motion.loops != Tween::Forever : time + Slack >= motion.Length();
@@ -101,9 +102,9 @@ private:
             const float eased = motion.curve ? motion.curve(t) : Eased(motion.ease, t);
             motion.write(motion.span, motion.loop == Loop::Incremental ? eased + float(cycle) : eased);
         } else {
-            if (std::exchange(motion.cycle, cycle) != cycle) TurnOver(motion, backwards);
+            if (std::exchange(motion.cycle, cycle) != cycle && !rewinding) TurnOver(motion, backwards);
             const float at = Eased(motion.ease, backwards ? 1 - progress : progress) * motion.duration;
-            backwards ? SeekStepsBack(motion, at) : SeekSteps(motion, at);
+            backwards != rewinding ? SeekStepsBack(motion, at) : SeekSteps(motion, at);
         }
         if (motion.live) motion.onUpdate();
         return ended;
@@ -129,7 +130,8 @@ private:
             Step& step = chain.steps[i];
             if (step.done || time + Slack < step.start) continue;
             if (Slot* inner = Find(step.tween)) {
-                if (!Seek(*inner, time - step.start)) continue;
+                // The chain's end is the end of every step, however the sum of their lengths was rounded.
+                if (!Seek(*inner, time < chain.duration ? time - step.start : inner->Length())) continue;
                 chain.steps[i].done = true;
                 if (inner->live) inner->onComplete();
             } else {
@@ -145,7 +147,7 @@ private:
             Slot* inner = Find(step.tween);
             if (time > step.start + (inner ? inner->Length() : 0)) continue;
             step.done = false;
-            if (inner && inner->started) Seek(*inner, time - step.start);
+            if (inner && inner->started) Seek(*inner, time - step.start, true);
         }
     }
 };
@@ -262,9 +264,7 @@ void tween::Kill(const Entity& target) {
 }
 
 void tween::Complete(const Entity& target) {
-    ForEachOf(target, [](Tweener::Slot& motion) {
-        if (!motion.chained) Use<Tweener>().Complete(motion);
-    });
+    ForEachOf(target, [](Tweener::Slot& motion) { Use<Tweener>().Complete(motion); });
 }
 
 bool tween::IsTweening(const Entity& target) {

@@ -9,7 +9,7 @@ std::string calls;
 /// Notes each life-cycle call as "<step>:<object>".
 class Witness : public Component {
 public:
-    Callback<> whenCreated, whenDisabled, eachFrame;
+    Callback<> whenCreated, whenDisabled, whenDestroyed, eachFrame;
 
 private:
     void Note(const char* step) { calls += fmt::format("{}{}:{}", calls.empty() ? "" : " ", step, Object().Name()); }
@@ -18,10 +18,12 @@ private:
     void OnFirstFrame() override { Note("first"); }
     void OnFrame() override { Note("frame"), eachFrame(); }
     void OnDisable() override { Note("disable"), whenDisabled(); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override { Note("destroy"), whenDestroyed(); }
 };
 
-void Watched(SceneObject& object) { object.Add<Witness>(); }
+void Watched(SceneObject& object) {
+    object.Add<Witness>();
+}
 
 class LifeCycle : public EngineTest {
 protected:
@@ -99,10 +101,47 @@ TEST_F(LifeCycle, AFaultEndsOnlyItsCallbackAndNamesTheComponent) {
 }
 
 TEST_F(LifeCycle, NothingIsSpawnedDuringTeardown) {
-    CreateObject("a").Add<Witness>().whenDisabled = [] { CreateObject("late", Watched); };
+    Witness& leaving = CreateObject("a").Add<Witness>();
+    SceneObject& pooled = CreateObject("pool").AddChild("pooled").SetActive(false);
+    pooled.Add<Witness>();
+    leaving.whenDisabled = [&] {
+        CreateObject("late", Watched);
+        pooled.SetActive(true);
+    };
     Calls();
     Relaunch();
     EXPECT_EQ(Calls(), "disable:a destroy:a");
+}
+
+TEST_F(LifeCycle, WhatADisableStepSwitchesBackOnGoesThroughBothSteps) {
+    SceneObject& parent = CreateObject("a", Watched);
+    SceneObject& child = parent.AddChild("b", Watched);
+    parent.Get<Witness>()->whenDisabled = [child = Ref(child)] { child->SetParent(nullptr); };
+    Calls();
+    parent.SetActive(false);
+    EXPECT_EQ(Calls(), "disable:a disable:b enable:b");
+}
+
+TEST_F(LifeCycle, ADestroyStepMaySpareOneObjectAndTakeAnotherAlong) {
+    SceneObject& doomed = CreateObject("a", Watched);
+    const Ref<SceneObject> spared = doomed.AddChild("spared", Watched), taken = CreateObject("taken", Watched);
+    doomed.Get<Witness>()->whenDestroyed = [&] {
+        Calls();
+        spared->SetParent(nullptr);
+        taken->SetParent(doomed);
+    };
+    doomed.Destroy();
+    RunFrames();
+    EXPECT_EQ(Calls(), "enable:spared disable:taken destroy:taken");
+    EXPECT_TRUE(spared && !taken);
+}
+
+TEST_F(LifeCycle, ARecipeThatFaultsLeavesNothingBehind) {
+    SceneObject& parent = CreateObject();
+    EXPECT_THROW(parent.AddChild("broken", [](SceneObject& root) { Watched(root), root.Child(0); }), Fault);
+    RunFrames();
+    EXPECT_EQ(parent.ChildCount(), 0);
+    EXPECT_EQ(Calls(), "");
 }
 
 struct Wired : Component {

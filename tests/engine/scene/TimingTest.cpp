@@ -117,12 +117,30 @@ Sequence EndOneself(Actor& actor, void (*end)(Actor&)) {
 }
 
 TEST_F(Timing, ASequenceThatEndsItselfRunsOnToItsNextWait) {
-    for (auto end : {+[](Actor& a) { a.current.Stop(); }, +[](Actor& a) { a.StopSequences(); }, +[](Actor& a) { a.Object().SetActive(false); }}) {
+    for (auto end : {+[](Actor& a) { a.current.Stop(); }, +[](Actor& a) { a.StopSequences(); },
+                     +[](Actor& a) { a.Object().SetActive(false); }}) {
         Actor& actor = NewActor();
         actor.current = actor.Run(EndOneself(actor, end));
     }
     RunFrames(5);
     EXPECT_EQ(notes, "aaa");
+}
+
+Sequence EndWhileAsking(Actor& actor) {
+    const std::shared_ptr<void> lifetime(nullptr, [&](void*) { actor.Note('.'); });
+    co_await Until([&] {
+        actor.StopSequences();
+        actor.Note('a');
+        return true;
+    });
+    actor.Note('!');
+}
+
+TEST_F(Timing, AConditionThatEndsItsSequenceIsAskedToTheEnd) {
+    Actor& actor = NewActor();
+    actor.Run(EndWhileAsking(actor));
+    RunFrames(2);
+    EXPECT_EQ(notes, "a.");
 }
 
 Sequence AroundAFault(Actor& actor) {

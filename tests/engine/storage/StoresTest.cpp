@@ -17,7 +17,8 @@ struct Record {
     List<Int3> cells;
 
     void Fields(Archive& archive) {
-        archive("level", level)("share", share)("mood", mood)("cells", cells).Require(level > 0, "level", "must be above 0");
+        archive("level", level)("share", share)("mood", mood)("cells", cells)
+            .Require(level > 0, "level", "must be above 0");
     }
 };
 
@@ -28,14 +29,17 @@ protected:
 };
 
 TEST_F(Stores, ARecordIsAnObjectOfItsFieldsAndMissingOnesKeepTheirDefaults) {
-    EXPECT_EQ(ToJson(Record{7, 0.1f, Mood::Cross, {{1, 2, 3}}}), R"({"level":7,"share":0.1,"mood":1,"cells":[{"x":1,"y":2,"z":3}]})");
-    std::ofstream(File("save.json")) << R"({"game": {"share": 2, "mood": "x", "cells": null, "new": 1}, "count": "three"})";
+    EXPECT_EQ(ToJson(Record{7, 0.1f, Mood::Cross, {{1, 2, 3}}}),
+              R"({"level":7,"share":0.1,"mood":1,"cells":[{"x":1,"y":2,"z":3}]})");
+    std::ofstream(File("save.json"))
+        << R"({"game": {"share": 2, "mood": "x", "cells": null, "new": 1}, "count": "three"})";
     EXPECT_EQ(ToJson(*SaveStore::Load<Record>("game")), R"({"level":1,"share":2.0,"mood":0,"cells":[]})");
     EXPECT_EQ(SaveStore::Load<int>("count"), std::nullopt);
 }
 
 TEST_F(Stores, PreferencesReachTheDiskWithASaveAPauseOrAQuit) {
-    const std::function<void()> moments[] = {[] { SaveStore::Save("key", 1); }, [&] { runtime->SetPaused(true); }, [&] { runtime->Quit(); }};
+    const std::function<void()> moments[] = {[] { SaveStore::Save("key", 1); }, [&] { runtime->SetPaused(true); },
+                                             [&] { runtime->Quit(); }};
     int value = 0;
     for (const auto& moment : moments) {
         Prefs::SetInt("value", ++value);
@@ -58,6 +62,19 @@ TEST_F(Stores, ADamagedFileIsSetAsideAndItsBackupUsed) {
         Relaunch();
         EXPECT_EQ(SavedLevel(), 4);
     }
+}
+
+TEST_F(Stores, ARecoveryOnAFullDiskLosesNothing) {
+    SaveStore::Save("game", Record{.level = 4});
+    SaveStore::Save("game", Record{.level = 5});
+    std::ofstream(File("save.json")) << "{";
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        std::filesystem::create_symlink("/dev/full", File("save.json.new"));
+        EXPECT_EQ(SavedLevel(), 4);
+    }
+    EXPECT_TRUE(SaveStore::Save("game", Record{.level = 6}));
+    EXPECT_THAT(*ReadFile(File("save.json.bak")), testing::HasSubstr(R"("level": 4)"));
 }
 
 TEST_F(Stores, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
@@ -83,7 +100,8 @@ TEST(Tables, AMistakeNamesTheFileAndTheKey) {
     };
     for (const auto& mistake : cases) {
         List<Record> table;
-        EXPECT_THAT([&] { ReadJson(mistake.first, "t.json", Archived(table)); }, testing::ThrowsMessage<StartupError>(testing::HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { ReadJson(mistake.first, "t.json", Archived(table)); },
+                    testing::ThrowsMessage<StartupError>(testing::HasSubstr(mistake.second)));
     }
 }
 

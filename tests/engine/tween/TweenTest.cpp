@@ -6,7 +6,9 @@ namespace {
 
 class Tweens : public EngineTest {
 protected:
-    auto Note(char note) { return [this, note] { notes += note; }; }
+    auto Note(char note) {
+        return [this, note] { notes += note; };
+    }
 
     SceneObject& object = CreateObject("Moved");
     std::string notes;
@@ -69,6 +71,35 @@ TEST_F(Tweens, AChainPlaysItsStepsInTurnOnEveryLoop) {
     EXPECT_EQ(notes, "ababc");
 }
 
+TEST_F(Tweens, AChainInsideALoopingChainStartsOverToo) {
+    const Tween inner = tween::Chain(object).Then(tween::MoveX(object, 1, 1).Eased(Ease::Linear)).ThenCall(Note('a'));
+    tween::Chain(object).Then(inner).ThenWait(1).Looped(2);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(object.Position().x, 0.5f, 0.01f);
+    RunSeconds(2);
+    EXPECT_EQ(notes, "aa");
+}
+
+TEST_F(Tweens, CompletingEndsEverythingOnceEvenFromItsOwnCallback) {
+    const auto complete = [&] { tween::Complete(object); };
+    const std::function<Tween(Tween)> cases[] = {
+        [&](Tween move) { return move.OnStart(complete); },
+        [&](Tween move) { return move.OnUpdate(complete); },
+        [&](Tween move) { return tween::Chain(object).Then(move.OnUpdate(complete)); },
+        [&](Tween move) { return tween::Chain(object).ThenCall(complete).ThenWait(1000.1f).Then(move); },
+        [&](Tween move) {
+            return tween::Chain(object).Then(move).ThenCall([=] { move.Complete(); }).OnStart(complete);
+        },
+    };
+    for (const auto& arrange : cases) {
+        const Tween whole = arrange(tween::MoveX(object.SetPosition({}), 1, 0.3f).OnComplete(Note('c')));
+        RunFrames();
+        EXPECT_FALSE(whole.IsActive());
+        EXPECT_EQ(object.Position().x, 1);
+        EXPECT_EQ(std::exchange(notes, {}), "c");
+    }
+}
+
 TEST_F(Tweens, TurnsTakeTheWayTheyAreAsked) {
     const std::tuple<tween::Turn, float, float> cases[] = {
         {tween::Turn::Shortest, 350, 0}, {tween::Turn::Past360, 410, 210}, {tween::Turn::AddLocal, 360, 190}};
@@ -94,7 +125,8 @@ TEST_F(Tweens, JumpsAndPathsPassThroughTheirPoints) {
 
 TEST(Easing, EveryCurveIsUnbroken) {
     for (int ease = 0; ease <= int(Ease::InOutBounce); ++ease) {
-        for (int i = 0; i < 1000; ++i) ASSERT_NEAR(Eased(Ease(ease), float(i) / 1000), Eased(Ease(ease), float(i + 1) / 1000), 0.05f) << ease;
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_NEAR(Eased(Ease(ease), float(i) / 1000), Eased(Ease(ease), float(i + 1) / 1000), 0.05f) << ease;
     }
 }
 

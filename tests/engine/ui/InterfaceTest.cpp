@@ -131,6 +131,19 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_THAT(clicks, ElementsAre("Button"));
 }
 
+TEST_F(InterfaceTest, APauseEndsAPressWithoutAClick) {
+    AddButton(Box(screen, "Button"));
+    Input::FeedPointerButton(Middle, true);
+    RunFrames();
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    RunFrames();
+    EXPECT_TRUE(Input::PointerReleased());
+    EXPECT_THAT(clicks, IsEmpty());
+    TapAt(Middle);
+    EXPECT_THAT(clicks, ElementsAre("Button"));
+}
+
 TEST_F(InterfaceTest, ImagesAndGroupsStopTapsButLabelsDoNot) {
     SceneObject& button = Box(screen, "Button");
     AddButton(button);

@@ -78,7 +78,7 @@ Contacts::Key Contacts::KeyOf(const Presence& a, const Presence& b, bool isTrigg
 }
 
 void Contacts::Send(const Touch& touch, bool entered) {
-    // Asked once for the pair: a gate that switches a bullet off must not keep the bullet from hearing of it.
+    // Asked once for the pair: a target that switches a bullet off must not keep the bullet from hearing of it.
     if (!touch.BothStillOn()) return;
     Collider& older = *touch.older;
     Collider& newer = *touch.newer;

@@ -42,6 +42,10 @@ void Interface::Run(Stage stage) {
         LayOut();
 }
 
+void Interface::OnPause(bool paused) {
+    if (paused) _router.Cancel();
+}
+
 void Interface::LayOut() {
     // Hidden objects follow a new screen size at once, so that a position given to them later is not shifted again.
     const bool resized = std::exchange(_screenSize, Screen::Size()) != Screen::Size();

@@ -19,6 +19,7 @@ public:
     List<Text*> worldTexts;  ///< Those that were on no canvas when they were enabled.
 
     void Run(Stage stage) override;
+    void OnPause(bool paused) override;
     void LayOut();
     /// Walks the canvases as they are now.
     const Survey& TakeSurvey();

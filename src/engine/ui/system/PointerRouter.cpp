@@ -49,7 +49,7 @@ void PointerRouter::Route() {
     else if (pointer.held)
         Hold();
     else if (pointer.released)
-        Release();
+        Release(true);
 
     if (Input::Wheel() != 0) {
         const Ref<SceneObject> under = InterfaceObjectAt(_event.position);
@@ -76,9 +76,9 @@ void PointerRouter::Hold() {
     Send(_dragged, &PointerHandler::OnDrag, _event);
 }
 
-void PointerRouter::Release() {
+void PointerRouter::Release(bool mayClick) {
     const Ref<SceneObject> pressed = std::exchange(_pressed, {}), dragged = std::exchange(_dragged, {});
-    const bool isClick = pressed && !dragged && ReceiverOf(InterfaceObjectAt(_event.position)) == pressed;
+    const bool isClick = mayClick && pressed && !dragged && ReceiverOf(InterfaceObjectAt(_event.position)) == pressed;
     _hit = {};
 
     Send(dragged, &PointerHandler::OnDrag, _event);

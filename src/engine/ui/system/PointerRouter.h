@@ -8,6 +8,8 @@ namespace engine {
 class PointerRouter {
 public:
     void Route();
+    /// Ends the press that is under way without a click.
+    void Cancel() { Release(false); }
 
     /// Where a press on `hit` goes: the nearest object, from it upwards, with an enabled handler.
     static Ref<SceneObject> ReceiverOf(Ref<SceneObject> hit);
@@ -15,7 +17,7 @@ public:
 private:
     void Press();
     void Hold();
-    void Release();
+    void Release(bool mayClick);
 
     PointerEvent _event;
     Ref<SceneObject> _hit, _pressed, _dragged;
