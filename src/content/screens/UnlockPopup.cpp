@@ -92,13 +92,14 @@ class Spotlight : public Component {
 public:
     Ref<CrystalPopup> _popup;
     Ref<Turntable> _turntable;
-    Ref<Image> _rays, _shockWave, _tierIcon;
+    Ref<Image> _rays, _heart, _shockWave, _tierIcon;
     Ref<Text> _name;
 
     void OnShown() {
         const Subject subject = OnShow();
         _name->text = subject.name;
         _rays->color = subject.color.Lighter(0.25f).WithAlpha(0.75f);
+        _heart->color = _popup->LastChest() ? Night : palette::White;  // A pale crystal would be lost in the light.
         _turntable->Present(subject.model);
         _popup->_crystalContainer->SetLocalAngles({subject.tilt, 0, 0});
         Burst();
@@ -180,8 +181,8 @@ void AddSky(SceneObject& panel, Spotlight& light) {
     kit::Picture(panel, "Sky", sized(1700), sky);
     light._rays = kit::Rays(panel, sized(1000));
     kit::Picture(panel, "Glow", sized(860), kit::GlowSprite(), palette::Sky);
-    // Dark at the heart, or a pale prize would be lost in the light.
-    kit::Picture(panel, "Heart", sized(520), kit::GlowSprite(), Night).Object().Add<AutoScaler>()._maxScale = 1.15f;
+    light._heart = kit::Picture(panel, "Heart", sized(480), kit::GlowSprite());
+    light._heart->Object().Add<AutoScaler>()._maxScale = 1.15f;
     light._shockWave = kit::Picture(panel, "ShockWave", sized(300), kit::RingSprite());
 }
 
