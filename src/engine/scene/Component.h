@@ -114,48 +114,37 @@ private:
     };
     static inline size_t _typeCount = 0;  ///< Every `Type` is made before the program starts.
 
-    // The formatter takes these requires-expressions for blocks.
-    // clang-format off
     template <class T>
-    struct TypeOf {
-        using Inherited = void (Component::*)();
-        static Component* Copy(const Component& source) { return new T(static_cast<const T&>(source)); }
-        // An override either has another type than the hook it replaces or cannot be named from here.
-        static inline const Type Value{Copy, {!requires(Inherited hook) { hook = &T::OnPhysicsStep; },
-                                              !requires(Inherited hook) { hook = &T::OnFrame; },
-                                              !requires(Inherited hook) { hook = &T::OnLateFrame; }}};
-    };
-// clang-format on
+    struct TypeOf;
 
-template <class T, class Result>
-Callback<> CallOf(Result (T::*method)()) {
-    return {static_cast<T*>(this), method};
-}
-template <class T, class Result>
-Callback<> CallOf(Result (T::*method)() const) {
-    return {static_cast<T*>(this), method};
-}
-template <class Action>
-Callback<> CallOf(Action action) {
-    return {this, std::move(action)};
-}
+    template <class T, class Result>
+    Callback<> CallOf(Result (T::*method)()) {
+        return {static_cast<T*>(this), method};
+    }
+    template <class T, class Result>
+    Callback<> CallOf(Result (T::*method)() const) {
+        return {static_cast<T*>(this), method};
+    }
+    template <class Action>
+    Callback<> CallOf(Action action) {
+        return {this, std::move(action)};
+    }
 
-void AddScheduled(float delaySeconds, float intervalSeconds, Callback<> call);
-void CancelScheduledKey(const MethodKey& key);
-bool IsScheduledKey(const MethodKey& key) const;
+    void AddScheduled(float delaySeconds, float intervalSeconds, Callback<> call);
+    void CancelScheduledKey(const MethodKey& key);
+    bool IsScheduledKey(const MethodKey& key) const;
 
-SceneObject* _object = nullptr;
-const Type* _type = nullptr;
-int _placeInStep[StepCount] = {};  ///< In the world's lists, while it is running.
-int _sequenceCount = 0;
-int _scheduledCount = 0;
-bool _enabled = true;
-bool _created = false;
-bool _running = false;  ///< Between its enable and disable steps.
-bool _started = false;  ///< The first-frame step has run.
-bool _removed = false;
-}
-;
+    SceneObject* _object = nullptr;
+    const Type* _type = nullptr;
+    int _placeInStep[StepCount] = {};  ///< In the world's lists, while it is running.
+    int _sequenceCount = 0;
+    int _scheduledCount = 0;
+    bool _enabled = true;
+    bool _created = false;
+    bool _running = false;  ///< Between its enable and disable steps.
+    bool _started = false;  ///< The first-frame step has run.
+    bool _removed = false;
+};
 
 template <class T>
 T* Component::As() {
@@ -235,3 +224,15 @@ void SetActive(const Ref<T>& component, bool active) {
 }
 
 }  // namespace engine
+
+// Last, because the formatter loses its way in these requires-expressions and spoils whatever follows them.
+// clang-format off
+template <class T>
+struct engine::Component::TypeOf {
+    using Inherited = void (Component::*)();
+    static Component* Copy(const Component& source) { return new T(static_cast<const T&>(source)); }
+    // An override either has another type than the hook it replaces or cannot be named from here.
+    static inline const Type Value{Copy, {!requires(Inherited hook) { hook = &T::OnPhysicsStep; },
+                                          !requires(Inherited hook) { hook = &T::OnFrame; },
+                                          !requires(Inherited hook) { hook = &T::OnLateFrame; }}};
+};

@@ -84,7 +84,10 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::AddTeseractCube(TeseractRocketCube& cube) {
-    if (_knownTeseracts.insert(cube.Id()).second) _teseracts.push_back(cube);
+    const auto place = std::ranges::lower_bound(_knownTeseracts, cube.Id());
+    if (place != _knownTeseracts.end() && *place == cube.Id()) return;
+    _knownTeseracts.insert(place, cube.Id());
+    _teseracts.push_back(cube);
 }
 
 List<Ref<TeseractRocketCube>> LevelManager::PassedVisibleTeseracts(Vec3 position) const {

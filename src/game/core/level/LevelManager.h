@@ -95,6 +95,6 @@ private:
     bool _finished = false;
     engine::Ref<FinishRoad> _currentFinish;
     engine::List<engine::Ref<TeseractRocketCube>> _teseracts;
-    std::set<engine::Handle> _knownTeseracts;  ///< Spares searching a list of thousands.
+    std::vector<engine::Handle> _knownTeseracts;  ///< Sorted. Spares searching a list of thousands.
     bool _abReady = false;
 };
