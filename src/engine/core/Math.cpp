@@ -143,7 +143,7 @@ Color Color::Unpack(uint32_t bytes) {
 }
 
 uint32_t Color::Pack() const {
-    const auto byte = [](float channel) { return uint32_t(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return uint32_t(Clamp01(channel) * 510 + 1) / 2; };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }
 

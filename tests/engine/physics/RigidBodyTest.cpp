@@ -237,10 +237,11 @@ TEST_F(RigidBodyTest, APileFallsTheSameWayEveryTime) {
     const auto run = [&] {
         Relaunch();
         Ground();
-        std::vector<RigidBody*> crates;
-        for (int i = 0; i < 40; ++i) crates.push_back(&Crate({std::sin(float(i)), 1 + float(i) * 0.6f, 0}, Vec3(0.5f)));
+        std::array<RigidBody*, 40> crates{};
+        for (int i = 0; i < 40; ++i) crates[i] = &Crate({std::sin(float(i)), 1 + float(i) * 0.6f, 0}, Vec3(0.5f));
         RunSeconds(3);
         std::vector<Vec3> positions;
+        positions.reserve(crates.size());
         for (RigidBody* crate : crates) positions.push_back(crate->Position());
         return std::pair(positions, Heard());
     };

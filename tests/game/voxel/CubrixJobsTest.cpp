@@ -20,6 +20,7 @@ using CubrixJobs = EngineTest;
 template <class IsSolid>
 VoxelData GridOf(Int3 length, IsSolid isSolid) {
     std::vector<Voxel> voxels;
+    voxels.reserve(length.x * length.y * length.z);
     for (int i = 0; i < length.x * length.y * length.z; ++i)
         voxels.push_back(isSolid(VoxelData::To3D(i, length)) ? Voxel{uint8_t(i / 7 % 2), 1} : Voxel{});
     return {voxels, {{1, 0, 0}, {0, 0, 1}}, length};

@@ -41,9 +41,12 @@ Sequence DebugSphere::WatchMovement() {
 void DebugSphere::OnLateFrame() {
     if (_diff > 0) {
         if (Sleep) SetSleep(false);
-    } else if (!Sleep && (_timer += Time::Delta()) > SleepTime) {
-        _timer = 0;
-        SetSleep(true);
+    } else if (!Sleep) {
+        _timer += Time::Delta();
+        if (_timer > SleepTime) {
+            _timer = 0;
+            SetSleep(true);
+        }
     }
 
     constexpr Vec3 Lowest{-25, -20, -Infinity}, Highest{25, 35, Infinity};
