@@ -33,7 +33,7 @@ inline constexpr float BulletY = RowY;
 inline constexpr float RowColliderWidth = 0.5f;  ///< Narrow, so that it takes one gate of a pair.
 inline constexpr float RowSteerX = 1.55f;        ///< How far from the middle the row can go.
 inline constexpr float HandSpacing = 0.58f;      ///< In the world; also about the width of a hand in the row.
-inline constexpr float RunSpeed = 5;             ///< Units a second.
+inline constexpr float RunSpeed = 6.8f;          ///< Units a second.
 inline constexpr float SteerSpeed = 12;          ///< The fastest that the row slides, in units a second.
 /// About what the screen spans at the row, so that it keeps under the finger.
 inline constexpr float SteerPerScreenWidth = 6.2f;

@@ -6,7 +6,7 @@
 #include "game/services/energy/EnergyManager.h"
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
-#include "playtest/Pilot.h"
+#include "playtest/PaceLog.h"
 
 using namespace engine;
 
@@ -37,6 +37,7 @@ class Autoplayer {
 public:
     struct Goal {
         int wins = 0, losses = 0;
+        Steering steering = Steering::Sensible;
     };
 
     Autoplayer(Driver& driver, Goal goal) : _driver(driver), _left(goal) {}
@@ -44,6 +45,7 @@ public:
     void Play() {
         while (!_done) {
             WatchProgress();
+            _pace.Watch();
             Act();
         }
     }
@@ -70,7 +72,7 @@ private:
         if (const auto way = WayOn(controls)) {
             _driver.Tap(*way);
         } else if (state == GameStateName::GameInProgress) {
-            return _left.losses > 0 ? PilotIntoGap(_driver) : PilotRun(_driver);
+            return _left.losses > 0 ? PilotIntoGap(_driver) : PilotRun(_driver, _left.steering);
         } else if (state == GameStateName::Loadout) {
             UseMenu(controls);
         }
@@ -84,8 +86,10 @@ private:
             if (const auto home = PointOfControl(controls, "HomeTab")) _driver.Tap(*home);
             return;
         }
-        if (TendBoard(_driver)) return;
+        // The last winnings are left unspent, for the script to look at.
         _done = _left.wins <= 0 && _left.losses <= 0;
+        if (!_done && TendBoard(_driver)) return;
+        _pace.Report();
         if (_done) return;
 
         const EnergyManager& energy = EnergyManager::Instance();
@@ -96,6 +100,7 @@ private:
     Driver& _driver;
     Goal _left;
     bool _hasLost = false;
+    PaceLog _pace;
     int _level = 0;
     double _since = Time::PreciseUnscaledNow();
     bool _done = false;
@@ -103,8 +108,8 @@ private:
 
 }  // namespace
 
-void Autoplay(Driver& driver, int levels) {
-    Autoplayer(driver, {.wins = levels}).Play();
+void Autoplay(Driver& driver, int levels, Steering steering) {
+    Autoplayer(driver, {.wins = levels, .steering = steering}).Play();
 }
 
 void Replay(Driver& driver, int times) {

@@ -5,11 +5,13 @@
 #include "engine/core/App.h"
 #include "engine/render/Camera.h"
 #include "game/core/characters/CharacterController.h"
+#include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/motion/InputManager.h"
 #include "game/runner/Layers.h"
 #include "game/runner/fever/FeverGate.h"
 #include "game/runner/fever/TeseractRocket.h"
+#include "game/runner/finish/FinishRoad.h"
 #include "game/runner/gates/Gate.h"
 #include "game/runner/obstacles/Truck.h"
 #include "game/runner/player/Player.h"
@@ -40,9 +42,12 @@ float HitsOnTheWay(Player& row, float distance) {
 
 float WorthOf(const Gate& gate, float hits) {
     if (gate._rewardedGate) return -20;  // It would start a video.
+    // The other heroes' slots are empty.
+    if (const auto hero = HeroOf(gate._gateTypes)) return int(*hero) == DataManager::Instance().WeaponIndex ? 4 : -20;
     if (IsStatGate(gate._gateTypes)) return Clamp(gate.GateCount() + (gate.IsBlocked() ? 0 : hits), -15, 15);
     if (gate._gateTypes == GateEnumType::Coin || gate._gateTypes == GateEnumType::GiftBox) return 10;
-    return gate.GateCount() <= 2 * hits ? 20 : 4;
+    if (gate.GateCount() > 2 * hits) return 4;
+    return gate._gateTypes == GateEnumType::AddWeapon ? 60 : 20;
 }
 
 float WorthOf(const Collider& collider, Player& row, float distance) {
@@ -53,7 +58,7 @@ float WorthOf(const Collider& collider, Player& row, float distance) {
     if (collider.Get<TeseractRocket>()) return 30;
     // People pay when they are shot, and cost when they are run into.
     if (collider.Get<Human>() || collider.Get<Truck>()) return distance > 2.5f ? 1 : -3;
-    return collider.Layer() == Layers::MoneyTank ? 0 : 2;
+    return 2;
 }
 
 List<Sighting> LookAhead(Player& row) {
@@ -71,7 +76,7 @@ List<Sighting> LookAhead(Player& row) {
 }
 
 float Score(const List<Sighting>& seen, float from, float to) {
-    float score = -0.002f * std::abs(to - from) - 0.001f * std::abs(to);
+    float score = -0.001f * std::abs(to - from) - 0.002f * std::abs(to);
     for (const Sighting& thing : seen) {
         // A wide berth for what harms, and squarely into what helps.
         const float margin = thing.worth < 0 ? RowReach + 0.2f : 0;
@@ -88,9 +93,17 @@ float Score(const List<Sighting>& seen, float from, float to) {
     return score;
 }
 
-float BestLine(Player& row) {
-    constexpr int Lines = 12;  // On either side of the middle.
-    const List<Sighting> seen = LookAhead(row);
+bool IsPastTheLine(const Player& row) {
+    const Ref<FinishRoad> finish = FinishRoad::instance;
+    return finish && finish->Object().IsActive() && row.Position().z > finish->Position().z + measures::FinishLineZ;
+}
+
+float BestLine(Player& row, Steering steering) {
+    if (IsPastTheLine(row)) return 0;  // A swerve among the tanks would end the run.
+    constexpr int Lines = 12;          // On either side of the middle.
+    List<Sighting> seen = LookAhead(row);
+    if (steering == Steering::Straight)
+        std::erase_if(seen, [](const Sighting& thing) { return thing.worth != Deadly; });
     float best = 0, bestScore = -Infinity;
     for (int line = -Lines; line <= Lines; ++line) {
         const float x = measures::RowSteerX * float(line) / Lines, score = Score(seen, row.Position().x, x);
@@ -113,45 +126,65 @@ void Follow(Driver& driver, Player& row, float line) {
         SteerTowards(driver, row, line);
 }
 
-/// Where on the screen the most of the boss is left to hit.
-Vec2 ThickOfTheBoss(const Player& row) {
+/// A place on the boss's front, and how much of it there is behind that.
+struct Spot {
+    Vec3 point;
+    float depth;
+};
+
+List<Spot> SurveyBoss(const Player& row) {
     constexpr int Steps = 24;
-    List<Vec2> onBoss;
+    constexpr float BeyondTheBoss = 60;
+    List<Spot> spots;
     for (int i = 0; i < Steps * Steps; ++i) {
-        const Vec2 point = Screen::Size() * (Vec2(i % Steps, i / Steps) + 0.5f) / float(Steps);
-        if (Physics::Raycast(Camera::Main()->ScreenPointToRay(point), Infinity, row.layermask & MaskOf(Layers::Boss)))
-            onBoss.push_back(point);
+        const Ray ray =
+            Camera::Main()->ScreenPointToRay(Screen::Size() * (Vec2(i % Steps, i / Steps) + 0.5f) / float(Steps));
+        const auto front = Physics::Raycast(ray, Infinity, row.layermask);
+        if (!front) continue;
+        const auto back = Physics::Raycast({front->point + ray.direction * BeyondTheBoss, -ray.direction},
+                                           BeyondTheBoss, row.layermask);
+        spots.push_back({front->point, back ? BeyondTheBoss - back->distance : 0});
     }
-    const auto company = [&](Vec2 point) {
-        return std::ranges::count_if(onBoss,
-                                     [&](Vec2 other) { return glm::distance(point, other) < Screen::Width() / 6; });
+    return spots;
+}
+
+/// Where the most of the boss is left to hit.
+Vec3 ThickOfTheBoss(const Player& row) {
+    constexpr float CraterRadius = 6;
+    const List<Spot> spots = SurveyBoss(row);
+    const auto bulk = [&](const Spot& spot) {
+        float sum = 0;
+        for (const Spot& other : spots) sum += Distance(spot.point, other.point) < CraterRadius ? other.depth : 0;
+        return sum * spot.depth;
     };
-    return onBoss.empty() ? Screen::Size() / 2.0f : *std::ranges::max_element(onBoss, {}, company);
+    return spots.empty() ? row.bossHitPos : std::ranges::max(spots, {}, bulk).point;
 }
 
 void ShootAtBoss(Driver& driver, const Player& row) {
     driver.Release();
     driver.Wait(0.5f);
     if (!row.canAim) return;
-    driver.Press(ThickOfTheBoss(row));
-    // The view zooms in on the press, so look again.
-    for (int look = 0; look < 3; ++look) driver.Move(ThickOfTheBoss(row), 0.4f);
+    const Vec3 target = ThickOfTheBoss(row);
+    const auto onScreen = [&] { return Vec2(Camera::Main()->WorldToScreenPoint(target)); };
+    driver.Press(onScreen());
+    // The view zooms in on the press, and the crosshair takes a moment to settle.
+    for (int look = 0; look < 12; ++look) driver.Move(onScreen(), 0.1f);
     driver.Release();
 }
 
 }  // namespace
 
-void PilotRun(Driver& driver) {
+void PilotRun(Driver& driver, Steering steering) {
     Player& row = *GameManager::Instance().Player;
     if (row.reachedBoss) return ShootAtBoss(driver, row);
-    Follow(driver, row, BestLine(row));
+    Follow(driver, row, BestLine(row, steering));
 }
 
 void PilotIntoGap(Driver& driver) {
     Player& row = *GameManager::Instance().Player;
     const List<Sighting> seen = LookAhead(row);
     const Sighting* gap = seen.Find([](const Sighting& thing) { return thing.worth == Deadly; });
-    gap ? Follow(driver, row, gap->bounds.Center().x) : PilotRun(driver);
+    gap ? Follow(driver, row, gap->bounds.Center().x) : PilotRun(driver, Steering::Sensible);
 }
 
 }  // namespace playtest

@@ -85,6 +85,14 @@ Action Until(Words& words) {
     };
 }
 
+Action AutoplayLevels(Words& words) {
+    const int levels = int(words.Number("a number of levels", 0, 1e5f));
+    const Steering steering = words.AtEnd() ? Steering::Sensible : Steering::Straight;
+    if (steering == Steering::Straight && words.Text("straight") != "straight")
+        throw ScriptError("expected straight, or nothing");
+    return [=](Driver& driver) { Autoplay(driver, levels, steering); };
+}
+
 Action PressKey(Words& words) {
     const std::string name = words.Text("a key's name");
     const std::optional<Key> key = KeyNamed(name);
@@ -121,10 +129,7 @@ const std::map<std::string, Action (*)(Words&)> Verbs = {
      }},
     {"release", [](Words&) -> Action { return &Driver::Release; }},
     {"key", PressKey},
-    {"autoplay",
-     [](Words& w) -> Action {
-         return [levels = int(w.Number("a number of levels", 0, 1e5f))](Driver& d) { Autoplay(d, levels); };
-     }},
+    {"autoplay", AutoplayLevels},
     {"replay",
      [](Words& w) -> Action {
          return [times = int(w.Number("a number of times", 0, 1e5f))](Driver& d) { Replay(d, times); };

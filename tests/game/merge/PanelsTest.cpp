@@ -82,8 +82,9 @@ TEST_F(PanelsTest, AGateIsUnlockedOnceItsLevelIsWon) {
     BootToMenu(AtLevel(5));
     Tap("GatesTab");
     GateSwitchPanel& gates = *Game().GateSwitchPanel;
-    EXPECT_TRUE(Shows("unlocks at level 5") && Shows("1 / 3"));
-    EXPECT_EQ(gates.NextGate()->Name, "Extra Hand");
+    EXPECT_TRUE(Shows("2 / 3"));
+    EXPECT_EQ(gates.NextGate()->unlockText->text, "unlocks at level 5");
+    EXPECT_EQ(gates.NextGate()->Name, "Gift Box");
 
     Data().Level = 51;
     gates.CheckGates();
@@ -103,8 +104,9 @@ TEST_F(PanelsTest, TheGatesTabNamesTheLevelsAtWhichTheRoadBringsThem) {
     };
     using enum GateEnumType;
     const std::map<std::string, GateEnumType> kinds{
-        {"Coins", Coin}, {"Extra Hand", AddWeapon}, {"Gift Box", GiftBox}, {"Hero Swap", RandomSuperHero},
-        {"Fire", Fire},  {"Split Shot", Split},     {"Pierce", Penetration}, {"Ice", Ice}, {"Lightning", Lightning}};
+        {"Coins", Coin},         {"Extra Hand", AddWeapon}, {"Gift Box", GiftBox},   {"Hero Swap", RandomSuperHero},
+        {"Fire", Fire},          {"Split Shot", Split},     {"Pierce", Penetration}, {"Ice", Ice},
+        {"Lightning", Lightning}};
     const auto& gates = Game().GateSwitchPanel->Gates;
     for (const UnlockableGates& gate : gates) {
         if (!kinds.contains(gate.Name)) continue;

@@ -138,6 +138,18 @@ TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
     }
 }
 
+TEST_F(BossTest, AShotPassesThroughTheCrosshairEvenFarDownTheRoad) {
+    Launch(WithHero());
+    FaceBoss();
+    Row().Object().SetPosition({0, 4.5f, 290});
+    const Vec3 crosshair(12, 24, 327);
+    Bullet& bullet = Shoot();
+    bullet.ResetBullet(1);
+    bullet.FireBoss(crosshair);
+    ASSERT_TRUE(RunUntil([&] { return bullet.Position().z >= crosshair.z; }, 2));
+    EXPECT_LT(Distance(bullet.Position(), crosshair), 1);
+}
+
 TEST_F(BossTest, EveryHerosBulletEndsAtARubblexPartWhoseLossIsSavedButDoesNotCount) {
     Launch(WithHero());
     FaceBoss();

@@ -48,7 +48,7 @@ TEST_F(BulletTest, EveryHeroShootsAboutItsRangeSinglyOrInAFanAndGetsAllBulletsBa
             EXPECT_TRUE(RunUntil(allBack, 3));
             EXPECT_TRUE(couldHit);
             const float reach = shots[0].As<ReturningBullet>() ? 15.6f : 9;
-            EXPECT_NEAR(covered.Size().z, reach, 1.3f);
+            EXPECT_NEAR(covered.Size().z, reach, 1.7f) << "some are carried along before they fly";
             EXPECT_NEAR(covered.Size().x, split ? 2 * reach * std::cos(Radians(85)) : 0, 0.1f);
         }
     }

@@ -22,10 +22,10 @@ using namespace models;
 namespace templates {
 namespace {
 
-/// Every second hit frees what is left of a layer, and two layers just open the first fever gate: so a row that has
-/// no upgrades yet can earn it too.
-constexpr int Side = 12, Storeys = 6;
-constexpr float CubeSize = 0.145f, BlockWidth = Side * CubeSize;
+/// Every second hit frees what is left of a layer, so the size of a layer sets the price of fever: one hand that goes
+/// for every block opens the first gate, and it takes a strong row to open the third.
+constexpr int Side = 9, Storeys = 5;
+constexpr float BlockWidth = 1.74f, CubeSize = BlockWidth / float(Side);
 constexpr float PlinthHeight = 0.44f;
 
 SceneObject& DamageText() {

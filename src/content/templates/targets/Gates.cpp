@@ -83,7 +83,9 @@ Gate& AddGate(SceneObject& root, Kind kind, Color color, bool changesColor = fal
     gate._gateTypes = kind;
     gate._poolableObject = root.Add<PoolableObject>();
     gate._passEffect = PassEffect();
-    gate._gateBoxCollider = kit::Trigger(root, {.size = {measures::PairWidth, measures::GateHeight, 0.2f},
+    // Narrower than the frame, so that the row is in one gate of a pair or in neither: it has to choose.
+    constexpr float Opening = measures::PairWidth - measures::RowColliderWidth;
+    gate._gateBoxCollider = kit::Trigger(root, {.size = {Opening, measures::GateHeight, 0.2f},
                                                 .center = {0, measures::GateHeight / 2, 0},
                                                 .layer = Layers::Gate});
 

@@ -162,7 +162,8 @@ void Bullet::FireBoss(Vec3 hitPos) {
         flyTo(hitPos + Normalized(hitPos - Position()) * 50.0f);
     } else {
         Object().SetActive(true);
-        flyTo(hitPos * BossOvershoot);
+        // Along the line of fire: this far down the road, scaling the point itself would draw it off the crosshair.
+        flyTo(hitPos + Normalized(hitPos - Position()) * Length(hitPos) * (BossOvershoot - 1));
     }
 }
 

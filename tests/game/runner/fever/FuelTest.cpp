@@ -19,7 +19,7 @@ namespace {
 
 class FuelTest : public TargetTest {
 protected:
-    static constexpr int Layer = 144, Slots = 6 * Layer;
+    static constexpr int Layer = 81, Slots = 5 * Layer;
 
     TeseractRocket& PlaceRocket() { return Place<TeseractRocket>(templates::FuelBlock()); }
 

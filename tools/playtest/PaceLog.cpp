@@ -1,0 +1,87 @@
+#include "playtest/PaceLog.h"
+
+#include "content/Measures.h"
+#include "engine/Physics.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/runner/Layers.h"
+#include "game/runner/boss/VoxelBoss.h"
+#include "game/runner/fever/FeverModeManager.h"
+#include "game/runner/finish/FinishRoad.h"
+#include "game/runner/gates/Gate.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/Player.h"
+#include "playtest/GameReport.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+float BossPercentage() {
+    return VoxelBoss::instance ? VoxelBoss::instance->TotalDestroyPercentage() : 0;
+}
+
+std::string Ending(const Player& row, float bossAtStart) {
+    if (!row.reachedBoss) return "no boss";
+    return fmt::format("boss {} from {:.0f}% to {:.0f}%", DataManager::Instance().BossIndex + 1, bossAtStart,
+                       BossPercentage());
+}
+
+}  // namespace
+
+void PaceLog::Watch() {
+    const std::string before = std::exchange(_state, CurrentStateName());
+    const bool entered = _state != before;
+    if (_state == GameStateName::GameInProgress) {
+        if (entered) BeginRun();
+        WatchRun(*GameManager::Instance().Player);
+    } else if (before == GameStateName::GameInProgress) {
+        _state == GameStateName::Win ? NoteWin(*GameManager::Instance().Player) : void(++_losses);
+    }
+}
+
+void PaceLog::Report() {
+    if (_win.empty()) return;
+    Log::Info("{}, bought {}", std::exchange(_win, {}), DataManager::Instance().TotalPurchasedChest - _purchasesAtWin);
+}
+
+void PaceLog::BeginRun() {
+    _run = {.level = DataManager::Instance().Level, .startedAt = Time::PreciseUnscaledNow()};
+}
+
+void PaceLog::WatchRun(Player& row) {
+    if (row.reachedBoss) return;
+    _run.bossAtStart = BossPercentage();
+    // Noted on the way, since a new hero's slots take over at the win.
+    _run.damage = row.DamageSum();
+    _run.fireRate = row.FireRate();
+    _run.range = row.Range();
+    if (const FeverModeManager& fever = FeverModeManager::Instance(); fever.IsInFeverMode())
+        _run.fever = std::max(_run.fever, fever.FeverLevel);
+
+    const Vec3 justAhead(0, measures::RowY, row.Position().z + 2);
+    for (const Ref<Collider>& collider :
+         Physics::OverlapBox(justAhead, {measures::RoadWidth, 1, 3}, {}, MaskOf(Layers::Gate))) {
+        const Ref<Gate> gate = collider->Get<Gate>();
+        if (!gate || gate->_gateTypes != GateEnumType::AddWeapon || gate->Position().z <= _run.lastHandGateZ) continue;
+        _run.lastHandGateZ = gate->Position().z;
+        ++_run.handGates;
+    }
+}
+
+void PaceLog::NoteWin(Player& row) {
+    const DataManager& data = DataManager::Instance();
+    _purchasesAtWin = data.TotalPurchasedChest;
+    _win = fmt::format(
+        "level {}: {:.0f} s, losses {}, coins {}, gifts {}, hero {}, hands {} (hand gates {}), damage {:.1f}, fire "
+        "rate {:.2f}, "
+        "range {:.1f}, fever {}, past the line {:.0f}, {}, heroes {}",
+        _run.level, Time::PreciseUnscaledNow() - _run.startedAt, std::exchange(_losses, 0), row.GainedCoinOnLevel,
+        data.Gifts.Count(), NameOf(row.GetFirstWeapon()->SuperHeroType), row.WeaponCount(), _run.handGates, _run.damage,
+        _run.fireRate, _run.range, _run.fever,
+        row.Position().z - FinishRoad::instance->Position().z - measures::FinishLineZ, Ending(row, _run.bossAtStart),
+        data.WeaponMaxIndex + 1);
+}
+
+}  // namespace playtest
