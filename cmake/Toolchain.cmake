@@ -3,8 +3,14 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
+# A sanitizer's checks make the optimiser's work several times longer.
+if(KORVEL_SANITIZE)
+    set(KORVEL_OPTIMISE -O1)
+else()
+    set(KORVEL_OPTIMISE -O2)
+endif()
 if(NOT CMAKE_BUILD_TYPE)
-    add_compile_options(-O2 -g1)
+    add_compile_options(${KORVEL_OPTIMISE} -g1)
 endif()
 
 # Fused operations would make a run differ from one processor to the next.
@@ -13,6 +19,7 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializ
 
 if(KORVEL_SANITIZE)
     add_compile_options(-fsanitize=${KORVEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${KORVEL_SANITIZE})
 endif()
 

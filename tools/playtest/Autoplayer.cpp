@@ -15,6 +15,8 @@ namespace {
 
 /// Time enough to lose a level several times over.
 constexpr double PatienceSeconds = 600;
+/// Between two runs. With a fortune to spend there would be no end to buying and merging.
+constexpr int MostBoardMoves = 80;
 constexpr float ReactionSeconds = 0.4f;
 
 /// The controls that get a player past whatever is in the way without watching a video, the likeliest first.
@@ -88,13 +90,22 @@ private:
         }
         // The last winnings are left unspent, for the script to look at.
         _done = _left.wins <= 0 && _left.losses <= 0;
-        if (!_done && TendBoard(_driver)) return;
+        if (!_done && MoveOnBoard()) return;
         _pace.Report();
         if (_done) return;
 
         const EnergyManager& energy = EnergyManager::Instance();
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
+        _boardMoves = 0;
         _driver.Tap(*play);
+    }
+
+    /// Only a move that worked is counted, so that a board which takes no input still ends as being stuck.
+    bool MoveOnBoard() {
+        const List<GridData> before = DataManager::Instance().GridData;
+        if (_boardMoves >= MostBoardMoves || !TendBoard(_driver)) return false;
+        if (DataManager::Instance().GridData != before) ++_boardMoves;
+        return true;
     }
 
     Driver& _driver;
@@ -102,6 +113,7 @@ private:
     bool _hasLost = false;
     PaceLog _pace;
     int _level = 0;
+    int _boardMoves = 0;
     double _since = Time::PreciseUnscaledNow();
     bool _done = false;
 };

@@ -15,6 +15,15 @@ void FillBuffer(void* mixer, Uint8* bytes, int byteCount) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), size_t(byteCount) / sizeof(float)});
 }
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card ALSA prints a page of complaints, where the log's one line says it all.
+void HushAlsa() {
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(IgnoreComplaint);
+}
+
 }  // namespace
 
 Audio::Audio() {
@@ -35,6 +44,7 @@ bool Audio::OpenDevice() {
                                .samples = BufferSamples,
                                .callback = FillBuffer,
                                .userdata = &_mixer};
+    HushAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started) _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (!_device) {

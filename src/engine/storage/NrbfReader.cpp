@@ -338,8 +338,14 @@ const Value* Object::Find(std::string_view name) const {
     return nullptr;
 }
 
-bool Object::operator==(const Object&) const = default;
-bool Array::operator==(const Array&) const = default;
+// Spelt out, since Clang 14 crashes on defaulted comparisons of types that contain each other.
+bool Object::operator==(const Object& other) const {
+    return type == other.type && members == other.members;
+}
+
+bool Array::operator==(const Array& other) const {
+    return itemType == other.itemType && items == other.items;
+}
 
 std::optional<Value> Decode(std::string_view bytes) {
     try {

@@ -111,7 +111,7 @@ TEST_F(LegacyRecordTest, ValuesOutOfRangeAreBroughtBackAndSoundOnesKept) {
     record.WeaponIndex = 99;
     record.BossIndex = -1;
     record.Gifts = {-2, 3, 5000};
-    record.GridData = {{"a", 900, 900, 900}, {"a", 1, 0, 1}, {"", 1, 0, 1}};
+    record.GridData = {{"a", 900, 900, 900}, {"a", 1, 0, 1}, {"", 1, 0, 1}, {"b", 0, 0, 0}};
     record.CardProperties[0].CardEffectType = CardEffectType(77);
     SaveLoadManager::Save(record, "KV.dat");
 

@@ -26,6 +26,13 @@ std::optional<GameData> ReadRecord() {
     return SaveLoadManager::Load<GameData>("KV.dat");
 }
 
+/// Gifts, offers and the unlock popup make crystals of about this level.
+void RepairBestMerge() {
+    const int best = Prefs::GetInt(PreferenceKeys::HighestCrystalIndex);
+    if (const int sound = std::clamp(best, 0, HighestCrystalLevel); sound != best)
+        Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, sound);
+}
+
 void AddOnce(List<std::string>& names, const std::string& name) {
     if (!names.Contains(name)) names.push_back(name);
 }
@@ -53,6 +60,7 @@ void DataManager::LoadData() {
         StartAfresh();
     }
     UnlockedPlayers = SaveStore::Load<List<std::string>>(UnlockedPlayersKey, {});
+    RepairBestMerge();
 
     if (Level == 0) Level = 1;
     for (List<int>* perPet : {&PetsUpgradeIndexes, &PetsMaxUpgradeIndexes}) {

@@ -36,9 +36,9 @@ void RepairBoard(Progress& progress) {
 
     std::set<std::string> seen;
     std::erase_if(progress.GridData,
-                  [&](const GridData& cell) { return cell.ID.empty() || cell.Level < 0 || !seen.insert(cell.ID).second; });
+                  [&](const GridData& cell) { return cell.ID.empty() || cell.Level < 1 || !seen.insert(cell.ID).second; });
     for (GridData& cell : progress.GridData) {
-        Confine(cell.Level, 0, HighestCrystalLevel);
+        Confine(cell.Level, 1, HighestCrystalLevel);
         Confine(cell.HighestLevel, 0, HighestCrystalLevel);
         Confine(cell.UpgradeIndex, -1, HighestCrystalLevel);
     }

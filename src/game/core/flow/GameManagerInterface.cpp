@@ -34,6 +34,13 @@ void SetTakesTaps(SceneObject& panel, bool takesTaps) {
     panel.GetOrAdd<CanvasGroup>().interactable = takesTaps;
 }
 
+/// Whether this is a popup that has been shown and not yet told to close.
+bool IsOpenPopup(Ref<SceneObject> container) {
+    if (!container || !container->IsActive() || container->ChildCount() < 2) return false;
+    const Ref<CanvasGroup> panel = container->Child(1).Get<CanvasGroup>();
+    return panel && panel->interactable;
+}
+
 Sequence ActivateAtEndOfFrame(Ref<SceneObject> object) {
     co_await EndOfFrame();
     object->SetActive(true);
@@ -62,7 +69,6 @@ void GameManager::ShowPopup(Ref<SceneObject> container) {
 
 void GameManager::HidePopup(Ref<SceneObject> container) {
     PopUpManager::OnPopUpClosed.Raise();
-    PopupActive = false;
     Report("HidePopup", *container, SecondsShown(container));
 
     FadeBackdrop(container->Child(0), false).OnComplete(container, &SceneObject::SetActive, false);
@@ -70,6 +76,9 @@ void GameManager::HidePopup(Ref<SceneObject> container) {
     tween::Kill(panel);
     SetTakesTaps(panel, false);
     tween::Scale(panel, 0.0f, PopupSeconds).Eased(Ease::InBack).Unscaled();
+
+    // Another may lie under it or over it.
+    PopupActive = std::ranges::any_of(_uiTimerDict, [](const auto& shown) { return IsOpenPopup(shown.first); });
 }
 
 void GameManager::ShowObject(Ref<SceneObject> container) {

@@ -22,7 +22,7 @@ engine::Color Slot::Color() const {
 }
 
 int Slot::HighestLevel() const {
-    return engine::Prefs::GetInt(UniqueID());
+    return std::max(engine::Prefs::GetInt(UniqueID()), 0);
 }
 
 int Slot::CurrentLevel() const {

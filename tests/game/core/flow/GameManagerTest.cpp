@@ -88,6 +88,16 @@ TEST_F(GameManagerTest, PopupsOpenAndCloseWhileTimeStandsStill) {
     EXPECT_FALSE(popup.IsActive());
 }
 
+TEST_F(GameManagerTest, APopupIsActiveUntilTheLastOfAStackCloses) {
+    SceneObject &lower = MakePopup(), &upper = MakePopup();
+    game->ShowPopup(lower);
+    game->ShowPopup(upper);
+    game->HidePopup(upper);
+    EXPECT_TRUE(game->PopupActive);
+    game->HidePopup(lower);
+    EXPECT_FALSE(game->PopupActive);
+}
+
 TEST_F(GameManagerTest, APopupShownAgainWhileClosingStaysOpen) {
     SceneObject& popup = MakePopup();
     game->ShowPopup(popup);

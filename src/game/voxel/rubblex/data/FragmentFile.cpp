@@ -2,14 +2,25 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
 
 namespace Rubblex {
+namespace {
+
+/// An empty text has no pieces.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t start = 0, end = 0; end < text.size(); start = end + 1) {
+        end = std::min(text.find(separator, start), text.size());
+        pieces.push_back(text.substr(start, end - start));
+    }
+    return pieces;
+}
+
+}  // namespace
 
 std::string FragmentFile::PathOf(std::string voxPath, int modelIndex) {
     constexpr std::string_view Extension = ".vox";
@@ -22,10 +33,10 @@ std::string FragmentFile::PathOf(std::string voxPath, int modelIndex) {
 
 FragmentList FragmentFile::Parse(std::string_view text, int cellCount) {
     FragmentList fragments;
-    for (const auto entry : std::views::split(text, ';')) {
+    for (const std::string_view entry : SplitAt(text, ';')) {
         std::vector<int>& cells = fragments.emplace_back();
-        for (const auto number : std::views::split(entry, ',')) {
-            const int index = ParseInt({number.begin(), number.end()}).value_or(VoxelData::None);
+        for (const std::string_view number : SplitAt(entry, ',')) {
+            const int index = ParseInt(number).value_or(VoxelData::None);
             if (index >= 0 && index < cellCount) cells.push_back(index);
         }
     }
