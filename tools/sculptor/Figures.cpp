@@ -63,6 +63,8 @@ Sculpture Toad() {
         "        ttttt",
     }, Inks());
     s.Fill(0xFF9EC4, 0xFF5C8A);
+    s.Attach("Crown", "Head");
+    s.Attach("Arm", "Belly");
     return s;
 }
 
@@ -103,6 +105,7 @@ Sculpture Crab() {
         "      mTTTTm",
     }, Inks());
     s.Fill(0xFFE3CF, 0xFFB0A0);
+    s.Attach("Eye", "Shell");
     return s;
 }
 
@@ -138,6 +141,8 @@ Sculpture Mushroom() {
         "       ttt",
     }, Inks({{'L', {Rim, 1}}, {'N', {Tan, 2}}}));
     s.Fill(0x8CFFE0, 0x35D4B0);
+    s.Attach("Sprout", "Cap");
+    s.Attach("Arm", "Stem");
     return s;
 }
 
@@ -176,6 +181,7 @@ Sculpture Octopus() {
         "       mttt",
     }, Inks({{'b', {0x22C7E8}}}));
     s.Fill(0x6F7BFF, 0x3A2F9E);
+    s.Attach("Hat", "Head");
     return s;
 }
 
@@ -220,6 +226,7 @@ Sculpture Owl() {
         "     i ",
     }, inks);
     s.Fill(0xFFE58A, 0xFFB51F);
+    s.Attach("Wing", "Body");
     return s;
 }
 
@@ -264,6 +271,8 @@ Sculpture Bull() {
         "       l  ",
     }, inks);
     s.Fill(Lava, Gold);
+    s.Attach("Horn", "Head");
+    s.Attach("Mane", "Head");
     return s;
 }
 

@@ -75,6 +75,17 @@ void Sculpture::Pair(const std::string& name, Anchor anchor, const Solid& solid,
     Part(name + " Left", anchor, solid.Mirror(), color);
 }
 
+void Sculpture::Attach(std::string_view parts, std::string_view holder) {
+    const std::vector<PartInfo> before = _parts;
+    const auto isAttached = [&](const PartInfo& part) { return part.name.starts_with(parts); };
+    std::erase_if(_parts, isAttached);
+    for (Cell& cell : _cells) {
+        if (cell.part < 0) continue;
+        const std::string_view name = isAttached(before[cell.part]) ? holder : before[cell.part].name;
+        cell.part = int(std::ranges::find(_parts, name, &PartInfo::name) - _parts.begin());
+    }
+}
+
 void Sculpture::Paint(const Solid& where, Rgb color, std::string_view part) {
     ForCells([&](Int3 at) {
         Cell& cell = _cells[IndexOf(at)];

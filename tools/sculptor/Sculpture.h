@@ -27,6 +27,9 @@ public:
     void Part(std::string name, Anchor anchor, const Solid& solid, Rgb color);
     void Pair(const std::string& name, Anchor anchor, const Solid& solid, Rgb color);
 
+    /// Makes the parts whose name begins so one with `holder`, so that they fall when it is shot from under them.
+    void Attach(std::string_view parts, std::string_view holder);
+
     /// Recolours what is there, in every part or only in those whose name begins so.
     void Paint(const Solid& where, Rgb color, std::string_view part = {});
     void Carve(const Solid& where);

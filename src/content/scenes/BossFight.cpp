@@ -30,6 +30,17 @@ class BossFraming : public Component {
     }
 };
 
+/// Keeps a view that follows the boss just behind the row, so that the volley is seen leaving the hands.
+class BehindTheRow : public Component {
+    void OnEnable() override { OnFrame(); }
+
+    void OnFrame() override {
+        constexpr Vec3 FromRow{0, 2.6f, -5.5f};
+        const Vec3 row = GameManager::Instance().Player->Position();
+        Get<VirtualCamera>()->followOffset = row + FromRow - VoxelBoss::instance->Position();
+    }
+};
+
 VirtualCamera& AddView(SceneObject& fight, std::string name, int priority, float blendSeconds) {
     VirtualCamera& view = fight.AddChild(std::move(name)).SetActive(false).Add<VirtualCamera>();
     view.priority = priority;
@@ -52,11 +63,9 @@ void AddViews(RunnerScene& s, SceneObject& fight) {
     sights.lens.fieldOfView = 80;
     s.cameras.FinishBossZoomCam = sights;
 
-    // It follows the boss's root, far below the road, from behind wherever the row may stand.
     VirtualCamera& volley = AddView(fight, "Volley View", 35, 0.6f);
-    volley.followOffset = {0, 45.5f, -86};
-    volley.Object().SetLocalAngles({-2, 0, 0});
-    volley.lens.fieldOfView = 67;
+    volley.Object().SetLocalAngles({-1, 0, 0}).Add<BehindTheRow>();
+    volley.Object().Add<BossFraming>();
     s.cameras.FinishBossZoomOutCam = volley;
 }
 

@@ -3,6 +3,7 @@
 #include "content/kit/Bodies.h"
 #include "content/kit/Interface.h"
 #include "content/kit/Model.h"
+#include "content/models/world/ShowFloor.h"
 #include "engine/Core.h"
 #include "engine/render/Camera.h"
 #include "game/runner/Layers.h"
@@ -86,7 +87,7 @@ void AddPager(Scene& scene, std::span<const Page> pages) {
     turner.camera = scene.Add("Camera").SetTag(std::string(Camera::MainTag)).Add<Camera>();
 
     SceneObject& floor = scene.Add("Floor", {0, -0.01f, 0});
-    turner.floor = kit::Mesh(floor, kit::Disc(60, Color::Hex(0xA9C4F5), Color::Hex(0x5EC8FF), 32),
+    turner.floor = kit::Mesh(floor, models::ShowFloor(),
                              {.material = kit::Matte(), .castShadows = false});
     kit::Solid(floor, {.size = {120, 1, 120}, .center = {0, -0.5f, 0}, .layer = Layers::Road});
 

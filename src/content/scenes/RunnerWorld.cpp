@@ -89,15 +89,28 @@ VirtualCamera& AddView(SceneObject& world, SceneObject& row, const Framing& fram
     return view;
 }
 
-void AddViews(RunnerScene& s, SceneObject& world, SceneObject& row) {
-    AddView(world, row, {"Run View", RunViewOffset, RunViewPitch, 0.35f});
+/// Makes its view follow more of the steering as the row widens, so that the outer hand stays in the picture.
+class WideRowSway : public Component {
+    void OnCreate() override { _swayOfOne = Get<VirtualCamera>()->followAxes.x; }
 
-    // Higher and steeper, to see over the rows of tanks to the prize.
-    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 8.2f, -6.6f}, 27, 0.2f});
+    void OnFrame() override {
+        constexpr float SwayOfSix = 0.75f;
+        const float width = InverseLerp(2, 6, float(GameManager::Instance().Player->WeaponCount()));
+        Get<VirtualCamera>()->followAxes.x = Lerp(_swayOfOne, SwayOfSix, width);
+    }
+
+    float _swayOfOne = 0;
+};
+
+void AddViews(RunnerScene& s, SceneObject& world, SceneObject& row) {
+    AddView(world, row, {"Run View", RunViewOffset, RunViewPitch, 0.35f}).Object().Add<WideRowSway>();
+
+    // It looks up from the road, to take in the prize and the face of the boss behind it.
+    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 6.5f, -7.4f}, 12, 0.35f});
     finish.priority = 20;
     finish.blendSeconds = 1.2f;
     finish.damping.z = 0.3f;
-    finish.Object().SetActive(false);
+    finish.Object().SetActive(false).Add<WideRowSway>();
     s.cameras._finishCam = finish;
 }
 

@@ -235,8 +235,9 @@ TEST_F(BossTest, ADamagedRecordIsReplayedAsFarAsItMakesSense) {
     RunFrames(5);
     EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), 1);
 
-    Hit(4, 2);
-    EXPECT_FALSE(Data().VoxelObject[4].VoxelIndexes.empty());
+    Data().VoxelObject.clear();  // Too short a record grows to hold the next hit.
+    Hit(0, 4);
+    EXPECT_FALSE(Data().VoxelObject[0].VoxelIndexes.empty());
 }
 
 }  // namespace

@@ -80,14 +80,6 @@ Shape MaskedHead(const BanditLook& look, const Outline& profile, int sides) {
     });
 }
 
-/// A flat strand of yarn.
-Shape Strand(Vec3 from, Vec3 to) {
-    return Quad(0.026f, Distance(from, to) + 0.01f)
-        .Turn(90, 0, 0)
-        .Turn(0, 0, Degrees(std::atan2(from.x - to.x, to.y - from.y)))
-        .Move((from + to) / 2.0f);
-}
-
 }  // namespace
 
 Shape Bandit(const BanditLook& look) {
@@ -123,22 +115,19 @@ Shape BanditSkeleton() {
     return bones.Glowing();
 }
 
-Shape Web(float wrap) {
-    constexpr int Spokes = 8;
-    constexpr float Radius = 0.33f;
-    const Vec3 next = AngleAxis(360.0f / Spokes, axis::Forward) * axis::Up;
-    Shape sector;
-    float inner = 0;
-    for (const float share : {0.3f, 0.58f, 0.86f}) {
-        const float r = Radius * share;
-        const Vec3 loop = (axis::Up + next) * r * 0.6f;
-        sector += Strand(axis::Up * inner, axis::Up * r) + Strand(axis::Up * r, loop) + Strand(loop, next * r);
-        inner = r;
+Shape YarnTangle(float wrap) {
+    constexpr int Loops = 6;
+    constexpr float Thickness = 0.017f;
+    const float radius = Lerp(0.27f, 0.125f, wrap);
+    Shape tangle;
+    for (int i = 0; i < Loops; ++i) {
+        const Shape loop = Torus(radius, Thickness, 10, 3).Turn(0, 0, 14 + 9 * float(i % 3)).Turn(0, 137 * float(i), 0);
+        tangle += loop.Move(0, 0.03f * float(i - Loops / 2), 0).Paint(palette::White.Darker(0.14f * float(i % 2)));
     }
-    sector += Strand(axis::Up * inner, axis::Up * Radius);
-    const auto shade = [](Vec3 p) { return palette::White.Darker(Length(p) * 0.3f); };
-    const auto drawBack = [&](Vec3 p) { return Vec3(p.x, p.y, -wrap * 1.1f * (p.x * p.x + p.y * p.y)); };
-    return sector.Around(Spokes, axis::Forward).Warp(drawBack).PaintBy(shade).Glowing(0.8f);
+    // The ball that it all came off, on its loose end.
+    const Vec3 ball{radius + 0.11f, -0.07f, 0.05f};
+    tangle += Rod({radius, 0, 0}, ball, Thickness * 0.7f, 3) + Sphere(0.055f, 6).Move(ball);
+    return tangle.Glowing(0.45f);
 }
 
 Shape LootSack() {

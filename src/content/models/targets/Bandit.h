@@ -44,8 +44,8 @@ kit::Shape Bandit(const BanditLook& look);
 kit::Shape DistantBandit(const BanditLook& look);
 kit::Shape BanditSkeleton();
 
-/// A crocheted net, white, upright and round its origin. With `wrap` 1 its rim is drawn back, as over a body behind it.
-kit::Shape Web(float wrap);
+/// Loops of white yarn round the y axis: thrown wide with `wrap` 0, and pulled tight with 1.
+kit::Shape YarnTangle(float wrap);
 kit::Shape LootSack();
 /// The cord and the coin that go on the sack.
 kit::Shape LootSackTrim();

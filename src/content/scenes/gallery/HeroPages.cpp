@@ -92,15 +92,27 @@ void BuildPrizesPage(SceneObject& stage) {
 
 void BuildEffectsPage(SceneObject& stage) {
     using Preset = ParticleSystem& (*)(SceneObject&, const kit::EffectOptions&);
-    constexpr std::pair<const char*, Preset> Presets[] = {
-        {"Confetti", kit::Confetti}, {"Stars", kit::Stars},      {"Coins", kit::Coins},   {"Puff", kit::Puff},
-        {"Smoke", kit::Smoke},       {"Fire", kit::Fire},        {"Sparks", kit::Sparks}, {"Ring", kit::Ring},
-        {"Flash", kit::Flash},       {"Twinkles", kit::Twinkles}};
+    struct Exhibit {
+        const char* name;
+        Preset add;
+        float seconds;  ///< Between two bursts: no longer than one lasts, so that its place is never empty.
+        float scale = 0.8f;
+    };
+    constexpr Exhibit Exhibits[] = {
+        {"Stars", kit::Stars, 0.5f, 0.6f}, {"Confetti", kit::Confetti, 1.2f, 0.4f}, {"Coins", kit::Coins, 0.6f, 0.6f},
+        {"Puff", kit::Puff, 0.35f},        {"Smoke", kit::Smoke, 0.7f, 0.6f},       {"Fire", kit::Fire, 0.3f},
+        {"Sparks", kit::Sparks, 0.2f},     {"Ring", kit::Ring, 0.3f, 0.6f},         {"Flash", kit::Flash, 0.2f},
+        {"Twinkles", kit::Twinkles, 0.4f}};
+    const MeshPtr plinth = kit::Bake(kit::Cylinder(0.62f, 0.16f, 0.05f, 24).Paint(palette::Ink) +
+                                     kit::Torus(0.62f, 0.05f, 24).Move(0, 0.06f, 0).Paint(palette::Gold));
     int index = 0;
-    for (const auto& [name, add] : Presets) {
-        add(AddPlace(stage, index++, name), {.position = {0, 0.4f, 0}, .scale = 0.8f})
+    for (const Exhibit& exhibit : Exhibits) {
+        if (index == 9) ++index;  // The last one has a row to itself, and stands in the middle of it.
+        SceneObject& place = AddPlace(stage, index++, exhibit.name);
+        kit::Mesh(place, plinth, {.position = {0, 0.08f, 0}});
+        exhibit.add(place, {.position = {0, 0.4f, 0}, .scale = exhibit.scale})
             .Object()
-            .Add<Repeater>(1.2f, [](SceneObject& effect) { effect.Get<ParticleSystem>()->Play(); });
+            .Add<Repeater>(exhibit.seconds, [](SceneObject& effect) { effect.Get<ParticleSystem>()->Play(); });
     }
 }
 

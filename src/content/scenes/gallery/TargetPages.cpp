@@ -51,7 +51,7 @@ constexpr Fall Falls[] = {
          human.SetRagdoll(true);
          human.HipsRidigbody->AddForce({0, 9, 2}, ForceMode::VelocityChange);
      }},
-    {"Web",
+    {"Yarn",
      [](Human& human) {
          human.Animator().SetTrigger("Death");
          human.CatchInWeb(Vec3(2.4f));
@@ -99,8 +99,8 @@ void BuildGatesPage(SceneObject& stage) {
     AddGate(stage, AddHandGate(), 6, "4");
     AddGate(stage, PierceGate(), 7, "12");
     AddGate(stage, SplitGate(), 8, "OPEN");
-    AddGate(stage, ElementGate(), 9, "8").Object().Move({1.1f, 0, 0});
-    WideGap().Copy({1.2f, 0, -6.2f}, {}, stage);
+    AddGate(stage, ElementGate(), 9, "8").Object().Move({1.3f, 0, 0});
+    Gap().Copy({1.3f, 0, -5.3f}, {}, stage);
 }
 
 void BuildGateClipsPage(SceneObject& stage) {

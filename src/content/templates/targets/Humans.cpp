@@ -16,6 +16,7 @@
 #include "game/runner/Layers.h"
 #include "game/runner/enemies/Enemy.h"
 #include "game/runner/obstacles/ThiefGun.h"
+#include "game/runner/gates/SinkBehindRow.h"
 #include "game/runner/targets/CrowdFormation.h"
 #include "game/runner/targets/Human.h"
 #include "game/runner/targets/HumanGroup.h"
@@ -61,12 +62,12 @@ void AddRagdoll(Human& human) {
 }
 
 void AddWebs(Human& human, SceneObject& hips) {
-    constexpr Vec3 Chest{0, 0.2f, 0.24f};
+    constexpr Vec3 Chest{0, 0.1f, 0};
     human.jointedWebBack = kit::Skinned(
-        hips, Web(0), {}, {Web(0.35f)},
+        hips, YarnTangle(0), {}, {YarnTangle(1)},
         {.name = "Web",
          .position = Chest,
-         .material = Share(Material{.color = HeroColor(SuperHeroType::Weblin).Lighter(0.25f), .doubleSided = true}),
+         .material = Share(Material{.color = HeroColor(SuperHeroType::Weblin).Lighter(0.3f)}),
          .castShadows = false});
     human.jointedWeb = hips.AddChild("Web Size", Chest).SetLocalScale(1.4f).Add<SkinnedMeshRenderer>();
     human.jointedWebBack->SetEnabled(false);
@@ -281,13 +282,15 @@ SceneObject& RoadCrowd() {
         formation._shadow = kit::BlobShadow(root, 1, Center);
 
         SceneObject& badge = root.AddChild("Badge", Center + Vec3(0, 2.05f, 0));
+        SceneObject& sign = badge.AddChild("Sign");
+        sign.Add<SinkBehindRow>()._depth = 3;
         const kit::Shape bubble =
             kit::Box({1, 0.66f, 0.1f}, 0.05f) + kit::Cone(0.18f, 0.22f, 4).Scale(1, -1, 0.3f).Move(0, -0.3f, 0);
-        kit::Mesh(badge, (bubble.Paint(palette::Bad) + bubble.Scale(1.1f, 1.15f, 1).Move(0, 0, 0.03f)).Glowing(),
+        kit::Mesh(sign, (bubble.Paint(palette::Bad) + bubble.Scale(1.1f, 1.15f, 1).Move(0, 0, 0.03f)).Glowing(),
                   {.castShadows = false});
         formation._badge = badge;
         formation._countText =
-            kit::WorldLabel(badge, "", {.position = {0, 0, -0.07f}, .size = 0.68f, .box = {0.9f, 1}});
+            kit::WorldLabel(sign, "", {.position = {0, 0, -0.07f}, .size = 0.68f, .box = {0.9f, 1}});
     });
 }
 
