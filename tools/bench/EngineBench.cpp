@@ -65,6 +65,11 @@ void Frame(benchmark::State& state) {
     }
     state.counters["allocations"] = double(allocations);
 }
-BENCHMARK(Frame)->ArgNames({"active", "pooled"})->Args({1000, 0})->Args({10000, 0})->Args({1000, 100000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(Frame)
+    ->ArgNames({"active", "pooled"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 100000})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

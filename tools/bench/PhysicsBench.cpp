@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "content/kit/Bodies.h"
 #include "bench/Frame.h"
+#include "content/kit/Bodies.h"
 #include "engine/Core.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
@@ -9,7 +9,6 @@
 using namespace engine;
 
 namespace {
-
 
 enum Layer { Ground, Target, Shot, Debris };
 

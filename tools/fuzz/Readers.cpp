@@ -161,8 +161,8 @@ void FeedFragments(std::string_view bytes) {
 }
 
 constexpr Reader AllReaders[] = {
-    {"save", FeedSave},   {"preferences", FeedPreferences},    {"settings", FeedSettings},
-    {"table", FeedTable}, {"legacy-record", FeedLegacyRecord}, {"vox", FeedVox},
+    {"save", FeedSave},           {"preferences", FeedPreferences},    {"settings", FeedSettings},
+    {"table", FeedTable},         {"legacy-record", FeedLegacyRecord}, {"vox", FeedVox},
     {"fragments", FeedFragments},
 };
 

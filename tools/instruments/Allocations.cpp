@@ -7,7 +7,9 @@ namespace {
 thread_local size_t allocations = 0;
 }
 
-size_t instruments::AllocationCount() { return allocations; }
+size_t instruments::AllocationCount() {
+    return allocations;
+}
 
 // A sanitizer brings its own `new`, and finds more with it.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
@@ -18,7 +20,11 @@ void* operator new(size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
 
 #endif

@@ -62,6 +62,8 @@ Vec2 Driver::PointOf(const std::string& name) {
     }
 }
 
-Vec2 Driver::PointAt(Vec2 fractions) { return Vec2(fractions.x, 1 - fractions.y) * Screen::Size(); }
+Vec2 Driver::PointAt(Vec2 fractions) {
+    return Vec2(fractions.x, 1 - fractions.y) * Screen::Size();
+}
 
 }  // namespace playtest

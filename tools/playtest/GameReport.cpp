@@ -20,7 +20,8 @@ struct RowReport {
         std::string hero(NameOf(hands > 0 ? row.Weapons()[0]->SuperHeroType : SuperHeroType::Null));
         float fireRate = row.FireRate(), range = row.Range(), damage = row.DamageSum();
         Vec3 position = row.Position();
-        archive("hands", hands)("hero", hero)("FireRate", fireRate)("Range", range)("DamageSum", damage)("position", position);
+        archive("hands", hands)("hero", hero)("FireRate", fireRate)("Range", range)("DamageSum", damage)("position",
+                                                                                                         position);
     }
 };
 
@@ -38,10 +39,12 @@ std::string GameReport() {
     std::vector<std::string> controls;
     for (const TapTarget& control : TappableControls()) controls.push_back(control.name);
 
-    return fmt::format(R"({{"state":{},"time":{:.3f},"record":{},"row":{},"texts":{},"controls":{},"objects":{},"faults":{}}})",
-                       ToJson(CurrentStateName()), Time::UnscaledNow(),
-                       DataManager::HasInstance() ? ToJson(DataManager::Instance().Record()) : "null",
-                       row ? ToJson(RowReport{*row}) : "null", ToJson(ShownTexts()), ToJson(controls), Scenes::ObjectCount(), FaultCount());
+    return fmt::format(
+        R"({{"state":{},"time":{:.3f},"record":{},"row":{},"texts":{},"controls":{},"objects":{},"faults":{}}})",
+        ToJson(CurrentStateName()), Time::UnscaledNow(),
+        DataManager::HasInstance() ? ToJson(DataManager::Instance().Record()) : "null",
+        row ? ToJson(RowReport{*row}) : "null", ToJson(ShownTexts()), ToJson(controls), Scenes::ObjectCount(),
+        FaultCount());
 }
 
 }  // namespace playtest

@@ -16,9 +16,10 @@ struct Figure {
 };
 
 constexpr Figure Figures[] = {
-    {"toad", Toad}, {"crab", Crab}, {"mushroom", Mushroom},     {"octopus", Octopus},
-    {"owl", Owl},   {"bull", Bull}, {"lighthouse", Lighthouse}, {"apple-tree", AppleTree},
-{"cake", Cake, true}, {"rocket", Rocket}, {"piggy-bank", PiggyBank, true}, {"cactus", Cactus}, {"radio", Radio}, {"robot", Robot, true},
+    {"toad", Toad},       {"crab", Crab},         {"mushroom", Mushroom},          {"octopus", Octopus},
+    {"owl", Owl},         {"bull", Bull},         {"lighthouse", Lighthouse},      {"apple-tree", AppleTree},
+    {"cake", Cake, true}, {"rocket", Rocket},     {"piggy-bank", PiggyBank, true}, {"cactus", Cactus},
+    {"radio", Radio},     {"robot", Robot, true},
 };
 
 void CutIntoFragments(const std::filesystem::path& voxFile) {

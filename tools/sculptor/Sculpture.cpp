@@ -140,7 +140,8 @@ void Sculpture::Shade() {
     constexpr float DarkerPerTone = 0.085f;
     const Vec3 light = Normalized({0.3f, 0.5f, 1});
     ForCells([&](Int3 at) {
-        if (PartAt(at) < 0 || std::ranges::all_of(Neighbours, [&](Int3 step) { return PartAt(at + step) >= 0; })) return;
+        if (PartAt(at) < 0 || std::ranges::all_of(Neighbours, [&](Int3 step) { return PartAt(at + step) >= 0; }))
+            return;
         Vec3 outwards;
         constexpr int Side = 2 * Reach + 1;
         for (int i = 0; i < Side * Side * Side; ++i) {

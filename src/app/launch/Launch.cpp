@@ -23,25 +23,36 @@ const scenes::Showcase& ShowcaseNamed(std::string_view name) {
 
 Int2 ParseSize(std::string_view text) {
     const size_t x = text.find('x');
-    const Int2 size(ParseInt(text.substr(0, x)).value_or(0), x == text.npos ? 0 : ParseInt(text.substr(x + 1)).value_or(0));
+    const Int2 size(ParseInt(text.substr(0, x)).value_or(0),
+                    x == text.npos ? 0 : ParseInt(text.substr(x + 1)).value_or(0));
     if (size == glm::clamp(size, SmallestSide, LargestSide)) return size;
-    throw CLI::ValidationError("--size", fmt::format("give it as 540x960, each side from {} to {}", SmallestSide, LargestSide));
+    throw CLI::ValidationError("--size",
+                               fmt::format("give it as 540x960, each side from {} to {}", SmallestSide, LargestSide));
 }
 
 }  // namespace
 
 void AddOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--data-dir", options.runtime.dataFolder, "Where progress is kept")->type_name("DIR");
-    commandLine.add_option_function<std::string>("--size", [&](const std::string& text) { options.runtime.screenSize = ParseSize(text); }, "Default 540x960")->type_name("WxH");
-    commandLine.add_flag_callback("--offline", [&] { options.runtime.online = false; }, "No network");
-    commandLine.add_option_function<std::string>("--scene", [&](const std::string& name) { options.scene = ShowcaseNamed(name).name; }, "Start in a showcase scene, on a scratch save")->type_name("NAME");
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.runtime.screenSize = ParseSize(text); }, "Default 540x960")
+        ->type_name("WxH");
+    commandLine.add_flag_callback(
+        "--offline", [&] { options.runtime.online = false; }, "No network");
+    commandLine
+        .add_option_function<std::string>(
+            "--scene", [&](const std::string& name) { options.scene = ShowcaseNamed(name).name; },
+            "Start in a showcase scene, on a scratch save")
+        ->type_name("NAME");
     commandLine.add_flag("--dev-keys", options.devKeys, "Let letter keys through");
     commandLine.final_callback([&] {
         if (!options.scene.empty()) options.runtime.dataFolder.clear();
     });
 
     std::string footer = "Scenes:";
-    for (const scenes::Showcase& showcase : scenes::Showcases()) footer += fmt::format("\n  {:<28}{}", showcase.name, showcase.description);
+    for (const scenes::Showcase& showcase : scenes::Showcases())
+        footer += fmt::format("\n  {:<28}{}", showcase.name, showcase.description);
     commandLine.footer(footer);
 }
 

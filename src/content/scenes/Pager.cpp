@@ -87,8 +87,7 @@ void AddPager(Scene& scene, std::span<const Page> pages) {
     turner.camera = scene.Add("Camera").SetTag(std::string(Camera::MainTag)).Add<Camera>();
 
     SceneObject& floor = scene.Add("Floor", {0, -0.01f, 0});
-    turner.floor = kit::Mesh(floor, models::ShowFloor(),
-                             {.material = kit::Matte(), .castShadows = false});
+    turner.floor = kit::Mesh(floor, models::ShowFloor(), {.material = kit::Matte(), .castShadows = false});
     kit::Solid(floor, {.size = {120, 1, 120}, .center = {0, -0.5f, 0}, .layer = Layers::Road});
 
     SceneObject& screen = kit::Screen(scene.Add("Pager Screen"));

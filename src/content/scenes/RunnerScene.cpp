@@ -1,7 +1,7 @@
 #include "content/scenes/RunnerScene.h"
 
-#include "content/scenes/Fever.h"
 #include "content/scenes/BossFight.h"
+#include "content/scenes/Fever.h"
 #include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Services.h"

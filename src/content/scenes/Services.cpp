@@ -1,6 +1,7 @@
 #include "content/scenes/Services.h"
 
 #include "content/scenes/RunnerScene.h"
+#include "content/screens/Advertisements.h"
 #include "content/screens/Layout.h"
 #include "content/screens/RewardedButton.h"
 #include "engine/storage/Stores.h"
@@ -9,7 +10,6 @@
 #include "game/services/analytics/MmpManager.h"
 #include "game/services/analytics/RevenueReporters.h"
 #include "game/services/notifications/GameNotificationManager.h"
-#include "content/screens/Advertisements.h"
 #include "game/services/rewards/RewardedButtons.h"
 
 using namespace engine;
@@ -75,7 +75,9 @@ void AddMenuServices(RunnerScene& s) {
     for (const Ref<SceneObject>& screen : s.canvas->Children()) room._screens.push_back(screen->Get<UiRect>());
 
     // The running test hides it at every level, in favour of the five-minute double hand.
-    s.abTest->_addHandBtn = screens::AddRewardedButton<AddHandRewardedButton>(*s.homeTab, "AddHand", {kit::TopLeft, {84, -110}, {150, 60}}, {"+1 HAND", "add_hand"}).Object();
+    s.abTest->_addHandBtn = screens::AddRewardedButton<AddHandRewardedButton>(
+                                *s.homeTab, "AddHand", {kit::TopLeft, {84, -110}, {150, 60}}, {"+1 HAND", "add_hand"})
+                                .Object();
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "content/scenes/PlayerRow.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerWorld.h"
+#include "content/scenes/Services.h"
 #include "content/scenes/Targets.h"
 #include "content/templates/voxels/VoxelObjects.h"
 #include "game/core/characters/CharacterController.h"
@@ -12,7 +13,6 @@
 #include "game/core/level/LevelManager.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/player/Player.h"
-#include "content/scenes/Services.h"
 
 using namespace engine;
 

@@ -6,10 +6,12 @@ namespace screens {
 
 kit::ButtonParts AddSideButton(scenes::RunnerScene& s, std::string name, const kit::Place& spot, const char* icon,
                                std::string caption, Color color) {
-    kit::ButtonParts button = kit::Button(*s.homeTab, std::move(name), spot.OrSized({60, 64}),
-                                          {.color = color, .icon = icon});
-    Image& tag = kit::Stretched(button.root, "Tag", {kit::Bottom, {0, 0}, {70, 22}}, kit::PanelSprite(palette::Ink, 12, kit::Finish::Flat));
-    button.label = kit::Label(tag.Object(), std::move(caption), kit::Inset(5, 0, 5, 0), {.size = 18, .outlined = false});
+    kit::ButtonParts button =
+        kit::Button(*s.homeTab, std::move(name), spot.OrSized({60, 64}), {.color = color, .icon = icon});
+    Image& tag = kit::Stretched(button.root, "Tag", {kit::Bottom, {0, 0}, {70, 22}},
+                                kit::PanelSprite(palette::Ink, 12, kit::Finish::Flat));
+    button.label =
+        kit::Label(tag.Object(), std::move(caption), kit::Inset(5, 0, 5, 0), {.size = 18, .outlined = false});
     return button;
 }
 

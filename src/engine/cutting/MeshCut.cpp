@@ -150,7 +150,8 @@ private:
 
     void Divide(std::array<uint32_t, 3> corners) {
         const auto& [a, b, c] = corners;
-        if (IsAbove(a) == IsAbove(b) && IsAbove(b) == IsAbove(c)) return HalfOf(a).AddTriangle(Keep(a), Keep(b), Keep(c));
+        if (IsAbove(a) == IsAbove(b) && IsAbove(b) == IsAbove(c))
+            return HalfOf(a).AddTriangle(Keep(a), Keep(b), Keep(c));
 
         // Turned until `a` is the corner that is alone on its side.
         while (IsAbove(b) != IsAbove(c)) std::ranges::rotate(corners, corners.begin() + 1);

@@ -55,7 +55,8 @@ TapTarget Aim(const Survey& survey, const UiElement& element, const SceneObject&
         const Vec2 point = element.canvas->ToScreen(element.object->ToWorld({local, 0}));
         SceneObject* hit = survey.ObjectAt(point);
         const Ref<SceneObject> receiver = PointerRouter::ReceiverOf(hit);
-        const bool reaches = ownReceiver ? receiver == ownReceiver : !hit || hit->IsUnder(wanted) || wanted.IsUnder(*hit);
+        const bool reaches =
+            ownReceiver ? receiver == ownReceiver : !hit || hit->IsUnder(wanted) || wanted.IsUnder(*hit);
         if (reaches) return {wanted.Name(), State::Reachable, point};
         if (target.state == State::Hidden && hit)
             target = {wanted.Name(), State::Covered, point, (receiver ? *receiver : *hit).Name()};
@@ -91,7 +92,8 @@ TapTarget AimAt(const Survey& survey, const SceneObject& object) {
     const auto isItself = [&](const UiElement& element) { return element.object == &object; };
     const bool isElement = std::ranges::any_of(survey.Elements(), isItself);
     for (const UiElement& element : survey.Elements()) {
-        if (isElement ? isItself(element) : element.object->IsUnder(object)) KeepBetter(best, Aim(survey, element, object));
+        if (isElement ? isItself(element) : element.object->IsUnder(object))
+            KeepBetter(best, Aim(survey, element, object));
     }
     return best;
 }
@@ -102,12 +104,15 @@ std::vector<std::string> ShownTexts() {
     const Survey& survey = FreshSurvey();
     std::vector<std::string> texts;
     const auto add = [&](const Text& text) {
-        if (text.color.a >= FaintestSeen && !text.text.empty()) texts.push_back(text.tags ? WithoutTags(text.text) : text.text);
+        if (text.color.a >= FaintestSeen && !text.text.empty())
+            texts.push_back(text.tags ? WithoutTags(text.text) : text.text);
     };
 
     const std::vector<Ref<Camera>> cameras = ScreenCameras();
     for (Text* text : Use<Interface>().worldTexts) {
-        const auto sees = [&](const Ref<Camera>& camera) { return text->PlacementIn(camera->CurrentView()).has_value(); };
+        const auto sees = [&](const Ref<Camera>& camera) {
+            return text->PlacementIn(camera->CurrentView()).has_value();
+        };
         if (std::ranges::any_of(cameras, sees)) add(*text);
     }
     for (const UiElement& element : survey.Elements()) {

@@ -6,10 +6,10 @@
 namespace engine {
 namespace {
 
-constexpr float Friction = 2.5f;     // Rates of decay, a second.
+constexpr float Friction = 2.5f;  // Rates of decay, a second.
 constexpr float SpringRate = 14;
 constexpr float VelocityRate = 25;
-constexpr float LongestPull = 120;   // Units past an end.
+constexpr float LongestPull = 120;  // Units past an end.
 constexpr float UnitsPerNotch = 80;
 
 Vec2 Within(const Rect& rect, Vec2 point) {

@@ -12,7 +12,8 @@ constexpr float WidestOutline = 0.2f;
 constexpr float FaceEdge = 0.5f;
 
 Rect BoxOf(const GlyphPicture& picture, const PlacedGlyph& glyph, Vec2 topLeft) {
-    return {topLeft + glyph.origin + picture.box.min * glyph.size, topLeft + glyph.origin + picture.box.max * glyph.size};
+    return {topLeft + glyph.origin + picture.box.min * glyph.size,
+            topLeft + glyph.origin + picture.box.max * glyph.size};
 }
 
 }  // namespace
@@ -109,7 +110,8 @@ void Text::Paint(QuadWriter& out, const std::optional<Rect>& box) {
         }
         const Color face = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
         const auto at = [&](float height) { return face * Lerp(shade, Color{}, height / font.CapHeight()); };
-        out.Add(picture.sprite.texture, rect, picture.sprite.uv, at(picture.box.max.y), at(picture.box.min.y), FaceEdge);
+        out.Add(picture.sprite.texture, rect, picture.sprite.uv, at(picture.box.max.y), at(picture.box.min.y),
+                FaceEdge);
     });
 }
 

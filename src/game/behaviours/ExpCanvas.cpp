@@ -22,7 +22,8 @@ void ShowAndFade(Graphic& graphic) {
 
 void ExpCanvas::PlayExpAnim(bool firstSlot) {
     if (texts.empty()) return;
-    const Slot& slot = *WeaponManager::Instance().Weapons()[DataManager::Instance().WeaponIndex].Slots[firstSlot ? 0 : 1];
+    const Slot& slot =
+        *WeaponManager::Instance().Weapons()[DataManager::Instance().WeaponIndex].Slots[firstSlot ? 0 : 1];
     SceneObject& badge = image->Object();
     badge.Parent()->SetPosition(slot.Position() + Vec3(-0.5f, 1, 0));
 

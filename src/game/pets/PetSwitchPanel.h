@@ -10,7 +10,7 @@ public:
     static inline engine::Ref<PetSwitchPanel> instance;
 
     engine::List<engine::Ref<PetSocket>> PetSockets;
-    engine::List<int> PetUnlockLevels;  ///< For each pet, the level whose win unlocks it.
+    engine::List<int> PetUnlockLevels;                   ///< For each pet, the level whose win unlocks it.
     engine::Ref<engine::SceneObject> _petsDefaultPoint;  ///< Where the pet on show rests.
 
     /// The socket of the next pet to unlock, if there is one.

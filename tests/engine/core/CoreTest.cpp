@@ -15,7 +15,8 @@ TEST(Math, AnglesApplyZThenXThenYAndReadBackPositive) {
 }
 
 TEST(Math, DegenerateInputGivesNoNaN) {
-    for (Quat turn : {LookRotation({}), LookRotation({0, 0, Infinity}), AngleAxis(45, {}), FromToRotation({}, axis::Up)}) {
+    for (Quat turn :
+         {LookRotation({}), LookRotation({0, 0, Infinity}), AngleAxis(45, {}), FromToRotation({}, axis::Up)}) {
         EXPECT_THAT(turn * axis::Forward, IsNear(axis::Forward));
     }
     EXPECT_THAT(LookRotation(axis::Up) * axis::Forward, IsNear(axis::Up));
@@ -23,9 +24,11 @@ TEST(Math, DegenerateInputGivesNoNaN) {
 }
 
 TEST(Numbers, HalvesRoundToEvenAndPatternsAreFollowed) {
-    EXPECT_THAT((std::array{RoundToInt(2.5f), RoundToInt(3.5f), RoundToInt(-0.5f), RoundToInt(1e20f)}), testing::ElementsAre(2, 4, 0, INT_MAX));
+    EXPECT_THAT((std::array{RoundToInt(2.5f), RoundToInt(3.5f), RoundToInt(-0.5f), RoundToInt(1e20f)}),
+                testing::ElementsAre(2, 4, 0, INT_MAX));
     const std::tuple<double, const char*, const char*> cases[] = {
-        {2, "0.#", "2"}, {2.26, "0.#", "2.3"}, {10, "0.#", "10"}, {5, "0.0", "5.0"}, {7, "000", "007"}, {-1.5, "00.0", "-01.5"}, {-0.01, "0.0", "0.0"}};
+        {2, "0.#", "2"},   {2.26, "0.#", "2.3"},    {10, "0.#", "10"},    {5, "0.0", "5.0"},
+        {7, "000", "007"}, {-1.5, "00.0", "-01.5"}, {-0.01, "0.0", "0.0"}};
     for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text);
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* text : {"", "12x", "99999999999", "+-1"}) EXPECT_EQ(ParseInt(text), std::nullopt) << text;
@@ -50,7 +53,8 @@ TEST_F(ClockTest, GoesByUnscaledTimeAndReadsBackWhatItWrites) {
     Clock::Shift(-10 * 3600);
     EXPECT_EQ(Clock::Local().ToString(), "2026-12-31T23:00:02.000");
     EXPECT_EQ(DateTime::Parse(Clock::Local().ToString()), Clock::Local());
-    for (const char* text : {"", "2027-02-30T00:00:00", "2027-01-01T24:00:00", "2027-01-01 09:00:00"}) EXPECT_FALSE(DateTime::Parse(text)) << text;
+    for (const char* text : {"", "2027-02-30T00:00:00", "2027-01-01T24:00:00", "2027-01-01 09:00:00"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
 }
 
 struct Listener : Component {
@@ -61,7 +65,8 @@ using EventTest = EngineTest;
 
 TEST_F(EventTest, ARaiseGoesThroughTheListAsItWas) {
     Event<std::string*> event;
-    auto &a = CreateObject("a").Add<Listener>(), &b = CreateObject("b").Add<Listener>(), &c = CreateObject("c").Add<Listener>();
+    auto &a = CreateObject("a").Add<Listener>(), &b = CreateObject("b").Add<Listener>(),
+         &c = CreateObject("c").Add<Listener>();
     event.Join(a, &Listener::Hear);
     event.Join(a, [&] {
         event.Leave(&a);

@@ -29,8 +29,10 @@ protected:
 TEST_F(HumanTest, EveryHeroKillsAndPaysInItsOwnWay) {
     enum Fate { Webbed, Gone, Flung, Fallen };
     const std::pair<SuperHeroType, Fate> cases[] = {
-        {SuperHeroType::Weblin, Webbed}, {SuperHeroType::Gauntor, Gone}, {SuperHeroType::Ferrox, Gone},  {SuperHeroType::Rakken, Gone}, {SuperHeroType::Volter, Flung}, {SuperHeroType::Brunt, Flung},
-        {SuperHeroType::Merculo, Gone},  {SuperHeroType::Duskar, Gone},  {SuperHeroType::Aegisor, Gone}, {SuperHeroType::Tidor, Gone},  {SuperHeroType::Mystaro, Gone}, {SuperHeroType::Glace, Fallen}};
+        {SuperHeroType::Weblin, Webbed}, {SuperHeroType::Gauntor, Gone}, {SuperHeroType::Ferrox, Gone},
+        {SuperHeroType::Rakken, Gone},   {SuperHeroType::Volter, Flung}, {SuperHeroType::Brunt, Flung},
+        {SuperHeroType::Merculo, Gone},  {SuperHeroType::Duskar, Gone},  {SuperHeroType::Aegisor, Gone},
+        {SuperHeroType::Tidor, Gone},    {SuperHeroType::Mystaro, Gone}, {SuperHeroType::Glace, Fallen}};
     Data().WeaponIndex = 3;
     for (const auto& [hero, fate] : cases) {
         SCOPED_TRACE(NameOf(hero));

@@ -57,8 +57,10 @@ TEST_F(ObstacleTest, ABridgeLosesOnePieceForEachTenDamageAndPaysForEach) {
     BridgeObstacle& bridge = Place<BridgeObstacle>(TimberBridge());
     const int all = bridge.eplodeables.Count();
     for (const auto& [shot, taken, isMarketing] :
-         {Case{{SuperHeroType::Ferrox, 5}, 1}, Case{{SuperHeroType::Ferrox, 19.4f}, 1}, Case{{SuperHeroType::Tidor, 19.5f}, 2}, Case{{SuperHeroType::Weblin, 30}, 3},
-          Case{{SuperHeroType::Ferrox, 500}, all}, Case{{SuperHeroType::Glace, 50}, 0}, Case{{SuperHeroType::Ferrox, 4}, 4, true}}) {
+         {Case{{SuperHeroType::Ferrox, 5}, 1}, Case{{SuperHeroType::Ferrox, 19.4f}, 1},
+          Case{{SuperHeroType::Tidor, 19.5f}, 2}, Case{{SuperHeroType::Weblin, 30}, 3},
+          Case{{SuperHeroType::Ferrox, 500}, all}, Case{{SuperHeroType::Glace, 50}, 0},
+          Case{{SuperHeroType::Ferrox, 4}, 4, true}}) {
         SCOPED_TRACE(shot.damage);
         CpiManager::Instance().CpiModeActive = isMarketing;
         const auto nearest = bridge.FindClosestEP(Spot + Vec3(0, 0.5f, -0.4f), taken);

@@ -11,7 +11,8 @@
 #include "support/ServicesTest.h"
 
 using namespace engine;
-using testing::ContainsRegex, testing::MatchesRegex, testing::AnyOf, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::SizeIs, testing::StartsWith;
+using testing::ContainsRegex, testing::MatchesRegex, testing::AnyOf, testing::ElementsAre, testing::EndsWith,
+    testing::HasSubstr, testing::IsEmpty, testing::SizeIs, testing::StartsWith;
 
 namespace {
 

@@ -28,7 +28,8 @@ TEST_F(CountryTest, TheTableIsWholeSortedAndHasAFlagForEveryRow) {
     EXPECT_EQ(countries[0].Name, "Afghanistan");
     EXPECT_EQ(countries[1].Name, "Åland Islands");
     EXPECT_EQ(countries.back().Name, "Zimbabwe");
-    for (const ISO3166Country& country : countries) EXPECT_TRUE(CountryAtlas().GetSprite(country.Alpha2)) << country.Name;
+    for (const ISO3166Country& country : countries)
+        EXPECT_TRUE(CountryAtlas().GetSprite(country.Alpha2)) << country.Name;
 
     EXPECT_EQ(FromAlpha3("GBR").value().Alpha2, "UK");
     EXPECT_EQ(FromAlpha2("BO").value().Name, "Bolivia");

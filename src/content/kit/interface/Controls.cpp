@@ -48,7 +48,8 @@ ButtonParts Button(SceneObject& parent, std::string name, const Place& place, co
 
     if (hasText || options.icon) {
         const float iconSize = !options.icon ? 0 : hasText || twoLines ? size * 1.2f : faceHeight * 0.68f;
-        const Place line{AlongMiddle, {0, faceMiddle + spread}, {-1.5f * radius, faceHeight * (twoLines ? 0.45f : 0.75f)}};
+        const Place line{
+            AlongMiddle, {0, faceMiddle + spread}, {-1.5f * radius, faceHeight * (twoLines ? 0.45f : 0.75f)}};
         if (options.icon) {
             SceneObject& row = Row(root, "Caption", line, size * 0.2f);
             parts.icon = Icon(row, options.icon, {.size = Vec2(iconSize)});
@@ -76,7 +77,8 @@ engine::Button& Tappable(SceneObject& object) {
 Toggle& Switch(SceneObject& parent, std::string name, const Place& place, bool isOn) {
     const Place sized = place.OrSized({104, 50});
     const float height = sized.size.y, radius = height / 2;
-    SceneObject& root = Stretched(parent, std::move(name), sized, PanelSprite(palette::Ink, radius, Finish::Sunken)).Object();
+    SceneObject& root =
+        Stretched(parent, std::move(name), sized, PanelSprite(palette::Ink, radius, Finish::Sunken)).Object();
 
     const auto addLook = [&](bool on) -> SceneObject& {
         const Sprite track = on ? PanelSprite(palette::Good, radius - 3, Finish::Glossy)
@@ -98,7 +100,8 @@ Toggle& Switch(SceneObject& parent, std::string name, const Place& place, bool i
 BarParts ProgressBar(SceneObject& parent, std::string name, const Place& place, Color color) {
     const Place sized = place.OrSized({240, 30});
     const float height = sized.size.y > 0 ? sized.size.y : 30, rim = height < 20 ? 2 : 3;
-    SceneObject& root = Stretched(parent, std::move(name), sized, PanelSprite(palette::Ink, height / 2, Finish::Sunken)).Object();
+    SceneObject& root =
+        Stretched(parent, std::move(name), sized, PanelSprite(palette::Ink, height / 2, Finish::Sunken)).Object();
     Image& fill = Stretched(root, "Fill", Inset(rim), PanelSprite(color, height / 2 - rim, Finish::Glossy));
 
     // Switched off, it takes values from the game but lets taps through to whatever it lies on.
@@ -119,12 +122,16 @@ engine::Slider& Slider(SceneObject& parent, std::string name, const Place& place
 }
 
 TextInput& TextField(SceneObject& parent, std::string name, const Place& place, std::string placeholder) {
-    SceneObject& root = Panel(parent, std::move(name), place.OrSized({280, 52}), {palette::Ink, 14, Finish::Sunken}).Object();
+    SceneObject& root =
+        Panel(parent, std::move(name), place.OrSized({280, 52}), {palette::Ink, 14, Finish::Sunken}).Object();
     const Place line = Inset(16, 0, 20, 0);
     TextInput& input = root.Add<TextInput>();
-    input.placeholder = Label(root, std::move(placeholder), line, {.size = 26, .color = palette::Muted, .align = TextAlign::Left}).Object();
+    input.placeholder =
+        Label(root, std::move(placeholder), line, {.size = 26, .color = palette::Muted, .align = TextAlign::Left})
+            .Object();
     input.label = Label(root, "", line, {.size = 26, .align = TextAlign::Left});
-    input.caret = Stretched(input.label->Object(), "Caret", {.size = {3, 28}}, {}, palette::Gold).Object().SetActive(false);
+    input.caret =
+        Stretched(input.label->Object(), "Caret", {.size = {3, 28}}, {}, palette::Gold).Object().SetActive(false);
     return input;
 }
 
@@ -141,7 +148,9 @@ PopupParts Popup(SceneObject& parent, std::string name, const PopupOptions& opti
         parts.title = Ribbon(panel, options.title, {Top, {0, -8}, {width, 84}}, options.titleColor);
     }
     if (options.closeButton)
-        parts.close = Button(panel, "Close", {TopRight, {-14, -14}, {54, 58}}, {.color = palette::Bad, .icon = icon::Close}).button;
+        parts.close =
+            Button(panel, "Close", {TopRight, {-14, -14}, {54, 58}}, {.color = palette::Bad, .icon = icon::Close})
+                .button;
     return parts;
 }
 

@@ -5,7 +5,9 @@ using namespace engine;
 namespace kit {
 
 Place Place::OrSized(Vec2 usual) const {
-    const auto along = [&](int axis) { return size[axis] == 0 && anchor.min[axis] == anchor.max[axis] ? usual[axis] : size[axis]; };
+    const auto along = [&](int axis) {
+        return size[axis] == 0 && anchor.min[axis] == anchor.max[axis] ? usual[axis] : size[axis];
+    };
     return {anchor, at, {along(0), along(1)}};
 }
 

@@ -57,10 +57,12 @@ Text& WorldLabel(SceneObject& parent, std::string text, const WorldLabelOptions&
 PillParts Pill(SceneObject& parent, std::string name, const Place& place, const PillOptions& options) {
     const Place sized = place.OrSized({140, 42});
     const float height = sized.size.y > 0 ? sized.size.y : 42;
-    SceneObject& root = Stretched(parent, std::move(name), sized, PanelSprite(options.color, height / 2, Finish::Sunken)).Object();
+    SceneObject& root =
+        Stretched(parent, std::move(name), sized, PanelSprite(options.color, height / 2, Finish::Sunken)).Object();
 
     const float indent = options.icon ? height : height * 0.3f;
-    Text& label = Label(root, options.text, Inset(indent, 0, height * 0.3f, 0), {.size = std::max(height * 0.64f, SmallestText)});
+    Text& label =
+        Label(root, options.text, Inset(indent, 0, height * 0.3f, 0), {.size = std::max(height * 0.64f, SmallestText)});
     if (!options.icon) return {root, label};
     return {root, label, Icon(root, options.icon, {Left, {height * 0.36f, 0}, Vec2(height * 1.22f)})};
 }

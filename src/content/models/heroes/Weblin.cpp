@@ -58,7 +58,8 @@ Shape Doily() {
 
 /// The ball in the doily's middle and the bobbles on its edge, which keep their colours.
 Shape DoilyTrim() {
-    return Sphere(1.15f, 8).Gradient(Yarn, Yarn.Lighter(0.3f)) + Sphere(0.44f, 5).Move(2.45f, 0, -0.1f).Around(6, axis::Forward).Paint(Cream).Glowing(0.5f);
+    return Sphere(1.15f, 8).Gradient(Yarn, Yarn.Lighter(0.3f)) +
+           Sphere(0.44f, 5).Move(2.45f, 0, -0.1f).Around(6, axis::Forward).Paint(Cream).Glowing(0.5f);
 }
 
 }  // namespace

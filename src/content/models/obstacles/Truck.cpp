@@ -45,8 +45,7 @@ Shape Loot() {
 }  // namespace
 
 Shape TruckWheel() {
-    return Cylinder(TruckWheelRadius, 0.28f, 0.07f, 10).Paint(palette::Ink) +
-           Cylinder(0.16f, 0.3f, 0, 5).Paint(Chrome);
+    return Cylinder(TruckWheelRadius, 0.28f, 0.07f, 10).Paint(palette::Ink) + Cylinder(0.16f, 0.3f, 0, 5).Paint(Chrome);
 }
 
 Shape TruckAxle() {
@@ -58,9 +57,10 @@ Shape TruckBody(Color paint) {
 }
 
 Shape TruckWreck() {
-    return {Chassis().Turn(0, 0, 4).Move(0, -0.08f, 0).Paint(Soot),
-            Box({TruckWidth - 0.2f, 0.5f, 0.8f}, 0.12f).Turn(8, 10, -9).Move(0, 0.72f, 0.65f).Paint(Soot.Lighter(0.12f)),
-            TruckWheel().Turn(0, 0, 62).Move(Side, 0.26f, -TruckAxleZ).Row(2, {0, 0, 2 * TruckAxleZ}).Pair()};
+    return {
+        Chassis().Turn(0, 0, 4).Move(0, -0.08f, 0).Paint(Soot),
+        Box({TruckWidth - 0.2f, 0.5f, 0.8f}, 0.12f).Turn(8, 10, -9).Move(0, 0.72f, 0.65f).Paint(Soot.Lighter(0.12f)),
+        TruckWheel().Turn(0, 0, 62).Move(Side, 0.26f, -TruckAxleZ).Row(2, {0, 0, 2 * TruckAxleZ}).Pair()};
 }
 
 }  // namespace models

@@ -98,11 +98,11 @@ void BuildEffectsPage(SceneObject& stage) {
         float seconds;  ///< Between two bursts: no longer than one lasts, so that its place is never empty.
         float scale = 0.8f;
     };
-    constexpr Exhibit Exhibits[] = {
-        {"Stars", kit::Stars, 0.5f, 0.6f}, {"Confetti", kit::Confetti, 1.2f, 0.4f}, {"Coins", kit::Coins, 0.6f, 0.6f},
-        {"Puff", kit::Puff, 0.35f},        {"Smoke", kit::Smoke, 0.7f, 0.6f},       {"Fire", kit::Fire, 0.3f},
-        {"Sparks", kit::Sparks, 0.2f},     {"Ring", kit::Ring, 0.3f, 0.6f},         {"Flash", kit::Flash, 0.2f},
-        {"Twinkles", kit::Twinkles, 0.4f}};
+    constexpr Exhibit Exhibits[] = {{"Stars", kit::Stars, 0.5f, 0.6f}, {"Confetti", kit::Confetti, 1.2f, 0.4f},
+                                    {"Coins", kit::Coins, 0.6f, 0.6f}, {"Puff", kit::Puff, 0.35f},
+                                    {"Smoke", kit::Smoke, 0.7f, 0.6f}, {"Fire", kit::Fire, 0.3f},
+                                    {"Sparks", kit::Sparks, 0.2f},     {"Ring", kit::Ring, 0.3f, 0.6f},
+                                    {"Flash", kit::Flash, 0.2f},       {"Twinkles", kit::Twinkles, 0.4f}};
     const MeshPtr plinth = kit::Bake(kit::Cylinder(0.62f, 0.16f, 0.05f, 24).Paint(palette::Ink) +
                                      kit::Torus(0.62f, 0.05f, 24).Move(0, 0.06f, 0).Paint(palette::Gold));
     int index = 0;

@@ -31,7 +31,8 @@ public:
         SceneObject& flight = burst->Copy(burst->Parent()).SetActive(true);
         for (const Ref<SceneObject>& coin : flight.Children()) {
             tween::Chain(*coin)
-                .Then(tween::MoveLocal(*coin, {Random::Range(-130.0f, 130.0f), Random::Range(-130.0f, 130.0f), 0}, 0.35f))
+                .Then(
+                    tween::MoveLocal(*coin, {Random::Range(-130.0f, 130.0f), Random::Range(-130.0f, 130.0f), 0}, 0.35f))
                 .Then(tween::Move(*coin, coinIcon->Position(), 0.45f).Eased(Ease::InQuad));
         }
         flight.Destroy(0.8f);
@@ -59,12 +60,14 @@ private:
 };
 
 void AddCards(SceneObject& screen) {
-    SceneObject& well = kit::Panel(screen, "Cards", {kit::Center, {0, 196}, {492, 164}},
-                                   {palette::Well, 22, kit::Finish::Sunken}).Object();
+    SceneObject& well =
+        kit::Panel(screen, "Cards", {kit::Center, {0, 196}, {492, 164}}, {palette::Well, 22, kit::Finish::Sunken})
+            .Object();
     SceneObject& list = kit::Scroll(well, "List", kit::Inset(3), {.columns = LayoutGroup::OneRow});
     const char* icons[] = {kit::icon::Star, "🏆", kit::icon::Energy, "🎁", "🔥", "🚀", "👑", kit::icon::Up};
     for (int i = 0; const char* icon : icons) {
-        SceneObject& card = kit::Panel(list, "Card", {.size = {112, 134}}, {palette::Card, 18, kit::Finish::Card}).Object();
+        SceneObject& card =
+            kit::Panel(list, "Card", {.size = {112, 134}}, {palette::Card, 18, kit::Finish::Card}).Object();
         kit::Tappable(card);
         kit::Icon(card, icon, {kit::Center, {0, 16}, {72, 72}});
         if (++i % 3 == 0)
@@ -122,7 +125,8 @@ void BuildInterfacePage(SceneObject& stage) {
     AddSettings(screen, demo);
 
     demo.upgrade = kit::Button(screen, "Upgrade", {kit::Center, {-146, -276}, {200, 100}},
-                               {.text = "UPGRADE", .color = palette::Good, .price = std::to_string(UpgradePrice)}).button;
+                               {.text = "UPGRADE", .color = palette::Good, .price = std::to_string(UpgradePrice)})
+                       .button;
     demo.upgrade->onClick.Wire(demo, &InterfaceDemo::Upgrade);
     kit::Button(screen, "Open", {kit::Center, {108, -276}, {276, 100}}, {.text = "OPEN", .icon = "🎁"})
         .onClick.Wire(demo, &InterfaceDemo::OpenPopup);

@@ -36,9 +36,11 @@ kit::Shape Sunburst() {
 }
 
 kit::Shape Cloud(Color foot) {
-    const auto puff = [](float radius, float x, float y) { return kit::Disc(radius, {}, {}, 28).Turn(-90, 0, 0).Move(x, y, 0); };
-    return kit::Shape{puff(1, 0, 0.1f), puff(0.75f, 1.1f, -0.18f), puff(0.68f, -1.1f, -0.25f), puff(0.48f, 1.9f, -0.44f),
-                      puff(0.42f, -1.85f, -0.5f)}
+    const auto puff = [](float radius, float x, float y) {
+        return kit::Disc(radius, {}, {}, 28).Turn(-90, 0, 0).Move(x, y, 0);
+    };
+    return kit::Shape{puff(1, 0, 0.1f), puff(0.75f, 1.1f, -0.18f), puff(0.68f, -1.1f, -0.25f),
+                      puff(0.48f, 1.9f, -0.44f), puff(0.42f, -1.85f, -0.5f)}
         .Gradient(foot, palette::White);
 }
 
@@ -49,13 +51,14 @@ void AddClouds(SceneObject& stage) {
         Color foot;
     };
     const Drift drifts[] = {
-        {{-3.5f, 5.6f}, 0.42f, 9, Noon.Lighter(0.4f)},  {{3.6f, 5.9f}, 0.34f, 12, Noon.Lighter(0.4f)},
-        {{-4.3f, -0.9f}, 0.85f, 11, Haze.Lighter(0.2f)}, {{4.3f, -1.9f}, 0.95f, 14, Haze.Lighter(0.1f)},
+        {{-3.5f, 5.6f}, 0.42f, 9, Noon.Lighter(0.4f)},      {{3.6f, 5.9f}, 0.34f, 12, Noon.Lighter(0.4f)},
+        {{-4.3f, -0.9f}, 0.85f, 11, Haze.Lighter(0.2f)},    {{4.3f, -1.9f}, 0.95f, 14, Haze.Lighter(0.1f)},
         {{-4.0f, -4.0f}, 1.0f, 16, Lerp(Haze, Dusk, 0.4f)}, {{4.4f, -5.0f}, 1.1f, 13, Lerp(Haze, Dusk, 0.6f)},
     };
     for (const Drift& drift : drifts) {
         const kit::Shape cloud = Cloud(drift.foot).Scale(Sign(drift.at.x) * drift.size, drift.size, 1);
-        const kit::MeshOptions placed{.name = "Cloud", .position = {drift.at, 14}, .material = kit::Unlit(), .castShadows = false};
+        const kit::MeshOptions placed{
+            .name = "Cloud", .position = {drift.at, 14}, .material = kit::Unlit(), .castShadows = false};
         auto& drifting = kit::Mesh(stage, cloud, placed).Object().Add<AutoLooper>();
         drifting.ToMoveX = drift.at.x - Sign(drift.at.x) * 0.6f;
         drifting.Duration = drift.seconds;
@@ -64,14 +67,18 @@ void AddClouds(SceneObject& stage) {
 
 /// The light behind whichever hero is on show.
 void AddSpotlight(SceneObject& stand) {
-    MeshRenderer& rays = kit::Mesh(stand, Sunburst(), {.name = "Sunburst", .position = {0, 0, 15}, .material = kit::Sheer()});
+    MeshRenderer& rays =
+        kit::Mesh(stand, Sunburst(), {.name = "Sunburst", .position = {0, 0, 15}, .material = kit::Sheer()});
     rays.sortingOrder = SkyOrder;
     auto& turn = rays.Object().Add<Rotate>();
     turn.eulerAngles = axis::Forward;
     turn.speed = 5;
 
-    kit::Glow(stand, {.position = {0, 0, 12}, .color = palette::White.WithAlpha(0.5f), .size = 6}).Get<Renderer>()->sortingOrder = SkyOrder;
-    ParticleSystem& glints = kit::Twinkles(stand, {.position = {0, 0, 9}, .color = palette::White, .rate = 4, .scale = 1.1f});
+    kit::Glow(stand, {.position = {0, 0, 12}, .color = palette::White.WithAlpha(0.5f), .size = 6})
+        .Get<Renderer>()
+        ->sortingOrder = SkyOrder;
+    ParticleSystem& glints =
+        kit::Twinkles(stand, {.position = {0, 0, 9}, .color = palette::White, .rate = 4, .scale = 1.1f});
     glints.settings.radius = 2.2f;
     glints.sortingOrder = SkyOrder;
 }
@@ -101,7 +108,8 @@ void AddMenuStage(RunnerScene& s) {
     s.game.MergeCamera = s.cameras._mergeCamera->Object();
 }
 
-SceneObject& AddStageCanvas(RunnerScene& s, SceneObject& parent, std::string name, Vec3 position, Vec2 size, StageOrder order) {
+SceneObject& AddStageCanvas(RunnerScene& s, SceneObject& parent, std::string name, Vec3 position, Vec2 size,
+                            StageOrder order) {
     SceneObject& root = kit::WorldCanvas(parent, std::move(name), position, size, StageUnit);
     root.Get<Canvas>()->camera = s.cameras._mergeCamera;
     root.Get<Canvas>()->sortOrder = order;

@@ -35,14 +35,17 @@ private:
 
     void Plot() {
         name->text = Curves().front().name;
-        for (int i = 0; i < dots.Count(); ++i) dots[i]->SetAnchoredPosition(PointAt(float(i) / float(dots.Count() - 1)));
+        for (int i = 0; i < dots.Count(); ++i)
+            dots[i]->SetAnchoredPosition(PointAt(float(i) / float(dots.Count() - 1)));
     }
     Vec2 PointAt(float t) const { return (Vec2(t, Curves().front().curve.At(t)) - 0.5f) * Size; }
     List<Easing::CurveInfo>& Curves() const { return Get<Easing::AnimationCurves>()->curves; }
 };
 
 Ref<UiRect> AddDot(SceneObject& board, float size, Color color) {
-    return kit::Panel(board, "Dot", {.size = Vec2(size)}, {.color = color, .radius = size / 2, .finish = kit::Finish::Flat}).Get<UiRect>();
+    return kit::Panel(board, "Dot", {.size = Vec2(size)},
+                      {.color = color, .radius = size / 2, .finish = kit::Finish::Flat})
+        .Get<UiRect>();
 }
 
 }  // namespace
@@ -62,7 +65,8 @@ void BuildEasingStation(SceneObject& stage) {
 
 void BuildSoundStation(SceneObject& stage) {
     const Bench bench(stage, "Every effect, with its vibration.");
-    SceneObject& list = kit::Scroll(bench.screen, "Effects", kit::Inset(10, 185, 10, 165), {.columns = 2, .spacing = 8});
+    SceneObject& list =
+        kit::Scroll(bench.screen, "Effects", kit::Inset(10, 185, 10, 165), {.columns = 2, .spacing = 8});
     for (const sounds::Effect& effect : sounds::Effects()) {
         const std::string name(effect.name);
         kit::Button(list, name, {.size = {240, 56}}, {.text = name, .color = palette::Card, .textSize = 20})

@@ -28,8 +28,8 @@ void Blast(SceneObject& at, const HeroModel& model) {
 }
 
 void Quake(SceneObject& at, const HeroModel& model) {
-    kit::Puff(at, {.position = {0, -0.35f, 0}, .color = model.color.Lighter(0.5f), .count = 4, .scale = 1.2f}).settings.shape =
-        EmitterShape::Circle;
+    kit::Puff(at, {.position = {0, -0.35f, 0}, .color = model.color.Lighter(0.5f), .count = 4, .scale = 1.2f})
+        .settings.shape = EmitterShape::Circle;
     kit::Ring(at, {.position = {0, -0.45f, 0}, .color = model.accent, .scale = 1.6f}).settings.look =
         ParticleLook::Flat;
 }

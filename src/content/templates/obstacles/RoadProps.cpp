@@ -23,7 +23,8 @@ namespace {
 
 /// Upright on the road, at the height of bullets and of the row.
 Collider& AddHitBox(SceneObject& object, float width, float depth, float z = 0) {
-    return kit::Trigger(object, {.size = {width, 1.2f, depth}, .center = {0, 0.6f, z}, .layer = Layers::DefaultCollision});
+    return kit::Trigger(object,
+                        {.size = {width, 1.2f, depth}, .center = {0, 0.6f, z}, .layer = Layers::DefaultCollision});
 }
 
 /// An effect that waits to be played.
@@ -50,7 +51,8 @@ void AddChevrons(SceneObject& root, float width, float length) {
 
 /// Air that rushes by over the whole strip.
 ParticleSystem& AddSlipstream(SceneObject& root, float length) {
-    ParticleSystem& wind = OnCue(kit::Sparks(root, {.position = {0, 0.5f, length * 0.8f}, .color = palette::White, .rate = 70}));
+    ParticleSystem& wind =
+        OnCue(kit::Sparks(root, {.position = {0, 0.5f, length * 0.8f}, .color = palette::White, .rate = 70}));
     ParticleSettings& air = wind.settings;
     air.loop = false;
     air.duration = 0.6f;
@@ -68,12 +70,17 @@ void AddShards(::Crystal& crystal) {
         float heading, lean, scale;
     };
     // The front ones go first, and the tall one in the middle last.
-    constexpr Growth Shards[] = {{205, 38, 0.85f}, {140, 34, 0.95f}, {275, 30, 1.1f}, {70, 28, 1.15f}, {345, 24, 1}, {0, 0, 1.6f}};
+    constexpr Growth Shards[] = {{205, 38, 0.85f}, {140, 34, 0.95f}, {275, 30, 1.1f},
+                                 {70, 28, 1.15f},  {345, 24, 1},     {0, 0, 1.6f}};
     const MeshPtr mesh = kit::Bake(Shard());
     for (const auto& [heading, lean, scale] : Shards) {
         const Vec3 angles{lean, heading, 0}, up = Euler(angles) * axis::Up;
         const Vec3 position = up * (0.4f * ShardHeight * scale + 0.1f) + up * Vec3(0.35f, 0, 0.35f);
-        SceneObject& shard = kit::Mesh(crystal.Object(), mesh, {.name = "Shard", .position = position, .angles = angles, .scale = scale, .material = kit::Glossy()}).Object();
+        SceneObject& shard =
+            kit::Mesh(
+                crystal.Object(), mesh,
+                {.name = "Shard", .position = position, .angles = angles, .scale = scale, .material = kit::Glossy()})
+                .Object();
         kit::RoundTrigger(shard, {.radius = 0.35f, .layer = Layers::CrystalPiece});
         CrystalPiece& piece = shard.Add<CrystalPiece>();
         piece.moveSpeed = 17;
@@ -88,7 +95,8 @@ SceneObject& Lens(std::string_view name, Color color, const List<int>& angles) {
         AddHitBox(root, 2 * LensRadius, 0.1f);
         SceneObject& view = kit::Mesh(root, LensFrame(color), {.material = kit::Glossy()}).Object();
         kit::Mesh(view, LensGlass(color), {.material = kit::Sheer()});
-        kit::WorldLabel(view, fmt::format("x{}", angles.Count()), {.position = {0, LensY + 0.08f, -0.1f}, .size = 0.9f});
+        kit::WorldLabel(view, fmt::format("x{}", angles.Count()),
+                        {.position = {0, LensY + 0.08f, -0.1f}, .size = 0.9f});
         kit::WorldLabel(view, "SHOTS", {.position = {0, LensY - 0.42f, -0.1f}, .size = 0.28f});
 
         HitFeedback& feedback = root.Add<HitFeedback>();
@@ -101,7 +109,8 @@ SceneObject& Lens(std::string_view name, Color color, const List<int>& angles) {
         kit::Shape arrows;
         for (const int angle : angles) {
             const Vec3 way = BulletGate::GetPointOnCircle(1, float(angle));
-            gate._shootPoints.push_back(root.AddChild("Shoot Point", Vec3(2 * way.x, measures::BulletY - measures::RoadY, Clearance)));
+            gate._shootPoints.push_back(
+                root.AddChild("Shoot Point", Vec3(2 * way.x, measures::BulletY - measures::RoadY, Clearance)));
             arrows += FanArrow(color).Turn(LookRotation(way)).Move(way.x, 0, 0);
         }
         kit::Mesh(root, arrows, {.name = "Arrows", .material = kit::Sheer()});
@@ -151,7 +160,8 @@ SceneObject& CrystalCluster() {
         AddHitBox(crystal.Object(), 1.3f, 0.8f);
         AddShards(crystal);
         crystal._emptyParent = root.AddChild("Loose Shards");
-        crystal._hitEffect = OnCue(kit::Debris(root, Shard(), {.position = {0, 0.6f, -0.3f}, .count = 5, .scale = 1.2f}));
+        crystal._hitEffect =
+            OnCue(kit::Debris(root, Shard(), {.position = {0, 0.6f, -0.3f}, .count = 5, .scale = 1.2f}));
         OnCue(kit::Flash(crystal._hitEffect->Object(), {.color = palette::White}));
         kit::Twinkles(root, {.position = {0, 0.8f, -0.2f}, .color = palette::White, .rate = 5, .scale = 1.3f});
     });

@@ -80,7 +80,8 @@ SceneObject& AddScooter(SceneObject& root) {
     SceneObject& scooter = kit::Mesh(root, Scooter(), {.name = "Scooter", .material = kit::Glossy()}).Object();
     MotorThief& motor = scooter.Add<MotorThief>();
     // It reaches further back than its rider, who stops the bullet.
-    motor._mCollider = kit::Trigger(scooter, {.size = {0.6f, 0.7f, 1.5f}, .center = {0, 0.35f, 0}, .layer = Layers::DefaultCollision});
+    motor._mCollider =
+        kit::Trigger(scooter, {.size = {0.6f, 0.7f, 1.5f}, .center = {0, 0.35f, 0}, .layer = Layers::DefaultCollision});
     motor._rb = kit::Body(scooter, {.kinematic = true});
     motor._feverParticles = {{{kit::Fire(scooter, {.position = Engine, .rate = 16})}},
                              {{kit::Twinkles(scooter, {.position = Engine, .color = IceColor, .rate = 14})}},

@@ -15,8 +15,8 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/runner/Layers.h"
 #include "game/runner/enemies/Enemy.h"
-#include "game/runner/obstacles/ThiefGun.h"
 #include "game/runner/gates/SinkBehindRow.h"
+#include "game/runner/obstacles/ThiefGun.h"
 #include "game/runner/targets/CrowdFormation.h"
 #include "game/runner/targets/Human.h"
 #include "game/runner/targets/HumanGroup.h"
@@ -63,12 +63,12 @@ void AddRagdoll(Human& human) {
 
 void AddWebs(Human& human, SceneObject& hips) {
     constexpr Vec3 Chest{0, 0.1f, 0};
-    human.jointedWebBack = kit::Skinned(
-        hips, YarnTangle(0), {}, {YarnTangle(1)},
-        {.name = "Web",
-         .position = Chest,
-         .material = Share(Material{.color = HeroColor(SuperHeroType::Weblin).Lighter(0.3f)}),
-         .castShadows = false});
+    human.jointedWebBack =
+        kit::Skinned(hips, YarnTangle(0), {}, {YarnTangle(1)},
+                     {.name = "Web",
+                      .position = Chest,
+                      .material = Share(Material{.color = HeroColor(SuperHeroType::Weblin).Lighter(0.3f)}),
+                      .castShadows = false});
     human.jointedWeb = hips.AddChild("Web Size", Chest).SetLocalScale(1.4f).Add<SkinnedMeshRenderer>();
     human.jointedWebBack->SetEnabled(false);
     human.jointedWeb->SetEnabled(false);
@@ -289,8 +289,7 @@ SceneObject& RoadCrowd() {
         kit::Mesh(sign, (bubble.Paint(palette::Bad) + bubble.Scale(1.1f, 1.15f, 1).Move(0, 0, 0.03f)).Glowing(),
                   {.castShadows = false});
         formation._badge = badge;
-        formation._countText =
-            kit::WorldLabel(sign, "", {.position = {0, 0, -0.07f}, .size = 0.68f, .box = {0.9f, 1}});
+        formation._countText = kit::WorldLabel(sign, "", {.position = {0, 0, -0.07f}, .size = 0.68f, .box = {0.9f, 1}});
     });
 }
 

@@ -46,10 +46,10 @@ List<PartPlace> LoadPartPlaces(const std::string& model) {
 
 ParticleSystem& VoxelSparks() {
     return *Template("Voxel Sparks", [](SceneObject& root) {
-        DieTimer& timer = kit::Sparks(root, {.color = palette::Gold}).Object().Add<DieTimer>();
-        timer._timer = 1;
-        timer._useScaleAnimation = false;
-    }).GetInChildren<ParticleSystem>();
+                DieTimer& timer = kit::Sparks(root, {.color = palette::Gold}).Object().Add<DieTimer>();
+                timer._timer = 1;
+                timer._useScaleAnimation = false;
+            }).GetInChildren<ParticleSystem>();
 }
 
 MaterialPtr VoxelMaterial() {

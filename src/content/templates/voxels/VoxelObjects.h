@@ -6,7 +6,7 @@ namespace engine {
 class Archive;
 class ParticleSystem;
 struct Material;
-}
+}  // namespace engine
 namespace Cubrix {
 class VoxelManager;
 }

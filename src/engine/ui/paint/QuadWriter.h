@@ -52,7 +52,8 @@ public:
     const Look& CurrentLook() const { return _look; }
 
     void Add(const TexturePtr& texture, const std::array<QuadCorner, 4>& corners, float edge = NoField);
-    void Add(const TexturePtr& texture, const Rect& rect, const Rect& uv, Color top, Color bottom, float edge = NoField);
+    void Add(const TexturePtr& texture, const Rect& rect, const Rect& uv, Color top, Color bottom,
+             float edge = NoField);
 
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
     const std::vector<Run>& Runs() const { return _runs; }

@@ -31,7 +31,7 @@ private:
 
     Interface& _interface;
     const Survey* _survey = nullptr;
-    QuadWriter _quads;         ///< The overlay's runs come first; an item's id is the index of its run.
+    QuadWriter _quads;  ///< The overlay's runs come first; an item's id is the index of its run.
     size_t _overlayRuns = 0;
     std::vector<bool> _isDepthTested;  ///< For each run.
     std::vector<UiVertex> _gathered;

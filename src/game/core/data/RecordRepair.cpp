@@ -35,8 +35,9 @@ void RepairBoard(Progress& progress) {
     for (int& level : progress.Gifts) Confine(level, 1, HighestCrystalLevel);
 
     std::set<std::string> seen;
-    std::erase_if(progress.GridData,
-                  [&](const GridData& cell) { return cell.ID.empty() || cell.Level < 1 || !seen.insert(cell.ID).second; });
+    std::erase_if(progress.GridData, [&](const GridData& cell) {
+        return cell.ID.empty() || cell.Level < 1 || !seen.insert(cell.ID).second;
+    });
     for (GridData& cell : progress.GridData) {
         Confine(cell.Level, 1, HighestCrystalLevel);
         Confine(cell.HighestLevel, 0, HighestCrystalLevel);
@@ -68,9 +69,9 @@ void RepairRecord(Progress& progress, int petCount) {
     for (int* count : {&progress.Coins, &progress.TotalGainedCoins, &progress.SkipIt, &progress.Diamonds}) {
         Confine(*count, 0, HighestCount);
     }
-    for (int* step : {&progress.TotalPurchasedChest, &progress.BossIndex, &progress.SkinIndex,
-                      &progress.SpawnedSquareCount, &progress.buildingCount, &progress.IdleDamageLevel,
-                      &progress.IdleFireRateLevel, &progress.IdleRangeLevel}) {
+    for (int* step :
+         {&progress.TotalPurchasedChest, &progress.BossIndex, &progress.SkinIndex, &progress.SpawnedSquareCount,
+          &progress.buildingCount, &progress.IdleDamageLevel, &progress.IdleFireRateLevel, &progress.IdleRangeLevel}) {
         Confine(*step, 0, HighestLevel);
     }
     Confine(progress.CurrentRankType, Ranks::Bronze, Ranks::Challenger);

@@ -31,8 +31,8 @@
 #include "game/runner/player/WeaponManager.h"
 #include "game/services/analytics/AbTestManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
-#include "game/services/energy/EnergyManager.h"
 #include "game/services/country/CountryApi.h"
+#include "game/services/energy/EnergyManager.h"
 #include "game/services/offers/FreeDealsManager.h"
 #include "game/services/popups/IPopup.h"
 #include "game/services/popups/PopUpManager.h"
@@ -195,8 +195,8 @@ void LoadoutState::EnableTheme() {
     const CpiManager& marketing = CpiManager::Instance();
     const auto& themes = manager->ThemeDataList;
     if (themes.empty()) return;
-    const int index =
-        marketing.CpiModeActive ? int(marketing.BackgroundSkin) : (DataManager::Instance().Level - 1) / LevelsPerTheme % themes.Count();
+    const int index = marketing.CpiModeActive ? int(marketing.BackgroundSkin)
+                                              : (DataManager::Instance().Level - 1) / LevelsPerTheme % themes.Count();
     if (index == int(CpiManager::BackgroundTheme::Custom)) return;
 
     const GameManager::ThemeData& theme = themes[index];

@@ -30,7 +30,8 @@ std::optional<MergeAdvice> AdviseMove() {
     const MergeManager& board = MergeManager::Instance();
     const MergeManager::Cells& cells = board.GetMergeGrids();
     const List<Ref<Slot>>& slots = WeaponManager::Instance().CurrentSlots();
-    const Ref<GridPart> weaker = std::ranges::min(slots, {}, [](const Ref<Slot>& slot) { return slot->CurrentLevel(); })->GridPart();
+    const Ref<GridPart> weaker =
+        std::ranges::min(slots, {}, [](const Ref<Slot>& slot) { return slot->CurrentLevel(); })->GridPart();
     const Ref<GridPart> best = std::ranges::max(cells, {}, LevelOn);
 
     for (const Ref<Slot>& slot : slots) {

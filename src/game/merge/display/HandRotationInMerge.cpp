@@ -42,7 +42,8 @@ void HandRotationInMerge::CanRotate() {
         canRotate = _rotating = false;
         return;
     }
-    canRotate = _rotating || Physics::Raycast(MergeCamera()->ScreenPointToRay(Input::PointerPosition()), Reach, _handLayer);
+    canRotate =
+        _rotating || Physics::Raycast(MergeCamera()->ScreenPointToRay(Input::PointerPosition()), Reach, _handLayer);
 }
 
 void HandRotationInMerge::OnFrame() {

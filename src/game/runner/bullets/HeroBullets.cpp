@@ -1,8 +1,8 @@
 #include "game/runner/bullets/HeroBullets.h"
 
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/core/flow/GameManager.h"
 #include "game/core/characters/CharacterController.h"
+#include "game/core/flow/GameManager.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/player/Player.h"
 

@@ -22,7 +22,8 @@ void GrantExperience(GridData& cell) {
     if (cell.Level <= Prefs::GetInt(cell.ID)) return;
     const int paidLevel = std::exchange(cell.HighestLevel, cell.Level);
     Prefs::SetInt(cell.ID, cell.Level);
-    DataManager::Instance().HeroExperience += float((cell.Level - paidLevel) * WeaponManager::Instance().Experience.perSlotLevel);
+    DataManager::Instance().HeroExperience +=
+        float((cell.Level - paidLevel) * WeaponManager::Instance().Experience.perSlotLevel);
 
     const bool firstSlot = cell.ID.size() > 4 && cell.ID[4] == '1';
     ExpCanvas::Instance().PlayExpAnim(firstSlot);

@@ -48,7 +48,8 @@ BridgeObstacle::Fragments BridgeObstacle::GetFragments(Bullet& bullet) {
 
 BridgeObstacle::Fragments BridgeObstacle::FindClosestEP(Vec3 center, int count) const {
     Fragments closest = eplodeables;
-    std::ranges::stable_sort(closest, {}, [&](const Ref<Eplodeable>& piece) { return Distance(piece->Position(), center); });
+    std::ranges::stable_sort(closest, {},
+                             [&](const Ref<Eplodeable>& piece) { return Distance(piece->Position(), center); });
     closest.resize(size_t(std::clamp(count, 0, closest.Count())));
     return closest;
 }

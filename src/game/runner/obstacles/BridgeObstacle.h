@@ -11,8 +11,8 @@ struct HitData {
     engine::Ref<Bullet> bullet;
 };
 
-/// A fallen bridge, whose pieces lie across the road. Each piece that a bullet takes pays; Weblin hauls it back into its
-/// place, and every other hero smashes it.
+/// A fallen bridge, whose pieces lie across the road. Each piece that a bullet takes pays; Weblin hauls it back into
+/// its place, and every other hero smashes it.
 class BridgeObstacle : public BulletTarget {
 public:
     using Fragments = engine::List<engine::Ref<Eplodeable>>;

@@ -49,20 +49,22 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 Sequence LookUp(std::string addressService, std::string geolocationService) {
-    const HttpResponse first =
-        Http::Get({.address = addressService, .timeoutSeconds = BlockingTimeoutSeconds, .maxBytes = LongestAddressAnswer});
+    const HttpResponse first = Http::Get(
+        {.address = addressService, .timeoutSeconds = BlockingTimeoutSeconds, .maxBytes = LongestAddressAnswer});
     // The answer becomes part of the next request's path, so nothing but an address will do.
     const std::string_view address = Trimmed(first.body);
     if (!first.Succeeded() || !Http::IsIpAddress(address)) co_return;
 
     if (geolocationService.ends_with('/')) geolocationService.pop_back();
-    HttpCall call({.address = fmt::format("{}/{}/json/", geolocationService, address), .maxBytes = LongestGeolocationAnswer});
+    HttpCall call(
+        {.address = fmt::format("{}/{}/json/", geolocationService, address), .maxBytes = LongestGeolocationAnswer});
     co_await Until([&call] { return call.IsDone(); });
 
     Geolocation answer;
     if (!call.Response().Succeeded() || !TryReadJson(call.Response().body, Archived(answer))) co_return;
     // The player may have picked a country meanwhile.
-    if (!StoredCode() && CountryAtlas().Has(answer.country_code)) Prefs::SetString(PlayerCountryKey, answer.country_code);
+    if (!StoredCode() && CountryAtlas().Has(answer.country_code))
+        Prefs::SetString(PlayerCountryKey, answer.country_code);
 }
 
 void StartLookup() {

@@ -69,7 +69,8 @@ void DoubleHandManager::RefreshButtons() {
         _buttonTexts[0]->text = "Double";
         _buttonTexts[1]->text = "Hand";
     } else if (DoubleHandActive()) {
-        for (const Ref<Text>& label : _buttonTexts) label->text = CountdownText(*DoubleHandActiveUntil - Clock::Local());
+        for (const Ref<Text>& label : _buttonTexts)
+            label->text = CountdownText(*DoubleHandActiveUntil - Clock::Local());
     } else {
         // A run keeps its hands to its end.
         DoubleHandActiveUntil.reset();

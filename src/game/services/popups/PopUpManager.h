@@ -4,8 +4,8 @@
 
 /// One entry of the designers' list of what to offer in the menu, and when.
 struct Popup {
-    std::string ID;  ///< Only a label.
-    int Level = 0;   ///< The first level at which it is due.
+    std::string ID;           ///< Only a label.
+    int Level = 0;            ///< The first level at which it is due.
     int Interval = 0;         ///< It is due again after every so many levels; 0 means never.
     bool ShowAlways = false;  ///< It is never dropped for want of room.
     engine::Ref<engine::SceneObject> PopupGameobject;

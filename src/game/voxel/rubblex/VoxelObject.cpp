@@ -74,7 +74,7 @@ void VoxelObject::DrawVoxelFile(const VoxFile& file) {
     for (int index = 0; index < int(file.models.size()); ++index) {
         if (!buildEntire && index != buildModel) continue;
         if (buildEntire && debug) Log::Info("Drawing Model {}...", index);
-        buildEntire && index > 0 ? BuildFurtherModel(file.models[index], index) : BuildModel(file.models[index], index);
+        buildEntire&& index > 0 ? BuildFurtherModel(file.models[index], index) : BuildModel(file.models[index], index);
     }
 }
 

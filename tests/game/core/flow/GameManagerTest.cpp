@@ -14,7 +14,9 @@ struct DiaryState : GameManager::GameState {
     std::string_view name;
     std::vector<std::string>* diary = nullptr;
 
-    void Note(const char* call) { diary->push_back(fmt::format("{} {} in {}", call, name, manager->CurrentState->GetName())); }
+    void Note(const char* call) {
+        diary->push_back(fmt::format("{} {} in {}", call, name, manager->CurrentState->GetName()));
+    }
     void Enter(Ref<GameState>) override { Note("enter"); }
     void Exit(Ref<GameState>) override { Note("exit"); }
     std::string_view GetName() const override { return name; }
@@ -55,7 +57,8 @@ TEST_F(GameManagerTest, PushAndPopLeaveTheCurrentStateAlone) {
     diary.clear();
     game->PushState("Win");
     game->PopState();
-    EXPECT_THAT(diary, ElementsAre("exit Loadout in Loadout", "enter Win in Loadout", "exit Win in Loadout", "enter Loadout in Loadout"));
+    EXPECT_THAT(diary, ElementsAre("exit Loadout in Loadout", "enter Win in Loadout", "exit Win in Loadout",
+                                   "enter Loadout in Loadout"));
 }
 
 TEST_F(GameManagerTest, RefusalsAreLoggedAndChangeNothing) {

@@ -64,7 +64,8 @@ std::string_view PseudoPool::Draw(Generator& random, int min, int max) const {
 }
 
 Sprite FlagPool::Draw(Generator& random) const {
-    return countries.empty() ? Sprite{} : CountryApi::CountryAtlas().GetSprite(countries[random.Range(0, countries.Count())]);
+    return countries.empty() ? Sprite{}
+                             : CountryApi::CountryAtlas().GetSprite(countries[random.Range(0, countries.Count())]);
 }
 
 }  // namespace KorvelUtilities::Meta

@@ -34,7 +34,8 @@ void LeaderboardHaptic::Knock() const {
 }
 
 void LeaderboardHaptic::Step(int step) const {
-    if (_rankVibrationThreshold != 0 && step % _rankVibrationThreshold == 0) Haptics::PlayRegardless(HapticPattern::Light);
+    if (_rankVibrationThreshold != 0 && step % _rankVibrationThreshold == 0)
+        Haptics::PlayRegardless(HapticPattern::Light);
 }
 
 }  // namespace KorvelUtilities::Meta

@@ -69,7 +69,8 @@ Sequence LeaderboardLayoutAnimation::SlideRows(float distance, float seconds) {
         co_await NextFrame();
         elapsed += Time::UnscaledDelta();
         // In whole units, so that the rows stay exactly in step however many slides there are.
-        const float target = elapsed < seconds ? std::round(distance * Eased(Ease::OutQuad, elapsed / seconds)) : distance;
+        const float target =
+            elapsed < seconds ? std::round(distance * Eased(Ease::OutQuad, elapsed / seconds)) : distance;
         _layoutUI.MoveRows(target - std::exchange(moved, target));
     }
 }

@@ -47,7 +47,8 @@ void LeaderboardPlayerSlot::Refresh(LeaderboardSlotInfo info) {
     if (isPlayer) _score->color = _playerName->color = White;
 }
 
-void LeaderboardPlayerSlot::SetRank(int rank, const LeaderboardBackgroundColors& colors, const LeaderboardMedal* medal) {
+void LeaderboardPlayerSlot::SetRank(int rank, const LeaderboardBackgroundColors& colors,
+                                    const LeaderboardMedal* medal) {
     _slotInfo.rank = rank;
     Object().SetActive(rank >= LeaderboardConst::firstRank);
 

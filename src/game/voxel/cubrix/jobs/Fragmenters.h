@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/voxel/cubrix/jobs/Interfaces.h"
 #include "game/voxel/VoxelJob.h"
+#include "game/voxel/cubrix/jobs/Interfaces.h"
 
 namespace Cubrix::Jobs::Fragmenter {
 

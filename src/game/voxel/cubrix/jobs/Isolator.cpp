@@ -18,7 +18,8 @@ namespace Cubrix::Jobs::Isolator {
 namespace {
 
 constexpr Label Empty = IVoxIsolation::Empty, Kept = IVoxIsolation::Kept, FirstIsland = IVoxIsolation::FirstIsland;
-static_assert(Empty == IslandSearch::Empty && Kept == IslandSearch::Anchored && FirstIsland == IslandSearch::FirstIsland);
+static_assert(Empty == IslandSearch::Empty && Kept == IslandSearch::Anchored &&
+              FirstIsland == IslandSearch::FirstIsland);
 
 bool LiesOnSide(Int3 cell, Int3 length, IsolationOrigin side) {
     if (side == IsolationOrigin::None) return false;

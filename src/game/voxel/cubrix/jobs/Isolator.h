@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/voxel/VoxelJob.h"
 #include "game/voxel/cubrix/data/Settings.h"
 #include "game/voxel/cubrix/jobs/Interfaces.h"
-#include "game/voxel/VoxelJob.h"
 #include "game/voxel/meshing/IslandSearch.h"
 
 namespace Cubrix::Jobs::Simple {

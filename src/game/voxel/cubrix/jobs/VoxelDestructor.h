@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/voxel/cubrix/jobs/Interfaces.h"
 #include "game/voxel/VoxelJob.h"
+#include "game/voxel/cubrix/jobs/Interfaces.h"
 
 namespace Cubrix::Jobs::Destruction {
 

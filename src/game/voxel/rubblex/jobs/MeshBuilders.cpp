@@ -57,7 +57,8 @@ void VoxelMeshBuilder::Work::CullVoxels() {
 
 void VoxelMeshBuilder::Work::BuildMesh(MeshOrder order) {
     std::vector<MeshQuad>& all = quads.front();
-    for (size_t batch = 1; batch < quads.size(); ++batch) all.insert(all.end(), quads[batch].begin(), quads[batch].end());
+    for (size_t batch = 1; batch < quads.size(); ++batch)
+        all.insert(all.end(), quads[batch].begin(), quads[batch].end());
 
     Mesh mesh;
     voxel::WriteQuads(all, palette, 1, mesh);
