@@ -23,7 +23,8 @@ List<int> SaveNumbered(int number) {
 class Saver {
 public:
     Saver(const std::filesystem::path& folder, int number) {
-        if (pipe(_pipe) != 0 || (_process = fork()) < 0) throw std::runtime_error("cannot start a process");
+        _process = pipe(_pipe) == 0 ? fork() : -1;
+        if (_process < 0) throw std::runtime_error("cannot start a process");
         if (_process == 0) SaveForEver(folder, number);
         close(_pipe[1]);
     }
