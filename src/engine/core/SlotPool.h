@@ -49,7 +49,8 @@ public:
     void Sweep() {
         std::erase_if(_order, [this](Slot* slot) {
             if (slot->live) return false;
-            static_cast<T&>(*slot) = {};
+            const T blank{};
+            static_cast<T&>(*slot) = blank;  // Copied, so that its lists keep their room for the next tenant.
             _free.push_back(slot);
             return true;
         });

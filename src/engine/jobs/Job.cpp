@@ -145,3 +145,10 @@ void ParallelFor(int count, const std::function<void(int)>& body) {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_THREAD__
+// The system's TBB is not built for the sanitizer, which cannot see how its workers order their own clean-up at exit.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libtbb.so\n";
+}
+#endif

@@ -175,6 +175,7 @@ TEST_F(Timing, AWarmFrameAllocatesNothing) {
         void OnFrame() override {
             Object().Child(0).SetActive(Time::Frame() % 2);
             tween::MoveX(Object(), 1, 0.1f).OnComplete(this, &Actor::StopSequences);
+            tween::Chain(*this).ThenWait(0.1f).ThenCall([] {});
             Schedule(0.1f, [] {});
             Run(After(Seconds(9), '!'));
         }
