@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 /// Of a closed mesh; negative when it is inside out.
 inline float VolumeOf(const engine::Mesh& mesh) {

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 #include "engine/storage/VoxFile.h"
 #include "game/voxel/meshing/FaceSearch.h"
 #include "instruments/PlainMesher.h"

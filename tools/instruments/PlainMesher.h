@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 #include "game/voxel/meshing/CellGrid.h"
 
 namespace instruments {

@@ -3,7 +3,7 @@
 #include "content/Measures.h"
 #include "engine/Physics.h"
 #include "engine/core/App.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/kit/Shape.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
 
 // Particle presets. Each adds a child that plays whenever it is enabled, and answers with its system, whose settings
 // may then be tuned. An effect is usually two or three of them on one object:

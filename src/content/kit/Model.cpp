@@ -1,7 +1,7 @@
 #include "content/kit/Model.h"
 
 #include "content/kit/Palette.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
 
 using namespace engine;
 

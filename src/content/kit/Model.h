@@ -3,8 +3,8 @@
 #include <span>
 
 #include "content/kit/Shape.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 
 // From shapes to things in a scene. Renderers that share a baked mesh are drawn together, and the copies of a template
 // share its meshes; bake once yourself only when one recipe places the same shape many times.

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 namespace kit {
 

@@ -9,7 +9,7 @@
 #include "content/templates/Road.h"
 #include "content/templates/fever/Elements.h"
 #include "content/templates/fever/Rockets.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "engine/storage/Stores.h"
 #include "game/behaviours/AutoScaler.h"
 #include "game/core/flow/GameInProgressState.h"

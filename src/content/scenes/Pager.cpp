@@ -5,7 +5,7 @@
 #include "content/kit/Model.h"
 #include "content/models/world/ShowFloor.h"
 #include "engine/Core.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/runner/Layers.h"
 
 using namespace engine;

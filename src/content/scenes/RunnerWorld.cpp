@@ -12,7 +12,7 @@
 #include "content/templates/targets/Humans.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "game/behaviours/Follower.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/LoadoutState.h"

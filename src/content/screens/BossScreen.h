@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 class DebugSphere;
 

@@ -5,7 +5,7 @@
 #include "content/kit/Model.h"
 #include "content/kit/Motions.h"
 #include "content/models/merge/Crystals.h"
-#include "engine/render/Portrait.h"
+#include "engine/render/meshes/Portrait.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/MergeManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "game/runner/SuperHeroType.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 // The pooled effects and labels that belong to no one hero or target.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/cutting/MeshCut.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace engine {
 

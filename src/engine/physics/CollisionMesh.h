@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 

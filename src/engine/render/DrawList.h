@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/render/Atmosphere.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Painter.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/surfaces/Material.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Stopwatch.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/gl/FrameDrawer.h"
 
 namespace engine {

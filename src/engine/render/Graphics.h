@@ -8,8 +8,8 @@
 
 #include "engine/core/System.h"
 #include "engine/render/Atmosphere.h"
-#include "engine/render/Material.h"
 #include "engine/render/Painter.h"
+#include "engine/render/surfaces/Material.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/View.h"
+#include "engine/render/camera/View.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Material.h"
+#include "engine/render/surfaces/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

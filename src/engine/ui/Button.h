@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Transient.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "engine/ui/Pointer.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 namespace engine {
 

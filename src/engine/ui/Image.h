@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Material.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

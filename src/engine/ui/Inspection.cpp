@@ -2,7 +2,7 @@
 
 #include "engine/Ui.h"
 #include "engine/core/App.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/system/Interface.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "game/marketing/CpiManager.h"
 
 /// In marketing mode, gives a line the colour that the scene has chosen for webs.

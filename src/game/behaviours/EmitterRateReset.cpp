@@ -1,6 +1,6 @@
 #include "game/behaviours/EmitterRateReset.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 void EmitterRateReset::OnFirstFrame() {
     if (!_particleSystem) _particleSystem = Get<engine::ParticleSystem>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 
 /// Keeps its object's +z pointed at the main camera.
 class LookAtCamera : public engine::Component {

@@ -1,6 +1,6 @@
 #include "game/behaviours/ParticleMover.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 /// Scrolls the texture of one renderer.
 class TextureOffset : public engine::Component {

@@ -1,7 +1,7 @@
 #include "game/slicing/SliceableHuman.h"
 
 #include "engine/Physics.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/level/LevelManager.h"
 #include "game/runner/Layers.h"
 #include "game/runner/elements/ElementModeManager.h"

@@ -1,5 +1,5 @@
 #include "RenderTest.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
 
 using namespace engine;
 

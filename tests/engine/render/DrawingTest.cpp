@@ -1,10 +1,10 @@
 #include "RenderTest.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/Portrait.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/meshes/Portrait.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
 
 using namespace engine;
 

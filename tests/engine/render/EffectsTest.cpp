@@ -1,6 +1,6 @@
 #include "RenderTest.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 /// A small screen, seen by an orthographic camera so that one metre is ten pixels and the origin is in the middle.

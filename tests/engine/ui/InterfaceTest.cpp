@@ -1,6 +1,6 @@
 #include "engine/Ui.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Inspection.h"
 #include "support/EngineTest.h"
 

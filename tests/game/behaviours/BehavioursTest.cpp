@@ -1,6 +1,6 @@
 #include "engine/Physics.h"
 #include "engine/Ui.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/behaviours/BounceAnimation.h"
 #include "game/behaviours/DieTimer.h"
 #include "game/behaviours/Follower.h"

@@ -1,5 +1,5 @@
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/Boss.h"

@@ -4,7 +4,7 @@
 
 #include "content/templates/targets/Gates.h"
 #include "engine/Ui.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/currency/SkipItManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/elements/ElementModeManager.h"

@@ -1,7 +1,7 @@
 #include "game/runner/targets/HumanGroup.h"
 
 #include "content/templates/targets/Humans.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/level/Spawner.h"
 #include "game/marketing/CpiManager.h"

@@ -2,8 +2,8 @@
 
 #include "content/templates/targets/Humans.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/enemies/EnemyManager.h"

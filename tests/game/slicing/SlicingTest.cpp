@@ -1,7 +1,7 @@
 #include "content/kit/Model.h"
 #include "content/templates/targets/Humans.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/targets/Human.h"
 #include "game/slicing/Reslasher.h"

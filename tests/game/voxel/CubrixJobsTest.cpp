@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 #include "engine/storage/VoxFile.h"
 #include "game/voxel/cubrix/jobs/Fragmenters.h"
 #include "game/voxel/cubrix/jobs/Isolator.h"

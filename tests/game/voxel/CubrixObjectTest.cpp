@@ -4,7 +4,7 @@
 
 #include "content/templates/voxels/VoxelObjects.h"
 #include "engine/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/runner/Layers.h"
 #include "game/voxel/DebrisHeap.h"
 #include "game/voxel/cubrix/VoxCollider.h"

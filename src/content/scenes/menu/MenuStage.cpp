@@ -3,7 +3,7 @@
 #include "content/kit/Effects.h"
 #include "content/kit/Model.h"
 #include "content/scenes/RunnerScene.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/behaviours/AutoLooper.h"
 #include "game/behaviours/Rotate.h"
 #include "game/core/flow/CameraManager.h"

@@ -6,7 +6,7 @@
 #include "content/templates/Crystals.h"
 #include "content/templates/Heroes.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/storage/Stores.h"
 #include "game/behaviours/BounceAnimation.h"
 #include "game/behaviours/ExpCanvas.h"

@@ -3,10 +3,10 @@
 #include "content/Measures.h"
 #include "content/kit/Model.h"
 #include "engine/jobs/Job.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "engine/storage/Stores.h"
 #include "game/core/NameTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Physics.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/runner/Layers.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include "content/kit/Model.h"
 #include "content/templates/voxels/VoxelObjects.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/runner/Layers.h"
 #include "game/voxel/DebrisHeap.h"
 #include "game/voxel/rubblex/SoundManager.h"

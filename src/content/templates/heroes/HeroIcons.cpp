@@ -1,7 +1,7 @@
 #include "content/kit/Model.h"
 #include "content/models/heroes/HeroModels.h"
 #include "content/templates/Heroes.h"
-#include "engine/render/Portrait.h"
+#include "engine/render/meshes/Portrait.h"
 
 using namespace engine;
 

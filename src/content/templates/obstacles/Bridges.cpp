@@ -7,7 +7,7 @@
 #include "content/templates/Heroes.h"
 #include "content/templates/RowEffects.h"
 #include "content/templates/obstacles/Obstacles.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/core/tools/TweenExtension.h"
 #include "game/runner/Layers.h"

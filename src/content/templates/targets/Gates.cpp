@@ -9,7 +9,7 @@
 #include "content/templates/Fleeting.h"
 #include "content/templates/Heroes.h"
 #include "content/templates/RowEffects.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
 #include "game/core/motion/AutoMover.h"
 #include "game/runner/Layers.h"
 #include "game/runner/gates/Gate.h"

@@ -4,7 +4,7 @@
 #include "content/kit/Effects.h"
 #include "content/kit/Palette.h"
 #include "engine/core/App.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Stores.h"
 #include "game/behaviours/DieTimer.h"

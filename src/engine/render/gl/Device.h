@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/surfaces/Texture.h"
 
 namespace engine::gl {
 

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/Portrait.h"
+#include "engine/render/meshes/Portrait.h"
 
 namespace engine {
 namespace {

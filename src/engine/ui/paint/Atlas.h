@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 namespace engine {
 

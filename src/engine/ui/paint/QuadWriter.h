@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "engine/ui/system/Surface.h"
 
 namespace engine {

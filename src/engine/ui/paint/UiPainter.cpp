@@ -1,7 +1,7 @@
 #include "engine/ui/paint/UiPainter.h"
 
 #include "engine/Ui.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/gl/Device.h"
 #include "engine/ui/system/Interface.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/system/Survey.h"
 
 #include "engine/Ui.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "game/core/flow/CameraManager.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "game/marketing/CpiManager.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Stores.h"
 #include "engine/ui/Canvas.h"
 #include "game/city/CameraControlMovement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/render/surfaces/Material.h"
 #include "game/core/flow/GameStateName.h"
 #include "game/core/flow/Singleton.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/flow/LoadoutState.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/meshes/Mesh.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "game/runner/RunnerEnums.h"
 
 class Money;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Haptics.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "game/core/flow/Singleton.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/Ramp.h"
+#include "engine/render/effects/Ramp.h"
 
 // The classic easing equations as plain functions and curves, for code that wants a value and not a tween.
 

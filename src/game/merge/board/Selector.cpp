@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/sound/SoundManager.h"

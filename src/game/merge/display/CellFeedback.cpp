@@ -1,6 +1,6 @@
 #include "game/merge/display/CellFeedback.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"

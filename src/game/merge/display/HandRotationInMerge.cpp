@@ -2,8 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/camera/Camera.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/EventManager.h"
 #include "game/core/motion/InputManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Ui.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/core/data/DataManager.h"
 #include "game/merge/board/GridPart.h"
 #include "game/merge/board/MergeAdvice.h"

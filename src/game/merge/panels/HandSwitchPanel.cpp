@@ -1,6 +1,6 @@
 #include "game/merge/panels/HandSwitchPanel.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"

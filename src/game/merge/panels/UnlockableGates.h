@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 namespace engine {
 class Text;

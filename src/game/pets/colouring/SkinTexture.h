@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 /// A pattern that a hand can wear.
 struct SkinTexture {

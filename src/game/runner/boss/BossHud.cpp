@@ -1,7 +1,7 @@
 #include "game/runner/boss/BossHud.h"
 
 #include "engine/Ui.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/core/flow/GameManager.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/boss/DebugSphere.h"

@@ -1,7 +1,7 @@
 #include "game/runner/boss/BossManager.h"
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"

@@ -1,7 +1,7 @@
 #include "game/runner/boss/DebugSphere.h"
 
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/marketing/CpiManager.h"

@@ -1,7 +1,7 @@
 #include "game/runner/boss/FpsBoss.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "game/core/sound/SoundManager.h"
 
 using namespace engine;

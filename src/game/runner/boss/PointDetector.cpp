@@ -2,7 +2,7 @@
 
 #include "engine/Physics.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/core/flow/GameManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/player/Player.h"

@@ -1,8 +1,8 @@
 #include "game/runner/bullets/Bullet.h"
 
 #include "engine/Physics.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/core/sound/SoundManager.h"

@@ -1,6 +1,6 @@
 #include "game/runner/bullets/HeroBullets.h"
 
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameManager.h"
 #include "game/runner/elements/ElementModeManager.h"

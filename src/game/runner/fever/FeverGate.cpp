@@ -1,7 +1,7 @@
 #include "game/runner/fever/FeverGate.h"
 
 #include "engine/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/runner/Layers.h"
 #include "game/runner/fever/FeverGateParent.h"

@@ -1,7 +1,7 @@
 #include "game/runner/fever/FeverGateParent.h"
 
 #include "engine/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/level/LevelManager.h"

@@ -1,6 +1,6 @@
 #include "game/runner/fever/FeverModeManager.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Core.h"
-#include "engine/render/Material.h"
+#include "engine/render/surfaces/Material.h"
 #include "game/core/pooling/PoolableObject.h"
 
 namespace engine {

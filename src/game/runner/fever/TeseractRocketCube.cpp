@@ -1,7 +1,7 @@
 #include "game/runner/fever/TeseractRocketCube.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/Material.h"
+#include "engine/render/surfaces/Material.h"
 #include "game/core/pooling/PoolableObject.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/runner/finish/FinishRoad.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/flow/GameManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/boss/BossManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Physics.h"
 #include "engine/Ui.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"

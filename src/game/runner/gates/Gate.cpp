@@ -2,9 +2,9 @@
 
 #include "engine/Physics.h"
 #include "engine/Ui.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"

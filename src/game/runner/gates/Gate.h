@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/runner/GateEnumType.h"
 #include "game/runner/fever/FeverParticles.h"

@@ -3,7 +3,7 @@
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/city/SpecialMissionPanel.h"
 #include "game/core/flow/GameManager.h"

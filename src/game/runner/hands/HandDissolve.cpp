@@ -1,7 +1,7 @@
 #include "game/runner/hands/HandDissolve.h"
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/runner/obstacles/BridgePieces.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "game/core/pooling/PrefabManager.h"
 
 using namespace engine;

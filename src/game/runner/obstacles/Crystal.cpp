@@ -2,7 +2,7 @@
 #include "game/core/tools/TweenExtension.h"
 
 #include "engine/Physics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/tools/TweenExtension.h"
 #include "game/runner/Layers.h"

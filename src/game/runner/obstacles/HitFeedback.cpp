@@ -1,7 +1,7 @@
 #include "game/runner/obstacles/HitFeedback.h"
 
 #include "engine/Physics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "game/runner/obstacles/MotorThief.h"
 
 #include "engine/Physics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/core/level/LevelManager.h"
 #include "game/runner/Layers.h"
 #include "game/runner/elements/ElementModeManager.h"

@@ -1,6 +1,6 @@
 #include "game/runner/player/FeedbackManager.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/EventManager.h"

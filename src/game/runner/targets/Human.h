@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/render/Material.h"
+#include "engine/render/surfaces/Material.h"
 #include "game/core/motion/AutoMover.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/core/tools/TweenExtension.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"

@@ -1,7 +1,7 @@
 // What touches a human, and each hero's way with one.
 
 #include "engine/Physics.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PrefabManager.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "engine/services/Settings.h"
 #include "game/core/flow/Singleton.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 /// Knows which country the player is in: the one they picked, else the one a web lookup found, else the device's.
 namespace CountryApi {

@@ -1,6 +1,6 @@
 #include "game/services/rewards/RewardedButton.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>

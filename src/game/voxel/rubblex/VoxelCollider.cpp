@@ -1,7 +1,7 @@
 #include "game/voxel/rubblex/VoxelCollider.h"
 
 #include "engine/Physics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/bullets/Bullet.h"

@@ -3,7 +3,7 @@
 #include "engine/Physics.h"
 #include "engine/core/App.h"
 #include "engine/net/Http.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Files.h"
 #include "game/voxel/rubblex/VoxelCollider.h"
 #include "game/voxel/rubblex/jobs/FragmentBuilder.h"

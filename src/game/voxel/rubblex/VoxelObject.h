@@ -2,7 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Material.h"
+#include "engine/render/surfaces/Material.h"
 #include "game/voxel/rubblex/data/FragmentFile.h"
 #include "game/voxel/rubblex/data/Settings.h"
 

@@ -1,7 +1,7 @@
 // What a hit does to a voxel object, and how a boss keeps the damage.
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/data/DataManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/boss/VoxelBoss.h"

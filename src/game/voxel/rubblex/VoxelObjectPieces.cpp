@@ -4,7 +4,7 @@
 
 #include "engine/Physics.h"
 #include "engine/core/App.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Files.h"
 #include "game/runner/Layers.h"
 #include "game/voxel/DebrisHeap.h"

@@ -1,4 +1,4 @@
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "engine/services/local/LocalAdvertising.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 #include "content/templates/fever/SetPieces.h"
 #include "content/templates/targets/Gates.h"
 #include "content/templates/targets/Humans.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/elements/ElementAura.h"

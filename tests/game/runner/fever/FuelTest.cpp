@@ -2,7 +2,7 @@
 
 #include "content/templates/fever/SetPieces.h"
 #include "content/templates/targets/Gates.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/runner/fever/FeverGateParent.h"
 #include "game/runner/fever/Teseract.h"

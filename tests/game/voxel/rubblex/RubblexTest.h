@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Files.h"
 #include "game/voxel/rubblex/VoxelObject.h"
 #include "game/voxel/rubblex/pieces/VoxelFragment.h"

@@ -1,5 +1,5 @@
 #include "RubblexTest.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "game/core/data/DataManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/boss/VoxelBoss.h"

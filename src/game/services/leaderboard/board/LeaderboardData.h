@@ -4,7 +4,7 @@
 
 #include "engine/Core.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 
 namespace KorvelUtilities::Meta {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "game/voxel/cubrix/modifications/VoxModifications.h"
 
 #include "engine/Physics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 using namespace engine;
 

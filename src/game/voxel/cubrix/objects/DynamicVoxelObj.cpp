@@ -1,6 +1,6 @@
 #include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/data/DataManager.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/boss/VoxelBoss.h"

@@ -1,6 +1,6 @@
 #include "game/voxel/cubrix/objects/IsolatedVoxelObj.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/voxel/cubrix/VoxelManager.h"
 #include "game/voxel/cubrix/jobs/Isolator.h"
 

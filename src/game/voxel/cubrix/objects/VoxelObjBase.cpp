@@ -1,7 +1,7 @@
 #include "game/voxel/cubrix/objects/VoxelObjBase.h"
 
 #include "engine/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/VoxFile.h"
 #include "game/voxel/cubrix/VoxelManager.h"
 #include "game/voxel/cubrix/jobs/ColliderBaker.h"

@@ -1,7 +1,7 @@
 #include "game/voxel/rubblex/pieces/VoxelModel.h"
 
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/voxel/rubblex/jobs/MeshBuilders.h"
 
 using namespace engine;

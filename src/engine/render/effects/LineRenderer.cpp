@@ -1,4 +1,4 @@
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 #include "engine/render/DrawList.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/render/Texture.h"
+#include "engine/render/surfaces/Texture.h"
 
 namespace engine {
 

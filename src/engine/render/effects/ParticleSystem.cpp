@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"

@@ -1,8 +1,8 @@
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/camera/VirtualCamera.h"
 
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Ramp.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/Ramp.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/View.h"
+#include "engine/render/camera/View.h"
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 
 #include "engine/core/App.h"
 #include "engine/render/Graphics.h"

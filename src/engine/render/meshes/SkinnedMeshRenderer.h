@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Portrait.h"
+#include "engine/render/meshes/Portrait.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "engine/core/Transient.h"
-#include "engine/render/ParticleSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleSettings.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Transient.h"
-#include "engine/render/Ramp.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/Ramp.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 
 #include "engine/render/DrawList.h"
 

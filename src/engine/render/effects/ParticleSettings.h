@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/Ramp.h"
+#include "engine/render/effects/Ramp.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
 
 #include "engine/render/DrawList.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
