@@ -211,7 +211,8 @@ SceneObject& CreateObject(std::string name = {});
 SceneObject& CreateObject(std::string name, const Recipe& recipe);
 
 /// The template of that name, built from `recipe` the first time it is asked for. A template is never active: its
-/// components can be read and copied, but do not run.
+/// components can be read and copied, but do not run. A recipe that faults leaves nothing behind, so the next call
+/// builds it again.
 SceneObject& Template(std::string_view name, const Recipe& recipe);
 
 /// Switches an object that may not be there.

@@ -165,8 +165,15 @@ SceneObject& World::Template(std::string_view name, const Recipe& recipe) {
 
     // Listed before it is built, so that a recipe may refer to its own template.
     SceneObject& object = Create(std::string(name), nullptr, &_templates, nullptr);
-    _templatesByName[std::string(name)] = object;
-    recipe(object);
+    const auto listed = _templatesByName.insert_or_assign(std::string(name), object).first;
+    try {
+        recipe(object);
+    } catch (...) {
+        // Half built, it would be copied without complaint ever after; the next use tries again instead.
+        _templatesByName.erase(listed);
+        Doom(object, 0);
+        throw;
+    }
     return object;
 }
 

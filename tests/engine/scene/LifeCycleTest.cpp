@@ -178,6 +178,26 @@ TEST_F(LifeCycle, ACopyPointsIntoItselfAndATemplateNeverRuns) {
     EXPECT_FALSE(second.tween.IsActive());
 }
 
+TEST_F(LifeCycle, ATemplateWhoseRecipeFaultsIsNotKeptHalfBuilt) {
+    Ref<SceneObject> halfBuilt;
+    const auto recipe = [&](SceneObject& root) {
+        root.AddChild("part");
+        if (!halfBuilt) {
+            halfBuilt = root;
+            root.Child(1);  // There is no such child: a fault.
+        }
+        root.Add<Witness>();
+    };
+    EXPECT_FALSE(Contain(nullptr, [&] { Template("Thing", recipe); }));
+    expectedFaults = 1;
+
+    const SceneObject& whole = Template("Thing", recipe);
+    EXPECT_TRUE(whole.ChildCount() == 1 && whole.Get<Witness>());
+    EXPECT_EQ(&Template("Thing", recipe), &whole);
+    RunFrames();
+    EXPECT_FALSE(halfBuilt);
+}
+
 TEST_F(LifeCycle, LoadsCanBeHeldAndHappenInTheOrderAsked) {
     Scenes::Register(1, [](Scene& scene) { scene.Add("one"); });
     Scenes::Register(2, [](Scene& scene) { scene.Add("two"); });
