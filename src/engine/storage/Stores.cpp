@@ -15,16 +15,17 @@ namespace fs = std::filesystem;
 class KeyFile {
 public:
     explicit KeyFile(const char* name) : _path(App::DataFolder() / name), _backup(_path.string() + ".bak") {
-        if (!Exists(_path) || Load(_path)) return;
+        const bool present = Exists(_path);
+        if (present && Load(_path)) return;
         if (Load(_backup)) {
-            // Without a main file the next launch would be taken for a first one, so the damaged one keeps its name
+            // Without a main file the next launch would be taken for a first one, so a damaged one keeps its name
             // until a sound one is on the disk.
-            SetAside(_path, true);
+            if (present) SetAside(_path, true);
             Log::Warning("Using the backup of {}", name);
             _dirty = _damaged = true;
             Flush();
         } else {
-            SetAside(_path, false);
+            if (present) SetAside(_path, false);
             if (Exists(_backup)) SetAside(_backup, false);
         }
     }

@@ -64,6 +64,16 @@ TEST_F(Stores, ADamagedFileIsSetAsideAndItsBackupUsed) {
     }
 }
 
+TEST_F(Stores, AMissingFileIsTakenFromItsBackup) {
+    SaveStore::Save("game", Record{.level = 4});
+    SaveStore::Save("game", Record{.level = 5});
+    std::filesystem::remove(File("save.json"));
+    Relaunch();
+    EXPECT_EQ(SavedLevel(), 4);
+    EXPECT_TRUE(Log::Contains("Using the backup of save.json"));
+    EXPECT_THAT(*ReadFile(File("save.json")), testing::HasSubstr(R"("level": 4)"));
+}
+
 TEST_F(Stores, ARecoveryOnAFullDiskLosesNothing) {
     SaveStore::Save("game", Record{.level = 4});
     SaveStore::Save("game", Record{.level = 5});
