@@ -45,6 +45,7 @@ public:
     Autoplayer(Driver& driver, Goal goal) : _driver(driver), _left(goal) {}
 
     void Play() {
+        _driver.RequirePlaying();
         while (!_done) {
             WatchProgress();
             _pace.Watch();

@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Inspection.h"
 
@@ -9,8 +10,13 @@ using namespace engine;
 namespace playtest {
 
 void Driver::RunFrame() {
+    if (runtime.IsPaused()) return Clock::Shift(FrameSeconds);
     meter.Measure([this] { runtime.RunFrame(FrameSeconds); });
     if (FaultCount() > 0) throw StepFailure("the engine caught a fault");
+}
+
+void Driver::RequirePlaying() const {
+    if (runtime.IsPaused()) throw StepFailure("the game is paused; resume it first");
 }
 
 void Driver::Wait(float seconds) {

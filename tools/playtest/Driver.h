@@ -20,8 +20,11 @@ public:
 
     Driver(engine::Runtime& runtime, uint64_t seed) : runtime(runtime), seed(seed) {}
 
-    /// Throws a `StepFailure` when the engine has caught a fault.
+    /// Throws a `StepFailure` when the engine has caught a fault. While the game is paused it runs none, as a window
+    /// would not, and lets the wall clock go on alone.
     void RunFrame();
+    /// Throws a `StepFailure` while the game is paused, for a step that can only end by playing.
+    void RequirePlaying() const;
     void Wait(float seconds);
     /// False when `seconds` went by first.
     bool WaitUntil(const engine::Function<bool()>& test, float seconds);

@@ -19,6 +19,7 @@ Vec2 AnyPoint(Generator& dice) {
 }  // namespace
 
 void Monkey(Driver& driver, float seconds) {
+    driver.RequirePlaying();
     Generator dice(driver.seed + uint64_t(Time::Frame()));
     for (const double end = Time::PreciseUnscaledNow() + seconds; Time::PreciseUnscaledNow() < end;) {
         driver.Press(AnyPoint(dice));
