@@ -22,7 +22,7 @@ public:
 
     std::string title;  ///< What the player knows it by.
     bool isBossDefeated = false;
-    /// In both lists a part's place is also that of its damage in the saved record.
+    /// The saved record holds the damage of these parts in this order, then that of the Rubblex parts.
     Parts _dynamicVoxelObjs;
     engine::List<engine::Ref<Rubblex::VoxelObject>> _BossVoxels;  ///< These never count towards the defeat.
     engine::List<engine::Ref<Cubrix::VoxDataProviders::VoxFileDataProvider>> VoxFileDataProvider;

@@ -176,8 +176,13 @@ Sequence VoxelObject::DelayedCloseFragment(Ref<VoxelFragment> fragment) {
 }
 
 int VoxelObject::PlaceInSave() {
-    const int part = VoxelBoss::instance ? VoxelBoss::instance->BossVoxels().IndexOf(this) : NoRecord;
-    return part != NoRecord && DataManager::Instance().VoxelObject.HasIndex(part) ? part : NoRecord;
+    const Ref<VoxelBoss> boss = VoxelBoss::instance;
+    const int part = boss ? boss->BossVoxels().IndexOf(this) : NoRecord;
+    if (part == NoRecord) return NoRecord;
+    // After the records of the Cubrix parts, which were there first: a boss of both kinds keeps them apart, and the
+    // saves of bosses of one kind read as they always did.
+    const int record = int(boss->DynamicVoxelObjs().size()) + part;
+    return DataManager::Instance().VoxelObject.HasIndex(record) ? record : NoRecord;
 }
 
 List<int>* VoxelObject::SavedDamage() {

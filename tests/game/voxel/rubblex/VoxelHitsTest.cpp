@@ -14,11 +14,14 @@ namespace {
 
 class RubblexHits : public RubblexTest {
 protected:
-    /// Makes it the second part of the boss, and gives its record.
+    /// Makes it the second Rubblex part of a boss that has a Cubrix part too, and gives its record, which comes after
+    /// those of the three others.
     static List<int>& MakeBossPart(VoxelObject& part) {
-        CreateObject().Add<VoxelBoss>()._BossVoxels = {nullptr, part};
-        DataManager::Instance().VoxelObject.resize(2);
-        return DataManager::Instance().VoxelObject[1].VoxelIndexes;
+        VoxelBoss& boss = CreateObject().Add<VoxelBoss>();
+        boss._dynamicVoxelObjs = {nullptr, nullptr};
+        boss._BossVoxels = {nullptr, part};
+        DataManager::Instance().VoxelObject.resize(4);
+        return DataManager::Instance().VoxelObject[3].VoxelIndexes;
     }
 
     /// A ball that comes down on a cell at 10 units a second.
