@@ -196,10 +196,15 @@ TEST_F(BossTest, TheMarkerFollowsAFingerOnTheBossOnlyAndFadesWhenLeftAlone) {
     EXPECT_NEAR(marker.Position().x, 8, 2.5f);
     EXPECT_EQ(marker.Sprite()->color.a, 1);
     EXPECT_THAT(Row().bossHitPos, IsNear(marker.Position(), 0.5f));
+    EXPECT_TRUE(marker.CrosshairHolder()->IsActive() && marker.BlackCircle()->IsActive());
 
     marker.Object().SetPosition({99, -99, 60});
     RunFrames();
     EXPECT_EQ(Vec2(marker.Position()), Vec2(25, -20));
+
+    Release();
+    EXPECT_FALSE(marker.CrosshairHolder()->IsActive() || marker.BlackCircle()->IsActive());
+    EXPECT_FALSE(Row().canAim);
 }
 
 TEST_F(BossTest, ItFallsAtItsThresholdAndTheNextInheritsNothing) {

@@ -62,10 +62,13 @@ TEST_F(CityBattleTest, AStrongHeroWins) {
 }
 
 TEST_F(CityBattleTest, GivingUpClearsTheField) {
+    const Ref<Hand> hero = SpecialMissionPanel::Instance->CurrentHands[0];
+    EXPECT_TRUE(hero->standHand());
     Fight(0);
     Game().SwitchState(GameStateName::Loadout);
     RunSeconds(3);
     EXPECT_TRUE(Row().Weapons().empty() && SpecialMissionPanel::Instance->CurrentHands.empty());
+    EXPECT_FALSE(hero->standHand());
     EXPECT_TRUE(EnemyManager::Instance->CurrentEnemies.empty() && FindAll<Human>().empty());
 }
 

@@ -49,8 +49,10 @@ TEST_F(RosterTest, AskingForAHeroMakesItCurrentUntilTheNextPlainRequest) {
     BootToMenu();
     EXPECT_TRUE(Roster().GetWeapon(int(SuperHeroType::BruntBadView)).As<RokurenHand>());
     EXPECT_EQ(Roster().CurrentWeaponIndex(), 12);
+    EXPECT_EQ(Roster().PrevSlots(), Roster().Weapons()[11].Slots);
     EXPECT_TRUE(Roster().GetWeapon(-1).As<RokurenHand>());
     EXPECT_EQ(Roster().CurrentWeaponIndex(), 0);
+    EXPECT_TRUE(Roster().PrevSlots().empty());
 }
 
 TEST_F(RosterTest, ThePrizeUnlocksTheNextHeroWithCrystalsForItAndTheLastHeroIsTheEnd) {

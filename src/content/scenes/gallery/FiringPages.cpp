@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "game/core/level/LevelManager.h"
 #include "game/runner/Layers.h"
+#include "game/runner/bullets/ReturningBullets.h"
 #include "game/runner/gates/Gate.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
@@ -179,7 +180,11 @@ void BuildShotsPage(SceneObject& stage) {
     shots.caption = bench.caption;
     bench.AddButton("HERO", palette::Action).Wire(shots, &ShotBench::NextHero);
     bench.AddButton("LEVEL").Wire(shots, &ShotBench::NextLevel);
-    bench.AddButton("ELEMENT").Wire(shots, [] { NextElement(); });
+    // Shields and hammers on their way take the new element at once.
+    bench.AddButton("ELEMENT").Wire(shots, [] {
+        NextElement();
+        for (const Ref<ReturningBullet>& thrown : FindAll<ReturningBullet>()) thrown->SetElementMode();
+    });
 }
 
 }  // namespace scenes

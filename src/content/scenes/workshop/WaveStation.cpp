@@ -57,6 +57,12 @@ public:
 private:
     static EnemySpawner& Spawner() { return *EnemySpawner::Instance; }
 
+    static int WaveCount() {
+        const List<WaveLevelData>& levels = Spawner().LevelList();
+        const int level = DataManager::Instance().Level;
+        return levels.HasIndex(level) ? levels[level].Waves.Count() : 0;
+    }
+
     static void Strike(Enemy& enemy) {
         const float damage = float(Random::Range(8, 13));
         enemy.ShowDamage(damage);
@@ -75,8 +81,8 @@ private:
     void OnFrame() override {
         status->text = Spawner().CheckIfPlayerWon()
                            ? "All waves beaten!"
-                           : fmt::format("Waves sent: {}   Coins: {}", Spawner().CurrentLevelWaveIndex(),
-                                         DataManager::Instance().Coins);
+                           : fmt::format("Waves sent: {} of {}   Coins: {}", Spawner().CurrentLevelWaveIndex(),
+                                         WaveCount(), DataManager::Instance().Coins);
     }
 
     void OnDisable() override {

@@ -11,7 +11,6 @@
 #include "game/runner/Layers.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/fever/FeverModeProjectile.h"
-#include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
 
 using namespace engine;
@@ -140,7 +139,7 @@ FeverModeManager::Volley FeverModeManager::TakeRockets() const {
 void FeverModeManager::Launch(const Volley& volley, const Collider& seen) const {
     SceneObject& struck = seen.Object();
     SoundManager::Play(&SoundManager::FeverRocketSent);
-    for (const Ref<Hand>& hand : Row().Weapons()) hand->AnimateHand();
+    Row().FireAnim();
 
     // The first swings out to one side, the second to the other, and any more go straight over.
     const Vec3 halfway = (volley.front()->Position() + TargetOf(struck).Position()) / 2.0f;

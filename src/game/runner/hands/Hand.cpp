@@ -119,7 +119,7 @@ void Hand::Load(::Bullet& bullet, Shot shot, const SplitAngleData& split) {
     bullet.SetCanReturn(true);
     bullet.SetFirePoint(_firePoint);
     bullet.SetSide(shot.isRightHand ? ShootSide::Right : ShootSide::Left);
-    bullet.SplitAngleData = split;
+    bullet.SetSplitData(split.seed, split.pos, split.angle, split.finalPos);
     bullet.PassDelayAndRange(shot.delay, Range());
     bullet.SetBulletLevel(BulletLevel);
     bullet.ResetBullet(Damage());

@@ -142,6 +142,7 @@ TEST_F(FuelTest, AFullChargeBlockRidesToTheFeverPieceAndComesBackEmpty) {
 
     Shoot(block);
     EXPECT_EQ(block._percentValueText->text, "100%");
+    EXPECT_EQ(block.PercentValue(), 100);
     EXPECT_EQ(block.Layer(), Layers::SentCharge);
     RunSeconds(0.5f);
     EXPECT_THAT(block.Position(), IsNear({-2.795f, Spot.y, Spot.z + 7.5f}, 0.2f));
