@@ -41,6 +41,7 @@ void SortSeatedHands(SpecialMissionPanel& panel) {
     List<Ref<Hand>>& hands = panel.CurrentHands;
     for (const Ref<Hand>& hand : hands) hand->listRowIndex = panel.StandPoints().IndexOf(hand->Object().Parent());
     std::ranges::stable_sort(hands, {}, [](const Ref<Hand>& hand) { return hand->listRowIndex; });
+    panel.CurrentHeroIndexes.resize(hands.size());
     for (int i = 0; i < hands.Count(); ++i) panel.CurrentHeroIndexes[i] = int(hands[i]->SuperHeroType);
 }
 
