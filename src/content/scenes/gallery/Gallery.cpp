@@ -17,7 +17,7 @@ const Page Pages[] = {
     {"UPGRADES", "💪", BuildUpgradesPage, Overhead},
     {"PRIZES", "🏆", BuildPrizesPage},
     {"EFFECTS", "✨", BuildEffectsPage, Overhead},
-    {"GATES", "⛩", BuildGatesPage, {0, 13, -16}, {0, 0.3f, 0}},
+    {"GATES", "⛩", BuildGatesPage, {0, 13, -16.4f}, {0, 0.3f, -0.4f}},
     {"GATE CLIPS", "🎬", BuildGateClipsPage},
     {"BANDITS", "🥷", BuildHumansPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},
     {"FALLS", "💫", BuildFallsPage, {0, 7.5f, -9.5f}, {0, 0.5f, 0.6f}},

@@ -100,7 +100,7 @@ void BuildGatesPage(SceneObject& stage) {
     AddGate(stage, PierceGate(), 7, "12");
     AddGate(stage, SplitGate(), 8, "OPEN");
     AddGate(stage, ElementGate(), 9, "8").Object().Move({1.3f, 0, 0});
-    Gap().Copy({1.3f, 0, -5.3f}, {}, stage);
+    Gap().Copy({1.3f, 0, -6.1f}, {}, stage);  // Its sign stands clear of the gate behind.
 }
 
 void BuildGateClipsPage(SceneObject& stage) {

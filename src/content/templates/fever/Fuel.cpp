@@ -29,9 +29,10 @@ constexpr float BlockWidth = 1.74f, CubeSize = BlockWidth / float(Side);
 constexpr float PlinthHeight = 0.44f;
 
 SceneObject& DamageText() {
-    return Fleeting("Teseract Damage Text", 1.05f, [](SceneObject& root) {
+    // It sends itself back, a while after the last hit that it counts.
+    return Template("Teseract Damage Text", [](SceneObject& root) {
         auto& text = root.Add<TeseractDamageText>();
-        text.PoolableObject = root.Get<PoolableObject>();
+        text.PoolableObject = root.Add<PoolableObject>();
         text.DamageText = kit::WorldLabel(root, "", {.size = 0.6f, .faceCamera = true});
     });
 }

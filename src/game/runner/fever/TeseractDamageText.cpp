@@ -4,13 +4,33 @@
 
 using namespace engine;
 
-void TeseractDamageText::SetText(int damageAmount, Vec3 position) {
+bool TeseractDamageText::IsShowingFor(const SceneObject& block) const {
+    return Object().IsActive() && _block.Pointer() == &block;
+}
+
+void TeseractDamageText::Show(int damage, Vec3 position, SceneObject& block) {
+    constexpr float FadeSeconds = 0.3f, RiseSeconds = 1;
     SceneObject& label = DamageText->Object();
-    tween::Kill(label);
-    Object().SetPosition(position + axis::Back);
-    DamageText->text = std::to_string(damageAmount);
-    tween::MoveLocalY(label.SetLocalPosition({}), 0.5f, 1);
-    tween::Value(label, 1.0f, 0, 0.3f, [this](float alpha) { SetAlpha(alpha); }).Delayed(0.7f);
+    if (IsShowingFor(block)) {
+        // It stays where it rose to and swells a little, so that the hit still shows.
+        _total += damage;
+        tween::Kill(label);
+        tween::Chain(label).Then(tween::Scale(label, 1.25f, 0.06f)).Then(tween::Scale(label, 1.0f, 0.12f));
+    } else {
+        _total = damage;
+        _block = block;
+        tween::Kill(label);
+        Object().SetPosition(position + axis::Back);
+        tween::MoveLocalY(label.SetLocalPosition({}).SetLocalScale(1), 0.5f, RiseSeconds);
+    }
+    DamageText->text = std::to_string(_total);
+    SetAlpha(1);
+    tween::Kill(Object());
+    tween::Value(Object(), 1.0f, 0, FadeSeconds, [this](float alpha) {
+        SetAlpha(alpha);
+    }).Delayed(ShowSeconds - FadeSeconds);
+    CancelScheduled(&TeseractDamageText::GoBack);
+    Schedule(ShowSeconds + 0.05f, &TeseractDamageText::GoBack);
 }
 
 void TeseractDamageText::SetAlpha(float alpha) {

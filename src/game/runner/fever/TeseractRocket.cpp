@@ -78,8 +78,10 @@ void TeseractRocket::GetHit(int damage) {
 
     if (count == int(left.size())) return StartRefill();
     const Vec3 position = left.front()->Position();
-    SceneObject& number = LevelManager::Instance().GetOrAddPool(_damageTextPrefab->Object()).Get(position);
-    number.Get<TeseractDamageText>()->SetText(count, position);
+    if (!_number || !_number->IsShowingFor(Object()))
+        _number =
+            LevelManager::Instance().GetOrAddPool(_damageTextPrefab->Object()).Get(position).Get<TeseractDamageText>();
+    _number->Show(count, position, Object());
 }
 
 void TeseractRocket::StartRefill() {

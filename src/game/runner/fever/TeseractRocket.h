@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::BoxCollider> _collider;
     engine::Ref<engine::SceneObject> _origin;  ///< What the cubes burst away from.
     engine::Ref<TeseractDamageText> _damageTextPrefab;
+    engine::Ref<TeseractDamageText> _number;  ///< The last one shown, which a quick hit adds to.
 
     void GetHit(int damage);
     void SendToPool();

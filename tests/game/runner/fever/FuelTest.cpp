@@ -54,6 +54,24 @@ TEST_F(FuelTest, AHitKnocksOutItsDamageAndEverySecondOneFreesTheRestOfTheLayer) 
     EXPECT_EQ(Seated(rocket), 0);
 }
 
+TEST_F(FuelTest, QuickHitsAddUpOnOneNumberAndALaterHitStartsAfresh) {
+    BootToMenu(AtLevel(2));
+    TeseractRocket& rocket = PlaceRocket();
+    rocket.GetHit(3);
+    RunSeconds(0.5f);
+    rocket.GetHit(4);
+    const List<Ref<TeseractDamageText>> shown = FindAll<TeseractDamageText>();
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(shown.front()->DamageText->text, "7");
+
+    RunSeconds(0.9f);
+    EXPECT_EQ(shown.front()->DamageText->text, "7") << "it lasts a second after the last hit";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(FindAll<TeseractDamageText>().empty());
+    rocket.GetHit(2);
+    EXPECT_EQ(FindAll<TeseractDamageText>().front()->DamageText->text, "2");
+}
+
 TEST_F(FuelTest, OnTheFirstLevelEveryHitTakesTwenty) {
     BootToMenu(AtLevel(1));
     TeseractRocket& rocket = PlaceRocket();
