@@ -11,6 +11,7 @@
 #include "game/voxel/cubrix/VoxelManager.h"
 #include "game/voxel/cubrix/modifications/VoxModifications.h"
 #include "game/voxel/cubrix/providers/VoxDataProviders.h"
+#include "game/voxel/cubrix/providers/VoxelParser.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -333,7 +334,20 @@ TEST_F(CubrixObject, AFileThatCannotBeLoadedIsLoggedAndNothingIsAssigned) {
     const int whole = first.ActiveVoxelCount();
     first.DestroyAllVoxels();
     Settle();
-    EXPECT_EQ(load("voxels/lighthouse", 0).ActiveVoxelCount(), whole);
+    DynamicVoxelObj& second = load("voxels/lighthouse", 0);
+    EXPECT_EQ(second.ActiveVoxelCount(), whole);
+
+    // A reset loads the model into the same object again, whatever it has been through.
+    ASSERT_TRUE(second.AddDestruction_Sphere(second.Position(), 6));
+    Settle();
+    ASSERT_LT(second.ActiveVoxelCount(), whole);
+    second.Get<VoxDataProvider>()->ResetVoxelObject();
+    Settle();
+    EXPECT_EQ(second.ActiveVoxelCount(), whole);
+    EXPECT_TRUE(second.targetFilter->mesh);
+
+    EXPECT_EQ(Tools::VoxelParser("voxels/lighthouse", 0, true).GetModels().size(), 1u);
+    EXPECT_THROW(Tools::VoxelParser("voxels/nothing", 0, true).GetModels(), VoxError);
 }
 
 // Out of lockstep, so that the workers really are at work. It has most to say under the thread sanitizer.

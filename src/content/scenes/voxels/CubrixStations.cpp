@@ -25,14 +25,30 @@ class CubrixExhibit : public Exhibit {
 public:
     DestructionType shape = DestructionType::Sphere;
 
-    void Smash() { Shown().Get<DynamicVoxelObj>()->DestroyAllVoxels(); }
+    void Smash() { Voxels().DestroyAllVoxels(); }
+
+    /// Loads the grid into the same object again. A used-up object stays, empty, so that it can be mended.
+    void Mend() {
+        Sweep();
+        Voxels().Get<VoxDataProvider>()->ResetVoxelObject();
+    }
 
 private:
+    DynamicVoxelObj& Voxels() const { return *Shown().Get<DynamicVoxelObj>(); }
+
     void OnTap(const RaycastHit& hit, Ray ray) override {
-        const float radius = shape == DestructionType::Sphere ? 5 : 3;
         const Ref<DynamicVoxelObj> target = hit.collider->GetInParent<DynamicVoxelObj>();
-        if (target && target->AddDestruction({shape, hit.point, hit.point + ray.direction * 6.0f, radius}))
-            SoundManager::Play(&SoundManager::MonsterHit);
+        if (target && Strike(*target, hit.point, ray.direction)) SoundManager::Play(&SoundManager::MonsterHit);
+    }
+
+    /// Sizes are in cells.
+    bool Strike(DynamicVoxelObj& target, Vec3 point, Vec3 direction) const {
+        switch (shape) {
+            case DestructionType::Sphere: return target.AddDestruction_Sphere(point, 5);
+            case DestructionType::Cube: return target.AddDestruction_Cube(point, 3);
+            case DestructionType::Line: return target.AddDestruction_Line(point, point + direction * 6.0f, 3);
+        }
+        return false;
     }
 
     void Sweep() override {
@@ -43,7 +59,7 @@ private:
 void AddCubrixStation(SceneObject& stage, std::span<const Exhibit::Variant> variants) {
     Station<CubrixExhibit>(stage, variants)
         .Button("SMASH", palette::Bad, &CubrixExhibit::Smash)
-        .Button("REBUILD", palette::Sky, &Exhibit::Rebuild);
+        .Button("MEND", palette::Good, &CubrixExhibit::Mend);
 }
 
 template <class Settings, class Change>
