@@ -44,6 +44,20 @@ TEST_F(BuyingTest, TheSixteenthPurchaseCostsTheOldPriceAndRaisesThePlainCells) {
     EXPECT_EQ(LevelOn("Cell1"), 3);
 }
 
+TEST_F(BuyingTest, TheTopTierComesWithoutAPopupAndStays) {
+    GameData record = WithCrystals({}, 1'000'000);
+    record.TotalPurchasedChest = 29 * 16 - 1;
+    BootToMenu(record);
+    Board()._maxTierLevel = 30;
+    Tap("Buy");
+    EXPECT_EQ(Data().Coins, 1'000'000 - Price(29));
+    EXPECT_TRUE(Shows("0 / 16") && Shows("Lvl. 30"));
+    Tap("Buy");
+    EXPECT_TRUE(Shows("1 / 16") && Shows("Lvl. 30"));
+    EXPECT_FALSE(RunUntil([] { return Shows("NEW TIER"); }, 1));
+    EXPECT_EQ(Saved(), (Crystals{{"Cell1", 30}, {"Cell2", 30}}));
+}
+
 TEST_F(BuyingTest, GiftsComeFirstThenCoinsThenATicket) {
     GameData record = WithCrystals({}, 30);
     record.Gifts = {7};
