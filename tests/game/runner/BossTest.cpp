@@ -125,7 +125,7 @@ TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
         const size_t before = SavedCells();
         Bullet& bullet = Shoot();
         bullet.ResetBullet(1);
-        bullet.FireBoss({float(hero % 3 - 1) * 9, float(hero / 3) * 6 + 2, 75});
+        bullet.FireBoss({float(hero % 3 - 1) * 9, float(hero / 3) * 6 + 12, 75});
         RunSeconds(2.5f);
         EXPECT_GT(SavedCells(), before) << NameOf(SuperHeroType(hero));
         EXPECT_FALSE(bullet.Object().IsActive());

@@ -6,6 +6,7 @@
 #include "content/kit/Model.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Palette.h"
+#include "content/models/world/BossStage.h"
 #include "content/templates/Fleeting.h"
 #include "content/templates/voxels/VoxelObjects.h"
 #include "engine/storage/Stores.h"
@@ -30,7 +31,7 @@ namespace {
 /// The height in the world of a boss's root, which the finish puts far below the road.
 constexpr float RootY = measures::RoadY - 38.5f;
 /// Heights in the world. Its feet are lost in the mist, or under the sea.
-constexpr float FeetY = -16, FaceY = 14;
+constexpr float FeetY = -6, FaceY = 18;
 constexpr float FrontZ = 12;
 
 void ClearOfFog(SceneObject& root) {
@@ -104,6 +105,10 @@ VoxelBoss& Boss(const BossTable::Entry& entry) {
     return *Template("Boss " + entry.model, [&entry](SceneObject& root) {
                 SceneObject& actor = root.AddChild("Actor", Vec3(0, FeetY - RootY, 0));
                 SceneObject& body = actor.AddChild("Body");
+                constexpr float StageDepth = 14;
+                static const MeshPtr stage = kit::Bake(models::BossStage(BossWidth * 0.36f, StageDepth));
+                kit::Mesh(actor, stage, {.name = "Stage", .castShadows = false});
+                ClearOfFog(actor);
                 AddBossParts(body, entry.model);
                 kit::Animate(body, AnimationClip::Loop(4.4f).Bob("", {0, 0.5f, 0}, 0, 2).Swing("", {0, 3, 1.2f}));
                 actor.Add<FpsBoss>();
