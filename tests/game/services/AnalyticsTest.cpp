@@ -131,6 +131,21 @@ TEST_F(AnalyticsTest, TheTestGroupsGatesComeFiveLevelsSoonerHoweverManyUpdatesAr
     }
 }
 
+TEST_F(AnalyticsTest, LeavingTheTestGroupPutsEachGateBackOnce) {
+    BootToMenu();
+    Game().GateSwitchPanel->Gates.back().MinLevel = 7;  // Lowered to 2, it is no longer above 5, yet must go back.
+    const std::vector<int> original = GateLevels();
+    UpdateRemote("Test-V2", "1");
+    const std::vector<int> lowered = GateLevels();
+
+    for (int turn = 0; turn < 2; ++turn) {
+        AbTestManager::Instance().TestV6A();
+        EXPECT_EQ(GateLevels(), original);
+    }
+    AbTestManager::Instance().TestA();
+    EXPECT_EQ(GateLevels(), lowered);
+}
+
 using NotificationTest = ServicesTest;
 
 TEST_F(NotificationTest, FifteenDifferentRemindersArePendingWhileTheyAreSwitchedOn) {

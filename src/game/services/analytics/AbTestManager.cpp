@@ -18,12 +18,9 @@ constexpr int GateShift = 5;
 constexpr int FirstPetLevel = 10, FirstPetLevelOfTestGroup = 50;
 constexpr int LastLevelWithoutDoubleHand = 5;
 
-void ShiftGates(int levels) {
+List<UnlockableGates>* PanelGates() {
     const Ref<GateSwitchPanel> panel = GameManager::Instance().GateSwitchPanel;
-    if (!panel) return;
-    for (UnlockableGates& gate : panel->Gates) {
-        if (gate.MinLevel > GateShift) gate.MinLevel += levels;
-    }
+    return panel ? &panel->Gates : nullptr;
 }
 
 }  // namespace
@@ -46,15 +43,36 @@ void AbTestManager::TestV1B() {
 }
 
 void AbTestManager::TestV7A() {
-    // The remote configuration may arrive more than once in a run.
-    if (!std::exchange(_gatesLowered, true)) ShiftGates(-GateShift);
+    LowerGates();
     SetFirstPetLevel(FirstPetLevelOfTestGroup);
     PetManager::Instance().PetTutorialLevel = FirstPetLevelOfTestGroup + 1;
 }
 
 void AbTestManager::TestV6A() {
-    ShiftGates(GateShift);
+    RaiseGates();
     SetFirstPetLevel(FirstPetLevel);
+}
+
+void AbTestManager::LowerGates() {
+    // The remote configuration may arrive more than once in a run.
+    List<UnlockableGates>* gates = PanelGates();
+    if (!gates || _gatesLowered) return;
+    _gatesLowered = true;
+    _loweredGates.clear();
+    for (int i = 0; i < gates->Count(); ++i) {
+        if ((*gates)[i].MinLevel <= GateShift) continue;
+        (*gates)[i].MinLevel -= GateShift;
+        _loweredGates.push_back(i);
+    }
+}
+
+void AbTestManager::RaiseGates() {
+    // Only what was lowered, once: a gate at level 6 went to 1, and one that was at 1 all along stays there.
+    List<UnlockableGates>* gates = PanelGates();
+    if (!gates || !std::exchange(_gatesLowered, false)) return;
+    for (const int index : _loweredGates) {
+        if (gates->HasIndex(index)) (*gates)[index].MinLevel += GateShift;
+    }
 }
 
 void AbTestManager::SetFirstPetLevel(int levelToBeat) {

@@ -33,7 +33,7 @@ public:
     /// The test group's changes.
     void TestV7A();
     void TestA() { TestV7A(); }
-    /// The opposite changes.
+    /// Undoes them.
     void TestV6A();
 
     // The variants of tests that have ended change nothing.
@@ -49,6 +49,9 @@ public:
 
 private:
     void SetFirstPetLevel(int levelToBeat);
+    void LowerGates();
+    void RaiseGates();
 
     bool _gatesLowered = false;
+    engine::List<int> _loweredGates;  ///< Indexes into the gates panel's list.
 };
