@@ -1,5 +1,7 @@
 #pragma once
 
+class GameManager;
+struct NewGatePopUp;
 class WinState;
 
 namespace engine {
@@ -34,6 +36,8 @@ void AddOfferPopups(RunnerScene& s);
 void AddLeaderboards(RunnerScene& s);
 void AddRunScreen(RunnerScene& s);
 void AddWinScreen(RunnerScene& s);
+/// The popup that presents a new kind of gate, whose parts it fills in. Its button closes it through `game`.
+engine::SceneObject& AddGatePopup(engine::SceneObject& popups, NewGatePopUp& parts, GameManager& game);
 /// The offer to multiply the run's earnings, at that height of the win screen's layout.
 void AddWinMultiplier(WinState& win, engine::SceneObject& layout, float y);
 /// It needs the win screen.

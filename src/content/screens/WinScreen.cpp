@@ -117,11 +117,11 @@ SceneObject& AddShowcase(SceneObject& panel, const char* name, const kit::Place&
     return kit::Panel(kit::Group(panel, name, place), "Frame", kit::Inset(), look).Object();
 }
 
-void AddGatePopup(RunnerScene& s) {
-    const auto popup =
-        kit::Popup(*s.popups, "GatePopup", {.title = "NEW GATE", .size = {450, 620}, .closeButton = false});
-    NewGatePopUp& parts = s.win->NewGatePopUp;
-    s.win->GatePopup = parts.popUpParent = popup.root;
+}  // namespace
+
+SceneObject& AddGatePopup(SceneObject& popups, NewGatePopUp& parts, GameManager& game) {
+    const auto popup = kit::Popup(popups, "GatePopup", {.title = "NEW GATE", .size = {450, 620}, .closeButton = false});
+    parts.popUpParent = popup.root;
     parts.title = popup.title;
 
     SceneObject& screen =
@@ -135,10 +135,9 @@ void AddGatePopup(RunnerScene& s) {
     parts.gateName = kit::Title(popup.panel, "", {kit::Center, {0, -70}, {390, 52}}, 44);
     parts.gateInfo = kit::Label(popup.panel, "", {kit::Center, {0, -136}, {390, 72}}, {.size = 26, .wrap = true});
     kit::Button(popup.panel, "Close", {kit::Bottom, {0, 70}, {240, 80}}, {.text = "GREAT!", .color = palette::Good})
-        .onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
+        .onClick.Wire(game, &GameManager::HidePopup, Ref(popup.root));
+    return popup.root;
 }
-
-}  // namespace
 
 void AddWinScreen(RunnerScene& s) {
     WinState& win = *s.win;
@@ -149,7 +148,7 @@ void AddWinScreen(RunnerScene& s) {
     for (const float side : {-1, 1}) AddConfettiCannon(win.Object(), side);
     AddRunResult(win);
     AddMissionResult(win);
-    AddGatePopup(s);
+    win.GatePopup = AddGatePopup(*s.popups, win.NewGatePopUp, s.game);
 }
 
 }  // namespace screens

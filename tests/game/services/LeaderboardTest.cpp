@@ -78,7 +78,13 @@ TEST_F(LeaderboardTest, EveryClimbEndsInTimeWithItsRowsInOrder) {
         ExpectRowsInOrder();
         ASSERT_TRUE(RunUntil([to = to] { return MenuBoard().Rows().PlayerSlot->Rank() == to; }, 5.5f));
         ExpectRowsInOrder();
+        // The board lingers on the new place for a moment before the climb counts as over.
+        EXPECT_TRUE(RunUntil([] { return !MenuBoard().IsAnimating(); }, 6));
+        const Leaderboard& board = *Leagues().LeaderboardTest->InMenuleaderboard;
+        EXPECT_TRUE(board.IsVisible());
         Tap("Close");
+        RunFrames(1);
+        EXPECT_FALSE(board.IsVisible());
     }
 }
 

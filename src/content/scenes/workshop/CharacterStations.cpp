@@ -157,10 +157,11 @@ public:
         GameEvent::Trigger(isOurs ? character->CharacterName + " steps forward" : "Not enough coins");
     }
 
-    void Collect() {
+    /// A lucky reward is drawn; the other is always the same.
+    void Collect(bool lucky) {
         DailyRewardManager& rewards = DailyRewardManager::Instance();
         if (!rewards.CanRewardNow()) return GameEvent::Trigger("The reward is not ready");
-        const int coins = rewards.GetRandomReward();
+        const int coins = lucky ? rewards.GetRandomReward() : rewards.GetDefaultReward();
         DataManager::Instance().AddCoins(coins, false);
         rewards.ResetNextRewardTime();
         GameEvent::Trigger(fmt::format("A reward of {} coins", coins));
@@ -219,12 +220,13 @@ void BuildCharacterStation(SceneObject& stage) {
     constexpr Offer Offers[] = {
         {"Bolt", 0, palette::Action}, {"Sprocket", 20, palette::Good}, {"Widget", 60, palette::Gem}};
 
-    const Bench bench(stage, "Collect the timed reward, then buy a character and choose it.");
+    const Bench bench(stage, "Collect the timed reward, or try your luck, then buy a character and choose it.");
     Stall& stall = stage.Add<Stall>();
     stall.status = kit::Label(bench.screen, "", {kit::Top, {0, -215}}, {.color = palette::Gold});
     stall.news = kit::Label(bench.screen, "", {kit::Top, {0, -260}, {480, 36}}, {.size = 24});
     stall.marker = kit::Mesh(stage, Torus(0.6f, 0.06f, 24).Paint(palette::Gold).Glowing(0.5f)).Object();
-    bench.AddButton("REWARD", palette::Good).Wire(stall, &Stall::Collect);
+    bench.AddButton("REWARD", palette::Good).Wire(stall, &Stall::Collect, false);
+    bench.AddButton("LUCKY", palette::Good).Wire(stall, &Stall::Collect, true);
     bench.AddButton("LINK").Wire(stall, &Stall::ShowLink);
 
     for (int i = 0; const Offer& offer : Offers) {

@@ -17,13 +17,14 @@ using namespace kit;
 namespace scenes {
 namespace {
 
-void AddPatrol(SceneObject& stage) {
+AutoMover& AddPatrol(SceneObject& stage) {
     SceneObject& balloon = stage.AddChild("Patrol", Vec3(0, 0.1f, 2));
     kit::Mesh(balloon, models::Balloon(palette::Bad).Scale(0.35f));
     AutoMover& mover = balloon.Add<AutoMover>();
     mover.Loop = true;
     mover.MinX = -1.4f;
     mover.MaxX = 1.4f;
+    return mover;
 }
 
 AutoRotate& AddMetronome(SceneObject& stage) {
@@ -86,10 +87,11 @@ class PoolTidier : public Component {
 
 void BuildMotionStation(SceneObject& stage) {
     const Bench bench(stage, "Things that patrol, orbit, sway and tumble by themselves.");
-    AddPatrol(stage);
+    const Ref<AutoMover> patrol = AddPatrol(stage);
     AddOrrery(stage);
     AddTumbler(stage);
     bench.AddButton("SWAY").Wire(AddMetronome(stage), &AutoRotate::OnMoveButton);
+    bench.AddButton("TURN").Wire(patrol, [patrol] { patrol->SetDirection(-patrol->Direction); });
 }
 
 void BuildSpawnerStation(SceneObject& stage) {

@@ -1,13 +1,16 @@
 #include "content/scenes/Showroom.h"
 #include "content/scenes/workshop/Stations.h"
 #include "content/screens/RewardedButton.h"
+#include "content/screens/Screens.h"
 #include "content/screens/UnlockPopup.h"
 #include "content/templates/Crystals.h"
 #include "engine/services/local/LocalAdvertising.h"
 #include "engine/services/local/LocalConsent.h"
 #include "engine/storage/Stores.h"
+#include "engine/ui/Drawing.h"
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/data/PreferenceKeys.h"
+#include "game/core/flow/NewGatePopUp.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/pets/colouring/CustomizeManager.h"
 #include "game/services/ads/AdManager.h"
@@ -41,6 +44,17 @@ private:
 
     void OnDisable() override {
         if (AdManager::HasInstance()) AdManager::Instance().SetBanner(false);
+    }
+};
+
+/// The popup of a new gate, turned into one that presents a pet. Play never does that; the unlock popup shows pets.
+class PetShowcase : public Component {
+public:
+    NewGatePopUp popup;
+
+    void Show() {
+        popup.PetPopupSetup(EmojiSprite("🐲"), "Ember");
+        GameManager::Instance().ShowPopup(popup.popUpParent);
     }
 };
 
@@ -89,14 +103,14 @@ void BuildServiceStation(SceneObject& stage) {
 }
 
 void BuildUnlockStation(SceneObject& stage) {
-    const Bench bench(stage, "The unlock popup, in each of its kinds.");
+    const Bench bench(stage, "The unlock popup in each of its kinds, and the new-gate popup showing a pet.");
     stage.Add<ServiceDesk>();
     MergeManager::Instance()._chests = templates::Crystals();
     CustomizeManager::Instance().LockedSkins = {{.Name = "Candy", .DiffuseTexture = CandyStripes()}};
 
     SceneObject& popups = kit::Screen(stage.AddChild("Popups"), {.sortOrder = 10});
     const Ref<CrystalPopup> popup = screens::BuildUnlockPopup(popups, popups, stage);
-    SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Center, {}, {500, 140}}, 3);
+    SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Center, {}, {500, 210}}, 3);
     const auto addKey = [&](const char* name) -> Event<>& {
         return kit::Button(keys, name, {.size = KeySize}, {.text = name}).onClick;
     };
@@ -106,6 +120,10 @@ void BuildUnlockStation(SceneObject& stage) {
     Event<>& glimpse = addKey("glimpse");
     glimpse.Wire(popup, &CrystalPopup::ShowPopup, "hand");
     glimpse.Wire(popup, [popup] { popup->Schedule(2, &CrystalPopup::HideWinPopup); });
+
+    PetShowcase& pet = stage.Add<PetShowcase>();
+    screens::AddGatePopup(popups, pet.popup, GameManager::Instance());
+    addKey("new pet").Wire(pet, &PetShowcase::Show);
     bench.AddButton("BETTER").Wire([] {
         Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, Prefs::GetInt(PreferenceKeys::HighestCrystalIndex) + 1);
     });

@@ -15,6 +15,7 @@ void BuildBehaviourStation(engine::SceneObject& stage);
 void BuildPanelStation(engine::SceneObject& stage);
 void BuildEasingStation(engine::SceneObject& stage);
 void BuildSoundStation(engine::SceneObject& stage);
+void BuildRecordStation(engine::SceneObject& stage);
 void BuildServiceStation(engine::SceneObject& stage);
 void BuildUnlockStation(engine::SceneObject& stage);
 void BuildWaveStation(engine::SceneObject& stage);

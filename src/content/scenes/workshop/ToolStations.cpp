@@ -73,6 +73,7 @@ void BuildSoundStation(SceneObject& stage) {
             .onClick.Wire([field = effect.field] { SoundManager::Play(field); });
     }
     bench.AddButton("MUSIC").Wire([] { SoundManager::Instance().ToggleMusic(); });
+    bench.AddButton("STOP", palette::Bad).Wire([] { SoundManager::Instance().StopMusic(); });
 }
 
 }  // namespace scenes

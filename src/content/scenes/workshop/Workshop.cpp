@@ -17,6 +17,7 @@ const Page Stations[] = {
     {"PANELS", "🪟", BuildPanelStation},
     {"EASING", "📈", BuildEasingStation},
     {"SOUNDS", "🔊", BuildSoundStation},
+    {"RECORD", "💾", BuildRecordStation},
     {"SERVICES", "📡", BuildServiceStation, {0, 4.2f, -7}, {0, 0.6f, 0.5f}},
     {"UNLOCKS", "🎁", BuildUnlockStation},
     {"WAVES", "🌊", BuildWaveStation, {0, 9, -12.5f}, {0, 1.6f, 2}},

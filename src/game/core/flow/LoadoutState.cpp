@@ -181,7 +181,7 @@ void LoadoutState::StartGame() {
 
 bool LoadoutState::PayForRun() {
     EnergyManager& energy = EnergyManager::Instance();
-    if (!energy._isEnergyActive || DataManager::Instance().Level <= 1) return true;
+    if (!energy.IsEnergySystemActive() || DataManager::Instance().Level <= 1) return true;
     if (!energy.IsEnergyEnough()) {
         energy.ShowPopUpEnergy();
         return false;

@@ -1,5 +1,6 @@
 #include "game/core/data/DataManager.h"
 
+#include "game/city/ObjectsDatabaseSO.h"
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/currency/SkipItManager.h"
@@ -57,6 +58,27 @@ TEST_F(DataManagerTest, ANewPlayerHasAHeadquartersAndRoomForBossDamage) {
     ASSERT_EQ(Data().PlacementData.Count(), 1);
     EXPECT_EQ(Data().PlacementData[0].BuildingName, "Headquarter(Clone)");
     EXPECT_EQ(Data().VoxelObject.Count(), 18);
+}
+
+TEST_F(DataManagerTest, ACityStartedOverHasItsHeadquartersAndOneBuildersHutToPlace) {
+    Boot();
+    DataManager& data = Data();
+    const auto kinds = std::make_shared<ObjectsDatabaseSO>();
+    kinds->objectsData = {{BuildingType::GoldMine, 3}, {BuildingType::BuildersHut, 0}, {BuildingType::DiamondMine, 2}};
+    data.IdleDataBase = kinds;
+    data.SpawnedSquareCount = 9;
+    data.SavePlacementData({{{1, 0, 4}}, BuildingType::GoldMine, ThemeType::NormalCity, 2, "GoldMine(Clone)"});
+    ASSERT_EQ(data.PlacementData.Count(), 2);
+
+    data.ClearPrefabData();
+    EXPECT_EQ(data.SpawnedSquareCount, 4);
+    ASSERT_EQ(data.PlacementData.Count(), 1);
+    EXPECT_EQ(data.PlacementData[0].BuildingType, BuildingType::Headquarter);
+    EXPECT_EQ(data.PlacementData[0].occupiedPositions, data.HeadquarterInitialPos);
+    // Unlike a new record's, this takes the diamond mines too.
+    std::vector<int> counts;
+    for (const ObjectData& kind : kinds->objectsData) counts.push_back(kind.Count);
+    EXPECT_THAT(counts, ElementsAre(0, 1, 0));
 }
 
 TEST_F(DataManagerTest, ProgressAndBoughtCharactersSurvivePausingAndBeingKilled) {

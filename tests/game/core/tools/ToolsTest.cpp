@@ -53,6 +53,7 @@ TEST_F(ToolsTest, RangesOfAnyLengthChangePlaces) {
     EXPECT_TRUE(Log::Contains("out of range : 9 > 9"));
     EXPECT_EQ(ExtensionMethodsList::ToString(list, true), "[a,F,G,H,d,e,B,C,i]");
     EXPECT_THAT(*ExtensionMethodsList::GetDistinctRandomValues(list, 9), testing::UnorderedElementsAreArray(list));
+    EXPECT_TRUE(ExtensionMethodsList::ContainsAll(list, *ExtensionMethodsList::GetDistinctRandomValues(list, 4)));
     EXPECT_FALSE(ExtensionMethodsList::GetDistinctRandomValues(list, 10));
 }
 
