@@ -90,11 +90,23 @@ void BuildServiceStation(SceneObject& stage) {
     stage.Add<ServiceDesk>()._lastLine = bench.caption;
     AddFiringRow(stage);
 
-    SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Top, {0, -260}, {500, 140}}, 3);
+    SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Top, {0, -296}, {500, 210}}, 3);
     for (const Action& action : Actions)
         kit::Button(keys, action.name, {.size = KeySize}, {.text = action.name, .color = palette::Sky})
             .onClick.Wire(action.run);
-    AbTestManager::Instance()._petUnlockLevelText = kit::Label(bench.screen, "", {kit::Top, {0, -356}}, {.size = 24});
+    AbTestManager::Instance()._petUnlockLevelText = kit::Label(bench.screen, "", {kit::Top, {0, -430}}, {.size = 24});
+
+    // Shown and hidden without a popup's animation, and reported with how long it was up.
+    SceneObject& note = kit::Label(bench.screen, "A note, for as long as you like", {kit::Top, {0, -470}},
+                                   {.size = 24, .color = palette::Gold})
+                            .Object();
+    note.SetName("Note");
+    note.SetActive(false);
+    kit::Button(keys, "NOTE", {.size = KeySize}, {.text = "NOTE", .color = palette::Sky})
+        .onClick.Wire([note = Ref(note)] {
+            GameManager& game = GameManager::Instance();
+            note->IsActiveSelf() ? game.HideObject(note) : game.ShowObject(note);
+        });
 
     screens::AddRewardedButton<AddHandRewardedButton>(bench.buttons, "HAND", {.size = KeySize}, {"HAND", "Add Hand"});
     screens::AddRewardedButton<UpgradeRewardedButton>(bench.buttons, "BUY", {.size = KeySize}, {"BUY", "Upgrade"});
