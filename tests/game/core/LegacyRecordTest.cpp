@@ -61,6 +61,8 @@ TEST_F(LegacyRecordTest, ReadsAnotherWritersFileAndItsOwn) {
     EXPECT_FALSE(SaveLoadManager::Load<GameData>("KV.dat"));
     ASSERT_TRUE(SaveLoadManager::Save(expected, "KV.dat"));
     EXPECT_EQ(SaveLoadManager::Load<GameData>("KV.dat"), expected);
+    SaveLoadManager::DeleteSave("KV.dat");
+    EXPECT_FALSE(SaveLoadManager::Load<GameData>("KV.dat"));
 }
 
 TEST_F(LegacyRecordTest, TakesTheWaysInWhichOtherFilesDiffer) {
