@@ -1,7 +1,9 @@
 #include "content/scenes/LoadingScreen.h"
 
 #include "content/kit/Interface.h"
+#include "content/sounds/Effects.h"
 #include "content/templates/Heroes.h"
+#include "engine/audio/AudioSource.h"
 #include "game/core/flow/LoadingScene.h"
 #include "game/services/GameSettings.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -88,6 +90,7 @@ void BuildLoadingScene(Scene& scene) {
 
     SceneObject& screen = kit::Screen(scene.Add("LoadingScreen"));
     auto& loading = screen.Add<LoadingScene>();
+    sounds::SoundEveryButton(screen.Add<AudioSource>());
     kit::Backdrop(screen, palette::Sky, Color::Hex(0x4B3BC4));
     AddLogo(screen);
 

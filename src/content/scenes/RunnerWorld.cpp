@@ -2,7 +2,6 @@
 
 #include "content/Measures.h"
 #include "content/kit/Bodies.h"
-#include "content/kit/Interface.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/road/LevelTable.h"
 #include "content/scenes/road/Themes.h"
@@ -174,10 +173,7 @@ void AddSounds(RunnerScene& s) {
         manager.*effect.field = {
             .hapticState = effect.haptic, .audioClips = effect.variants, .inOrderSoundPlay = effect.inTurn};
 
-    kit::AnyButtonClicked.Join(&manager, [&manager] {
-        manager.SfxSource->PlayOneShot(sounds::Tap());
-        manager.HapticPlay({.hapticState = SoundAndHaptic::HapticState::Light});
-    });
+    sounds::SoundEveryButton(effects);
 }
 
 void AddTouchInput(RunnerScene& s) {

@@ -1,6 +1,10 @@
 #include "content/sounds/Effects.h"
 
+#include "content/kit/Interface.h"
 #include "content/kit/Synth.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Haptics.h"
+#include "engine/storage/Stores.h"
 
 using kit::Synth;
 using kit::Voice;
@@ -397,6 +401,16 @@ engine::AudioClipPtr Tap() {
     static const engine::AudioClipPtr tap =
         Synth("Tap").Play({.pitch = {520, 880}, .seconds = 0.07f}).Play(Click(3000, 0.2f)).Clip(Patter);
     return tap;
+}
+
+void SoundEveryButton(engine::AudioSource& source) {
+    // Read from the preferences, since the loading screen has no sound manager yet.
+    kit::AnyButtonClicked.Join(&source, [&source] {
+        if (engine::Prefs::GetInt(SoundManager::PpkSound, SoundManager::SoundOn) != SoundManager::SoundOff)
+            source.PlayOneShot(Tap());
+        if (engine::Prefs::GetInt(SoundManager::PpkHaptics, SoundManager::HapticsOn) != SoundManager::HapticsOff)
+            engine::Haptics::Play(engine::HapticPattern::Light);
+    });
 }
 
 engine::AudioClipPtr Climb() {

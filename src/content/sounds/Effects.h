@@ -19,6 +19,9 @@ struct Effect {
 const std::vector<Effect>& Effects();
 /// Of any button.
 engine::AudioClipPtr Tap();
+/// Has every button of the kit tap through `source`, and buzz lightly, as the player's settings allow. It lasts as
+/// long as the source.
+void SoundEveryButton(engine::AudioSource& source);
 /// Of the leaderboard: ticks that start as a blur and slow down, as its rows do, and the chime where they stop.
 engine::AudioClipPtr Climb();
 engine::AudioClipPtr Arrival();

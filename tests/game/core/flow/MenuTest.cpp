@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/services/local/LocalAdvertising.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,7 @@ TEST_F(MenuTest, LoadingWaitsAtNinetyPercentForTheAdvertisingService) {
     Scenes::Open(0);
     Use<LocalAdvertising>().failures.silentStart = true;
     Tap("Privacy");
+    EXPECT_THAT(Use<Audio>().played, testing::SizeIs(1)) << "its buttons sound like all the others";
     Tap("Accept");
     EXPECT_TRUE(Shows("LOADING... 90%"));
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::PrivacyAccepted), 1);
