@@ -1,11 +1,12 @@
 #include "content/scenes/LoadingScreen.h"
 
 #include "content/kit/Interface.h"
+#include "content/screens/PrivacyPage.h"
 #include "content/sounds/Effects.h"
 #include "content/templates/Heroes.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/flow/LoadingScene.h"
-#include "game/services/GameSettings.h"
+#include "game/services/ads/LinkOpener.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 using namespace engine;
@@ -74,13 +75,17 @@ void AddPrivacy(SceneObject& screen, LoadingScene& loading) {
     kit::Icon(popup.panel, "🛡", {kit::Top, {0, -118}, {96, 96}});
     kit::Label(popup.panel, "Your progress is kept on this device. Our privacy policy tells you more.",
                {kit::Top, {0, -232}, {380, 120}}, {.wrap = true});
-    kit::Button(popup.panel, "ReadPolicy", {kit::Bottom, {0, 176}, {300, 68}},
-                {.text = "READ POLICY", .color = palette::Sky})
-        .onClick.Wire(loading, &LoadingScene::ShowDataPrivacy);
+    const auto read = kit::Button(popup.panel, "ReadPolicy", {kit::Bottom, {0, 176}, {300, 68}},
+                                  {.text = "READ POLICY", .color = palette::Sky});
     kit::Button(popup.panel, "Accept", {kit::Bottom, {0, 80}, {300, 84}}, {.text = "ACCEPT", .color = palette::Good})
         .onClick.Wire(loading, &LoadingScene::AcceptPolicy);
     loading._privacyPopup = popup.root;
-    loading._privacyAddress = GameSettings::PrivacyAddress.Get();
+
+    LinkOpener& opener = read.root.Add<LinkOpener>();
+    read.onClick.Wire(opener, &LinkOpener::OpenPolicy);
+    const screens::PrivacyPage page = screens::AddPrivacyPage(screen);
+    opener.showOwnPage.Wire(loading, &LoadingScene::ShowPopup, Ref(page.root));
+    for (const Ref<Button>& way : page.waysOut) way->onClick.Wire(loading, &LoadingScene::HidePopup, Ref(page.root));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/screens/Layout.h"
+#include "content/screens/PrivacyPage.h"
 #include "content/screens/Screens.h"
 #include "engine/ui/Drawing.h"
 #include "game/core/sound/SoundManager.h"
@@ -67,8 +68,13 @@ void AddSettings(RunnerScene& s) {
                {.size = 22, .color = palette::Pale});
     const auto privacy = kit::Button(popup.panel, "Privacy", {kit::Bottom, {0, 62}, {230, 64}},
                                      {.text = "PRIVACY", .color = palette::Sky, .icon = "🛡"});
-    privacy.onClick.Wire(privacy.root.Add<LinkOpener>(), &LinkOpener::DisplayGDPR);
     popup.close->onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
+
+    LinkOpener& opener = privacy.root.Add<LinkOpener>();
+    privacy.onClick.Wire(opener, &LinkOpener::DisplayGDPR);
+    const PrivacyPage page = AddPrivacyPage(*s.popups);
+    opener.showOwnPage.Wire(s.game, &GameManager::ShowPopup, Ref(page.root));
+    for (const Ref<Button>& way : page.waysOut) way->onClick.Wire(s.game, &GameManager::HidePopup, Ref(page.root));
 
     kit::Button(*s.menu, "Settings", {kit::TopRight, {-46, TopBarY}, {60, 60}},
                 {.color = palette::Sky, .icon = kit::icon::Gear})

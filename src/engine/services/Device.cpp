@@ -41,13 +41,19 @@ std::string Device::UniqueId() {
     return Prefs::GetString(Key);
 }
 
-void Device::OpenAddress(const std::string& address) {
+bool Device::OpenAddress(const std::string& address) {
     // The system's opener would as readily start a program as show a page.
-    if (!address.starts_with("https://") && !address.starts_with("http://"))
-        return Log::Warning("Only web addresses can be opened");
+    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+        Log::Warning("Only web addresses can be opened");
+        return false;
+    }
     Use<ServiceLog>().Write("browser: open a page");
     const bool hasScreen = !App::IsLockstep() && SDL_WasInit(SDL_INIT_VIDEO);
-    if (hasScreen && SDL_OpenURL(address.c_str()) != 0) Log::Warning("The browser cannot be opened");
+    if (hasScreen && SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("The browser cannot be opened");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

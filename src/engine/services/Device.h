@@ -14,7 +14,8 @@ inline constexpr Setting RegionOverride{"device", "region"};
 std::string Region();
 /// Made up at random on first use and kept in the preferences. It says nothing about the device.
 std::string UniqueId();
-/// Shows a web page in the browser. Anything but an http or https address is refused, with a line in the log.
-void OpenAddress(const std::string& address);
+/// Shows a web page in the browser. Anything but an http or https address is refused, with a line in the log. False
+/// when the page cannot be shown.
+bool OpenAddress(const std::string& address);
 
 }  // namespace engine::Device

@@ -7,7 +7,8 @@
 namespace GameSettings {
 
 inline constexpr engine::Setting MediationKey{"advertising", "key"};
-inline constexpr engine::Setting PrivacyAddress{"addresses", "privacy", "https://korvel.example/privacy"};
+/// The privacy policy's web page. Without one the game shows its own.
+inline constexpr engine::Setting PrivacyAddress{"addresses", "privacy"};
 /// Answers with the device's public IP address, as plain text.
 inline constexpr engine::Setting WhatIsMyAddress{"addresses", "whatIsMyAddress"};
 /// Answers "/<IP address>/json/" with the country.

@@ -131,8 +131,8 @@ TEST_F(ServicesTest, TheLogIsBoundedAndOnlyWebPagesAreOpened) {
     EXPECT_LT(Use<ServiceLog>().Recent().Count(), 1000);
     EXPECT_LT(std::filesystem::file_size(dataFolder.Path() / "logs/services.log"), 1 << 20);
 
-    for (const char* address : {"/bin/sh", "file:///etc/passwd", "https://korvel.example/secret"})
-        Device::OpenAddress(address);
+    for (const char* address : {"/bin/sh", "file:///etc/passwd"}) EXPECT_FALSE(Device::OpenAddress(address));
+    EXPECT_TRUE(Device::OpenAddress("https://korvel.example/secret"));
     EXPECT_THAT(Use<ServiceLog>().Lines("browser"), ElementsAre(Not(HasSubstr("secret"))));
 }
 

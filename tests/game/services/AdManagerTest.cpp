@@ -1,6 +1,7 @@
 #include "engine/services/Device.h"
 #include "engine/services/local/LocalConsent.h"
 #include "engine/storage/Files.h"
+#include "game/services/GameSettings.h"
 #include "game/services/ads/ConfigImport.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
@@ -113,7 +114,20 @@ TEST_F(AdManagerTest, ThePrivacyButtonAsksForConsentOnlyWhereTheLawCallsForIt) {
     Tap("Settings");
     RunSeconds(0.6f);
     Device::RegionOverride.Set("US");
-    Tap("Privacy");
+    const auto readPolicy = [&](const char* address) {
+        GameSettings::PrivacyAddress.Set(address);
+        Tap("Privacy");
+        RunSeconds(0.6f);
+        const bool ownPage = Shows("PRIVACY POLICY");
+        if (ownPage) Tap("GotIt");
+        RunSeconds(0.6f);
+        return ownPage;
+    };
+    EXPECT_TRUE(readPolicy("")) << "the game's own page";
+    EXPECT_FALSE(readPolicy("https://korvel.example/privacy"));
+    EXPECT_TRUE(readPolicy("file:///etc/passwd")) << "in place of one that cannot be opened";
+    EXPECT_FALSE(Shows("PRIVACY POLICY"));
+    EXPECT_TRUE(Shows("SETTINGS"));
     EXPECT_THAT(Sent("consent"), IsEmpty());
 
     Device::RegionOverride.Set("de");

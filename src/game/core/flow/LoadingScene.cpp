@@ -1,6 +1,5 @@
 #include "game/core/flow/LoadingScene.h"
 
-#include "engine/services/Device.h"
 #include "engine/storage/Stores.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -44,10 +43,6 @@ Sequence LoadingScene::Load() {
     }
 }
 
-void LoadingScene::ShowDataPrivacy() {
-    Device::OpenAddress(_privacyAddress);
-}
-
 void LoadingScene::AcceptPolicy() {
     Prefs::SetInt(PreferenceKeys::PrivacyAccepted, 1);
     SetActive(_privacyPopup, false);
@@ -59,4 +54,8 @@ void LoadingScene::ShowPopup(Ref<SceneObject> container) {
     tween::Fade(backdrop, PrivacyBackdropAlpha, PrivacyPopupSeconds);
     tween::Scale(container->Child(1).SetLocalScale(0), 1.0f, PrivacyPopupSeconds).Eased(Ease::OutBack);
     container->SetActive(true);
+}
+
+void LoadingScene::HidePopup(Ref<SceneObject> container) {
+    container->SetActive(false);
 }

@@ -13,12 +13,11 @@ public:
     engine::Ref<engine::Slider> _slider;
     engine::Ref<engine::Text> _sliderText;
     engine::Ref<engine::SceneObject> _privacyPopup;
-    std::string _privacyAddress;  ///< Of the privacy policy's web page.
 
-    void ShowDataPrivacy();
     void AcceptPolicy();
     /// Child 0 of the container is the backdrop, an image, and child 1 the panel.
     void ShowPopup(engine::Ref<engine::SceneObject> container);
+    void HidePopup(engine::Ref<engine::SceneObject> container);
 
 private:
     void OnFirstFrame() override;

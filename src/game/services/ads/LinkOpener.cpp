@@ -8,5 +8,10 @@ using namespace engine;
 void LinkOpener::DisplayGDPR() {
     Consent& consent = Services::Consent();
     if (consent.UserGeography() == Consent::Geography::Gdpr) return consent.ShowForm({});
-    Device::OpenAddress(DATA_PRIVACY_URL.Get());
+    OpenPolicy();
+}
+
+void LinkOpener::OpenPolicy() {
+    const std::string address = DATA_PRIVACY_URL.Get();
+    if (address.empty() || !Device::OpenAddress(address)) showOwnPage.Raise();
 }

@@ -3,11 +3,15 @@
 #include "engine/Core.h"
 #include "game/services/GameSettings.h"
 
-/// The privacy button of the settings.
+/// What the privacy buttons open.
 class LinkOpener : public engine::Component {
 public:
     static constexpr engine::Setting DATA_PRIVACY_URL = GameSettings::PrivacyAddress;
 
-    /// Shows the consent form where the law calls for one, and the privacy page elsewhere.
+    /// Is to show the game's own privacy page, for when `DATA_PRIVACY_URL` names none that can be opened.
+    engine::Event<> showOwnPage;
+
+    /// Shows the consent form where the law calls for one, and the privacy policy elsewhere.
     void DisplayGDPR();
+    void OpenPolicy();
 };

@@ -40,6 +40,11 @@ TEST_F(MenuTest, LoadingWaitsAtNinetyPercentForTheAdvertisingService) {
     Use<LocalAdvertising>().failures.silentStart = true;
     Tap("Privacy");
     EXPECT_THAT(Use<Audio>().played, testing::SizeIs(1)) << "its buttons sound like all the others";
+    Tap("ReadPolicy");
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Shows("NOTHING IS SENT"));
+    Tap("GotIt");
+    EXPECT_FALSE(Shows("NOTHING IS SENT"));
     Tap("Accept");
     EXPECT_TRUE(Shows("LOADING... 90%"));
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::PrivacyAccepted), 1);
