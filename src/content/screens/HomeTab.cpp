@@ -123,7 +123,8 @@ void AddMoveHint(RunnerScene& s) {
 
     const Sprite bubble = kit::PanelSprite(palette::White, 20, kit::Finish::Card);
     SceneObject& caption =
-        kit::Stretched(root, "Caption", {kit::Bottom, {0, HomeButtonsHeight + 10}, {270, 40}}, bubble).Object();
+        kit::Stretched(root, "HintCaption", {kit::Bottom, {0, HomeButtonsHeight + HintHeight / 2}, {270, 38}}, bubble)
+            .Object();
     hint.caption =
         kit::Label(caption, "", kit::Inset(14, 0, 14, 0), {.size = 24, .color = palette::Ink, .outlined = false});
 

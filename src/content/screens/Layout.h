@@ -11,6 +11,8 @@ inline constexpr float TopBarHeight = 84;
 inline constexpr float TabBarHeight = 104;
 /// The room for Buy and Play, above the tab bar.
 inline constexpr float HomeButtonsHeight = 118;
+/// Between Buy and Play and the board, the room for the hint's caption.
+inline constexpr float HintHeight = 44;
 /// The line along which the balances and the settings button stand.
 inline constexpr float TopBarY = -44;
 

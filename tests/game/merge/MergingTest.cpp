@@ -1,6 +1,9 @@
 #include "engine/audio/Audio.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/core/flow/LoadoutState.h"
 #include "game/merge/board/Selector.h"
 #include "game/merge/board/Slot.h"
 #include "game/merge/board/WeaponStats.h"
@@ -142,6 +145,28 @@ TEST_F(MergingTest, OnATabletTheBoardHasTwoRowsAndStillWorks) {
     EXPECT_FLOAT_EQ(Cell("Cell1").Position().x, Cell("Cell7").Position().x);
     Drag("Cell1", "Cell12");
     EXPECT_EQ(Saved(), (Crystals{{"Cell12", 2}}));
+}
+
+TEST_F(MergingTest, TheHintsCaptionKeepsClearOfTheBoardAndTheButtons) {
+    BootToMenu(WithCrystals({{"Cell1", 1}, {"Cell2", 1}}));
+    const auto screenTop = [](std::string_view name) {
+        const UiRect& rect = *FindObject(name)->Get<UiRect>();
+        return rect.LocalToScreen({0, rect.Height() / 2}).y;
+    };
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::SetSize(size);
+        RunSeconds(1.5f);
+        ASSERT_TRUE(Shows("Drag to merge!"));
+
+        // The board's origin is the middle of its tray's lower edge.
+        const Camera& camera = *Board().GetSelector()->MergeCamera;
+        const SceneObject& grid = *Game().FindState(GameStateName::Loadout).As<LoadoutState>()->_gridObject;
+        const float board = camera.WorldToScreenPoint(grid.Position()).y;
+        const UiRect& caption = *FindObject("HintCaption")->Get<UiRect>();
+        EXPECT_LT(screenTop("HintCaption"), board);
+        EXPECT_GT(caption.LocalToScreen({0, -caption.Height() / 2}).y, screenTop("Play"));
+    }
 }
 
 TEST_F(MergingTest, TheHandTurnsUnderAFingerButNotUnderACrystal) {

@@ -36,8 +36,8 @@ void StageLayout::OnFrame() {
         tabletTray->SetActive(true);
     }
 
-    const float boardTop =
-        PlaceBoard(screen, -screen.y / 2 + banner + screens::TabBarHeight + screens::HomeButtonsHeight);
+    const float boardTop = PlaceBoard(
+        screen, -screen.y / 2 + banner + screens::TabBarHeight + screens::HomeButtonsHeight + screens::HintHeight);
     stats->SetLocalPosition({0, (boardTop + StatsHeight / 2) * StageUnit, stats->LocalPosition().z});
     PlaceHero(screen, boardTop + StatsHeight);
 }
