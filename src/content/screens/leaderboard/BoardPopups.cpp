@@ -12,7 +12,10 @@ void BuildCountryRow(SceneObject& root) {
     root.Add<UiRect>().size = {392, 60};
     auto& row = root.Add<CountryItemUI>();
     row._background = root.Add<Image>();
-    row._background->sprite = kit::PanelSprite(Color::Hex(0x93A4F5), 16, kit::Finish::Card);
+    // White, since the row tints it.
+    row._background->sprite = kit::PanelSprite(palette::White, 16, kit::Finish::Card);
+    row._plainColor = palette::Card.Lighter(0.3f);
+    row._selectedColor = palette::Good;
     row._button = kit::Tappable(root);
     row._countryImage = kit::Picture(root, "Picture", {kit::Left, {42, 1}, {50, 50}});
     row._countryName = kit::Label(root, "", kit::Inset(80, 4, 14, 0), {.size = 25, .align = TextAlign::Left});

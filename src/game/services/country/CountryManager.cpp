@@ -16,7 +16,7 @@ void CountryItemUI::Init(std::string name, std::string code, CountryManager& man
 }
 
 void CountryItemUI::SetSelected(bool status) {
-    _background->color = status ? Color{0, 0, 1, 1} : Color{1, 1, 1, 1};
+    _background->color = status ? _selectedColor : _plainColor;
 }
 
 void CountryItemUI::ShowFlag() {

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Image> _background, _countryImage;
     engine::Ref<engine::Text> _countryName;
+    /// Tints of the background, for the picked country and for the others.
+    engine::Color _selectedColor{0, 0, 1, 1}, _plainColor{1, 1, 1, 1};
 
     const std::string& CountryCode() const { return _countryCode; }
     void Init(std::string name, std::string code, CountryManager& manager, bool selected);
