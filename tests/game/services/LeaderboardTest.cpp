@@ -30,8 +30,8 @@ protected:
     }
 
     /// Every row that shows must lie where its place belongs, counted from the player's, and no place may be shared.
-    static void ExpectRowsInOrder() {
-        const LeaderboardLayoutUI& rows = MenuBoard().Rows();
+    static void ExpectRowsInOrder(const LeaderboardLayout& board = MenuBoard()) {
+        const LeaderboardLayoutUI& rows = board.Rows();
         const LeaderboardPlayerSlot& player = *rows.PlayerSlot;
         std::set<int> places{player.Rank()};
         for (const auto& row : rows.Slots()) {
@@ -42,6 +42,18 @@ protected:
                       rows.RowStep() * (row->Rank() - player.Rank()));
         }
         EXPECT_EQ(*places.rbegin() - *places.begin() + 1, int(places.size())) << "a place is missing";
+    }
+
+    /// While the rows pass it, the number on the player's lies between theirs.
+    static bool PlayersNumberFitsItsRows() {
+        const LeaderboardLayoutUI& rows = MenuBoard().Rows();
+        const int shown = std::stoi(rows.PlayerSlot->_rankTxt->text);
+        const float playerY = rows.PlayerSlot->AnchoredPosition().y;
+        return std::ranges::all_of(rows.Slots(), [&](const auto& row) {
+            const float below = playerY - row->AnchoredPosition().y;
+            if (std::abs(below) <= rows.RowStep() / 2) return true;
+            return below > 0 ? row->Rank() > shown : row->Rank() < shown;
+        });
     }
 
     void WinWith(int coins) {
@@ -76,7 +88,14 @@ TEST_F(LeaderboardTest, EveryClimbEndsInTimeWithItsRowsInOrder) {
         OpenMenuBoard(from, to);
         EXPECT_EQ(Prefs::GetInt(RankKey), to);
         ExpectRowsInOrder();
-        ASSERT_TRUE(RunUntil([to = to] { return MenuBoard().Rows().PlayerSlot->Rank() == to; }, 5.5f));
+        bool fits = true;
+        ASSERT_TRUE(RunUntil(
+            [to = to, &fits] {
+                fits = fits && PlayersNumberFitsItsRows();
+                return MenuBoard().Rows().PlayerSlot->Rank() == to;
+            },
+            5.5f));
+        EXPECT_TRUE(fits) << "the player's number lags behind the rows";
         ExpectRowsInOrder();
         // The board lingers on the new place for a moment before the climb counts as over.
         EXPECT_TRUE(RunUntil([] { return !MenuBoard().IsAnimating(); }, 6));
@@ -135,6 +154,20 @@ TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
     for (int i = 0; i < MenuBoard().Leagues.Count(); ++i)
         EXPECT_EQ(MenuBoard().Leagues[i]->PlayerIcon->Object().IsActive(), i == 1);
     EXPECT_EQ(MenuBoard().Leagues[1]->LeagueCoin->text, "5K");
+}
+
+TEST_F(LeaderboardTest, ThePromotedPlayerStartsTheNewLeaguesRowsUnderItsTitle) {
+    BootToMenu(AtLevel(2));
+    const int silverStarts = Leagues().GetTotalMaxScore();
+    WinWith(silverStarts);
+    ASSERT_TRUE(RunUntil([] { return Shows("NEW LEAGUE!"); }, 10));
+    Tap("Accept");
+
+    const LeaderboardLayout& board = *Leagues().layout;
+    EXPECT_EQ(board.RankTitleText->text, "Silver");
+    EXPECT_EQ(board.Rows().PlayerSlot->Rank(), 5000);
+    ExpectRowsInOrder(board);
+    for (const auto& row : board.Rows().Slots()) EXPECT_GE(row->Score(), silverStarts);
 }
 
 TEST_F(LeaderboardTest, TheLastLeaguePromotesIntoItself) {

@@ -61,6 +61,9 @@ void LeaderboardLayout::Promote() {
     DataManager::Instance().CurrentRankType = Ranks(reached);
     if (!LeaderboardManager) return;
 
+    // The rows were the old league's. The new one's title goes over the new one's rows, with the player at its start.
+    _rankLogic.Initialize(_rankLogic.NewScore, _rankLogic.NewScore);
+    _layoutUI->Fill(_playerInfo, false);
     ShowTitle();
     ShowLeaguesStats();
     Pulse(RankTitleText->Object());

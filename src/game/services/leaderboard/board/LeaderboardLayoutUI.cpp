@@ -90,6 +90,7 @@ void LeaderboardLayoutUI::ScrollDown(int rows) {
 
 void LeaderboardLayoutUI::MoveRows(float distance) {
     for (const auto& slot : _slots) slot->SetAnchoredPosition(slot->AnchoredPosition() + Vec2(0, distance));
+    ShowPlaceAmongRows();
 }
 
 void LeaderboardLayoutUI::RecycleRow() {
@@ -101,6 +102,7 @@ void LeaderboardLayoutUI::RecycleRow() {
         MakeUp(bottom, top.Rank() - 1, top.AnchoredPosition().y + RowStep());
         std::ranges::rotate(_slots, _slots.end() - 1);
     }
+    ShowPlaceAmongRows();
 }
 
 void LeaderboardLayoutUI::MakeRoom() {
@@ -114,6 +116,24 @@ void LeaderboardLayoutUI::MakeRoom() {
         slot.SetRank(wanted, RankLogic.GetBackgroundColorsByRank(wanted, false), RankLogic.GetMedalByRank(wanted));
         slot.SetScore(RankLogic._data.GetScoreForRank(wanted));
     }
+}
+
+void LeaderboardLayoutUI::ShowPlaceAmongRows() {
+    if (const std::optional<int> place = PlaceAmongRows()) PlayerSlot->ShowPlace(*place);
+}
+
+std::optional<int> LeaderboardLayoutUI::PlaceAmongRows() const {
+    // The row that the player is passing lies under the player's own until it is half a step beyond.
+    const float playerY = PlayerSlot->AnchoredPosition().y;
+    const LeaderboardPlayerSlot *above = nullptr, *below = nullptr;
+    for (const auto& slot : _slots) {
+        const float height = slot->AnchoredPosition().y - playerY;
+        if (height > RowStep() / 2 && (!above || slot->Rank() > above->Rank())) above = &*slot;
+        if (height < -RowStep() / 2 && (!below || slot->Rank() < below->Rank())) below = &*slot;
+    }
+    if (above) return above->Rank() + 1;
+    if (below) return below->Rank() - 1;
+    return std::nullopt;
 }
 
 void LeaderboardLayoutUI::ScrollToFirstPlace(float seconds) {

@@ -27,7 +27,7 @@ public:
     void Fill(LeaderboardPlayerInfo playerInfo, bool sameScore);
     void Clear(bool cancel);
 
-    /// Moves every made-up row; a positive distance is upwards.
+    /// Moves every made-up row; a positive distance is upwards. Here and below, the number on the player's row follows.
     void MoveRows(float distance);
     /// Turns the row that has scrolled out at one end into a new player at the other.
     void RecycleRow();
@@ -41,6 +41,9 @@ private:
     void MakeUp(LeaderboardPlayerSlot& slot, int rank, float y);
     std::string FreshName();
     void ScrollDown(int rows);
+    /// The place that the rows give the player: one below the row above it, or one above the row below it.
+    std::optional<int> PlaceAmongRows() const;
+    void ShowPlaceAmongRows();
 
     const LeaderboardData& _leaderboardData;
     engine::Ref<engine::UiRect> _slotParent;

@@ -63,6 +63,10 @@ void LeaderboardPlayerSlot::SetRank(int rank, const LeaderboardBackgroundColors&
     if (medal) _medal->sprite = medal->picture;
 }
 
+void LeaderboardPlayerSlot::ShowPlace(int rank) {
+    _rankTxt->text = std::to_string(rank);
+}
+
 void LeaderboardPlayerSlot::SetScore(int score) {
     _slotInfo.score = std::max(score, 0);
     _score->text = NumberFormatter::FormatNumber(float(_slotInfo.score), 2);

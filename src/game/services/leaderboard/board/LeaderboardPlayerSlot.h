@@ -34,6 +34,7 @@ public:
     engine::Sprite _playerSprite;  ///< The background of the player's row.
 
     int Rank() const { return _slotInfo.rank; }
+    int Score() const { return _slotInfo.score; }
     const std::string& PlayerName() const { return _slotInfo.playerInfo.playerName; }
     float Height() const;
     engine::Vec2 AnchoredPosition() const { return _slotInfo.anchoredPosition; }
@@ -42,6 +43,8 @@ public:
     void Refresh(LeaderboardSlotInfo info);
     /// A row whose place would be better than the first is hidden.
     void SetRank(int rank, const LeaderboardBackgroundColors& colors, const LeaderboardMedal* medal);
+    /// Only the number, as the player passes the rows on the way to a place.
+    void ShowPlace(int rank);
     void SetScore(int score);
     void ShowValidation(bool shown) { engine::SetActive(_fxValidation, shown); }
 
