@@ -1,11 +1,8 @@
 #include "content/templates/targets/Humans.h"
-#include "engine/input/Input.h"
-#include "engine/render/camera/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/city/SpecialMissionPanel.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/core/level/LevelManager.h"
-#include "game/runner/Layers.h"
 #include "game/runner/enemies/EnemyManager.h"
 #include "game/runner/player/WeaponManager.h"
 #include "game/runner/targets/Human.h"
@@ -73,42 +70,6 @@ TEST_F(CityBattleTest, GivingUpClearsTheField) {
     EXPECT_TRUE(Row().Weapons().empty() && SpecialMissionPanel::Instance->CurrentHands.empty());
     EXPECT_FALSE(hero->standHand());
     EXPECT_TRUE(EnemyManager::Instance->CurrentEnemies.empty() && FindAll<Human>().empty());
-}
-
-TEST_F(CityBattleTest, AHeroDroppedOnATakenStandChangesPlacesWithTheOneThere) {
-    // Two stands on the ground below a camera, each with a hero.
-    const Vec3 middle{0, 0, 30};
-    SceneObject& eye = CreateObject("Eye").SetPosition(middle + Vec3(0, 8, -8));
-    eye.LookAt(middle);
-    const Camera& camera = eye.Add<Camera>();
-    SceneObject& ground = CreateObject("Ground").SetPosition(middle + axis::Down * 0.1f).SetLayer(Layers::Road);
-    ground.Add<BoxCollider>().size = {40, 0.2f, 40};
-    SpecialMissionPanel& panel = *SpecialMissionPanel::Instance;
-    panel.IdleRayLayer = Layers::Mask(Layers::Road);
-    Row().IdleStandList = {CreateObject("Left Stand").SetPosition(middle + axis::Left * 3.0f),
-                           CreateObject("Right Stand").SetPosition(middle + axis::Right * 3.0f)};
-    const Ref<Hand> first = panel.CurrentHands[0];
-    const Ref<Hand> second = WeaponManager::Instance().GetWeapon(int(SuperHeroType::Tidor));
-    for (const auto& [hand, stand] : {std::pair(first, 0), std::pair(second, 1)})
-        hand->Object().SetParent(Row().IdleStandList[stand]).SetLocalPosition({0, 0.75f, 0}).SetLocalScale(3);
-    panel.CurrentHands = {first, second};
-    RunFrames();
-
-    const auto onScreen = [&](Vec3 point) { return Vec2(camera.WorldToScreenPoint(point)); };
-    Input::FeedPointerButton(onScreen(first->Position()), true);
-    RunFrames();
-    ASSERT_TRUE(first->isDragging);
-    Input::FeedPointerMove(onScreen(Row().IdleStandList[1]->Position()));
-    RunFrames(3);
-    Input::FeedPointerButton(Input::PointerPosition(), false);
-    RunFrames();
-
-    EXPECT_FALSE(first->isDragging);
-    EXPECT_EQ(first->Object().Parent(), Row().IdleStandList[1]);
-    EXPECT_EQ(second->Object().Parent(), Row().IdleStandList[0]);
-    EXPECT_THAT(second->Object().LocalPosition(), IsNear({0, 0.75f, 0}));
-    EXPECT_EQ(panel.CurrentHands, (List<Ref<Hand>>{second, first}));
-    EXPECT_EQ(panel.CurrentHeroIndexes, (List<int>{int(SuperHeroType::Tidor), int(SuperHeroType::Ferrox)}));
 }
 
 TEST_F(CityBattleTest, ScienceRaisesAllThreeStats) {

@@ -225,8 +225,7 @@ TEST_F(PlayerTest, InTheCityAHeroDraggedOntoAnothersStandChangesPlacesWithIt) {
         const Ref<Hand> hand = WeaponManager::Instance().GetWeapon(int(hero));
         hand->Object().SetParent(stand).SetLocalPosition({});
         Row().IdleStandList.push_back(stand);
-        panel.CurrentHands.push_back(hand);
-        panel.CurrentHeroIndexes.push_back(int(hero));
+        panel.CurrentHands.push_back(hand);  // The heroes' list is left for the drop to write.
     }
     RunFrames(3);
 
