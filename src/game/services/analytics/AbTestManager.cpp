@@ -56,23 +56,23 @@ void AbTestManager::TestV6A() {
 void AbTestManager::LowerGates() {
     // The remote configuration may arrive more than once in a run.
     List<UnlockableGates>* gates = PanelGates();
-    if (!gates || _gatesLowered) return;
-    _gatesLowered = true;
-    _loweredGates.clear();
+    if (!gates || _loweredGates) return;
+    _loweredGates.emplace();
     for (int i = 0; i < gates->Count(); ++i) {
         if ((*gates)[i].MinLevel <= GateShift) continue;
         (*gates)[i].MinLevel -= GateShift;
-        _loweredGates.push_back(i);
+        _loweredGates->push_back(i);
     }
 }
 
 void AbTestManager::RaiseGates() {
-    // Only what was lowered, once: a gate at level 6 went to 1, and one that was at 1 all along stays there.
+    // Only what was lowered: a gate at level 6 went to 1, and one that was at 1 all along stays there.
     List<UnlockableGates>* gates = PanelGates();
-    if (!gates || !std::exchange(_gatesLowered, false)) return;
-    for (const int index : _loweredGates) {
+    if (!gates || !_loweredGates) return;
+    for (const int index : *_loweredGates) {
         if (gates->HasIndex(index)) (*gates)[index].MinLevel += GateShift;
     }
+    _loweredGates.reset();
 }
 
 void AbTestManager::SetFirstPetLevel(int levelToBeat) {

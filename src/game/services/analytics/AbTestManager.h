@@ -52,6 +52,5 @@ private:
     void LowerGates();
     void RaiseGates();
 
-    bool _gatesLowered = false;
-    engine::List<int> _loweredGates;  ///< Indexes into the gates panel's list.
+    std::optional<engine::List<int>> _loweredGates;  ///< Indexes into the gates panel's list, while they are lowered.
 };
