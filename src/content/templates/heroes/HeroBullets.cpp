@@ -113,6 +113,7 @@ void Net(SceneObject& root, const HeroModel& model) {
     const kit::Shape& net = model.shots[0];
     bullet._webObject = kit::Skinned(spinner, net.Glowing(0.5f), {}, {net.Scale(0.2f, 0.2f, 4)},
                                      {.name = "Net", .scale = 0.15f, .castShadows = false});
+    bullet._plainWebColor = model.accent;
     AddShot(bullet._webObject->Object(), model.shots[1]);
     kit::Spin(spinner, axis::Forward, 1.2f);
 }

@@ -16,7 +16,8 @@ void SpiderBullet::OnEnable() {
     constexpr float SmallestWeb = 0.15f, DamageOfLargestWeb = 40;
     const float damage = std::min(GameManager::Instance().Player->DamageSum(), DamageOfLargestWeb);
     SkinnedMeshRenderer& web = *_webObject;
-    web.SetColor(ElementModeManager::Instance().GetElementColor());
+    const ElementModeManager& element = ElementModeManager::Instance();
+    web.SetColor(element.IsInElementMode() ? element.GetElementColor() : _plainWebColor);
     web.SetBlendShapeWeight(0, 100);
 
     tween::Scale(Object().SetLocalScale(0), 1, Unfold);

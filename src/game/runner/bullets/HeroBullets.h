@@ -21,6 +21,8 @@ class FeverLightningBullet : public Bullet {};
 class SpiderBullet : public Bullet {
 public:
     engine::Ref<engine::SkinnedMeshRenderer> _webObject;  ///< May be none. Blend shape 0 folds it up.
+    /// Out of element mode. It must stand out against the crowds' red.
+    engine::Color _plainWebColor{1, 1, 1};
 
 private:
     void OnEnable() override;
