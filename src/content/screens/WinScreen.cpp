@@ -66,7 +66,10 @@ void AddBadges(WinState& win, SceneObject& layout) {
 
     SceneObject& hand = AddBadge(shelf, "NextHand", -Aside, "Next Hand").root;
     win.NextHandParent = hand;
-    win.NextHandImage = kit::Picture(hand, "Hand", {kit::Center, {0, -16}, {160, 160}});
+    win.NextHandImage = kit::Picture(hand, "Hand", {kit::Center, {0, 2}, {136, 136}});
+    const kit::BarParts handBar = kit::ProgressBar(hand, "Bar", {kit::Bottom, {12, 29}, {150, 24}}, palette::Gold);
+    kit::Icon(handBar.root, kit::icon::Star, {kit::Left, {-8, 0}, {40, 40}});
+    win.NextHandFill = handBar.fill;
 
     SceneObject& energy = AddBadge(shelf, "EnergyReward", -Aside, "New Hand!").root.SetActive(false);
     win.EnergyRewardContainer = energy;

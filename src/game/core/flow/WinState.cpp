@@ -171,6 +171,8 @@ void WinState::IncreasePercent() {
 void WinState::ShowNextHand() {
     if (const Ref<HandSocket> next = manager->HandSwitchPanel->GetNext()) {
         NextHandImage->sprite = next->HandSprite;
+        const HandSocket& newest = *manager->HandSwitchPanel->HandSockets[DataManager::Instance().WeaponMaxIndex];
+        if (NextHandFill) NextHandFill->fill = newest.Progress();
         PopIn(*NextHandParent);
     } else {
         NextHandParent->SetActive(false);

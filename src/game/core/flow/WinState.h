@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::Text> GemText;
 
     engine::Ref<engine::Image> NextHandImage;
+    engine::Ref<engine::Image> NextHandFill;  ///< How full the newest hero's bar is, which opens the next; may be none.
     engine::Ref<engine::SceneObject> NextHandParent;
 
     // One badge serves the next gate or, failing that, the next pet.

@@ -37,11 +37,14 @@ float HandSocket::TotalFullExpMinusOne() const {
     return float(total);
 }
 
-void HandSocket::CheckProgress() {
-    if (!progressSlider) return;
+float HandSocket::Progress() const {
     const DataManager& data = DataManager::Instance();
     const float earned = WeaponIndex <= data.WeaponMaxIndex ? data.HeroExperience - TotalFullExpMinusOne() : 0;
-    progressSlider->SetValue(earned / float(GetFullExpValue()));
+    return Clamp01(earned / float(GetFullExpValue()));
+}
+
+void HandSocket::CheckProgress() {
+    if (progressSlider) progressSlider->SetValue(Progress());
 }
 
 void HandSocket::SetExpText(int value) {

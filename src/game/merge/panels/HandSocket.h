@@ -28,6 +28,8 @@ public:
     /// The same together with that of all earlier heroes, and theirs alone.
     float TotalFullExp() const { return TotalFullExpMinusOne() + float(GetFullExpValue()); }
     float TotalFullExpMinusOne() const;
+    /// How full the hero's bar is by the experience earned, from 0 to 1; 0 while it is locked.
+    float Progress() const;
     void CheckProgress();
     void SetExpText(int value);
 

@@ -81,6 +81,16 @@ TEST_F(WinStateTest, AFullExperienceBarUnlocksTheNextHand) {
     EXPECT_FALSE(Screen().NextHandParent->IsActive());
 }
 
+TEST_F(WinStateTest, TheNextHandsBadgeShowsHowFullTheNewestHerosBarIs) {
+    BootToMenu(AtLevel(2));
+    StartRun();
+    const HandSocket& first = *Game().HandSwitchPanel->HandSockets[0];
+    Data().HeroExperience = 0.4f * float(first.GetFullExpValue());
+    Game().SwitchState(GameStateName::Win);
+    EXPECT_TRUE(Screen().NextHandParent->IsActive());
+    EXPECT_FLOAT_EQ(Screen().NextHandFill->fill, 0.4f) << "even while the hands tab has not been opened to show it";
+}
+
 TEST_F(WinStateTest, TheGateBarFillsInFiveWinsAndItsPopupWaitsForTheHandPopup) {
     BootToMenu(AtLevel(4));
     WinARun();
