@@ -9,6 +9,7 @@ namespace {
 
 constexpr int Samples = 4;  ///< What every OpenGL ES 3.0 device must offer.
 constexpr Color Surround = Color::Hex(0x10132E);
+constexpr int OutlineDirections = 24;  ///< Where assets/shaders/outline.frag looks for the model.
 
 struct OutlineProgram : gl::Program {
     OutlineProgram() : Program("outline") {}
@@ -132,6 +133,7 @@ void FrameDrawer::DrawPortrait(const Texture& target) {
     _device.Apply({.blend = false});
     outline.Use();
     outline.Set("width", portrait.options.outline / Vec2(target.Size()));
+    outline.Set("directions", OutlineDirections);
     outline.Set("color", ink.WithAlpha(1).ToVec4() * (portrait.options.outline > 0 ? ink.a : 0));
     _device.CoverPicture();
 
