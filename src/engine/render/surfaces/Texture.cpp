@@ -40,10 +40,19 @@ Color Texture::Pixel(Int2 at) const {
 }
 
 void Texture::SetPixel(Int2 at, Color color) {
+    SetRow(at, {&color, 1});
+}
+
+void Texture::SetRow(Int2 at, std::span<const Color> colors) {
+    if (colors.empty()) return;
+    const Int2 last = at + Int2(int(colors.size()) - 1, 0);
+    Offset(last);  // Throws if the row runs off the picture.
     uint8_t* bytes = _bytes.data() + Offset(at);
-    _changes = {_changes.IsEmpty() ? at : glm::min(_changes.min, at), glm::max(_changes.end, at + 1)};
-    const uint32_t packed = color.Pack();
-    for (int channel = 4 - BytesPerPixel(); channel < 4; ++channel) *bytes++ = uint8_t(packed >> 8 * channel);
+    _changes = {_changes.IsEmpty() ? at : glm::min(_changes.min, at), glm::max(_changes.end, last + 1)};
+    for (Color color : colors) {
+        const uint32_t packed = color.Pack();
+        for (int channel = 4 - BytesPerPixel(); channel < 4; ++channel) *bytes++ = uint8_t(packed >> 8 * channel);
+    }
 }
 
 std::span<uint8_t> Texture::EditBytes() {

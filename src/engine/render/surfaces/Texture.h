@@ -50,6 +50,8 @@ public:
 
     Color Pixel(Int2 at) const;
     void SetPixel(Int2 at, Color color);
+    /// Sets the pixels from `at` rightwards, one for each colour: far quicker than one at a time.
+    void SetRow(Int2 at, std::span<const Color> colors);
     /// Rows from the bottom up, as red, green, blue and straight alpha (or alpha alone).
     std::span<const uint8_t> Bytes() const { return _bytes; }
     /// Counts as a change of every pixel.

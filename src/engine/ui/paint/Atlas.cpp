@@ -53,11 +53,11 @@ Sprite AddToAtlas(Int2 size, std::span<const Color> pixels) {
     const Int2 cell = (size + 2 * Gutter + Grid - 1) / Grid * Grid;
     const auto [page, corner] = pages.Reserve(cell);
 
+    std::vector<Color> row(cell.x);
     for (int y = 0; y < cell.y; ++y) {
-        for (int x = 0; x < cell.x; ++x) {
-            const Int2 from = glm::clamp(Int2(x, y) - Gutter, Int2(0), size - 1);
-            page->SetPixel(corner + Int2(x, y), pixels[from.y * size.x + from.x]);
-        }
+        const Color* from = &pixels[std::clamp(y - Gutter, 0, size.y - 1) * size.x];
+        for (int x = 0; x < cell.x; ++x) row[x] = from[std::clamp(x - Gutter, 0, size.x - 1)];
+        page->SetRow(corner + Int2(0, y), row);
     }
     const Vec2 min = corner + Gutter, pageSize = page->Size();
     return {page, {min / pageSize, (min + Vec2(size)) / pageSize}};
