@@ -19,6 +19,8 @@ constexpr int LeanParticleBudget = 7000, LeastParticleBudget = 500;
 constexpr float LargestBlob = 4;  ///< Metres.
 /// Effects are sorted exactly against this many of the nearest panes and texts; those beyond share their draws.
 constexpr int EffectBands = 5;
+/// A mesh with more vertices than this keeps a draw of its own, as copying it every frame would cost more.
+constexpr int JoinedVertexLimit = 1500;
 
 /// A spindle of diameter 1 with few triangles; the shadow map's blur rounds it off.
 const MeshPtr& BlobMesh() {
@@ -73,18 +75,36 @@ uint8_t UnitByte(bool on) {
     return on ? 255 : 0;
 }
 
+template <class T>
+T EntryOr(const std::vector<T>& list, size_t index, T otherwise = {}) {
+    return list.empty() ? otherwise : list[index];
+}
+
+/// Equal for things that may be joined into one draw: everything but the mesh.
+DrawList::Key LookOf(DrawList::Key key) {
+    key.mesh = nullptr;
+    key.part = 0;
+    key.joined = true;
+    return key;
+}
+
 }  // namespace
+
+DrawList::Vertex DrawList::Vertex::Of(const Mesh& mesh, size_t index) {
+    return {mesh.positions[index], Vec4(EntryOr(mesh.normals, index, axis::Up), EntryOr(mesh.glow, index)),
+            EntryOr(mesh.uvs, index), EntryOr(mesh.colors, index).Pack(), EntryOr(mesh.boneWeights, index)};
+}
 
 void DrawList::Begin(const Staging& newStaging) {
     staging = newStaging;
     if (staging.view.lens.orthographic) staging.atmosphere.curveStrength = 0;
     if (staging.shadows) sunView = SunViewOf(staging);
     _sortingAxis = SortingAxisOf(staging.view);
-    cost = {.drawCalls = staging.clear == ClearMode::Sky ? 1 : 0};
+    cost = {};
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
     clear(shadowBatches, solidBatches, seeThroughBatches, instances, boneRows, effectVertices, effectIndexes,
-          paintedIds);
-    clear(_solids, _seeThrough, _casterItems, _shadows, _casters, _looseInstances, _looseIndexes);
+          paintedIds, joinedVertices, joinedIndexes);
+    clear(_solids, _seeThrough, _casterItems, _shadows, _lone, _casters, _looseInstances, _looseIndexes);
 }
 
 Bounds DrawList::Curved(Bounds bounds) const {
@@ -255,9 +275,13 @@ void DrawList::Finish() {
     GroupSolids(_shadows);
     GroupSolids(_solids);
     SortSeeThrough();
+    if (const int excess = DrawsToCome() - JoinDrawsPast; excess > 0) SetAsideLoneMeshes(excess);
     Merge(_shadows, shadowBatches);
     Merge(_solids, solidBatches);
+    Join(_lone, solidBatches);
     Merge(_seeThrough, seeThroughBatches);
+    cost.drawCalls = int(shadowBatches.size() + solidBatches.size() + seeThroughBatches.size()) +
+                     (staging.clear == ClearMode::Sky ? 1 : 0);
 }
 
 /// Shadows are missed least, then the bulk of the particles, then the detail of figures.
@@ -389,6 +413,62 @@ void DrawList::SortSeeThrough() {
     sort();
 }
 
+/// As `Merge` will make them.
+int DrawList::DrawsToCome() const {
+    int draws = 0;
+    for (const std::vector<Item>* items : {&_shadows, &_solids, &_seeThrough}) {
+        for (size_t i = 0; i < items->size(); ++i) draws += i == 0 || (*items)[i].key != (*items)[i - 1].key;
+    }
+    return draws;
+}
+
+/// Takes out solid things whose key no other shares, the smallest first, until joining them saves `excess` draws,
+/// and sorts them by look. The groups of `_solids` lie side by side, so such a thing has different neighbours.
+void DrawList::SetAsideLoneMeshes(int excess) {
+    const auto isLone = [&](size_t i) {
+        const Key& key = _solids[i].key;
+        return _solids[i].mesh && !(key.features & (Skinned | Shaped)) && (i == 0 || _solids[i - 1].key != key) &&
+               (i + 1 == _solids.size() || _solids[i + 1].key != key) && key.mesh->VertexCount() <= JoinedVertexLimit;
+    };
+    _ranked.clear();
+    for (size_t i = 0; i < _solids.size(); ++i) {
+        if (isLone(i)) _ranked.emplace_back(float(_solids[i].key.mesh->VertexCount()), &_solids[i]);
+    }
+    std::ranges::sort(_ranked, {}, [](const auto& ranked) { return std::pair(ranked.first, ranked.second->first); });
+    _keys.clear();
+    for (const auto& [size, item] : _ranked) {
+        if (int(_lone.size() - _keys.size()) >= excess) break;
+        if (std::ranges::find(_keys, LookOf(item->key)) == _keys.end()) _keys.push_back(LookOf(item->key));
+        _lone.push_back(*item);
+        item->count = 0;  // Taken.
+    }
+    std::erase_if(_solids, [](const Item& item) { return item.count == 0; });
+    std::ranges::sort(_lone, {}, [](const Item& item) { return std::tuple(LookOf(item.key), item.depth, item.first); });
+}
+
+/// Copies the meshes into `joinedVertices`, each vertex with its instance, and makes one draw of each look.
+void DrawList::Join(std::span<const Item> items, std::vector<Batch>& batches) {
+    for (const Item& item : items) {
+        const Key look = LookOf(item.key);
+        if (batches.empty() || batches.back().key != look)
+            batches.push_back({look, nullptr, uint32_t(joinedIndexes.size())});
+        const Mesh& mesh = *item.key.mesh;
+        const SubMesh part = mesh.SubMeshAt(int(item.key.part));
+        const std::span indexes = std::span(mesh.indexes).subspan(part.firstIndex, part.indexCount);
+        const auto [lowest, highest] = std::ranges::minmax(indexes);
+        const size_t start = joinedVertices.size();
+        const Instance& instance = _looseInstances[item.first];
+        joinedVertices.resize(start + highest - lowest + 1);
+        for (uint32_t vertex = lowest; vertex <= highest; ++vertex) {
+            joinedVertices[start + vertex - lowest] = {Vertex::Of(mesh, vertex), instance};
+        }
+        const auto base = uint32_t(start) - lowest;
+        for (uint32_t index : indexes) joinedIndexes.push_back(base + index);
+        batches.back().count += uint32_t(indexes.size());
+        cost.triangles += item.triangles;
+    }
+}
+
 void DrawList::Merge(std::span<const Item> items, std::vector<Batch>& batches) {
     for (const Item& item : items) {
         const size_t end = item.mesh ? instances.size() : item.key.painter ? paintedIds.size() : effectIndexes.size();
@@ -404,7 +484,6 @@ void DrawList::Merge(std::span<const Item> items, std::vector<Batch>& batches) {
             effectIndexes.insert(effectIndexes.end(), first, first + item.count);
         }
     }
-    cost.drawCalls += int(batches.size());
 }
 
 }  // namespace engine

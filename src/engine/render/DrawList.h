@@ -57,6 +57,9 @@ public:
     static constexpr int ShadowMapSize = 1536;
     /// A picture with more triangles than this, shadows included, gives up detail until it fits.
     static constexpr int TriangleBudget = 76000;
+    /// A picture that would take more draws than this joins small meshes that are drawn only once each, such as cut
+    /// pieces, into one draw for each look, until it fits. With the interface's draws that keeps it well within 200.
+    static constexpr int JoinDrawsPast = 140;
 
     /// What the surface shader needs to be compiled with.
     enum Feature : uint32_t { Lit = 1, Textured = 2, Cut = 4, Skinned = 8, Shaped = 16, SeeThrough = 32, Shiny = 64 };
@@ -69,6 +72,7 @@ public:
         uint32_t part = 0;  ///< The sub-mesh, or the painter's batch.
         uint32_t features = 0;
         bool mirrored = false, doubleSided = false, depthTest = true;
+        bool joined = false;  ///< Its run is of `joinedIndexes`, and `mesh` is none.
 
         auto operator<=>(const Key&) const = default;
     };
@@ -78,6 +82,17 @@ public:
         Key key;
         const MeshPtr* mesh = nullptr;
         uint32_t first = 0, count = 0;
+    };
+
+    /// Laid out as assets/shaders/surface.vert reads it.
+    struct Vertex {
+        Vec3 position;
+        Vec4 normalGlow;
+        Vec2 uv;
+        uint32_t color;
+        BoneWeights skin;
+
+        static Vertex Of(const Mesh& mesh, size_t index);
     };
 
     /// Laid out as assets/shaders/surface.vert reads it.
@@ -91,6 +106,12 @@ public:
         Vec4 shapeWeights;
         uint32_t dissolveEdge;
         uint8_t takesShadow, takesFog, covers, unused;  ///< Each 0 or 255. What only adds light does not cover.
+    };
+
+    /// A vertex of a mesh that is joined with others into one draw, with its copy's instance.
+    struct JoinedVertex {
+        Vertex vertex;
+        Instance instance;
     };
 
     /// Laid out as assets/shaders/effect.vert reads it.
@@ -131,6 +152,8 @@ public:
     std::vector<EffectVertex> effectVertices;
     std::vector<uint32_t> effectIndexes;
     std::vector<uint32_t> paintedIds;
+    std::vector<JoinedVertex> joinedVertices;
+    std::vector<uint32_t> joinedIndexes;
     DrawCost cost;
 
 private:
@@ -179,13 +202,16 @@ private:
     void AddBlob(const Bounds& bounds);
     void GroupSolids(std::vector<Item>& items);
     void SortSeeThrough();
+    int DrawsToCome() const;
+    void SetAsideLoneMeshes(int excess);
     void Merge(std::span<const Item> items, std::vector<Batch>& batches);
+    void Join(std::span<const Item> items, std::vector<Batch>& batches);
 
     Subject _subject;
     Vec3 _sortingAxis;
-    std::vector<Item> _solids, _seeThrough, _casterItems, _shadows;
+    std::vector<Item> _solids, _seeThrough, _casterItems, _shadows, _lone;
     std::vector<Caster> _casters;
-    std::vector<std::pair<float, Item*>> _ranked;  ///< What may be cut, the least missed first.
+    std::vector<std::pair<float, Item*>> _ranked;  ///< What may be cut or joined, the first to go first.
     std::vector<Instance> _looseInstances;
     std::vector<uint32_t> _looseIndexes;
     std::vector<RibbonPoint> _ribbon;

@@ -53,6 +53,30 @@ TEST_F(Drawing, EqualMeshesShareADrawAndWhatCannotBeSeenCostsNothing) {
     EXPECT_EQ(Cost().triangles, 600);
 }
 
+TEST_F(Drawing, PastItsBudgetAPictureJoinsMeshesThatAreDrawnOnceEachAndShowsThemAsBefore) {
+    // Like cut pieces: each has a mesh of its own, and a third of them are mirrored.
+    constexpr int Columns = 14, Count = Columns * 13, Over = Count - DrawList::JoinDrawsPast;
+    static_assert(Over > 10);
+    const auto placeOf = [](int i) { return Vec3(i % Columns - 6.5f, i / Columns - 6, 0) * 0.7f; };
+    const auto colorOf = [](int i) { return Color::Hsv(float(i) / Count, 1, 1); };
+    std::vector<Ref<SceneObject>> pieces;
+    for (int i = 0; i < Count; ++i) {
+        MeshRenderer& piece = AddSquare(placeOf(i), Flat(colorOf(i)));
+        piece.mesh = Share(Square());
+        piece.Object().SetLocalScale({i % 3 ? 0.5f : -0.5f, 0.5f, 1});
+        pieces.emplace_back(piece.Object());
+    }
+
+    EXPECT_EQ(Cost().drawCalls, DrawList::JoinDrawsPast);
+    EXPECT_EQ(Cost().triangles, 2 * Count);
+    for (int i : {0, 1, Over, Count - 1}) EXPECT_THAT(Seen(placeOf(i)), Is(colorOf(i))) << i;
+
+    for (int i = 10; i < Count; ++i) pieces[i]->Destroy();
+    RunFrames();
+    EXPECT_EQ(Cost().drawCalls, 10);
+    EXPECT_THAT(Seen(placeOf(1)), Is(colorOf(1)));
+}
+
 TEST_F(Drawing, FrontsShowWhateverTheScaleAndBacksDoNot) {
     AddSquare({-3, 3, 0}, Flat(Red));
     AddSquare({0, 3, 0}, Flat(Green)).Object().SetLocalScale({-1, 1, 1});

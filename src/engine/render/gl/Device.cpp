@@ -184,7 +184,7 @@ void SetAttributes(std::span<const Attribute> layout, size_t stride, int firstLo
     }
 }
 
-Stream::Stream(size_t vertexSize, std::initializer_list<Attribute> layout) {
+Stream::Stream(size_t vertexSize, std::span<const Attribute> layout) {
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexes);

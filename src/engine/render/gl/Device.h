@@ -68,7 +68,9 @@ void SetAttributes(std::span<const Attribute> layout, size_t stride, int firstLo
 /// Indexed triangles that are sent anew whenever they change.
 class Stream {
 public:
-    Stream(size_t vertexSize, std::initializer_list<Attribute> layout);
+    Stream(size_t vertexSize, std::span<const Attribute> layout);
+    Stream(size_t vertexSize, std::initializer_list<Attribute> layout)
+        : Stream(vertexSize, std::span(layout.begin(), layout.size())) {}
 
     void Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indexes);
     void Draw(size_t firstIndex, size_t indexCount) const;

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 using gl::Attribute;
+using Vertex = DrawList::Vertex;
 using Instance = DrawList::Instance;
+using JoinedVertex = DrawList::JoinedVertex;
 using EffectVertex = DrawList::EffectVertex;
 
 constexpr int TableWidth = 256;
@@ -40,14 +42,6 @@ struct FrameUniforms {
     Vec4 forward;
 };
 
-struct Vertex {
-    Vec3 position;
-    Vec4 normalGlow;
-    Vec2 uv;
-    uint32_t color;
-    BoneWeights skin;
-};
-
 constexpr Attribute VertexLayout[] = {
     {3, Attribute::Float, offsetof(Vertex, position)},  {4, Attribute::Float, offsetof(Vertex, normalGlow)},
     {2, Attribute::Float, offsetof(Vertex, uv)},        {4, Attribute::UnitByte, offsetof(Vertex, color)},
@@ -67,6 +61,17 @@ constexpr Attribute InstanceLayout[] = {
     {4, Attribute::UnitByte, offsetof(Instance, takesShadow)},
 };
 constexpr int FirstInstanceLocation = std::size(VertexLayout);
+
+/// The same locations, all read for each vertex.
+constexpr auto JoinedLayout = [] {
+    std::array<Attribute, std::size(VertexLayout) + std::size(InstanceLayout)> layout{};
+    std::ranges::copy(VertexLayout, layout.begin());
+    for (size_t i = 0; i < std::size(InstanceLayout); ++i) {
+        layout[FirstInstanceLocation + i] = InstanceLayout[i];
+        layout[FirstInstanceLocation + i].offset += offsetof(JoinedVertex, instance);
+    }
+    return layout;
+}();
 
 template <class T>
 void Fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) {
@@ -96,17 +101,12 @@ void FillTable(TextureUnit unit, GLuint texture, std::span<const Vec4> entries) 
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest, 1, GL_RGBA, GL_FLOAT, entries.last(rest).data());
 }
 
-template <class T>
-T EntryOr(const std::vector<T>& list, size_t index, T otherwise = {}) {
-    return list.empty() ? otherwise : list[index];
-}
-
 std::vector<Vec4> ShapeEntries(const Mesh& mesh) {
     std::vector<Vec4> entries;
     for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
         for (const BlendShape& shape : mesh.blendShapes) {
             entries.emplace_back(shape.positionOffsets[vertex], 0);
-            entries.emplace_back(EntryOr(shape.normalOffsets, vertex), 0);
+            entries.emplace_back(shape.normalOffsets.empty() ? Vec3(0) : shape.normalOffsets[vertex], 0);
         }
     }
     return entries;
@@ -142,10 +142,7 @@ WorldDrawer::MeshCopy::MeshCopy(const MeshPtr& mesh)
       rigid(std::ranges::all_of(mesh->boneWeights, [](const BoneWeights& skin) { return skin.weights.x == 1; })) {
     std::vector<Vertex> packed;
     packed.reserve(mesh->positions.size());
-    for (size_t i = 0; i < mesh->positions.size(); ++i) {
-        packed.push_back({mesh->positions[i], Vec4(EntryOr(mesh->normals, i, axis::Up), EntryOr(mesh->glow, i)),
-                          EntryOr(mesh->uvs, i), EntryOr(mesh->colors, i).Pack(), EntryOr(mesh->boneWeights, i)});
-    }
+    for (size_t i = 0; i < mesh->positions.size(); ++i) packed.push_back(Vertex::Of(*mesh, i));
     glBindVertexArray(array);
     Fill<Vertex>(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
     gl::SetAttributes(VertexLayout, sizeof(Vertex));
@@ -163,6 +160,7 @@ WorldDrawer::MeshCopy::MeshCopy(const MeshPtr& mesh)
 
 WorldDrawer::WorldDrawer(gl::Device& device)
     : _device(device),
+      _joined(sizeof(JoinedVertex), JoinedLayout),
       _effects(sizeof(EffectVertex), {{3, Attribute::Float, offsetof(EffectVertex, position)},
                                       {2, Attribute::Float, offsetof(EffectVertex, uv)},
                                       {4, Attribute::UnitByte, offsetof(EffectVertex, color)},
@@ -203,6 +201,7 @@ void WorldDrawer::Upload(const DrawList& list) {
     Fill<FrameUniforms>(GL_UNIFORM_BUFFER, _frameUniforms, {&uniforms, 1}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frameUniforms);  // Where every program's block points by default.
     Fill<Instance>(GL_ARRAY_BUFFER, _instances, list.instances, GL_STREAM_DRAW);
+    if (!list.joinedIndexes.empty()) _joined.Upload(std::as_bytes(std::span(list.joinedVertices)), list.joinedIndexes);
     _effects.Upload(std::as_bytes(std::span(list.effectVertices)), list.effectIndexes);
     if (!list.boneRows.empty()) FillTable(BoneUnit, _boneTable, list.boneRows);
 }
@@ -245,23 +244,22 @@ void WorldDrawer::DrawSeeThrough(const DrawList& list, const DrawList::Batch& ba
 
 void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures, gl::State state) {
     const DrawList::Key& key = batch.key;
+    if (key.joined) {
+        UseSurfaceProgram(key, key.features | passFeatures, state);
+        return _joined.Draw(batch.first, batch.count);
+    }
     const MeshCopy& copy = _meshes.try_emplace(key.mesh, *batch.mesh).first->second;
 
     uint32_t features = key.features | passFeatures;
     if (features & DrawList::Skinned && copy.rigid) features |= Rigid;
-    if (!(features & DrawList::Lit)) features &= ~Shadowed;
-    if (features & DrawList::Lit && key.doubleSided) features |= DoubleSided;
-    const gl::Program& program = SurfaceProgram(features);
-    program.Use();
-    if (features & DrawList::Textured) _device.Bind(key.texture, MainUnit);
+    const gl::Program& program = UseSurfaceProgram(key, features, state);
     if (features & DrawList::Shaped) {
         BindTexture(ShapeUnit, *copy.shapeTable);
         program.Set("shapeCount", int(key.mesh->blendShapes.size()));
     }
-    state.faces = key.doubleSided ? gl::Faces::Both : key.mirrored ? gl::Faces::MirroredFront : gl::Faces::Front;
-    _device.Apply(state);
 
     glBindVertexArray(copy.array);
+
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     gl::SetAttributes(InstanceLayout, sizeof(Instance), FirstInstanceLocation, batch.first * sizeof(Instance));
     const SubMesh part = key.mesh->SubMeshAt(int(key.part));
@@ -269,6 +267,17 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(part.indexCount),
                             copy.shortIndexes ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(part.firstIndex * indexSize), GLsizei(batch.count));
+}
+
+const gl::Program& WorldDrawer::UseSurfaceProgram(const DrawList::Key& key, uint32_t features, gl::State state) {
+    if (!(features & DrawList::Lit)) features &= ~Shadowed;
+    if (features & DrawList::Lit && key.doubleSided) features |= DoubleSided;
+    const gl::Program& program = SurfaceProgram(features);
+    program.Use();
+    if (features & DrawList::Textured) _device.Bind(key.texture, MainUnit);
+    state.faces = key.doubleSided ? gl::Faces::Both : key.mirrored ? gl::Faces::MirroredFront : gl::Faces::Front;
+    _device.Apply(state);
+    return program;
 }
 
 const gl::Program& WorldDrawer::SurfaceProgram(uint32_t features) {

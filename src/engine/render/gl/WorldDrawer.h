@@ -36,6 +36,8 @@ private:
     void DrawSky(const Staging& staging);
     void DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures, gl::State state);
     void DrawSeeThrough(const DrawList& list, const DrawList::Batch& batch, uint32_t passFeatures);
+    /// Also binds the texture and sets the faces that are drawn.
+    const gl::Program& UseSurfaceProgram(const DrawList::Key& key, uint32_t features, gl::State state);
     const gl::Program& SurfaceProgram(uint32_t features);
 
     gl::Device& _device;
@@ -43,6 +45,7 @@ private:
     std::unordered_map<uint32_t, gl::Program> _surfacePrograms;  ///< By their features; compiled when first needed.
     gl::Program _skyProgram{"sky"};
     gl::Program _effectProgram{"effect"};
+    gl::Stream _joined;
     gl::Stream _effects;
     gl::Object _frameUniforms{gl::Object::Kind::Buffer};
     gl::Object _instances{gl::Object::Kind::Buffer};
