@@ -132,6 +132,7 @@ void ParticleSystem::RunEmitter(float seconds) {
 
 void ParticleSystem::Spawn(Vec3 shift) {
     if (int(_run.particles.size()) >= settings.maxParticles) return;
+    if (_run.particles.capacity() == 0) _run.particles.reserve(LikelyCount());
     const Ray start = PickStart();
     Particle particle{.position = start.origin,
                       .velocity = start.direction * Pick(settings.speed),
@@ -152,6 +153,13 @@ void ParticleSystem::Spawn(Vec3 shift) {
         particle.startSize *= ScaleOf(matrix);
     }
     _run.particles.push_back(particle);
+}
+
+/// What a cycle has in the air at once, unless the emitter moves: room for that is made once, not in steps.
+size_t ParticleSystem::LikelyCount() const {
+    int count = int(std::ceil(settings.rate * settings.lifetime.max)) + 1;
+    for (const Burst& burst : settings.bursts) count += burst.count;
+    return size_t(std::clamp(count, 1, settings.maxParticles));
 }
 
 Ray ParticleSystem::PickStart() {

@@ -81,6 +81,7 @@ private:
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
     void Spawn(Vec3 shift);
+    size_t LikelyCount() const;
     Ray PickStart();
     Vec3 PickDirection();
     float Pick(Between range);

@@ -4,6 +4,11 @@
 #include "engine/render/DrawList.h"
 
 namespace engine {
+namespace {
+
+constexpr float ExpectedFrameRate = 60;
+
+}  // namespace
 
 void TrailRenderer::OnDisable() {
     Clear();
@@ -22,6 +27,8 @@ void TrailRenderer::OnLateFrame() {
     if (count >= 2 && Distance(_points[count - 1].position, _points[count - 2].position) < minPointDistance) {
         _points.pop_back();
     }
+    // About a point a frame: room for them is made once, not in steps.
+    if (_points.capacity() == 0) _points.reserve(size_t(seconds * ExpectedFrameRate) + 2);
     _points.push_back({Position()});
 }
 
