@@ -10,6 +10,7 @@
 #include "game/runner/finish/FinishRoad.h"
 #include "game/runner/gates/Gate.h"
 #include "game/runner/hands/Hand.h"
+#include "game/runner/player/BuffManager.h"
 #include "game/runner/player/Player.h"
 #include "playtest/GameReport.h"
 
@@ -55,6 +56,7 @@ void PaceLog::WatchRun(Player& row) {
     _run.bossAtStart = BossPercentage();
     // Noted on the way, since a new hero's slots take over at the win.
     _run.damage = row.DamageSum();
+    _run.gateDamage = row.Damage();
     _run.fireRate = row.FireRate();
     _run.range = row.Range();
     if (const FeverModeManager& fever = FeverModeManager::Instance(); fever.IsInFeverMode())
@@ -64,22 +66,29 @@ void PaceLog::WatchRun(Player& row) {
     for (const Ref<Collider>& collider :
          Physics::OverlapBox(justAhead, {measures::RoadWidth, 1, 3}, {}, MaskOf(Layers::Gate))) {
         const Ref<Gate> gate = collider->Get<Gate>();
-        if (!gate || gate->_gateTypes != GateEnumType::AddWeapon || gate->Position().z <= _run.lastHandGateZ) continue;
-        _run.lastHandGateZ = gate->Position().z;
-        ++_run.handGates;
+        if (!gate) continue;
+        Run::Gates* gates = gate->_gateTypes == GateEnumType::AddWeapon     ? &_run.hand
+                            : gate->_gateTypes == GateEnumType::Split       ? &_run.split
+                            : gate->_gateTypes == GateEnumType::Penetration ? &_run.pierce
+                                                                            : nullptr;
+        if (!gates || gate->Position().z <= gates->lastZ) continue;
+        gates->lastZ = gate->Position().z;
+        ++gates->count;
     }
 }
 
 void PaceLog::NoteWin(Player& row) {
     const DataManager& data = DataManager::Instance();
+    const BuffManager& buffs = BuffManager::Instance();
     _purchasesAtWin = data.TotalPurchasedChest;
     _win = fmt::format(
-        "level {}: {:.0f} s, losses {}, coins {}, gifts {}, hero {}, hands {} (hand gates {}), damage {:.1f}, fire "
-        "rate {:.2f}, "
-        "range {:.1f}, fever {}, past the line {:.0f}, {}, heroes {}",
+        "level {}: {:.0f} s, losses {}, coins {}, gifts {}, hero {}, hands {} (hand gates {}), split {}/{}, "
+        "pierce {}/{}, damage {:.1f} ({:.1f} from gates), fire rate {:.2f}, range {:.1f}, fever {}, "
+        "past the line {:.0f}, {}, heroes {}",
         _run.level, Time::PreciseUnscaledNow() - _run.startedAt, std::exchange(_losses, 0), row.GainedCoinOnLevel,
-        data.Gifts.Count(), NameOf(row.GetFirstWeapon()->SuperHeroType), row.WeaponCount(), _run.handGates, _run.damage,
-        _run.fireRate, _run.range, _run.fever,
+        data.Gifts.Count(), NameOf(row.GetFirstWeapon()->SuperHeroType), row.WeaponCount(), _run.hand.count,
+        int(buffs.BulletsCanSplit), _run.split.count, int(buffs.CanPierce), _run.pierce.count, _run.damage,
+        _run.gateDamage, _run.fireRate, _run.range, _run.fever,
         row.Position().z - FinishRoad::instance->Position().z - measures::FinishLineZ, Ending(row, _run.bossAtStart),
         data.WeaponMaxIndex + 1);
 }

@@ -21,9 +21,14 @@ private:
         int level = 0;
         double startedAt = 0;
         float damage = 0, fireRate = 0, range = 0;
-        int fever = 0;  ///< The highest of its levels reached.
-        int handGates = 0;
-        float lastHandGateZ = 0;
+        float gateDamage = 0;  ///< Only this part widens a hit on the boss.
+        int fever = 0;         ///< The highest of its levels reached.
+        /// Counted as they come into reach; the last one is remembered by where it stands.
+        struct Gates {
+            int count = 0;
+            float lastZ = 0;
+        };
+        Gates hand, split, pierce;
         float bossAtStart = 0;
     };
 
