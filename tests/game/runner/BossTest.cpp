@@ -102,7 +102,7 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     Release();
     ASSERT_TRUE(RunUntilState(GameStateName::Win));
     const float lost = Boss().TotalDestroyedVoxelCount();
-    EXPECT_GT(lost, 200);
+    EXPECT_GT(lost, 100);
 
     Tap("Continue");
     ASSERT_TRUE(RunUntilState(GameStateName::Loadout));

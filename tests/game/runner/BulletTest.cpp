@@ -14,7 +14,10 @@ namespace {
 
 class BulletTest : public RowTest {
 protected:
-    void SetUp() override { BootToMenu(); }
+    void SetUp() override {
+        BootToMenu();
+        Row()._rangeMultiplier = 0.5f;  // The reaches below are for a range of 9.
+    }
 
     void Become(SuperHeroType hero) {
         Row().SetWeapons(1, hero);

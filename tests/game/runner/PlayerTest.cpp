@@ -34,7 +34,7 @@ TEST_F(PlayerTest, StatsStayWithinTheirBoundsEvenForAnEmptyRow) {
         Row().ResetGun();
         Row().SetWeapons(hands, SuperHeroType::Weblin);
         EXPECT_FLOAT_EQ(Row().FireRate(), 1.1f);
-        EXPECT_FLOAT_EQ(Row().Range(), 9);
+        EXPECT_FLOAT_EQ(Row().Range(), 18 * Row()._rangeMultiplier);
         EXPECT_EQ(Row().BossVolleySize(), 1);
 
         Row().SetFireRateCount(999);

@@ -13,6 +13,7 @@
 #include "game/pets/PetSwitchPanel.h"
 #include "game/pets/colouring/CustomizeManager.h"
 #include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
 #include "support/GameTest.h"
 
@@ -57,14 +58,15 @@ TEST_F(WinStateTest, AfterALaterWinEveryReturnToTheMenuPaysExperience) {
     BootToMenu(AtLevel(2));
     WinARun(7);
     Tap("Continue");
+    const float perWin = float(WeaponManager::Instance().Experience.laterWin);
     EXPECT_EQ(Data().Coins, 7);
-    EXPECT_EQ(Data().HeroExperience, 10);
+    EXPECT_EQ(Data().HeroExperience, perWin);
     EXPECT_TRUE(Shows("LEVEL 3"));
 
     StartRun();
     Game().SwitchState(GameStateName::GameOver);
     Tap("Restart");
-    EXPECT_EQ(Data().HeroExperience, 20);
+    EXPECT_EQ(Data().HeroExperience, 2 * perWin);
     EXPECT_EQ(Data().Level, 3);
 }
 
