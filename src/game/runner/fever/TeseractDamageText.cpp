@@ -8,16 +8,16 @@ bool TeseractDamageText::IsShowingFor(const SceneObject& block) const {
     return Object().IsActive() && _block.Pointer() == &block;
 }
 
-void TeseractDamageText::Show(int damage, Vec3 position, SceneObject& block) {
+void TeseractDamageText::SetText(int damageAmount, Vec3 position, SceneObject& block) {
     constexpr float FadeSeconds = 0.3f, RiseSeconds = 1;
     SceneObject& label = DamageText->Object();
     if (IsShowingFor(block)) {
         // It stays where it rose to and swells a little, so that the hit still shows.
-        _total += damage;
+        _total += damageAmount;
         tween::Kill(label);
         tween::Chain(label).Then(tween::Scale(label, 1.25f, 0.06f)).Then(tween::Scale(label, 1.0f, 0.12f));
     } else {
-        _total = damage;
+        _total = damageAmount;
         _block = block;
         tween::Kill(label);
         Object().SetPosition(position + axis::Back);

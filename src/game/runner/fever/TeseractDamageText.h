@@ -15,9 +15,9 @@ public:
     engine::Ref<engine::Text> DamageText;  ///< On a child.
     float ShowSeconds = 1;                 ///< After the last hit; then it goes back to its pool.
 
-    /// Whether it still shows a number for that block, to which `Show` would add.
+    /// Whether it still shows a number for that block, to which `SetText` would add.
     bool IsShowingFor(const engine::SceneObject& block) const;
-    void Show(int damage, engine::Vec3 position, engine::SceneObject& block);
+    void SetText(int damageAmount, engine::Vec3 position, engine::SceneObject& block);
 
 private:
     void OnEnable() override { SetAlpha(1); }

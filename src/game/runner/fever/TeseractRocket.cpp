@@ -81,7 +81,7 @@ void TeseractRocket::GetHit(int damage) {
     if (!_number || !_number->IsShowingFor(Object()))
         _number =
             LevelManager::Instance().GetOrAddPool(_damageTextPrefab->Object()).Get(position).Get<TeseractDamageText>();
-    _number->Show(count, position, Object());
+    _number->SetText(count, position, Object());
 }
 
 void TeseractRocket::StartRefill() {
