@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/Interface.h"
+#include "game/core/flow/MenuButtons.h"
 
 class UiFeedbackAnimation;
 
@@ -20,6 +21,9 @@ inline constexpr const char* TicketIcon = "🎫";
 
 /// A scrolling list that fills a tab's page below `top`, sliding away under an edge. Answers with its content.
 engine::SceneObject& AddPageList(engine::SceneObject& page, std::string name, float top, float spacing);
+
+/// The icon of a tab of the tab bar. What hangs from it rises with it when the tab is chosen.
+engine::SceneObject& TabIcon(MenuButtons& bar, MenuButtons::MenuButton tab);
 
 /// The amount that floats up from the finger when some is spent.
 UiFeedbackAnimation& AddSpendFeedback(engine::SceneObject& overlay, const char* name, const char* icon);

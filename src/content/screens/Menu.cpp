@@ -86,14 +86,19 @@ void AddTabBar(RunnerScene& s) {
     bar.endPosY = 22;
 
     for (int index = 0; index < int(std::size(Tabs)); ++index) AddTab(bar, index);
-    kit::Pill(*bar.Object().FindChild("PetsTab"), "Soon", {kit::Top, {20, -18}, {64, 26}},
+    // On the icons, to rise with them when their tab is chosen.
+    kit::Pill(TabIcon(bar, MenuButtons::MenuButton::Pets), "Soon", {kit::Top, {20, 3}, {64, 26}},
               {.text = "SOON", .color = palette::Gem.Darker(0.2f)});
-    SceneObject& shop = *bar.Object().FindChild("ShopTab");
     s.loadout->_shopLockedContainer.push_back(
-        kit::Icon(shop, kit::icon::Lock, {kit::TopRight, {-24, -24}, {32, 32}}).Object());
+        kit::Icon(TabIcon(bar, MenuButtons::MenuButton::Shop), kit::icon::Lock, {kit::TopRight, {-1, -3}, {32, 32}})
+            .Object());
 }
 
 }  // namespace
+
+SceneObject& TabIcon(MenuButtons& bar, MenuButtons::MenuButton tab) {
+    return bar.iconImages[int(tab)]->Object();
+}
 
 SceneObject& AddPageList(SceneObject& page, std::string name, float top, float spacing) {
     const kit::Place place = kit::Inset(0, 0, 0, top);

@@ -89,7 +89,7 @@ void AddShopTab(RunnerScene& s) {
     deals._moneyAmountPerHand = table.coinsPerHand;
     deals._gemAmount = table.gems;
     deals._skipItAmount = table.tickets;
-    deals._shopBtnNotDot = kit::Dot(*s.tabs->Object().FindChild("ShopTab"), {kit::TopRight, {-24, -20}});
+    deals._shopBtnNotDot = kit::Dot(TabIcon(*s.tabs, MenuButtons::MenuButton::Shop), {kit::TopRight, {-1, 1}});
 
     SceneObject& shelves = kit::Grid(*s.shopTab, "Deals", kit::Inset(0, 8, 0, 96), 2, 16);
     for (const Shelf& shelf : Shelves) AddDeal(shelves, shelf);
