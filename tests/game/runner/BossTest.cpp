@@ -1,6 +1,7 @@
 #include "content/templates/heroes/HeroBullets.h"
 #include "content/templates/voxels/Bosses.h"
 #include "content/templates/voxels/VoxelObjects.h"
+#include "engine/Physics.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/surfaces/SpriteRenderer.h"
 #include "game/core/level/LevelManager.h"
@@ -136,6 +137,26 @@ TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
         bullet.Object().SetActive(false);
         Row().reachedBoss = true;
     }
+}
+
+TEST_F(BossTest, AVolleysLaterShotsLandRoundTheFirstOnTheBoss) {
+    Launch(WithHero());
+    FaceBoss();
+    Row().Object().SetPosition({0, 4.5f, 0});
+    const Vec3 from = Row().Position();
+    const auto first = Physics::Raycast({from, Normalized(Vec3(0, 20, 75) - from)}, Infinity, Row().layermask);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Row().VolleyPoint(first->point, 0), first->point);
+
+    std::vector<Vec3> points;
+    for (int shot = 1; shot <= 5; ++shot) {
+        const Vec3 point = Row().VolleyPoint(first->point, shot);
+        EXPECT_GT(Distance(point, first->point), 1) << shot;
+        EXPECT_LT(Distance(point, first->point), 8) << shot;
+        for (const Vec3& earlier : points) EXPECT_GT(Distance(point, earlier), 1) << shot;
+        points.push_back(point);
+    }
+    EXPECT_EQ(Row().VolleyPoint({}, 3), Vec3()) << "nothing aimed at stays so";
 }
 
 TEST_F(BossTest, AShotPassesThroughTheCrosshairEvenFarDownTheRoad) {

@@ -128,6 +128,9 @@ public:
     void StopAllIdleHandFireCoroutines();
     /// Shots for each hand at the boss: from 1 for the slowest row to 5 for the fastest.
     int BossVolleySize() const;
+    /// Where shot `shot` of a volley aimed at `aimed` lands: the first there, the others round it on the boss as it now
+    /// stands, so that they bite fresh cells instead of flying through the hole that the first ones made.
+    engine::Vec3 VolleyPoint(engine::Vec3 aimed, int shot) const;
 
     // Reactions.
     /// A rewarded gate is paid for first, with a ticket or a video; `gateType` is its drawn stat index.

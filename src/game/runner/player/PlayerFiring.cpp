@@ -8,6 +8,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/GameStateName.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetManager.h"
@@ -55,9 +56,12 @@ void Player::StopFire() {
 
 Sequence Player::Fire(int fireCount, bool bossFire) {
     if (!IsAnyFeverModeOn()) {
+        const Vec3 aimed = bossHitPos;
+        int volleyShot = 0;
         for (int i = 0; i < WeaponCount(); ++i) {
             for (int shot = 0; shot < fireCount; ++shot) {
                 Hand& hand = *_weapons[i];
+                if (bossFire) bossHitPos = VolleyPoint(aimed, volleyShot++);
                 if (!GameManager::Instance().IsIdleScene || hand.HasHealth()) hand.Fire(FireRate(), i % 2 == 0);
                 if (!bossFire) continue;
                 WatchBossFromAfar();
@@ -112,6 +116,25 @@ Sequence Player::FinishBossFight() {
 
     co_await Seconds(1);
     if (BossManager::instance) BossManager::instance->CurrentBoss->Disable();
+}
+
+Vec3 Player::VolleyPoint(Vec3 aimed, int shot) const {
+    constexpr float Spread = 4;  // In the world: most of the radius of one bite.
+    constexpr float GoldenAngle = 137.5f;
+    const bool aimedAtNothing = Length(aimed) < 0.00001f || !std::isfinite(aimed.z);
+    if (shot == 0 || aimedAtNothing || CpiManager::Instance().CpiModeActive) return aimed;
+
+    const Vec3 from = Object().Position();
+    const Vec3 ahead = Normalized(aimed - from);
+    const Vec3 side = Normalized(glm::cross(axis::Up, ahead)), up = glm::cross(ahead, side);
+    const float angle = Radians(GoldenAngle * float(shot)), radius = Spread * (shot % 2 == 0 ? 1 : 0.6f);
+    const Vec3 around = aimed + (side * std::cos(angle) + up * std::sin(angle)) * radius;
+    // Off an edge of the boss, the shot goes down the line of the first, to whatever is left there.
+    for (const Vec3& target : {around, aimed}) {
+        if (const auto hit = Physics::Raycast({from, Normalized(target - from)}, Infinity, layermask))
+            return hit->point;
+    }
+    return aimed;
 }
 
 void Player::OnFrame() {
