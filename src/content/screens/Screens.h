@@ -1,8 +1,12 @@
 #pragma once
 
-class GameManager;
 struct NewGatePopUp;
 class WinState;
+
+namespace KorvelEngine::Scripts::Managers {
+class GameManager;
+}
+using KorvelEngine::Scripts::Managers::GameManager;
 
 namespace engine {
 class SceneObject;
