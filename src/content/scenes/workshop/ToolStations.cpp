@@ -2,6 +2,7 @@
 #include "content/sounds/Effects.h"
 #include "game/core/tools/Easing.h"
 #include "game/core/tools/ExtensionMethodsList.h"
+#include "game/core/tools/RandomExtension.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ public:
         Plot();
     }
     void Shuffle() {
-        ExtensionMethodsList::Shuffle(Curves());
+        RandomExtension::Shuffle(Curves());
         Plot();
     }
 

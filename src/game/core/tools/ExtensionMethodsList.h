@@ -47,11 +47,6 @@ void Swap(engine::List<T>& list, int a, int b) {
     std::swap(list[a], list[b]);
 }
 
-template <class T>
-void Shuffle(engine::List<T>& list) {
-    for (int i = 0; i < list.Count(); ++i) Swap(list, i, engine::Random::Range(0, list.Count()));
-}
-
 /// The ranges may differ in length, but must not overlap.
 template <class T>
 void SwapRange(engine::List<T>& list, IndexRange base, IndexRange dest) {
