@@ -108,7 +108,6 @@ VoxelBoss& Boss(const BossTable::Entry& entry) {
                 constexpr float StageDepth = 14;
                 static const MeshPtr stage = kit::Bake(models::BossStage(BossWidth * 0.36f, StageDepth));
                 kit::Mesh(actor, stage, {.name = "Stage", .castShadows = false});
-                ClearOfFog(actor);
                 AddBossParts(body, entry.model);
                 kit::Animate(body, AnimationClip::Loop(4.4f).Bob("", {0, 0.5f, 0}, 0, 2).Swing("", {0, 3, 1.2f}));
                 actor.Add<FpsBoss>();
