@@ -1,9 +1,11 @@
 #include "content/screens/Advertisements.h"
 
 #include "content/kit/Interface.h"
+#include "content/screens/PrivacyPage.h"
 #include "engine/services/local/LocalAdvertising.h"
 #include "engine/services/local/LocalConsent.h"
 #include "engine/tween/Tween.h"
+#include "game/services/ads/LinkOpener.h"
 
 using namespace engine;
 
@@ -106,6 +108,21 @@ void AddCountdown(AdvertisementCard& card) {
     card._countdown = kit::Label(dial, "", {}, {.size = 34});
 }
 
+/// Where the form takes the place of the settings' privacy button, it leads on to the policy.
+void AddPolicyLink(SceneObject& canvas, SceneObject& form) {
+    const auto read = kit::Button(form, "ReadPolicy", {kit::Bottom, {0, 150}, {280, 56}},
+                                  {.text = "PRIVACY POLICY", .color = palette::Card, .textSize = 24});
+    LinkOpener& opener = read.root.Add<LinkOpener>();
+    read.onClick.Wire(opener, &LinkOpener::OpenPolicy);
+
+    const PrivacyPage page = AddPrivacyPage(canvas);
+    opener.showOwnPage.Wire(page.root, [root = Ref(page.root)] {
+        root->SetActive(true);
+        tween::Scale(root->Child(1).SetLocalScale(0), 1.0f, 0.3f).Eased(Ease::OutBack).Unscaled();
+    });
+    for (const Ref<Button>& way : page.waysOut) way->onClick.Wire(page.root, &SceneObject::SetActive, false);
+}
+
 }  // namespace
 
 void AddBanner(SceneObject& canvas) {
@@ -145,14 +162,15 @@ void AddAdvertisementCard(SceneObject& canvas) {
 
 void AddConsentForm(SceneObject& canvas) {
     const auto popup =
-        kit::Popup(canvas, "ConsentForm", {.title = "YOUR CHOICE", .size = {464, 560}, .titleColor = palette::Sky});
+        kit::Popup(canvas, "ConsentForm", {.title = "YOUR CHOICE", .size = {464, 620}, .titleColor = palette::Sky});
     kit::Icon(popup.panel, "🛡", {kit::Top, {0, -122}, {104, 104}});
     kit::Label(popup.panel, "May advertisements be picked to suit you?", {kit::Top, {0, -222}, {400, 80}},
                {.size = 32, .wrap = true});
     kit::Label(popup.panel, "The game plays the same either way, and you can change your mind here at any time.",
                {kit::Top, {0, -316}, {400, 90}}, {.size = 22, .color = palette::Pale, .wrap = true});
     const Ref<Text> current =
-        kit::Label(popup.panel, "", {kit::Bottom, {0, 158}, {400, 32}}, {.size = 24, .color = palette::Gold});
+        kit::Label(popup.panel, "", {kit::Bottom, {0, 210}, {400, 32}}, {.size = 24, .color = palette::Gold});
+    AddPolicyLink(canvas, popup.panel);
 
     const auto closeOn = [&](Event<>& click, std::optional<bool> answer) {
         click.Wire(popup.root, [form = Ref(popup.root), answer] {

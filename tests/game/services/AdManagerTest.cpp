@@ -133,6 +133,10 @@ TEST_F(AdManagerTest, ThePrivacyButtonAsksForConsentOnlyWhereTheLawCallsForIt) {
     Device::RegionOverride.Set("de");
     Tap("Privacy");
     RunSeconds(0.5f);
+    GameSettings::PrivacyAddress.Set("");
+    Tap("ReadPolicy");
+    EXPECT_TRUE(Shows("NOTHING IS SENT")) << "the form leads on to the policy";
+    Tap("GotIt");
     Tap("Accept");
     EXPECT_TRUE(Use<LocalConsent>().IsGiven());
     EXPECT_FALSE(Shows("YOUR CHOICE"));
