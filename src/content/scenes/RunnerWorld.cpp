@@ -105,7 +105,8 @@ void AddViews(RunnerScene& s, SceneObject& world, SceneObject& row) {
     AddView(world, row, {"Run View", RunViewOffset, RunViewPitch, 0.35f}).Object().Add<WideRowSway>();
 
     // It looks up from the road, to take in the prize and the face of the boss behind it.
-    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 6.5f, -7.4f}, 12, 0.35f});
+    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 6.5f, -7.4f}, 9, 0.35f});
+    finish.lens.fieldOfView = 74;  // Wider than the run's, for the boss's face stands high above the road.
     finish.priority = 20;
     finish.blendSeconds = 1.2f;
     finish.damping.z = 0.3f;
