@@ -53,10 +53,13 @@ void FrameMeter::Measure(const Function<void()>& runFrame) {
 
 std::string FrameMeter::Report() {
     const size_t frames = _milliseconds.size();
+    const auto allocating = std::ranges::count_if(_allocations, [](float count) { return count > 0; });
     return fmt::format(
-        R"({{"frames":{},"frame_ms":{},"wall_ms":{},"draw_calls":{},"triangles":{},"allocations":{},"rss_mb":{:.1f}}})",
+        R"({{"frames":{},"frame_ms":{},"wall_ms":{},"draw_calls":{},"triangles":{},"allocations":{},"rss_mb":{:.1f},)"
+        R"("allocating":{:.3f}}})",
         frames, Summary(_milliseconds, 3), Summary(_wallMilliseconds, 3), Summary(_drawCalls, 0),
-        Summary(_triangles, 0), Summary(_allocations, 0), ResidentMegabytes());
+        Summary(_triangles, 0), Summary(_allocations, 0), ResidentMegabytes(),
+        frames ? double(allocating) / double(frames) : 0.0);
 }
 
 }  // namespace playtest
