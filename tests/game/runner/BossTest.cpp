@@ -92,6 +92,25 @@ TEST_F(BossTest, EveryBossStandsWholeWithinReachOfTheMarkerAndTheLastRepeats) {
     }
 }
 
+TEST_F(BossTest, APartFallsOnceMostOfWhatHoldsItUpIsGoneAndCountsAsLost) {
+    Launch(WithHero());
+    RunSeconds(1.5f);
+    const auto& parts = Boss().DynamicVoxelObjs();
+    ASSERT_EQ(parts.Count(), 2) << "the toad: a head on a belly";
+    DynamicVoxelObj& head = *parts[0];
+    DynamicVoxelObj& belly = *parts[1];
+    ASSERT_GT(head.Object().LocalPosition().y, belly.Object().LocalPosition().y);
+    const float headY = head.Object().LocalPosition().y;
+
+    belly.DestroyAllVoxels();
+    ASSERT_TRUE(RunUntil([&] { return belly.currentVoxelCount < belly.startVoxelCount / 2; }, 3));
+    RunSeconds(2);
+    EXPECT_TRUE(Boss().HasFallen(head));
+    EXPECT_FALSE(Boss().HasFallen(belly)) << "what lies on the ground stays";
+    EXPECT_LT(head.Object().LocalPosition().y, headY - 50);
+    EXPECT_GE(Boss().TotalDestroyedVoxelCount(), float(head.startVoxelCount));
+}
+
 TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     Launch(WithHero());
     StartRun();

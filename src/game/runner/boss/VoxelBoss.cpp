@@ -11,11 +11,38 @@ void VoxelBoss::OnFirstFrame() {
 }
 
 void VoxelBoss::OnFrame() {
-    if (isBossDefeated || !BossManager::instance) return;
+    if (!BossManager::instance) return;
+    DropUnheldParts();
+    if (isBossDefeated) return;
     const float percentage = TotalDestroyPercentage();
     if (Log::IsOn(Log::Level::Debug)) Log::Debug("TotalDestroyedPercentage{}", FormatNumber(percentage, "0.0"));
     if (TotalBossVoxelCount() > 0 && BossManager::instance->BossDefeatPercentage() <= percentage)
         BossManager::instance->OnBossDefeat();
+}
+
+bool VoxelBoss::HasFallen(const Cubrix::VoxelObjects::DynamicVoxelObj& part) const {
+    return std::ranges::any_of(_fallen, [&part](const auto& fallen) { return fallen.Pointer() == &part; });
+}
+
+void VoxelBoss::DropUnheldParts() {
+    constexpr float HeldWhileLeft = 0.45f;  // Of the cells beneath.
+    constexpr float FallDepth = 70, FallSeconds = 1.6f;
+    for (const auto& part : _dynamicVoxelObjs) {
+        if (!part || part->startVoxelCount == 0 || HasFallen(*part)) continue;
+        const float bottom = part->Object().LocalPosition().y;
+        int beneath = 0, left = 0;
+        for (const auto& other : _dynamicVoxelObjs) {
+            if (!other || HasFallen(*other) || other->Object().LocalPosition().y >= bottom) continue;
+            beneath += other->startVoxelCount;
+            left += other->currentVoxelCount;
+        }
+        if (beneath == 0 || float(left) >= HeldWhileLeft * float(beneath)) continue;
+
+        _fallen.push_back(part);
+        SceneObject& falling = part->Object();
+        tween::MoveLocalY(falling, falling.LocalPosition().y - FallDepth, FallSeconds).Eased(Ease::InQuad);
+        tween::RotateLocal(falling, falling.LocalAngles() + Vec3(25, 0, 10), FallSeconds).Eased(Ease::InQuad);
+    }
 }
 
 float VoxelBoss::TotalBossVoxelCount() const {
@@ -26,7 +53,8 @@ float VoxelBoss::TotalBossVoxelCount() const {
 
 float VoxelBoss::TotalDestroyedVoxelCount() const {
     int count = 0;
-    for (const auto& part : _dynamicVoxelObjs) count += part->startVoxelCount - part->currentVoxelCount;
+    for (const auto& part : _dynamicVoxelObjs)
+        count += part->startVoxelCount - (HasFallen(*part) ? 0 : part->currentVoxelCount);
     return float(count);
 }
 

@@ -33,6 +33,9 @@ public:
     const Parts& DynamicVoxelObjs() const { return _dynamicVoxelObjs; }
     const engine::List<engine::Ref<Rubblex::VoxelObject>>& BossVoxels() const { return _BossVoxels; }
 
+    /// Whether a part has fallen for want of what held it up. It counts as destroyed.
+    bool HasFallen(const Cubrix::VoxelObjects::DynamicVoxelObj& part) const;
+
     float TotalBossVoxelCount() const;
     float TotalDestroyedVoxelCount() const;
     /// 0 while its parts hold no voxels yet.
@@ -46,4 +49,8 @@ private:
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// A part that stands on others falls once most of what lies beneath it is gone, rather than float.
+    void DropUnheldParts();
+
+    Parts _fallen;
 };
