@@ -1,5 +1,8 @@
 #include "engine/ui/paint/Atlas.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -7,7 +10,8 @@ constexpr int PageSize = 2048;
 constexpr int Gutter = 4;  // Repeated edge pixels around each picture, so that neighbours stay out of its mipmaps.
 constexpr int Grid = 8;
 
-/// Packs cells into pages, side by side on shelves of about their own height.
+/// Packs cells into pages by their skyline: each cell goes where its top would be lowest, leftmost among equals.
+/// Pictures of many heights leave little room unused this way, and each page costs its size in memory twice over.
 class Pages {
 public:
     struct Place {
@@ -17,33 +21,63 @@ public:
 
     Place Reserve(Int2 cell) {
         if (cell.x > PageSize || cell.y > PageSize) return {std::make_shared<Texture>(cell), {}};
-
-        auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& s) {
-            return s.height >= cell.y && s.height <= cell.y * 3 / 2 && s.free.x + cell.x <= PageSize;
-        });
-        if (shelf == _shelves.end()) shelf = AddShelf(cell.y);
-        shelf->free.x += cell.x;
-        return {_page, shelf->free - Int2(cell.x, 0)};
+        std::optional<Int2> corner = _page ? Lowest(cell) : std::nullopt;
+        if (!corner) {
+            _page = std::make_shared<Texture>(Int2(PageSize));
+            _skyline = {{0, 0, PageSize}};
+            corner = Lowest(cell);
+        }
+        Raise(*corner, cell);
+        return {_page, *corner};
     }
 
 private:
-    struct Shelf {
-        Int2 free;
-        int height;
+    /// A stretch of the page's top edge of filled cells, from x rightwards.
+    struct Span {
+        int x, y, width;
     };
 
-    std::vector<Shelf>::iterator AddShelf(int height) {
-        int bottom = _shelves.empty() ? 0 : _shelves.back().free.y + _shelves.back().height;
-        if (!_page || bottom + height > PageSize) {
-            _page = std::make_shared<Texture>(Int2(PageSize));
-            _shelves.clear();
-            bottom = 0;
+    /// Where the cell's bottom left corner would go, or none when the page is full.
+    std::optional<Int2> Lowest(Int2 cell) const {
+        std::optional<Int2> best;
+        for (size_t first = 0; first < _skyline.size(); ++first) {
+            const int x = _skyline[first].x;
+            if (x + cell.x > PageSize) break;
+            int y = 0;
+            for (size_t i = first; i < _skyline.size() && _skyline[i].x < x + cell.x; ++i)
+                y = std::max(y, _skyline[i].y);
+            if (y + cell.y <= PageSize && (!best || y < best->y)) best = Int2(x, y);
         }
-        return _shelves.insert(_shelves.end(), {{0, bottom}, height});
+        return best;
+    }
+
+    /// Lifts the skyline over the cell placed at corner.
+    void Raise(Int2 corner, Int2 cell) {
+        const int left = corner.x, right = corner.x + cell.x;
+        std::vector<Span> raised;
+        // Neighbours at one height become one span, which keeps the search short.
+        const auto add = [&raised](Span span) {
+            if (!raised.empty() && raised.back().y == span.y) {
+                raised.back().width += span.width;
+            } else {
+                raised.push_back(span);
+            }
+        };
+        for (const Span& span : _skyline) {
+            const int end = span.x + span.width;
+            if (end <= left || span.x >= right) {
+                add(span);
+                continue;
+            }
+            if (span.x < left) add({span.x, span.y, left - span.x});
+            if (span.x <= left) add({left, corner.y + cell.y, cell.x});
+            if (end > right) add({right, span.y, end - right});
+        }
+        _skyline = std::move(raised);
     }
 
     std::shared_ptr<Texture> _page;  ///< The one being filled; sprites keep the full ones alive.
-    std::vector<Shelf> _shelves;
+    std::vector<Span> _skyline;      ///< Of the page being filled, left to right.
 };
 
 }  // namespace
