@@ -67,7 +67,7 @@ void AddLogo(SceneObject& screen) {
 
 void AddPrivacy(SceneObject& screen, LoadingScene& loading) {
     const auto open =
-        kit::Button(screen, "Privacy", {kit::Bottom, {0, 52}, {150, 52}}, {.text = "Privacy", .color = palette::Card});
+        kit::Button(screen, "Privacy", {kit::Bottom, {0, 52}, {150, 52}}, {.text = "PRIVACY", .color = palette::Card});
     const auto popup =
         kit::Popup(screen, "PrivacyPopup", {.title = "YOUR PRIVACY", .size = {450, 520}, .closeButton = false});
     open.onClick.Wire(loading, &LoadingScene::ShowPopup, Ref(popup.root));
