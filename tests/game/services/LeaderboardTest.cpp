@@ -44,6 +44,19 @@ protected:
         EXPECT_EQ(*places.rbegin() - *places.begin() + 1, int(places.size())) << "a place is missing";
     }
 
+    /// Every made-up row above the player has more coins, and none below has more.
+    static void ExpectScoresInOrder(const LeaderboardLayout& board = MenuBoard()) {
+        const LeaderboardPlayerSlot& player = *board.Rows().PlayerSlot;
+        for (const auto& row : board.Rows().Slots()) {
+            if (!row->Object().IsActive()) continue;
+            if (row->Rank() < player.Rank()) {
+                EXPECT_GT(row->Score(), player.Score()) << "place " << row->Rank() << " above the player";
+            } else {
+                EXPECT_LE(row->Score(), player.Score()) << "place " << row->Rank() << " below the player";
+            }
+        }
+    }
+
     /// While the rows pass it, the number on the player's lies between theirs.
     static bool PlayersNumberFitsItsRows() {
         const LeaderboardLayoutUI& rows = MenuBoard().Rows();
@@ -107,6 +120,23 @@ TEST_F(LeaderboardTest, EveryClimbEndsInTimeWithItsRowsInOrder) {
     }
 }
 
+TEST_F(LeaderboardTest, ThePlayerGoesFirstAmongEqualScores) {
+    BootToMenu(AtLevel(2));
+    // Bronze has about three places to a coin, so the rows round the player's place share its score.
+    for (const int total : {1, 700, 1001, 1499}) {
+        SCOPED_TRACE(fmt::format("{} coins", total));
+        Data().TotalGainedCoins = total;
+        Prefs::SetInt(RankKey, 5000);
+        Tap("Leaderboard");
+        ASSERT_TRUE(RunUntil([] { return !MenuBoard().IsAnimating(); }, 12));
+        EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Score(), total);
+        ExpectRowsInOrder();
+        ExpectScoresInOrder();
+        Tap("Close");
+        RunFrames(1);
+    }
+}
+
 TEST_F(LeaderboardTest, ARestartedShowingStillEndsOnceAndInOrder) {
     BootToMenu(AtLevel(2));
     OpenMenuBoard(900, 800);
@@ -146,7 +176,7 @@ TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
     Tap("Continue");
     Tap("Accept");
     EXPECT_EQ(Data().CurrentRankType, Ranks::Silver);
-    EXPECT_FALSE(Prefs::Has(RankKey));
+    EXPECT_EQ(Prefs::GetInt(RankKey), 5000);
 
     Tap("Leaderboard");
     EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), 5000);
@@ -156,18 +186,25 @@ TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
     EXPECT_EQ(MenuBoard().Leagues[1]->LeagueCoin->text, "5K");
 }
 
-TEST_F(LeaderboardTest, ThePromotedPlayerStartsTheNewLeaguesRowsUnderItsTitle) {
+TEST_F(LeaderboardTest, ThePromotedPlayerIsPlacedAmongTheNewLeaguesRowsByTheCoinsLeftOver) {
     BootToMenu(AtLevel(2));
     const int silverStarts = Leagues().GetTotalMaxScore();
-    WinWith(silverStarts);
+    WinWith(silverStarts + 7);
     ASSERT_TRUE(RunUntil([] { return Shows("NEW LEAGUE!"); }, 10));
     Tap("Accept");
 
     const LeaderboardLayout& board = *Leagues().layout;
     EXPECT_EQ(board.RankTitleText->text, "Silver");
-    EXPECT_EQ(board.Rows().PlayerSlot->Rank(), 5000);
+    const int place = board.Rows().PlayerSlot->Rank();
+    EXPECT_LT(place, 5000);
     ExpectRowsInOrder(board);
+    ExpectScoresInOrder(board);
     for (const auto& row : board.Rows().Slots()) EXPECT_GE(row->Score(), silverStarts);
+
+    // The next showing starts where this one left the player.
+    Tap("Continue");
+    Tap("Leaderboard");
+    EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), place);
 }
 
 TEST_F(LeaderboardTest, TheLastLeaguePromotesIntoItself) {

@@ -25,7 +25,12 @@ int LeaderboardRankData::GetTotalMaxScore() const {
 }
 
 int LeaderboardRankData::GetRankForScore(int score) const {
-    return LeaderboardManager::CalculateRank(float(GetTotalMinScore()), float(GetTotalMaxScore()), float(score));
+    // A coin can be worth several places, so the made-up rows next to the band's place may have the player's score,
+    // or one coin either side of it. The player goes first among equal scores, and below every higher one.
+    int rank = LeaderboardManager::CalculateRank(float(GetTotalMinScore()), float(GetTotalMaxScore()), float(score));
+    while (rank > LeaderboardConst::firstRank && GetScoreForRank(rank - 1) <= score) --rank;
+    while (rank < LeaderboardManager::PlacesPerLeague && GetScoreForRank(rank) > score) ++rank;
+    return rank;
 }
 
 int LeaderboardRankData::GetScoreForRank(int rank) const {
