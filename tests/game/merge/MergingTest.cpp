@@ -109,11 +109,13 @@ TEST_F(MergingTest, ADragOnAnotherTabNeverReachesTheBoardUnderIt) {
     EXPECT_EQ(Saved(), (Crystals{{"Cell1", 1}}));
 }
 
-TEST_F(MergingTest, ASlotWhoseCrystalIsMergedAwayShowsNoLevel) {
+TEST_F(MergingTest, ASlotWhoseCrystalIsMergedAwayAsksForOneAgain) {
     BootToMenu(WithCrystals({{"Cell1", 3}, {"Slot1-0", 3}, {"Slot2-0", 4}}));
     EXPECT_TRUE(Board().WeaponStats()->AreStatsMaxLevel());
+    const Ref<SceneObject> wanted = Cell("Slot1-0").Object().FindDescendant("Wanted");
+    EXPECT_FALSE(wanted->IsActiveSelf());
     Drag("Slot1-0", "Cell1");
-    EXPECT_EQ(Cell("Slot1-0").Slot()->_levelText->text, "0");
+    EXPECT_TRUE(wanted->IsActiveSelf());
     EXPECT_FALSE(Board().WeaponStats()->AreStatsMaxLevel());
 }
 

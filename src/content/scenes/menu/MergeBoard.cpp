@@ -106,18 +106,16 @@ void AddCells(RunnerScene& s, StageLayout& layout) {
     }
 }
 
-/// A card that says which part of the hand it feeds, and shows the faint picture of the first crystal it takes.
+/// A card that says which part of the hand it feeds and the levels of the crystals that it takes, and shows the faint
+/// picture of the first of them. A crystal in it wears its own level, so the card shows none.
 void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
     SceneObject& face =
         AddStageCanvas(s, slot.Object().SetLocalScale(1.08f), "Face", BehindCrystal, Vec2(WellSize), CellOrder);
     SceneObject& card =
         AddPlate(face, "Card", {.at = {0, -7}, .size = {106, 168}}, TrayColor, 22, kit::Finish::Raised).Object();
     kit::Label(card, part, {kit::Top, {0, -20}, {90, 22}}, {.size = 19});
-    slot._levelRangeText = kit::Label(card, "", {kit::Bottom, {15, 29}, {60, 38}}, {.size = 16, .name = "Range"});
+    slot._levelRangeText = kit::Label(card, "", {kit::Bottom, {0, 29}, {90, 38}}, {.size = 17, .name = "Range"});
     slot._levelRangeText->lineSpacing = 0.92f;
-    SceneObject& badge =
-        AddPlate(card, "Badge", {kit::Bottom, {-27, 29}, {32, 32}}, WellColor, 16, kit::Finish::Sunken).Object();
-    slot._levelText = kit::Label(badge, "0", kit::Inset(2), {.size = 21, .name = "Level"});
 
     CellFeedback& feedback = AddWell(s, *slot._gridPart, face, {1.9f, 2.8f});
     feedback.whileEmpty = kit::Picture(face, "Wanted", {.size = {62, 62}}, templates::CrystalIcon(slot.MinLevel),
