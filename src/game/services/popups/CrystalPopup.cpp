@@ -116,7 +116,8 @@ void CrystalPopup::PreviewHand() {
 }
 
 void CrystalPopup::PreviewSkin() {
-    _rvText->text = "You can activate this skin for all hands via the \"Color\" button in the main menu";
+    // The game has no screen for choosing a look yet, so the offer promises none.
+    _rvText->text = "KEEP THIS SKIN?";
     _rvGiftContainer->SetActive(false);
     SetActive(_confirmRvButton, false);
     SetActive(_confirmRvButtonSkin, true);
