@@ -96,9 +96,13 @@ TEST_F(PanelsTest, TheGatesTabNamesTheLevelsAtWhichTheRoadBringsThem) {
     BootToMenu(WithHeroes(1));
     const auto appears = [](GateEnumType kind, int level) {
         Data().Level = level;
+        const auto holds = [&](const LevelData& made) {
+            return made.Obstacles.Find([&](const Obstacle& item) { return item.GateEnumType == kind; }) != nullptr;
+        };
+        const auto isLaidOut = [&](const LevelDataPtr& made) { return made->Level == level && !made->Generated; };
+        if (const LevelDataPtr* laidOut = LevelManager::Instance().Levels.Find(isLaidOut)) return holds(**laidOut);
         for (int tries = 0; tries < 40; ++tries) {
-            const LevelDataPtr made = LevelManager::Instance().GenerateLevelData(level);
-            if (made->Obstacles.Find([&](const Obstacle& item) { return item.GateEnumType == kind; })) return true;
+            if (holds(*LevelManager::Instance().GenerateLevelData(level))) return true;
         }
         return false;
     };

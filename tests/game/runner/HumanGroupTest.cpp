@@ -130,6 +130,7 @@ TEST_F(HumanGroupTest, FeverVictimsAreNotTakenFromTheirNextCrowd) {
 }
 
 TEST_F(HumanGroupTest, AStandingMarketingArmyLosesTenToEachRocket) {
+    Data().Level = 2;  // A marketing crowd on a level laid out by hand, as the first is, keeps the power it was given.
     CpiManager::Instance().CpiModeActive = true;
     CpiManager::Instance().MoveHumanGroupBack = false;
     HumanGroup& army = PlaceCrowd(105, templates::CityCrowd());

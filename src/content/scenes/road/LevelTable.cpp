@@ -67,12 +67,28 @@ struct ItemRow : ObstacleForEditor {
     }
 };
 
+/// A level laid out by hand, which the generator leaves alone. Its items come in this order, and the last should
+/// stand before the finish: the feed stops at the finish only on a generated level.
+struct HandMadeRow {
+    int level = 0, roads = 0;
+    List<ItemRow> items;
+
+    void Fields(Archive& archive) {
+        archive("level", level)("roads", roads)("items", items);
+        archive.Require(level >= 1, "level", "must be 1 or more");
+        archive.Require(roads >= 1, "roads", "must be 1 or more");
+        archive.Require(!items.empty(), "items", "must not be empty");
+    }
+};
+
 struct LevelTable {
     List<ItemRow> items;
     ItemRow addHandGate, heroGate, fireGate, iceGate, lightningGate, teseract, feverGate;
+    List<HandMadeRow> handMade;
 
     void Fields(Archive& archive) {
         archive("items", items)("addHandGate", addHandGate)("heroGate", heroGate);
+        archive("handMade", handMade);
         archive("fireGate", fireGate)("iceGate", iceGate)("lightningGate", lightningGate);
         archive("teseract", teseract)("feverGate", feverGate);
 
@@ -97,6 +113,13 @@ void LoadLevelTable(LevelManager& levels) {
     levels.FeverGate = table.feverGate;
     levels.RewardedGate = templates::RoadItem("RewardedGate")->prefabs.front();
     levels.DefaultFinishLine = templates::RoadItem("Finish")->prefabs.front();
+    levels.Levels.clear();
+    for (const HandMadeRow& row : table.handMade) {
+        levels.Levels.push_back(std::make_shared<LevelData>(LevelData{.Level = row.level,
+                                                                      .Obstacles = {row.items.begin(), row.items.end()},
+                                                                      .FinishLine = levels.DefaultFinishLine}));
+        levels.Levels.back()->Roads.resize(row.roads);
+    }
 }
 
 }  // namespace scenes

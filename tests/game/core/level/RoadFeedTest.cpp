@@ -114,6 +114,22 @@ TEST_F(RoadFeedTest, ALostLevelComesBackUnchangedAndAWonOneDoesNot) {
     EXPECT_EQ(Data().Level, 8);
 }
 
+TEST_F(RoadFeedTest, TheFirstLevelIsLaidByHandWithAHandGateBehindTheFireRateThatOpensIt) {
+    BootToMenu();
+    Levels().Reset();
+    const LevelData& first = *Levels().CurrentLevelData();
+    EXPECT_FALSE(first.Generated);
+    const auto place = [&](GateEnumType kind) {
+        return std::ranges::find(first.Obstacles, kind, &Obstacle::GateEnumType) - first.Obstacles.begin();
+    };
+    EXPECT_LT(place(GateEnumType::FireRate), place(GateEnumType::AddWeapon));
+    EXPECT_LT(place(GateEnumType::AddWeapon), first.Obstacles.Count());
+
+    Levels().NextLevel();
+    Levels().Reset();
+    EXPECT_TRUE(Levels().CurrentLevelData()->Generated);
+}
+
 TEST_F(RoadFeedTest, PlacementsFillTheirLanes) {
     using enum ObstaclePlacement;
     BootToMenu();
