@@ -94,10 +94,11 @@ void AddBossParts(SceneObject& body, const std::string& model) {
         provider.modelPath = "voxels/" + model;
         provider.modelIndex = index++;
 
-        // Back through the mouth of the crater, and so towards the player.
+        // Back through the mouth of the crater, and so towards the player, but only so fast that a piece from the
+        // face falls past the camera's height well short of it, however far down the tanks the row stopped.
         auto& blast = object.Add<Tools::Mod_DestructionForce>();
         blast.inverseDirection = true;
-        blast.destructionForce = 20;
+        blast.destructionForce = 8;
     }
 }
 
