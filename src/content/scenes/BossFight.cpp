@@ -30,12 +30,12 @@ class BossFraming : public Component {
     }
 };
 
-/// Keeps a view that follows the boss just behind the row, so that the volley is seen leaving the hands.
+/// Keeps a view that follows the boss just behind and below the row, so that the volley is seen leaving the hands.
 class BehindTheRow : public Component {
     void OnEnable() override { OnFrame(); }
 
     void OnFrame() override {
-        constexpr Vec3 FromRow{0, 2.6f, -5.5f};
+        constexpr Vec3 FromRow{0, 1.7f, -6.5f};
         const Vec3 row = GameManager::Instance().Player->Position();
         Get<VirtualCamera>()->followOffset = row + FromRow - VoxelBoss::instance->Position();
     }
@@ -64,7 +64,8 @@ void AddViews(RunnerScene& s, SceneObject& fight) {
     s.cameras.FinishBossZoomCam = sights;
 
     VirtualCamera& volley = AddView(fight, "Volley View", 35, 0.6f);
-    volley.Object().SetLocalAngles({-1, 0, 0}).Add<BehindTheRow>();
+    // Looking up from low behind the hands, it has the boss's face below its title and its feet on the crag.
+    volley.Object().SetLocalAngles({-10, 0, 0}).Add<BehindTheRow>();
     volley.Object().Add<BossFraming>();
     s.cameras.FinishBossZoomOutCam = volley;
 }

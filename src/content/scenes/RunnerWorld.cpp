@@ -104,9 +104,9 @@ class WideRowSway : public Component {
 void AddViews(RunnerScene& s, SceneObject& world, SceneObject& row) {
     AddView(world, row, {"Run View", RunViewOffset, RunViewPitch, 0.35f}).Object().Add<WideRowSway>();
 
-    // It looks up from the road, to take in the prize and the face of the boss behind it.
-    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 6.5f, -7.4f}, 9, 0.35f});
-    finish.lens.fieldOfView = 74;  // Wider than the run's, for the boss's face stands high above the road.
+    // It looks out over the road, to take in the tanks and the whole of the boss behind them, face below the top bar.
+    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 6.5f, -7.4f}, 2, 0.35f});
+    finish.lens.fieldOfView = 82;  // Wider than the run's, for the boss stands tall above the road.
     finish.priority = 20;
     finish.blendSeconds = 1.2f;
     finish.damping.z = 0.3f;

@@ -30,8 +30,8 @@ namespace {
 
 /// The height in the world of a boss's root, which the finish puts far below the road.
 constexpr float RootY = measures::RoadY - 38.5f;
-/// Heights in the world. Its feet are lost in the mist, or under the sea.
-constexpr float FeetY = -6, FaceY = 18;
+/// Heights in the world. Its crag stands just under the road, so that the legs show over the end of the finish.
+constexpr float FeetY = 0.5f, FaceY = 24.5f;
 constexpr float FrontZ = 12;
 
 void ClearOfFog(SceneObject& root) {

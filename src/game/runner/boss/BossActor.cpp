@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float RiseDistance = 96;  ///< From the row. Any farther and it would come up through the skyline.
+/// From the row: about where the finish line is, so that it comes up as the finish view lifts its eyes. Any sooner and
+/// the run's view, which looks down at the road, would cut its face off at the top.
+constexpr float RiseDistance = 80;
 constexpr float RiseSeconds = 2.2f, FallSeconds = 2.4f;
 constexpr int LimbVoxels = 60;  ///< The loss of a smaller island goes unremarked.
 
