@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
-#include "engine/ui/Pointer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {

@@ -46,4 +46,7 @@ private:
     void OnDisable() override;
 };
 
+/// Places and sizes everything on every canvas now, as the end of the frame would.
+void LayOutInterface();
+
 }  // namespace engine

@@ -46,7 +46,4 @@ public:
 Ref<SceneObject> InterfaceObjectAt(Vec2 screenPoint);
 bool IsPointerOverInterface();
 
-/// Places and sizes everything now, as the end of the frame would.
-void LayOutInterface();
-
 }  // namespace engine

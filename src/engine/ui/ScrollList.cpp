@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollList.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
