@@ -4,7 +4,7 @@
 #include "content/screens/Layout.h"
 #include "game/behaviours/AutoScaler.h"
 #include "game/core/flow/GameInProgressState.h"
-#include "game/core/tools/ProgressBar.h"
+#include "game/core/interface/ProgressBar.h"
 #include "game/runner/boss/BossHud.h"
 #include "game/runner/boss/DebugSphere.h"
 

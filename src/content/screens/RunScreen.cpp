@@ -4,7 +4,7 @@
 #include "game/behaviours/AutoLooper.h"
 #include "game/behaviours/AutoScaler.h"
 #include "game/core/flow/GameInProgressState.h"
-#include "game/core/tools/ProgressBar.h"
+#include "game/core/interface/ProgressBar.h"
 #include "game/runner/player/Player.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include "engine/Physics.h"
 #include "engine/core/System.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/runner/Layers.h"
 
 using namespace engine;

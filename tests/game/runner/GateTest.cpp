@@ -249,4 +249,11 @@ TEST_F(GateTest, AHandBallGivesAHandWithItsLastHit) {
     EXPECT_FALSE(ball);
 }
 
+TEST(GateKinds, GatesAndHeroesConvertByNameNotByNumber) {
+    for (int i = 0; i < UnlockableHeroCount; ++i) EXPECT_EQ(HeroOf(GateEnumType(i)), SuperHeroType(i));
+    EXPECT_EQ(GateOf(SuperHeroType::BruntBadView), GateEnumType::BruntBadView);
+    EXPECT_FALSE(HeroOf(GateEnumType::RandomSuperHero) || HeroOf(GateEnumType::Damage));
+    EXPECT_FALSE(GateOf(SuperHeroType::Null) || GateOf(SuperHeroType::Glace));
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/services/energy/EnergyManager.h"
 
 #include "engine/ui/Text.h"
-#include "game/core/tools/CountdownText.h"
+#include "game/core/interface/CountdownText.h"
 #include "support/GameTest.h"
 
 using namespace engine;

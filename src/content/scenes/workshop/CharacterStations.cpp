@@ -12,13 +12,13 @@
 #include "game/core/characters/CharacterManager.h"
 #include "game/core/characters/HumanoidController.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/events/EventBus.h"
+#include "game/core/interface/NumberFormatter.h"
 #include "game/core/motion/PickableObject.h"
 #include "game/core/motion/WorldCurver.h"
-#include "game/core/tools/AppInfo.h"
-#include "game/core/tools/DailyRewardManager.h"
-#include "game/core/tools/EventBus.h"
-#include "game/core/tools/NumberFormatter.h"
 #include "game/runner/Layers.h"
+#include "game/services/AppInfo.h"
+#include "game/services/offers/DailyRewardManager.h"
 
 using namespace engine;
 using namespace kit;

@@ -1,8 +1,8 @@
 #include "content/scenes/workshop/Stations.h"
 #include "content/sounds/Effects.h"
-#include "game/core/tools/Easing.h"
-#include "game/core/tools/ExtensionMethodsList.h"
-#include "game/core/tools/RandomExtension.h"
+#include "game/core/random/ExtensionMethodsList.h"
+#include "game/core/random/RandomExtension.h"
+#include "game/core/tweening/Easing.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "engine/storage/Stores.h"
 #include "game/behaviours/AutoScaler.h"
 #include "game/core/flow/LoadoutState.h"
-#include "game/core/tools/UiFeedbackAnimation.h"
+#include "game/core/interface/UiFeedbackAnimation.h"
 #include "game/services/energy/EnergyManager.h"
 #include "game/services/rewards/RewardedButtons.h"
 

@@ -9,7 +9,7 @@
 #include "content/templates/obstacles/Obstacles.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "game/core/pooling/PoolableObject.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/runner/Layers.h"
 #include "game/runner/obstacles/BridgeObstacle.h"
 

@@ -4,7 +4,7 @@
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/data/DataManager.h"
-#include "game/core/tools/UiFeedbackAnimation.h"
+#include "game/core/interface/UiFeedbackAnimation.h"
 
 using namespace engine;
 

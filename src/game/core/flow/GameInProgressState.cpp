@@ -5,7 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/data/PreferenceKeys.h"
-#include "game/core/tools/ProgressBar.h"
+#include "game/core/interface/ProgressBar.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetManager.h"

@@ -11,7 +11,7 @@
 #include "game/core/flow/EventManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/merge/panels/GateSwitchPanel.h"
 #include "game/merge/panels/HandSocket.h"
 #include "game/merge/panels/HandSwitchPanel.h"

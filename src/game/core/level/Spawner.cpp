@@ -3,7 +3,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolableObject.h"
-#include "game/core/tools/RandomExtension.h"
+#include "game/core/random/RandomExtension.h"
 
 using namespace engine;
 

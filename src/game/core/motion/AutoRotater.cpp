@@ -1,6 +1,6 @@
 #include "game/core/motion/AutoRotater.h"
 
-#include "game/core/tools/RandomExtension.h"
+#include "game/core/random/RandomExtension.h"
 
 using namespace engine;
 

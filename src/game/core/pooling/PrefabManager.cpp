@@ -2,7 +2,7 @@
 
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/runner/finish/Money.h"
 #include "game/runner/player/WeaponManager.h"
 

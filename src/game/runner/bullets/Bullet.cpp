@@ -6,7 +6,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"

@@ -4,7 +4,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
-#include "game/core/tools/RandomExtension.h"
+#include "game/core/random/RandomExtension.h"
 #include "game/runner/enemies/Enemy.h"
 
 using namespace engine;

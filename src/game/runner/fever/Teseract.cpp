@@ -5,7 +5,7 @@
 #include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/runner/Layers.h"
 #include "game/runner/bullets/Bullet.h"
 

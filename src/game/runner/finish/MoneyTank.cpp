@@ -7,7 +7,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/WeaponStats.h"
 #include "game/runner/bullets/Bullet.h"

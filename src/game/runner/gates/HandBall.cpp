@@ -3,7 +3,7 @@
 #include "engine/Physics.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/GameManager.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/runner/Layers.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"

@@ -1,10 +1,10 @@
 #include "game/runner/obstacles/Crystal.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 
 #include "engine/Physics.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/runner/Layers.h"
 #include "game/runner/bullets/Bullet.h"
 

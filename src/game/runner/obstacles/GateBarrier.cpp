@@ -1,8 +1,8 @@
 #include "game/runner/obstacles/GateBarrier.h"
 
 #include "engine/Physics.h"
+#include "game/core/random/RandomExtension.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/core/tools/RandomExtension.h"
 #include "game/runner/bullets/Bullet.h"
 #include "game/runner/fever/FeverHit.h"
 

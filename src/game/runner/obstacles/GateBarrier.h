@@ -2,7 +2,7 @@
 
 #include "engine/Core.h"
 #include "game/core/pooling/PoolableObject.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 
 namespace engine {
 class RigidBody;

@@ -5,7 +5,7 @@
 #include "engine/render/surfaces/Material.h"
 #include "game/core/motion/AutoMover.h"
 #include "game/core/pooling/PoolableObject.h"
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 #include "game/runner/targets/BulletTarget.h"
 
 namespace engine {

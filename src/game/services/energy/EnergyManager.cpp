@@ -3,7 +3,7 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/GameManager.h"
-#include "game/core/tools/CountdownText.h"
+#include "game/core/interface/CountdownText.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/Selector.h"
 

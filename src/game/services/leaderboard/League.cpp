@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/tools/NumberFormatter.h"
+#include "game/core/interface/NumberFormatter.h"
 
 void League::SetLeague(const engine::Sprite& icon, const std::string& name, int coins, const RankUiSettings& ui) {
     LeagueImage->sprite = icon;

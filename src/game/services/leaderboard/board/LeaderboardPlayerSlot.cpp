@@ -2,7 +2,7 @@
 
 #include "engine/Ui.h"
 #include "game/core/flow/GameManager.h"
-#include "game/core/tools/NumberFormatter.h"
+#include "game/core/interface/NumberFormatter.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/core/tools/EventBus.h"
+#include "game/core/events/EventBus.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "game/core/tools/NumberFormatter.h"
+#include "game/core/interface/NumberFormatter.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/tools/TweenExtension.h"
+#include "game/core/tweening/TweenExtension.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "game/core/tools/DailyRewardManager.h"
+#include "game/services/offers/DailyRewardManager.h"
 
 #include "engine/storage/Stores.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/tools/UiFeedbackAnimation.h"
+#include "game/core/interface/UiFeedbackAnimation.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"

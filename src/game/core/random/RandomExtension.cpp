@@ -1,4 +1,4 @@
-#include "game/core/tools/RandomExtension.h"
+#include "game/core/random/RandomExtension.h"
 
 #include <chrono>
 #include <numeric>

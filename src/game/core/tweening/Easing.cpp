@@ -1,4 +1,4 @@
-#include "game/core/tools/Easing.h"
+#include "game/core/tweening/Easing.h"
 
 namespace KorvelUtilities::Utils::Ease {
 namespace {

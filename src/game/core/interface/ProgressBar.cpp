@@ -1,4 +1,4 @@
-#include "game/core/tools/ProgressBar.h"
+#include "game/core/interface/ProgressBar.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
