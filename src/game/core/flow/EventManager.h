@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "game/merge/board/SlotType.h"
 #include "game/pets/PetItemCategory.h"
 #include "game/pets/colouring/ColoringType.h"
-#include "game/runner/RunnerEnums.h"
+#include "game/runner/GateEnumType.h"
 
 struct PetColorSelections;
 struct SkinTexture;

@@ -3,9 +3,12 @@
 #include "engine/Core.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/surfaces/Sprite.h"
-#include "game/runner/RunnerEnums.h"
+#include "game/runner/SuperHeroType.h"
 
 class Money;
+
+/// Who asks for a hit effect or for dropped money.
+enum class RequestSource : int { Undecided = 0, Bridge = 1, Human = 2 };
 
 enum class PrefabType : int {
     Undecided = 0,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "game/runner/RunnerEnums.h"
+#include "game/merge/board/SlotType.h"
 
 namespace engine {
 class Text;

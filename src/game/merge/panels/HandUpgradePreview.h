@@ -2,7 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/render/surfaces/Sprite.h"
-#include "game/runner/RunnerEnums.h"
+#include "game/runner/bullets/ShootSide.h"
 
 namespace engine {
 class Image;

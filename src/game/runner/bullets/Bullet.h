@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "game/runner/RunnerEnums.h"
+#include "game/runner/SuperHeroType.h"
+#include "game/runner/bullets/ShootSide.h"
 #include "game/runner/bullets/SplitData.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "game/runner/RunnerEnums.h"
+#include "game/runner/SuperHeroType.h"
 #include "game/runner/bullets/SplitData.h"
 #include "game/runner/hands/WeaponPart.h"
 

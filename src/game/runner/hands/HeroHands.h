@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/merge/board/SlotType.h"
 #include "game/runner/hands/Hand.h"
 
 /// Weblin's hand.

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "engine/Core.h"
-#include "game/runner/RunnerEnums.h"
+#include "game/runner/GateEnumType.h"
+#include "game/runner/SuperHeroType.h"
 
 namespace engine {
 class Animator;
