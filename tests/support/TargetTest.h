@@ -2,11 +2,13 @@
 
 #include "content/kit/Bodies.h"
 #include "content/templates/heroes/HeroBullets.h"
+#include "content/templates/targets/Humans.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/runner/Layers.h"
 #include "game/runner/bullets/Bullet.h"
 #include "game/runner/player/Player.h"
+#include "game/runner/targets/Human.h"
 #include "support/GameTest.h"
 
 /// The real game, resting in its menu, with targets put down far from the row and touched by hand.
@@ -29,6 +31,8 @@ protected:
         RunFrames();
         return *copy.Get<T>();
     }
+    /// A member of a crowd, alone.
+    Human& PlaceHuman() { return Place<Human>(templates::CrowdMembers()[0]->Object()); }
     static void Pool(engine::Component& target) { target.Get<PoolableObject>()->Destroy(); }
 
     /// Answers whether the target stopped the last of the bullets.

@@ -19,7 +19,6 @@ class HumanTest : public TargetTest {
 protected:
     HumanTest() { BootToMenu(AtLevel(2)); }
 
-    Human& PlaceHuman() { return Place<Human>(templates::CrowdMembers()[0]->Object()); }
     static int LooseCoins() {
         return int(std::ranges::count_if(FindAll<Money>(),
                                          [](const Ref<Money>& coin) { return bool(coin->_poolableObject); }));

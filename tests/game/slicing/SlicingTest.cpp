@@ -19,8 +19,6 @@ class SlicingTest : public TargetTest {
 protected:
     SlicingTest() { BootToMenu(AtLevel(2)); }
 
-    Human& PlaceHuman() { return Place<Human>(templates::CrowdMembers()[0]->Object()); }
-
     /// Hidden ones too. A lower piece comes before its upper.
     static List<Ref<MeshRenderer>> Pieces() {
         List<Ref<MeshRenderer>> pieces = FindAll<MeshRenderer>(Inactive::Include);
