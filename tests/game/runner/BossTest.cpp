@@ -199,7 +199,7 @@ TEST_F(BossTest, EveryHerosBulletEndsAtARubblexPartWhoseLossIsSavedButDoesNotCou
     part.material = templates::VoxelMaterial();
     part.pivotType = Rubblex::VoxelObject::PivotType::Center;
     part.destructible = part.isResetable = true;
-    Boss()._BossVoxels = {part};
+    Boss().SetParts(Boss().DynamicVoxelObjs(), {part});
     int hits = 0;
     part.onDestruction->Join(&part, [&](Vec3, float) { ++hits; });
 

@@ -193,7 +193,7 @@ public:
 private:
     void Build(SceneObject& exhibit) override {
         ToyExhibit::Build(exhibit);
-        exhibit.Add<VoxelBoss>()._BossVoxels = _toys;
+        exhibit.Add<VoxelBoss>().SetParts({}, _toys);
         DataManager::Instance().VoxelObject.resize(DataManager::BossPartCount);
         _shownCount = -1;
         StopSequences();

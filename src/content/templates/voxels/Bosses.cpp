@@ -118,7 +118,7 @@ VoxelBoss& Boss(const BossTable::Entry& entry) {
 
                 VoxelBoss& boss = root.Add<VoxelBoss>();
                 boss.title = entry.title;
-                boss._dynamicVoxelObjs = body.GetAllInChildren<DynamicVoxelObj>();
+                boss.SetParts(body.GetAllInChildren<DynamicVoxelObj>(), {});
                 boss.VoxFileDataProvider = body.GetAllInChildren<VoxFileDataProvider>();
                 boss.finalBossCamLookAtPoint = root.AddChild("Face", Vec3(0, FaceY - RootY, FrontZ));
                 boss.rangeStartPos = root.AddChild("Least Range", Vec3(0, FaceY - RootY, FrontZ));

@@ -8,7 +8,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Stores.h"
 #include "game/behaviours/DieTimer.h"
-#include "game/core/data/DataManager.h"
 #include "game/runner/Layers.h"
 #include "game/voxel/DebrisHeap.h"
 #include "game/voxel/cubrix/VoxelManager.h"
@@ -40,7 +39,6 @@ List<PartPlace> LoadPartPlaces(const std::string& model) {
     const std::string file = "voxels/" + model + ".json";
     List<PartPlace> places;
     ReadJson(ReadFile(App::AssetFolder() / file).value_or(""), file, Archived(places));
-    if (places.Count() > DataManager::BossPartCount) throw StartupError(file + " has more parts than a save holds");
     return places;
 }
 

@@ -150,8 +150,9 @@ void DataManager::RemoveGift() {
     if (!Gifts.empty()) Gifts.RemoveAt(0);
 }
 
-void DataManager::AddVoxelChildIndex(int voxelIndex, int childIndex) {
-    VoxelObject[voxelIndex].VoxelIndexes.push_back(childIndex);
+List<int>& DataManager::VoxelChildIndexes(int voxelIndex) {
+    if (voxelIndex >= VoxelObject.Count()) VoxelObject.resize(voxelIndex + 1);
+    return VoxelObject[voxelIndex].VoxelIndexes;
 }
 
 void DataManager::ResetVoxelObjects() {

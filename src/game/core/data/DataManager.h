@@ -48,7 +48,10 @@ public:
     void AddGift(int level);
     void RemoveGift();
 
-    void AddVoxelChildIndex(int voxelIndex, int childIndex);
+    /// What a part of the boss has lost. An old or damaged save may hold fewer records than the boss has parts: those
+    /// that it lacks are made empty here, where they are first needed.
+    engine::List<int>& VoxelChildIndexes(int voxelIndex);
+    void AddVoxelChildIndex(int voxelIndex, int childIndex) { VoxelChildIndexes(voxelIndex).push_back(childIndex); }
     void ResetVoxelObjects();
 
     void SavePlacementData(const ::PlacementData& placementData);

@@ -1,9 +1,17 @@
 #include "game/runner/boss/VoxelBoss.h"
 
+#include "game/core/data/DataManager.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
 
 using namespace engine;
+
+void VoxelBoss::SetParts(Parts cubrix, List<Ref<Rubblex::VoxelObject>> rubblex) {
+    if (cubrix.Count() + rubblex.Count() > DataManager::BossPartCount)
+        throw StartupError(Object().Name() + " has more parts than a save holds");
+    _dynamicVoxelObjs = std::move(cubrix);
+    _BossVoxels = std::move(rubblex);
+}
 
 void VoxelBoss::OnFirstFrame() {
     Schedule(2, &VoxelBoss::LoadParts);

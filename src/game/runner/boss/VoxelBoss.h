@@ -30,6 +30,8 @@ public:
     /// The row's range picks a point between these two, as far as its bullets reach.
     engine::Ref<engine::SceneObject> rangeStartPos, rangeEndPos;
 
+    /// Both kinds together may have no more parts than a save has records for.
+    void SetParts(Parts cubrix, engine::List<engine::Ref<Rubblex::VoxelObject>> rubblex);
     const Parts& DynamicVoxelObjs() const { return _dynamicVoxelObjs; }
     const engine::List<engine::Ref<Rubblex::VoxelObject>>& BossVoxels() const { return _BossVoxels; }
 

@@ -128,7 +128,7 @@ public:
     void OnVoxelCollision(const engine::Collision& collision, float scale);
     /// Replays the damage that is saved for this part of the boss.
     void Dispose();
-    /// The child indexes of the fragments that it has lost. Null unless it is a part of the boss and has a record.
+    /// The child indexes of the fragments that it has lost. Null unless it is a part of the boss.
     engine::List<int>* SavedDamage();
 
 private:
@@ -191,7 +191,7 @@ private:
     engine::Sequence DelayedCloseFragment(engine::Ref<VoxelFragment> fragment);
     void Announce(const Hit& hit);
     int VoxelBudget(const Hit& hit) const;
-    /// -1 unless it is a part of the boss and has a record.
+    /// Its record in the save, or -1 unless it is a part of the boss.
     int PlaceInSave();
 
     VoxelData dataCopy;  ///< Untouched, when it is resetable.

@@ -181,13 +181,12 @@ int VoxelObject::PlaceInSave() {
     if (part == NoRecord) return NoRecord;
     // After the records of the Cubrix parts, which were there first: a boss of both kinds keeps them apart, and the
     // saves of bosses of one kind read as they always did.
-    const int record = int(boss->DynamicVoxelObjs().size()) + part;
-    return DataManager::Instance().VoxelObject.HasIndex(record) ? record : NoRecord;
+    return int(boss->DynamicVoxelObjs().size()) + part;
 }
 
 List<int>* VoxelObject::SavedDamage() {
     const int record = PlaceInSave();
-    return record == NoRecord ? nullptr : &DataManager::Instance().VoxelObject[record].VoxelIndexes;
+    return record == NoRecord ? nullptr : &DataManager::Instance().VoxelChildIndexes(record);
 }
 
 void VoxelObject::Dispose() {

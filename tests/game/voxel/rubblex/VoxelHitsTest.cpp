@@ -162,6 +162,29 @@ TEST_F(RubblexHits, ABossPartSavesItsLostFragmentsExceptInMarketingMode) {
     EXPECT_THAT(saved, ElementsAre(3, 2));
 }
 
+TEST_F(RubblexHits, ASaveWithTooFewRecordsReadsAsUntouchedAndMakesRoomForTheLoss) {
+    VoxelObject& row = AddCutRow();
+    MakeBossPart(row);
+    List<VoxelChildndex>& records = DataManager::Instance().VoxelObject;
+    records.resize(1);  // As an old save may have it, without a record for this part.
+    row.Dispose();
+    RunFrames(2);
+    EXPECT_EQ(Cells(row), "########");
+
+    Hit(row, 2, {7, 0, 0});
+    RunFrames(3);
+    ASSERT_EQ(records.Count(), 4);
+    EXPECT_THAT(records[3].VoxelIndexes, ElementsAre(3, 2));
+}
+
+TEST_F(RubblexHits, ABossOfBothKindsHasNoMorePartsThanASaveHasRecords) {
+    VoxelBoss& boss = CreateObject("Boss").Add<VoxelBoss>();
+    const VoxelBoss::Parts cubrix(10);
+    using Rubblexes = List<Ref<VoxelObject>>;
+    boss.SetParts(cubrix, Rubblexes(DataManager::BossPartCount - 10));
+    EXPECT_THROW(boss.SetParts(cubrix, Rubblexes(DataManager::BossPartCount - 9)), StartupError);
+}
+
 TEST_F(RubblexHits, TheReplayMakesTheSavedHolesQuietlyAndSkipsBadIndexes) {
     VoxelObject& row = AddCutRow("0,1;;2,3;4,5;6,7");
     MakeBossPart(row) = {4, -1, 1, 99, 3, 3};

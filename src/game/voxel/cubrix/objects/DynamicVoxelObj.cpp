@@ -193,9 +193,7 @@ void DynamicVoxelObj::SaveDamage(std::span<const int> hits) {
     const VoxelBoss& boss = *BossManager::instance->CurrentBoss;
     if (boss.isBossDefeated) return;
 
-    List<VoxelChildndex>& records = DataManager::Instance().VoxelObject;
-    records.resize(std::max(records.size(), boss.DynamicVoxelObjs().size()));
-    List<int>& saved = records[place].VoxelIndexes;
+    List<int>& saved = DataManager::Instance().VoxelChildIndexes(place);
     saved.insert(saved.end(), hits.begin(), hits.end());
 }
 
