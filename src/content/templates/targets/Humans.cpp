@@ -283,7 +283,9 @@ SceneObject& RoadCrowd() {
 
         SceneObject& badge = root.AddChild("Badge", Center + Vec3(0, 2.05f, 0));
         SceneObject& sign = badge.AddChild("Sign");
-        sign.Add<SinkBehindRow>()._depth = 3;
+        SinkBehindRow& sinking = sign.Add<SinkBehindRow>();
+        sinking._depth = 0.4f;
+        sinking._shrink = true;
         const kit::Shape bubble =
             kit::Box({1, 0.66f, 0.1f}, 0.05f) + kit::Cone(0.18f, 0.22f, 4).Scale(1, -1, 0.3f).Move(0, -0.3f, 0);
         kit::Mesh(sign, (bubble.Paint(palette::Bad) + bubble.Scale(1.1f, 1.15f, 1).Move(0, 0, 0.03f)).Glowing(),

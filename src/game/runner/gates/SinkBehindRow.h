@@ -8,6 +8,8 @@ class SinkBehindRow : public engine::Component {
 public:
     float _depth = 2;
     float _over = 1.6f;  ///< How far the row runs meanwhile.
+    /// Shrinks away as well, for a sign that would otherwise be seen sliding down through the figures below it.
+    bool _shrink = false;
 
 private:
     void OnLateFrame() override;
