@@ -35,6 +35,8 @@ bool VoxelBoss::HasFallen(const Cubrix::VoxelObjects::DynamicVoxelObj& part) con
 void VoxelBoss::DropUnheldParts() {
     constexpr float HeldWhileLeft = 0.45f;  // Of the cells beneath.
     constexpr float FallDepth = 70, FallSeconds = 1.6f;
+    // It topples off the front before it plunges, or it would be seen sliding down through what is left below it.
+    constexpr float ToppleDistance = 12;
     for (const auto& part : _dynamicVoxelObjs) {
         if (!part || part->startVoxelCount == 0 || HasFallen(*part)) continue;
         const float bottom = part->Object().LocalPosition().y;
@@ -48,8 +50,9 @@ void VoxelBoss::DropUnheldParts() {
 
         _fallen.push_back(part);
         SceneObject& falling = part->Object();
+        tween::MoveLocalZ(falling, falling.LocalPosition().z + ToppleDistance, FallSeconds).Eased(Ease::OutQuad);
         tween::MoveLocalY(falling, falling.LocalPosition().y - FallDepth, FallSeconds).Eased(Ease::InQuad);
-        tween::RotateLocal(falling, falling.LocalAngles() + Vec3(25, 0, 10), FallSeconds).Eased(Ease::InQuad);
+        tween::RotateLocal(falling, falling.LocalAngles() + Vec3(40, 0, 10), FallSeconds).Eased(Ease::InQuad);
     }
 }
 
