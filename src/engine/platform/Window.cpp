@@ -112,6 +112,24 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
 };
 
+struct WorkerContext::Native {
+    ~Native() { SDL_GL_DeleteContext(context); }
+
+    SDL_Window* window;
+    SDL_GLContext context;
+};
+
+WorkerContext::WorkerContext(std::unique_ptr<Native> native) : _native(std::move(native)) {}
+WorkerContext::~WorkerContext() = default;
+
+bool WorkerContext::MakeCurrent() {
+    return SDL_GL_MakeCurrent(_native->window, _native->context) == 0;
+}
+
+void WorkerContext::Release() {
+    SDL_GL_MakeCurrent(_native->window, nullptr);
+}
+
 Window::Window() = default;
 Window::~Window() = default;
 
@@ -141,6 +159,18 @@ void Window::RequireContext() {
     native->StartVideo("offscreen");
     native->MakeContext("", {1, 1}, SDL_WINDOW_HIDDEN);
     _native = std::move(native);
+}
+
+std::unique_ptr<WorkerContext> Window::MakeWorkerContext() {
+    if (!_native) return nullptr;
+    // It is made with the window's pixel format, and draws only into its own framebuffers.
+    SDL_GLContext context = SDL_GL_CreateContext(_native->window);
+    SDL_GL_MakeCurrent(_native->window, _native->context);  // Making one makes it current.
+    if (!context) {
+        Log::Info("No second GL context ({}), so shaders compile when first drawn", SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<WorkerContext>(std::make_unique<WorkerContext::Native>(_native->window, context));
 }
 
 bool Window::IsMinimized() const {

@@ -8,6 +8,23 @@
 
 namespace engine {
 
+/// A GL context for one other thread at a time.
+class WorkerContext {
+public:
+    struct Native;
+
+    explicit WorkerContext(std::unique_ptr<Native> native);
+    ~WorkerContext();
+
+    /// On the thread that is to draw with it. Answers whether it can.
+    bool MakeCurrent();
+    /// On the same thread, when it is done.
+    void Release();
+
+private:
+    std::unique_ptr<Native> _native;
+};
+
 /// The window and its GL context. A program that shows the game runs:
 ///
 ///     Use<Window>().Open("Title", {540, 960});
@@ -36,6 +53,9 @@ public:
 
     /// Makes a GL context that needs no display, unless there is a context already.
     void RequireContext();
+    /// A further context, for a worker to draw off the screen with; none if the driver will not make one. It shares no
+    /// objects with the window's, since contexts that share them wait on each other. It must go before the window.
+    std::unique_ptr<WorkerContext> MakeWorkerContext();
     /// Shows what has been drawn, and waits for the display.
     void Present();
 

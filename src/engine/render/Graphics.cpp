@@ -10,12 +10,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/gl/FrameDrawer.h"
+#include "engine/render/gl/ShaderWarmer.h"
 
 namespace engine {
 namespace {
 
 constexpr Vec3 DefaultSunDirection{0.45f, -0.75f, 0.485f};
 constexpr std::string_view CurveStrength = "_CurveStrength";
+/// Each compiles on a core of its own; the frames and the workers need the rest.
+constexpr unsigned MostWarmingThreads = 3;
 
 }  // namespace
 
@@ -24,7 +27,36 @@ Graphics::Graphics() {
     Join(Stage::Drawing);
 }
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+    _warmer.reset();  // Before the window's context, and the painters, go.
+}
+
+void Graphics::WarmUp(std::span<const ShaderUse> uses, size_t awaited) {
+    if (mode != DrawMode::Full || !Use<Window>().IsOpen() || _warmer) return;
+    StartDrawing();
+    if (!gl::IsSoftwareDriver() || !gl::KeepsCompiledShaders()) return;
+
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MostWarmingThreads);
+    std::vector<std::unique_ptr<WorkerContext>> contexts;
+    while (contexts.size() < threads) {
+        std::unique_ptr<WorkerContext> context = Use<Window>().MakeWorkerContext();
+        if (!context) break;
+        contexts.push_back(std::move(context));
+    }
+    if (contexts.empty()) return;
+    _warmer = std::make_unique<ShaderWarmer>(std::move(contexts), std::vector(uses.begin(), uses.end()), awaited,
+                                             std::vector<const Painter*>(_painters.begin(), _painters.end()),
+                                             glm::max(Int2(Screen::Size()), 1), quickEdges);
+}
+
+bool Graphics::IsWarmingUp() const {
+    return _warmer && !_warmer->IsDone();
+}
+
+void Graphics::RemovePainter(Painter& painter) {
+    _warmer.reset();  // It may be drawing with the painter.
+    std::erase(_painters, &painter);
+}
 
 void Graphics::SetGlobalFloat(std::string_view name, float value) {
     if (name == CurveStrength) {
@@ -117,12 +149,19 @@ void Graphics::Plan() {
     }
 }
 
+void Graphics::StartDrawing() {
+    if (_drawer) return;
+    Use<Window>().RequireContext();
+    _drawer = std::make_unique<FrameDrawer>();
+    // It would soon find itself too slow, and changing over then means compiling every shader again.
+    if (Use<Window>().IsOpen() && gl::IsSoftwareDriver()) quickEdges = true;
+}
+
 void Graphics::Draw() {
-    if (!_drawer) {
-        Use<Window>().RequireContext();
-        _drawer = std::make_unique<FrameDrawer>();
-        // It would soon find itself too slow, and changing over then means compiling every shader again.
-        if (Use<Window>().IsOpen() && gl::IsSoftwareDriver()) quickEdges = true;
+    StartDrawing();
+    if (_warmer) {
+        _warmer->AwaitFirst();
+        if (_warmer->IsDone()) _warmer.reset();
     }
     _drawer->Draw(std::span(_lists).first(_drawOrder.size()), _painters, glm::max(Int2(Screen::Size()), 1), quickEdges);
 }

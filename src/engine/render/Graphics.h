@@ -16,6 +16,7 @@ namespace engine {
 class Camera;
 class DrawList;
 class FrameDrawer;
+class ShaderWarmer;
 class Light;
 class Renderer;
 struct Staging;
@@ -25,6 +26,27 @@ enum class DrawMode {
     Off,       ///< None. Screenshots still work.
     PlanOnly,  ///< Everything but the GL calls, so it can be counted and timed with no GL context.
     Full,
+};
+
+/// One kind of thing that a frame draws, for the driver to compile its programs ahead of need
+/// (see `Graphics::WarmUp`). A surface is drawn as its batch's key and its picture say.
+struct ShaderUse {
+    enum Kind : uint8_t {
+        Surface,
+        Sky,
+        Overlay,         ///< The interface over the picture, and the picture smoothed onto the screen.
+        WorldInterface,  ///< Interface in a camera's view.
+        Outline,         ///< A portrait's.
+    };
+
+    Kind kind = Surface;
+    uint32_t features = 0;  ///< `DrawList::Feature`s.
+    bool shadows = false;   ///< In a picture with shadows, where it casts one too unless it is see-through.
+    bool rigid = false;     ///< Skinned, but each vertex follows one bone.
+    bool mirrored = false, doubleSided = false, depthTest = true;
+    TextureOptions texture;  ///< When it is textured.
+
+    bool operator==(const ShaderUse&) const = default;
 };
 
 /// What the last frame that was planned costs, shadows and interface included.
@@ -54,9 +76,17 @@ public:
     /// Draws the world as it stands now, at the screen's size. Throws a `StartupError` when there is no GL context.
     Texture Screenshot();
 
+    /// Has the driver compile what these draw, on other threads, while frames go on, where the window's driver draws in
+    /// software and so compiles slowly; elsewhere, with no window or with the driver's cache off, it does nothing.
+    /// Drawing waits for the first `awaited` of them, which should be what the first frames show, so that it finds them
+    /// compiled.
+    void WarmUp(std::span<const ShaderUse> uses, size_t awaited);
+    /// Until everything that `WarmUp` was given is compiled.
+    bool IsWarmingUp() const;
+
     /// The painter must be removed before it goes.
     void AddPainter(Painter& painter) { _painters.push_back(&painter); }
-    void RemovePainter(Painter& painter) { std::erase(_painters, &painter); }
+    void RemovePainter(Painter& painter);
 
     /// The enabled ones, in the order they were enabled.
     std::span<Camera* const> Cameras() const { return _cameras; }
@@ -74,6 +104,7 @@ private:
     void Run(Stage stage) override;
     void Plan();
     void Draw();
+    void StartDrawing();
     void WatchPace(double drawingMilliseconds);
     Staging StagingOf(const Camera& camera) const;
 
@@ -84,6 +115,7 @@ private:
     std::vector<Camera*> _drawOrder;
     std::vector<DrawList> _lists;  ///< One for each camera in `_drawOrder`, and maybe spare ones.
     std::unique_ptr<FrameDrawer> _drawer;
+    std::unique_ptr<ShaderWarmer> _warmer;
     Material _globalValues;
     FrameStats _stats;
     uint32_t _effectsSeeded = 0;

@@ -41,6 +41,10 @@ public:
     virtual void DrawItems(gl::Device& device, const View& view, std::span<const uint32_t> ids) = 0;
     /// Draws over every camera's picture. The same state on entry, but depth is not tested.
     virtual void DrawOverlay(gl::Device& device, Int2 pixelSize) = 0;
+    /// Draws a speck, out of sight, with each kind of program and texture that `DrawItems` (or with `inWorld` false,
+    /// `DrawOverlay`) uses, so that the driver compiles them ahead of need. It runs on a worker with a device of its
+    /// own, at the same time as frames, so it must touch nothing that they change.
+    virtual void WarmUp(gl::Device& /*device*/, bool /*inWorld*/) const {}
 };
 
 }  // namespace engine

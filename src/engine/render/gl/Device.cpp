@@ -217,6 +217,14 @@ bool IsSoftwareDriver() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+bool KeepsCompiledShaders() {
+    for (const char* setting : {"MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"}) {
+        const std::string_view value = std::getenv(setting) ? std::getenv(setting) : "";
+        if (value == "1" || value == "true" || value == "yes") return false;
+    }
+    return true;
+}
+
 void Device::Apply(State state) {
     Enable(GL_BLEND, state.blend);
     Enable(GL_DEPTH_TEST, state.depth != Depth::Ignore);

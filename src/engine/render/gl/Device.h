@@ -92,6 +92,9 @@ struct State {
 
 /// Whether the current context draws with the processor, for want of a GPU.
 bool IsSoftwareDriver();
+/// Whether that driver keeps what it compiles in its cache on disk, where another context finds it. It does unless
+/// told not to.
+bool KeepsCompiledShaders();
 
 /// The living GL context, and everything that must go before it does.
 class Device {

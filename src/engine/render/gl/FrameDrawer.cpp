@@ -19,6 +19,68 @@ struct EdgesProgram : gl::Program {
     EdgesProgram() : Program("edges") {}
 };
 
+/// As square and as even as a portrait, since the driver compiles anew for a texture whose sides are not powers of 2.
+constexpr Int2 SampleSize{16, 16};
+
+/// Has a painter's warm-up drawn where its items, or its overlay, would be.
+class WarmingPainter : public Painter {
+public:
+    explicit WarmingPainter(const Painter& painter) : _painter(painter) {}
+
+    DrawCost PlanFrame(Int2) override { return {}; }
+    void PlanView(const View&, std::vector<PaintedItem>&) override {}
+    void DrawItems(gl::Device& device, const View&, std::span<const uint32_t>) override {
+        _painter.WarmUp(device, true);
+    }
+    void DrawOverlay(gl::Device& device, Int2) override { _painter.WarmUp(device, false); }
+
+private:
+    const Painter& _painter;
+};
+
+/// A triangle that has whatever the use's surface reads.
+MeshPtr SampleMesh(const ShaderUse& use) {
+    Mesh mesh{.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, .indexes = {0, 1, 2}};
+    if (use.features & DrawList::Skinned) {
+        mesh.boneWeights.assign(3, {.weights = use.rigid ? Vec4(1, 0, 0, 0) : Vec4(0.5f, 0.5f, 0, 0)});
+        mesh.bindPoses = {Mat4(1)};
+    }
+    if (use.features & DrawList::Shaped) mesh.blendShapes.push_back({.positionOffsets = mesh.positions});
+    return Share(std::move(mesh));
+}
+
+/// Fills the list with one of the use's surface, lying far from anything seen.
+void AddSample(const ShaderUse& use, const MeshPtr& mesh, const Texture* texture, Painter* painter, DrawList& list) {
+    DrawList::Batch batch{.key = {.features = use.features,
+                                  .mirrored = use.mirrored,
+                                  .doubleSided = use.doubleSided,
+                                  .depthTest = use.depthTest},
+                          .count = 1};
+    batch.first = uint32_t(list.instances.size());
+    list.instances.emplace_back();
+    if (use.features & DrawList::Skinned) list.boneRows.assign(3, Vec4(0));
+    switch (use.kind) {
+        case ShaderUse::Surface:
+            batch.key.mesh = mesh.get();
+            batch.key.texture = texture;
+            batch.mesh = &mesh;
+            if (use.features & DrawList::SeeThrough) return list.seeThroughBatches.push_back(batch);
+            list.solidBatches.push_back(batch);
+            if (!use.shadows) return;
+            // A shadow is drawn with as little as gives its shape.
+            batch.key.features &= DrawList::Skinned | DrawList::Shaped | DrawList::Cut;
+            batch.key.texture = nullptr;
+            return list.shadowBatches.push_back(batch);
+        case ShaderUse::Sky: list.staging.clear = ClearMode::Sky; return;
+        case ShaderUse::WorldInterface:
+            batch.key.painter = painter;
+            batch.first = uint32_t(list.paintedIds.size());
+            list.paintedIds.push_back(0);
+            return list.seeThroughBatches.push_back(batch);
+        default: return;
+    }
+}
+
 void AttachColor(gl::Device& device, const Texture& target) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, device.TargetName(target), 0);
     device.Bind(nullptr);  // A texture must not be read while it is drawn into.
@@ -125,20 +187,54 @@ void FrameDrawer::DrawPortrait(const Texture& target) {
     portrait.Plan(list);
     const TexturePtr model = Texture::Target(target.Size());
     DrawInto(*model, {&list, 1});
+    DrawOutlined(target, *model, portrait.options);
+}
 
-    const Color ink = portrait.options.outlineColor;
+void FrameDrawer::DrawOutlined(const Texture& target, const Texture& model, const PortraitOptions& options) {
+    const Color ink = options.outlineColor;
     const auto& outline = _device.Resources<OutlineProgram>();
     BindTarget(target);
-    _device.Bind(model.get());
+    _device.Bind(&model);
     _device.Apply({.blend = false});
     outline.Use();
-    outline.Set("width", portrait.options.outline / Vec2(target.Size()));
+    outline.Set("width", options.outline / Vec2(target.Size()));
     outline.Set("directions", OutlineDirections);
-    outline.Set("color", ink.WithAlpha(1).ToVec4() * (portrait.options.outline > 0 ? ink.a : 0));
+    outline.Set("color", ink.WithAlpha(1).ToVec4() * (options.outline > 0 ? ink.a : 0));
     _device.CoverPicture();
 
     _device.Bind(&target);
     glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void FrameDrawer::WarmUp(const ShaderUse& use, std::span<const Painter* const> painters, Int2 screenSize,
+                         bool quickEdges) {
+    if (_quickEdges != quickEdges) _canvases.clear();
+    _quickEdges = quickEdges;
+    std::vector<WarmingPainter> warming;
+    for (const Painter* painter : painters) warming.emplace_back(*painter);
+    DrawList list;
+    list.staging.view.pixelSize = SampleSize;
+    const TexturePtr target = Texture::Target(SampleSize);
+    if (use.kind == ShaderUse::Overlay) {
+        _picture = Texture::Target(screenSize);
+        list.staging.view.pixelSize = screenSize;
+        DrawInto(*_picture, {&list, 1});
+        for (WarmingPainter& painter : warming) {
+            _device.Apply({});
+            painter.DrawOverlay(_device, screenSize);
+        }
+    } else if (use.kind == ShaderUse::Outline) {
+        DrawOutlined(*Texture::Target(SampleSize), *target, {.outline = 1});
+    } else {
+        const MeshPtr mesh = SampleMesh(use);
+        const TexturePtr texture = std::make_shared<Texture>(SampleSize, use.texture);
+        if (use.kind != ShaderUse::WorldInterface) AddSample(use, mesh, texture.get(), nullptr, list);
+        for (WarmingPainter& painter : warming) {
+            if (use.kind == ShaderUse::WorldInterface) AddSample(use, mesh, texture.get(), &painter, list);
+        }
+        DrawInto(*target, {&list, 1});
+    }
+    glFinish();
 }
 
 void FrameDrawer::CopyToWindow(Int2 corner) const {

@@ -3,7 +3,9 @@
 #include <map>
 #include <tuple>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/gl/WorldDrawer.h"
+#include "engine/render/meshes/Portrait.h"
 
 namespace engine {
 
@@ -15,6 +17,8 @@ public:
     /// Fills the window, with the last frame's bottom left at `corner`.
     void CopyToWindow(Int2 corner) const;
     Texture ReadPicture() const;
+    /// Draws one such use, small and out of sight, as a frame would. For a worker, with a drawer of its own.
+    void WarmUp(const ShaderUse& use, std::span<const Painter* const> painters, Int2 screenSize, bool quickEdges);
 
 private:
     /// Colour and depth for cameras to draw on.
@@ -30,6 +34,8 @@ private:
     void DrawOnce(std::span<const DrawList> lists, std::span<Painter* const> painters);
     void DrawInto(const Texture& target, std::span<const DrawList> lists);
     void DrawPortrait(const Texture& target);
+    /// Draws the model's picture into the target, with the outline around it.
+    void DrawOutlined(const Texture& target, const Texture& model, const PortraitOptions& options);
     void Resolve(const Canvas& canvas, Int2 size);
     void BindTarget(const Texture& target);
 

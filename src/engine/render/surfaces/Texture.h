@@ -18,6 +18,8 @@ struct TextureOptions {
     bool smooth = true;      ///< Blends between pixels; otherwise they show as squares.
     bool mipmaps = true;     ///< Stays calm when drawn small.
     bool alphaOnly = false;  ///< One byte to a pixel instead of four.
+
+    bool operator==(const TextureOptions&) const = default;
 };
 
 /// The pixels from `min` up to, but not including, `end`.

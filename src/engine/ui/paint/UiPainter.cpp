@@ -116,6 +116,22 @@ void UiPainter::DrawOverlay(gl::Device& device, Int2 pixelSize) {
     }
 }
 
+void UiPainter::WarmUp(gl::Device& device, bool inWorld) const {
+    constexpr uint32_t Quad[] = {0, 1, 2, 0, 2, 3};
+    const UiVertex corners[4]{};
+    // An atlas page, and the plain white of what has no picture, which the driver tells apart.
+    const TexturePtr page = std::make_shared<Texture>(Int2(4));
+    Resources& resources = device.Resources<Resources>();
+    const gl::Program& program = inWorld ? resources.inWorld : resources.onScreen;
+    program.Use();
+    program.Set("screenSize", Vec2(1));
+    resources.stream.Upload(std::as_bytes(std::span(corners)), Quad);
+    for (const Texture* texture : {page.get(), static_cast<const Texture*>(nullptr)}) {
+        device.Bind(texture);
+        resources.stream.Draw(0, std::size(Quad));
+    }
+}
+
 std::span<const uint32_t> UiPainter::Indexes(size_t quadCount) {
     for (size_t quad = _indexes.size() / IndexesPerQuad; quad < quadCount; ++quad) {
         for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _indexes.push_back(uint32_t(quad * 4) + corner);

@@ -19,6 +19,7 @@ public:
     void PlanView(const View& view, std::vector<PaintedItem>& items) override;
     void DrawItems(gl::Device& device, const View& view, std::span<const uint32_t> ids) override;
     void DrawOverlay(gl::Device& device, Int2 pixelSize) override;
+    void WarmUp(gl::Device& device, bool inWorld) const override;
 
 private:
     void Paint(const UiElement& element);

@@ -1,0 +1,70 @@
+#include "engine/render/gl/ShaderWarmer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/gl/FrameDrawer.h"
+
+namespace engine {
+
+ShaderWarmer::ShaderWarmer(std::vector<std::unique_ptr<WorkerContext>> contexts, std::vector<ShaderUse> uses,
+                           size_t awaited, std::vector<const Painter*> painters, Int2 screenSize, bool quickEdges)
+    : _uses(std::move(uses)),
+      _awaited(std::min(awaited, _uses.size())),
+      _painters(std::move(painters)),
+      _screenSize(screenSize),
+      _quickEdges(quickEdges),
+      _awaitedLeft(_awaited),
+      _undone(_uses.size()),
+      _working(int(contexts.size())),
+      _contexts(std::move(contexts)) {
+    for (const auto& context : _contexts) _threads.emplace_back([this, &context] { Work(*context); });
+}
+
+ShaderWarmer::~ShaderWarmer() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _next = _uses.size();  // What is under way is finished, and nothing more is begun.
+    }
+    for (std::thread& thread : _threads) thread.join();
+}
+
+void ShaderWarmer::AwaitFirst() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _awaitedLeft == 0 || _working == 0; });
+}
+
+bool ShaderWarmer::IsDone() const {
+    const std::scoped_lock lock(_mutex);
+    return _undone == 0 || _working == 0;
+}
+
+void ShaderWarmer::Work(WorkerContext& context) {
+    std::optional<size_t> use;
+    if (context.MakeCurrent()) {
+        try {
+            FrameDrawer drawer;
+            while ((use = Take(use))) drawer.WarmUp(_uses[*use], _painters, _screenSize, _quickEdges);
+        } catch (const std::exception&) {
+            // Whatever failed here fails again when it is really drawn, where it is reported.
+        }
+        glFinish();
+        context.Release();
+    }
+    const std::scoped_lock lock(_mutex);
+    --_working;
+    _changed.notify_all();
+}
+
+std::optional<size_t> ShaderWarmer::Take(std::optional<size_t> drawn) {
+    const std::scoped_lock lock(_mutex);
+    if (drawn) {
+        --_undone;
+        if (*drawn < _awaited) --_awaitedLeft;
+        _changed.notify_all();
+    }
+    if (_next == _uses.size()) return std::nullopt;
+    return _next++;
+}
+
+}  // namespace engine

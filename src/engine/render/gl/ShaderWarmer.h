@@ -1,0 +1,51 @@
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+class WorkerContext;
+
+/// Draws what a game's first frames will draw on threads of its own, each with a context of its own, so that the
+/// driver has compiled their programs by the time the frames draw them, and finds them in its cache on disk. A driver
+/// that draws in software compiles each program anew for each kind of target, texture and blending, and only at its
+/// first draw, so the uses copy those too.
+class ShaderWarmer {
+public:
+    ShaderWarmer(std::vector<std::unique_ptr<WorkerContext>> contexts, std::vector<ShaderUse> uses, size_t awaited,
+                 std::vector<const Painter*> painters, Int2 screenSize, bool quickEdges);
+    ~ShaderWarmer();
+
+    /// Until the first `awaited` uses have been drawn, or every thread has given up.
+    void AwaitFirst();
+    bool IsDone() const;
+
+private:
+    void Work(WorkerContext& context);
+    /// Counts the use that was just drawn, if any, and answers with the next one that is left.
+    std::optional<size_t> Take(std::optional<size_t> drawn);
+
+    const std::vector<ShaderUse> _uses;
+    const size_t _awaited;
+    const std::vector<const Painter*> _painters;
+    const Int2 _screenSize;
+    const bool _quickEdges;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    size_t _next = 0;
+    size_t _awaitedLeft;
+    size_t _undone;
+    int _working;
+    std::vector<std::unique_ptr<WorkerContext>> _contexts;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace engine
