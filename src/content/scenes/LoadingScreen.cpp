@@ -5,6 +5,7 @@
 #include "content/sounds/Effects.h"
 #include "content/templates/Heroes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/DrawList.h"
 #include "game/core/flow/LoadingScene.h"
 #include "game/services/ads/LinkOpener.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -90,7 +91,34 @@ void AddPrivacy(SceneObject& screen, LoadingScene& loading) {
 
 }  // namespace
 
+std::span<const ShaderUse> FirstShaders() {
+    using enum ShaderUse::Kind;
+    using enum DrawList::Feature;
+    static const ShaderUse Uses[] = {
+        // The loading screen: the portraits of its hands, then the interface, whose atlas takes long enough to send
+        // that it is not waited for.
+        {.features = Lit | Shiny},
+        {.kind = Outline},
+        {.kind = Overlay},
+        // The menu: the hands, the ground and the road under the sun, with shadows, and the prices over them.
+        {.features = Lit | Shiny | Skinned, .shadows = true, .rigid = true, .mirrored = true},
+        {.features = Lit | Shiny, .shadows = true, .mirrored = true},
+        {.features = Lit | Shiny, .shadows = true},
+        {.features = Lit, .shadows = true},
+        {.features = Lit | Textured, .shadows = true, .texture = {.repeat = true}},
+        {.features = Lit | Textured, .shadows = true},
+        {.shadows = true},
+        {.kind = Sky},
+        {.features = SeeThrough, .shadows = true, .doubleSided = true},
+        {.kind = WorldInterface},
+    };
+    return Uses;
+}
+
 void BuildLoadingScene(Scene& scene) {
+    // The interface's painter is made first, so that its shaders can be compiled from the start.
+    LayOutInterface();
+    Use<Graphics>().WarmUp(FirstShaders(), LoadingScreenShaders);
     scene.Add("AnalyticsManager").Add<AnalyticsManager>();
 
     SceneObject& screen = kit::Screen(scene.Add("LoadingScreen"));

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <span>
+
+#include "engine/render/Graphics.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace scenes {
+
+/// What the loading screen and then the menu first draw, in that order, for the driver to compile while the
+/// loading screen shows.
+std::span<const engine::ShaderUse> FirstShaders();
+/// How many of them the loading screen's first frame waits for.
+constexpr size_t LoadingScreenShaders = 2;
 
 /// Scene 0. It must touch no manager but the analytics: any other would be made blank, and then outrank scene 1's.
 void BuildLoadingScene(engine::Scene& scene);

@@ -1,5 +1,6 @@
 #include "game/core/flow/LoadingScene.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/storage/Stores.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -35,7 +36,10 @@ Sequence LoadingScene::Load() {
         _target = load->progress;
         _sliderText->text = fmt::format("LOADING... {}%", FormatNumber(_target * 100, "0"));
         const bool beingRead = _privacyPopup && _privacyPopup->IsActiveSelf();
-        if (_target >= ProgressWhenBuilt && AnalyticsManager::Instance().MaxInitialized && !beingRead) {
+        // The menu's first frame would otherwise compile its shaders again, and stand still for it.
+        const Graphics* graphics = TryUse<Graphics>();
+        const bool warming = graphics && graphics->IsWarmingUp();
+        if (_target >= ProgressWhenBuilt && AnalyticsManager::Instance().MaxInitialized && !beingRead && !warming) {
             load->held = false;
             _slider->SetValue(_target);  // This picture stands still for as long as the game takes to start.
         }
