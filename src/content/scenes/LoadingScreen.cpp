@@ -100,8 +100,10 @@ std::span<const ShaderUse> FirstShaders() {
         {.features = Lit | Shiny},
         {.kind = Outline},
         {.kind = Overlay},
-        // The menu: the hands, the ground and the road under the sun, with shadows, and the prices over them.
+        // A new player's first level, behind the tutorial: the hands, the ground and the road under the sun, with
+        // shadows, and the signs over them.
         {.features = Lit | Shiny | Skinned, .shadows = true, .rigid = true, .mirrored = true},
+        {.features = Lit | Shiny | Skinned, .shadows = true, .rigid = true},
         {.features = Lit | Shiny, .shadows = true, .mirrored = true},
         {.features = Lit | Shiny, .shadows = true},
         {.features = Lit, .shadows = true},
@@ -109,6 +111,7 @@ std::span<const ShaderUse> FirstShaders() {
         {.features = Lit | Textured, .shadows = true},
         {.shadows = true},
         {.kind = Sky},
+        {.features = SeeThrough, .shadows = true},
         {.features = SeeThrough, .shadows = true, .doubleSided = true},
         {.kind = WorldInterface},
     };

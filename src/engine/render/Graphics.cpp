@@ -49,6 +49,10 @@ void Graphics::WarmUp(std::span<const ShaderUse> uses, size_t awaited) {
                                              glm::max(Int2(Screen::Size()), 1), quickEdges);
 }
 
+std::span<const DrawList> Graphics::Lists() const {
+    return std::span(_lists).first(_drawOrder.size());
+}
+
 bool Graphics::IsWarmingUp() const {
     return _warmer && !_warmer->IsDone();
 }

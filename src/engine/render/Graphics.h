@@ -73,6 +73,8 @@ public:
     float GetGlobalFloat(std::string_view name) const;
 
     const FrameStats& Stats() const { return _stats; }
+    /// What the last frame that was planned draws: one list for each camera, in the order in which they are drawn.
+    std::span<const DrawList> Lists() const;
     /// Draws the world as it stands now, at the screen's size. Throws a `StartupError` when there is no GL context.
     Texture Screenshot();
 
