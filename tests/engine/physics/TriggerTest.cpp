@@ -3,6 +3,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 using TriggerTest = PhysicsTest;
 
@@ -64,6 +65,24 @@ TEST_F(TriggerTest, ManyPairsAreEachFoundOnce) {
     EXPECT_EQ(std::ranges::count(heard, "A>A"), 2 * 29);
     EXPECT_EQ(std::ranges::count(heard, "B>B"), 0);
     EXPECT_EQ(std::ranges::count(heard, "A>B"), 30 + 2 * 29);
+}
+
+TEST_F(TriggerTest, AZoneHoldsWhatLiesInItsTurnedBoxUntilItIsOut) {
+    // Like the zone that trails the row: long, turned, and holding many things at once.
+    Trigger("Zone", {}, {4, 2, 40}).SetAngles({0, 30, 0});
+    const Vec3 along = Euler({0, 30, 0}) * axis::Forward, across = Euler({0, 30, 0}) * axis::Right;
+    SceneObject& deep = Solid("Deep", along * 15.0f, Vec3(0.5f));
+    Solid("Edge", across * 2.2f, Vec3(0.6f));                   // Its centre is out, a corner in.
+    Solid("Aside", across * 5.0f - along * 10.0f, Vec3(0.2f));  // Within the zone's bounds, but off its box.
+    Step();
+    EXPECT_THAT(Heard(), UnorderedElementsAre("Deep>Zone", "Edge>Zone", "Zone>Deep", "Zone>Edge"));
+
+    deep.SetPosition(along * 19.0f);
+    Step();
+    EXPECT_THAT(Heard(), IsEmpty());
+    deep.SetPosition(along * 21.0f);
+    Step(2);
+    EXPECT_THAT(Heard(), UnorderedElementsAre("Deep<Zone", "Zone<Deep"));
 }
 
 TEST_F(TriggerTest, TheBodysObjectAndDisabledComponentsHearToo) {

@@ -31,6 +31,14 @@ bool IsBall(const Volume& volume) {
     return volume.kind != Kind::Hull && volume.extents == Vec3(0);
 }
 
+/// Whether the centre of `other`, which lies on its core, is inside the box `volume`, so that the two overlap. The zone
+/// that trails the row holds most of the road's triggers at once, and this spares a search for each of them.
+bool HoldsCentreOf(const Volume& volume, const Volume& other) {
+    if (volume.kind != Kind::Box || (other.kind != Kind::Box && other.kind != Kind::Round)) return false;
+    const Vec3 local = (other.center - volume.center) * volume.axes;
+    return glm::all(glm::lessThanEqual(glm::abs(local), volume.extents));
+}
+
 Gap Padded(Vec3 onTarget, Vec3 onOther, float targetRadius, float otherRadius) {
     const float distance = Distance(onTarget, onOther);
     if (distance < 1e-6f) return {};
@@ -175,6 +183,7 @@ Vec3 Volume::FarthestOfCore(Vec3 direction) const {
 }
 
 bool Overlap(const Volume& a, const Volume& b) {
+    if (HoldsCentreOf(a, b) || HoldsCentreOf(b, a)) return true;
     if (b.kind != Kind::Surface)
         return a.kind == Kind::Surface ? Overlap(b, a) : (IsBall(b) ? GapTo(b, a) : GapTo(a, b)).width <= 0;
     bool touches = false;
