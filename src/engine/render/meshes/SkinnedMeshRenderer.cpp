@@ -7,10 +7,13 @@ namespace {
 
 constexpr float FullWeight = 100;
 
-Bounds BoundsOfReach(const Mat4& matrix, float reach) {
+float LargestSquaredScale(const Mat4& matrix) {
     const auto squared = [&](int axis) { return glm::dot(matrix[axis], matrix[axis]); };
-    const float scale = std::sqrt(std::max({squared(0), squared(1), squared(2)}));
-    return Bounds::Around(matrix[3], Vec3(2 * reach * scale));
+    return std::max({squared(0), squared(1), squared(2)});
+}
+
+Bounds BoundsOfReach(const Mat4& matrix, float reach) {
+    return Bounds::Around(matrix[3], Vec3(2 * reach * std::sqrt(LargestSquaredScale(matrix))));
 }
 
 bool Mirrors(const Mat4& matrix) {
@@ -73,12 +76,18 @@ Mesh SkinnedMeshRenderer::BakePose() const {
 
 [[gnu::flatten]] Bounds SkinnedMeshRenderer::WorldBounds() const {
     if (!HasSkeleton()) return BoundsOfReach(Object().Matrix(), mesh ? mesh->reach : 0);
-    const auto around = [&](const Ref<SceneObject>& bone) {
-        return BoundsOfReach((bone ? *bone : Object()).Matrix(), mesh->reach);
-    };
-    Bounds bounds = around(bones[0]);
-    for (const Ref<SceneObject>& bone : std::span(bones).subspan(1)) bounds.Include(around(bone));
-    return bounds;
+    // The bones' points, grown by the reach at the largest scale among them: a crowd's figures pass through here
+    // every frame, and one root for all the bones is much cheaper than one for each.
+    Bounds points{Vec3(Infinity), Vec3(-Infinity)};
+    float squaredScale = 0;
+    for (const Ref<SceneObject>& bone : bones) {
+        const SceneObject* object = bone.Pointer();
+        const Mat4& matrix = (object ? *object : Object()).Matrix();
+        points.Include(Vec3(matrix[3]));
+        squaredScale = std::max(squaredScale, LargestSquaredScale(matrix));
+    }
+    const float reach = mesh->reach * std::sqrt(squaredScale);
+    return {points.min - reach, points.max + reach};
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) const {
@@ -88,9 +97,12 @@ void SkinnedMeshRenderer::Submit(DrawList& list) const {
         draw.shapeWeights[shape] = _shapeWeights[shape] / FullWeight;
     }
     if (HasSkeleton()) {
-        draw.matrix = BoneMatrix(0);
         draw.firstBone = list.NextBone();
-        for (size_t bone = 0; bone < bones.size(); ++bone) list.AddBone(BoneMatrix(bone));
+        for (size_t bone = 0; bone < bones.size(); ++bone) {
+            const Mat4 matrix = BoneMatrix(bone);
+            if (bone == 0) draw.matrix = matrix;
+            list.AddBone(matrix);
+        }
     }
     if (shadowMesh) draw.shadowMesh = &shadowMesh;
     const bool isDistant = distantMesh && list.CurrentView().DepthOf(draw.matrix[3]) > distantFrom;
