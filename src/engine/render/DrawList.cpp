@@ -456,13 +456,11 @@ void DrawList::Join(std::span<const Item> items, std::vector<Batch>& batches) {
         const SubMesh part = mesh.SubMeshAt(int(item.key.part));
         const std::span indexes = std::span(mesh.indexes).subspan(part.firstIndex, part.indexCount);
         const auto [lowest, highest] = std::ranges::minmax(indexes);
-        const size_t start = joinedVertices.size();
+        const auto base = uint32_t(joinedVertices.size()) - lowest;
         const Instance& instance = _looseInstances[item.first];
-        joinedVertices.resize(start + highest - lowest + 1);
-        for (uint32_t vertex = lowest; vertex <= highest; ++vertex) {
-            joinedVertices[start + vertex - lowest] = {Vertex::Of(mesh, vertex), instance};
-        }
-        const auto base = uint32_t(start) - lowest;
+        // Appended rather than resized and overwritten, which wrote each vertex twice.
+        for (uint32_t vertex = lowest; vertex <= highest; ++vertex)
+            joinedVertices.push_back({Vertex::Of(mesh, vertex), instance});
         for (uint32_t index : indexes) joinedIndexes.push_back(base + index);
         batches.back().count += uint32_t(indexes.size());
         cost.triangles += item.triangles;
