@@ -1,6 +1,5 @@
 #include "engine/render/DrawList.h"
 
-#include <glm/gtc/matrix_access.hpp>
 #include <ranges>
 #include <tuple>
 
@@ -67,8 +66,14 @@ Vec3 SortingAxisOf(const View& view) {
     return std::abs(view.forward.y) > SteepestSine ? view.forward : Normalized(view.forward * Vec3(1, 0, 1));
 }
 
+/// Spelt out, since every bone of every figure comes through here each frame, and glm's own is much slower.
+Vec4 RowOf(const Mat4& matrix, int i) {
+    return {matrix[0][i], matrix[1][i], matrix[2][i], matrix[3][i]};
+}
+
+/// The first three rows, as the shaders read a placement.
 void SetRows(Vec4* rows, const Mat4& matrix) {
-    for (int i = 0; i < 3; ++i) rows[i] = glm::row(matrix, i);
+    for (int i = 0; i < 3; ++i) rows[i] = RowOf(matrix, i);
 }
 
 uint8_t UnitByte(bool on) {
@@ -217,8 +222,7 @@ void DrawList::AddSubMesh(const MeshPtr& mesh, int part, const MeshDraw& draw) {
 }
 
 void DrawList::AddBone(const Mat4& matrix) {
-    boneRows.resize(boneRows.size() + 3);
-    SetRows(&boneRows.back() - 2, matrix);
+    for (int i = 0; i < 3; ++i) boneRows.push_back(RowOf(matrix, i));
 }
 
 void DrawList::AddEffectVertex(Vec3 position, Vec2 uv, Color color) {
