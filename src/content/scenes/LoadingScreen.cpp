@@ -95,11 +95,12 @@ std::span<const ShaderUse> FirstShaders() {
     using enum ShaderUse::Kind;
     using enum DrawList::Feature;
     static const ShaderUse Uses[] = {
-        // The loading screen: the portraits of its hands, then the interface, whose atlas takes long enough to send
-        // that it is not waited for.
+        // The loading screen: the portraits of its hands, which its first frame waits for, and the interface, which
+        // it draws before them and so does not.
         {.features = Lit | Shiny},
         {.kind = Outline},
         {.kind = Overlay},
+        {.kind = Picture},
         // A new player's first level, behind the tutorial: the hands, the ground and the road under the sun, with
         // shadows, and the signs over them.
         {.features = Lit | Shiny | Skinned, .shadows = true, .rigid = true, .mirrored = true},

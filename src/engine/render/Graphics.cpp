@@ -47,6 +47,10 @@ void Graphics::WarmUp(std::span<const ShaderUse> uses, size_t awaited) {
     _warmer = std::make_unique<ShaderWarmer>(std::move(contexts), std::vector(uses.begin(), uses.end()), awaited,
                                              std::vector<const Painter*>(_painters.begin(), _painters.end()),
                                              glm::max(Int2(Screen::Size()), 1), quickEdges);
+    // The interface has nothing to wait for, and its atlas takes a while to send meanwhile.
+    _drawer->BeforeWorld([this] {
+        if (_warmer) _warmer->AwaitFirst();
+    });
 }
 
 std::span<const DrawList> Graphics::Lists() const {
@@ -163,10 +167,7 @@ void Graphics::StartDrawing() {
 
 void Graphics::Draw() {
     StartDrawing();
-    if (_warmer) {
-        _warmer->AwaitFirst();
-        if (_warmer->IsDone()) _warmer.reset();
-    }
+    if (_warmer && _warmer->IsDone()) _warmer.reset();
     _drawer->Draw(std::span(_lists).first(_drawOrder.size()), _painters, glm::max(Int2(Screen::Size()), 1), quickEdges);
 }
 

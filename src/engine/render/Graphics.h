@@ -34,7 +34,8 @@ struct ShaderUse {
     enum Kind : uint8_t {
         Surface,
         Sky,
-        Overlay,         ///< The interface over the picture, and the picture smoothed onto the screen.
+        Overlay,         ///< The interface over the picture.
+        Picture,         ///< A camera's picture of the screen's size, smoothed.
         WorldInterface,  ///< Interface in a camera's view.
         Outline,         ///< A portrait's.
     };

@@ -81,7 +81,7 @@ void Allocate(const Texture& texture) {
 }
 
 /// A few rows at a time, so that a large texture needs no second copy of itself.
-void Send(const Texture& texture, PixelBox box) {
+void Send(const Texture& texture, PixelBox box, bool makeMipmaps) {
     constexpr int BandRows = 32;
     const bool alphaOnly = texture.Options().alphaOnly;
     const int width = box.end.x - box.min.x;
@@ -99,7 +99,7 @@ void Send(const Texture& texture, PixelBox box) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, box.min.x, y, width, rows, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                         band.data());
     }
-    if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.Options().mipmaps && makeMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -258,7 +258,7 @@ Device::TextureCopy& Device::BindCopy(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     const PixelBox changes = texture.TakeChanges();
     if (isNew) Allocate(texture);
-    if (isNew || !changes.IsEmpty()) Send(texture, isNew ? PixelBox{{0, 0}, texture.Size()} : changes);
+    if (isNew || !changes.IsEmpty()) Send(texture, isNew ? PixelBox{{0, 0}, texture.Size()} : changes, makesMipmaps);
     return copy;
 }
 

@@ -102,6 +102,10 @@ public:
     Device();
     ~Device();
 
+    /// Off where nothing drawn is ever seen, since the driver's first mipmaps in a context take it a tenth of a second.
+    /// A texture then still has its smaller levels, as far as the shaders can tell, but they hold nothing.
+    bool makesMipmaps = true;
+
     void Apply(State state);
     /// Sends the texture first if need be; none binds plain white. On the GPU every texture is PREMULTIPLIED, and an
     /// alpha-only one reads as (a, a, a, a). The texture must be owned by a shared_ptr. Painters have units 0 and 4

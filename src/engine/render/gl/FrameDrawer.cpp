@@ -148,6 +148,7 @@ void FrameDrawer::DrawInto(const Texture& target, std::span<const DrawList> list
         BindTarget(target);
         return ClearTo(Surround);
     }
+    if (_beforeWorld) std::exchange(_beforeWorld, {})();
     const bool isScreen = &target == _picture.get(), multisampled = !_quickEdges;
     const Canvas& canvas =
         _canvases.try_emplace({size.x, size.y, multisampled}, _device, size, multisampled).first->second;
@@ -203,7 +204,7 @@ void FrameDrawer::DrawOutlined(const Texture& target, const Texture& model, cons
     _device.CoverPicture();
 
     _device.Bind(&target);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (_device.makesMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void FrameDrawer::WarmUp(const ShaderUse& use, std::span<const Painter* const> painters, Int2 screenSize,
@@ -215,10 +216,13 @@ void FrameDrawer::WarmUp(const ShaderUse& use, std::span<const Painter* const> p
     DrawList list;
     list.staging.view.pixelSize = SampleSize;
     const TexturePtr target = Texture::Target(SampleSize);
-    if (use.kind == ShaderUse::Overlay) {
+    _device.makesMipmaps = false;
+    if (use.kind == ShaderUse::Picture) {
         _picture = Texture::Target(screenSize);
         list.staging.view.pixelSize = screenSize;
         DrawInto(*_picture, {&list, 1});
+    } else if (use.kind == ShaderUse::Overlay) {
+        BindTarget(*target);
         for (WarmingPainter& painter : warming) {
             _device.Apply({});
             painter.DrawOverlay(_device, screenSize);

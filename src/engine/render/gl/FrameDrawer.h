@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -17,6 +18,8 @@ public:
     /// Fills the window, with the last frame's bottom left at `corner`.
     void CopyToWindow(Int2 corner) const;
     Texture ReadPicture() const;
+    /// Has the call made once, before the first camera's picture or portrait is drawn.
+    void BeforeWorld(std::function<void()> call) { _beforeWorld = std::move(call); }
     /// Draws one such use, small and out of sight, as a frame would. For a worker, with a drawer of its own.
     void WarmUp(const ShaderUse& use, std::span<const Painter* const> painters, Int2 screenSize, bool quickEdges);
 
@@ -45,6 +48,7 @@ private:
     std::map<std::tuple<int, int, bool>, Canvas> _canvases;
     TexturePtr _picture;
     bool _quickEdges = false;
+    std::function<void()> _beforeWorld;
 };
 
 }  // namespace engine
