@@ -21,6 +21,7 @@
 #include "game/core/pooling/PoolHelper.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/runner/Layers.h"
+#include "game/runner/boss/BossManager.h"
 #include "game/runner/player/Player.h"
 #include "game/runner/targets/Human.h"
 
@@ -101,16 +102,38 @@ class WideRowSway : public Component {
     float _swayOfOne = 0;
 };
 
+/// Lifts its view's eyes and widens its lens where a boss stands behind the finish, to take in the whole of it above
+/// the tanks, its face below the top bar. Without one there is only sky up there.
+class BossAhead : public Component {
+public:
+    float pitch = 2, fieldOfView = 82;
+
+private:
+    void OnCreate() override {
+        _ownPitch = Object().LocalAngles().x;
+        _ownFieldOfView = Get<VirtualCamera>()->lens.fieldOfView;
+    }
+
+    void OnEnable() override {
+        const bool boss = bool(BossManager::instance);
+        Object().SetLocalAngles({boss ? pitch : _ownPitch, 0, 0});
+        Get<VirtualCamera>()->lens.fieldOfView = boss ? fieldOfView : _ownFieldOfView;
+    }
+
+    float _ownPitch = 0, _ownFieldOfView = 0;
+};
+
 void AddViews(RunnerScene& s, SceneObject& world, SceneObject& row) {
     AddView(world, row, {"Run View", RunViewOffset, RunViewPitch, 0.35f}).Object().Add<WideRowSway>();
 
-    // It looks out over the road, to take in the tanks and the whole of the boss behind them, face below the top bar.
-    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 6.5f, -7.4f}, 2, 0.35f});
-    finish.lens.fieldOfView = 82;  // Wider than the run's, for the boss stands tall above the road.
+    // It looks up from the road, to take in the tanks and the prize, or the boss behind them.
+    VirtualCamera& finish = AddView(world, row, {"Finish View", {0, 6.5f, -7.4f}, 9, 0.35f});
+    finish.lens.fieldOfView = 74;  // Wider than the run's, for what stands at the end is tall.
     finish.priority = 20;
     finish.blendSeconds = 1.2f;
     finish.damping.z = 0.3f;
     finish.Object().SetActive(false).Add<WideRowSway>();
+    finish.Object().Add<BossAhead>();
     s.cameras._finishCam = finish;
 }
 
