@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 #include "engine/render/meshes/Portrait.h"
 
 namespace engine {
@@ -21,6 +23,11 @@ struct EdgesProgram : gl::Program {
 
 /// As square and as even as a portrait, since the driver compiles anew for a texture whose sides are not powers of 2.
 constexpr Int2 SampleSize{16, 16};
+
+/// Shares with the real size whether each side is a power of 2, which is all that the driver compiles for.
+Int2 SampleSizeLike(Int2 size) {
+    return {std::has_single_bit(unsigned(size.x)) ? 16 : 15, std::has_single_bit(unsigned(size.y)) ? 16 : 15};
+}
 
 /// Has a painter's warm-up drawn where its items, or its overlay, would be.
 class WarmingPainter : public Painter {
@@ -96,6 +103,11 @@ void Blit(Int2 size, Int2 to) {
 }
 
 }  // namespace
+
+FrameDrawer::FrameDrawer(bool forWarmingUp)
+    : _world(_device, forWarmingUp ? SampleSizeLike(Int2(DrawList::ShadowMapSize)).x : DrawList::ShadowMapSize) {
+    _device.makesMipmaps = !forWarmingUp;
+}
 
 FrameDrawer::Canvas::Canvas(gl::Device& device, Int2 size, bool multisampled) {
     const auto attach = [&](GLuint renderbuffer, GLenum format, GLenum attachment) {
@@ -216,10 +228,9 @@ void FrameDrawer::WarmUp(const ShaderUse& use, std::span<const Painter* const> p
     DrawList list;
     list.staging.view.pixelSize = SampleSize;
     const TexturePtr target = Texture::Target(SampleSize);
-    _device.makesMipmaps = false;
     if (use.kind == ShaderUse::Picture) {
-        _picture = Texture::Target(screenSize);
-        list.staging.view.pixelSize = screenSize;
+        _picture = Texture::Target(SampleSizeLike(screenSize));
+        list.staging.view.pixelSize = _picture->Size();
         DrawInto(*_picture, {&list, 1});
     } else if (use.kind == ShaderUse::Overlay) {
         BindTarget(*target);

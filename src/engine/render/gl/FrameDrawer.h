@@ -14,6 +14,9 @@ namespace engine {
 /// The frame is made off the screen, so it is the same with a window and without.
 class FrameDrawer {
 public:
+    /// With `forWarmingUp`, it holds only what `WarmUp` needs.
+    explicit FrameDrawer(bool forWarmingUp = false);
+
     void Draw(std::span<const DrawList> lists, std::span<Painter* const> painters, Int2 screenSize, bool quickEdges);
     /// Fills the window, with the last frame's bottom left at `corner`.
     void CopyToWindow(Int2 corner) const;
@@ -43,7 +46,7 @@ private:
     void BindTarget(const Texture& target);
 
     gl::Device _device;
-    WorldDrawer _world{_device};
+    WorldDrawer _world;
     gl::Object _targetFramebuffer{gl::Object::Kind::Framebuffer};
     std::map<std::tuple<int, int, bool>, Canvas> _canvases;
     TexturePtr _picture;

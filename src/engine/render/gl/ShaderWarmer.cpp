@@ -43,7 +43,7 @@ void ShaderWarmer::Work(WorkerContext& context) {
     std::optional<size_t> use;
     if (context.MakeCurrent()) {
         try {
-            FrameDrawer drawer;
+            FrameDrawer drawer(true);
             while ((use = Take(use))) drawer.WarmUp(_uses[*use], _painters, _screenSize, _quickEdges);
         } catch (const std::exception&) {
             // Whatever failed here fails again when it is really drawn, where it is reported.

@@ -158,15 +158,16 @@ WorldDrawer::MeshCopy::MeshCopy(const MeshPtr& mesh)
         FillTable(ShapeUnit, shapeTable.emplace(gl::Object::Kind::Texture), ShapeEntries(*mesh));
 }
 
-WorldDrawer::WorldDrawer(gl::Device& device)
+WorldDrawer::WorldDrawer(gl::Device& device, int shadowMapSize)
     : _device(device),
+      _shadowMapSize(shadowMapSize),
       _joined(sizeof(JoinedVertex), JoinedLayout),
       _effects(sizeof(EffectVertex), {{3, Attribute::Float, offsetof(EffectVertex, position)},
                                       {2, Attribute::Float, offsetof(EffectVertex, uv)},
                                       {4, Attribute::UnitByte, offsetof(EffectVertex, color)},
                                       {1, Attribute::Float, offsetof(EffectVertex, takesFog)}}) {
     BindTexture(ShadowUnit, _shadowMap);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, DrawList::ShadowMapSize, DrawList::ShadowMapSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, shadowMapSize, shadowMapSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     SetFilter(GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
@@ -211,7 +212,7 @@ void WorldDrawer::DrawShadows(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
     _device.Apply(DepthOnly);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glViewport(0, 0, DrawList::ShadowMapSize, DrawList::ShadowMapSize);
+    glViewport(0, 0, _shadowMapSize, _shadowMapSize);
     for (const DrawList::Batch& batch : list.shadowBatches) DrawMeshes(batch, Shadow, DepthOnly);
 }
 

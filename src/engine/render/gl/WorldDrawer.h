@@ -12,7 +12,8 @@ namespace engine {
 /// It keeps the GPU's copies of meshes for as long as the meshes live.
 class WorldDrawer {
 public:
-    explicit WorldDrawer(gl::Device& device);
+    /// A drawer that only warms shaders up gets by with a small shadow map, though the shaders still read the full one.
+    explicit WorldDrawer(gl::Device& device, int shadowMapSize = DrawList::ShadowMapSize);
 
     void Draw(const DrawList& list, unsigned framebuffer);
     /// Frees the copies of meshes that are gone.
@@ -41,6 +42,7 @@ private:
     const gl::Program& SurfaceProgram(uint32_t features);
 
     gl::Device& _device;
+    int _shadowMapSize;
     std::unordered_map<const Mesh*, MeshCopy> _meshes;
     std::unordered_map<uint32_t, gl::Program> _surfacePrograms;  ///< By their features; compiled when first needed.
     gl::Program _skyProgram{"sky"};
