@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
+
 #include "engine/platform/Window.h"
 #include "engine/render/gl/FrameDrawer.h"
 
@@ -30,8 +32,10 @@ ShaderWarmer::~ShaderWarmer() {
 }
 
 void ShaderWarmer::AwaitFirst() {
+    // A driver that has stalled on a worker must not stall the game too.
+    constexpr std::chrono::seconds Patience{3};
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [this] { return _awaitedLeft == 0 || _working == 0; });
+    _changed.wait_for(lock, Patience, [this] { return _awaitedLeft == 0 || _working == 0; });
 }
 
 bool ShaderWarmer::IsDone() const {

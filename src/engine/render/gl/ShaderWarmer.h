@@ -23,7 +23,7 @@ public:
                  std::vector<const Painter*> painters, Int2 screenSize, bool quickEdges);
     ~ShaderWarmer();
 
-    /// Until the first `awaited` uses have been drawn, or every thread has given up.
+    /// Until the first `awaited` uses have been drawn, or every thread has given up, or a few seconds have passed.
     void AwaitFirst();
     bool IsDone() const;
 

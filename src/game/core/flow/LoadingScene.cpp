@@ -17,6 +17,8 @@ constexpr float BarsPerSecond = 3;
 constexpr float ProgressWhenBuilt = 0.9f;
 constexpr float PrivacyPopupSeconds = 0.5f;
 constexpr float PrivacyBackdropAlpha = 0.9f;
+/// Past this a warm-up that has stalled no longer keeps the menu shut.
+constexpr float MostSecondsWarming = 3;
 
 }  // namespace
 
@@ -32,13 +34,15 @@ Sequence LoadingScene::Load() {
     co_await NextFrame();
     const std::shared_ptr<SceneLoad> load = Scenes::Load(GameManager::RunnerSceneIndex);
     load->held = true;
+    float warmedFor = 0;
     while (!load->isDone || !AnalyticsManager::Instance().MaxInitialized) {
         _target = load->progress;
         _sliderText->text = fmt::format("LOADING... {}%", FormatNumber(_target * 100, "0"));
         const bool beingRead = _privacyPopup && _privacyPopup->IsActiveSelf();
         // The menu's first frame would otherwise compile its shaders again, and stand still for it.
         const Graphics* graphics = TryUse<Graphics>();
-        const bool warming = graphics && graphics->IsWarmingUp();
+        const bool warming = graphics && graphics->IsWarmingUp() && warmedFor < MostSecondsWarming;
+        if (_target >= ProgressWhenBuilt) warmedFor += Time::UnscaledDelta();
         if (_target >= ProgressWhenBuilt && AnalyticsManager::Instance().MaxInitialized && !beingRead && !warming) {
             load->held = false;
             _slider->SetValue(_target);  // This picture stands still for as long as the game takes to start.
