@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/behaviours/Follower.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/LoadoutState.h"
@@ -22,8 +23,10 @@
 #include "game/core/pooling/PoolableObject.h"
 #include "game/runner/Layers.h"
 #include "game/runner/boss/BossManager.h"
+#include "game/runner/boss/VoxelBoss.h"
 #include "game/runner/player/Player.h"
 #include "game/runner/targets/Human.h"
+#include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
 
 using namespace engine;
 using namespace measures;
@@ -102,11 +105,13 @@ class WideRowSway : public Component {
     float _swayOfOne = 0;
 };
 
-/// Lifts its view's eyes and widens its lens where a boss stands behind the finish, to take in the whole of it above
-/// the tanks, its face below the top bar. Without one there is only sky up there.
+/// Where a boss stands behind the finish, lifts its view's eyes and widens its lens just enough to keep the whole of
+/// the figure below the boss's title bar as the row comes down the tanks, while the bottom of the picture stays on the
+/// hands. A boss that is clear already is left as large as it is. Without one there is only sky up there.
 class BossAhead : public Component {
 public:
-    float pitch = 2, fieldOfView = 82;
+    float pitch = 2, fieldOfView = 82;  ///< The least it looks up and widens.
+    float topOfFigure = 0.56f;  ///< Where the figure may reach: up from the middle, as a share of the half height.
 
 private:
     void OnCreate() override {
@@ -115,9 +120,33 @@ private:
     }
 
     void OnEnable() override {
-        const bool boss = bool(BossManager::instance);
-        Object().SetLocalAngles({boss ? pitch : _ownPitch, 0, 0});
-        Get<VirtualCamera>()->lens.fieldOfView = boss ? fieldOfView : _ownFieldOfView;
+        Object().SetLocalAngles({_ownPitch, 0, 0});
+        Get<VirtualCamera>()->lens.fieldOfView = _ownFieldOfView;
+        OnFrame();
+    }
+
+    void OnFrame() override {
+        if (!BossManager::instance || !BossManager::instance->CurrentBoss) return;
+        const VoxelBoss& boss = *BossManager::instance->CurrentBoss;
+        float top = -Infinity;
+        for (const auto& part : boss.DynamicVoxelObjs()) {
+            if (part && part->targetFilter && !boss.HasFallen(*part))
+                top = std::max(top, part->targetFilter->WorldBounds().max.y);
+        }
+        const Vec3 eye = Object().Position(), face = boss.finalBossCamLookAtPoint->Position();
+        const float rise = Degrees(std::atan2(top - eye.y, face.z - eye.z));
+
+        // The bottom edge stays where the least lift leaves it; the lens opens until the top is clear.
+        const float bottom = -pitch - fieldOfView / 2;
+        float lens = fieldOfView;
+        constexpr float Widest = 104, Step = 0.5f;
+        const auto clear = [&](float view) {
+            const float above = Degrees(std::atan(topOfFigure * std::tan(Radians(view / 2))));
+            return bottom + view / 2 + above >= rise;
+        };
+        while (lens < Widest && !clear(lens)) lens += Step;
+        Object().SetLocalAngles({-(bottom + lens / 2), 0, 0});
+        Get<VirtualCamera>()->lens.fieldOfView = lens;
     }
 
     float _ownPitch = 0, _ownFieldOfView = 0;
