@@ -2,6 +2,8 @@
 
 #include "engine/Ui.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/boss/DebugSphere.h"
@@ -18,12 +20,20 @@ float Health() {
     return Clamp01(1 - manager.CurrentBoss->TotalDestroyPercentage() / manager.BossDefeatPercentage());
 }
 
+/// Whether the finish view has given way to one framed for the boss. The title bar is taller than the level's, and
+/// over the finish view it would cover the boss's face.
+bool BossInView() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<CameraBrain> brain = camera ? camera->Get<CameraBrain>() : nullptr;
+    return !brain || (!brain->IsBlending() && brain->Live() != CameraManager::Instance()._finishCam);
+}
+
 }  // namespace
 
 void BossHud::OnLateFrame() {
     const Player& player = *GameManager::Instance().Player;
     const bool aiming = DebugSphere::instance->TargetUIImage()->Object().IsActiveSelf();
-    ShowBar(player.reachedBoss);
+    ShowBar(player.reachedBoss && ((_healthBar && _healthBar->IsActiveSelf()) || BossInView()));
     _holdHint->SetActive(player.reachedBoss && player.canAim && !aiming);
     _releaseHint->SetActive(aiming);
     _defeatBanner->SetActive(player.reachedBoss && BossManager::instance->CurrentBoss->isBossDefeated);
