@@ -111,6 +111,26 @@ TEST_F(BossTest, APartFallsOnceMostOfWhatHoldsItUpIsGoneAndCountsAsLost) {
     EXPECT_GE(Boss().TotalDestroyedVoxelCount(), float(head.startVoxelCount));
 }
 
+TEST_F(BossTest, EveryBossIsBeatenOnceAllThatStandsIsShotAway) {
+    Launch(WithHero());
+    for (int boss = 0; boss < templates::BossTable::Get().bosses.Count(); ++boss) {
+        // From the ground up, so that whatever can fall falls whole: what it kept must count enough.
+        List<DynamicVoxelObj*> parts;
+        for (const auto& part : Boss().DynamicVoxelObjs()) parts.push_back(part.Pointer());
+        std::ranges::sort(parts, {}, [](const DynamicVoxelObj* part) { return part->Object().LocalPosition().y; });
+        for (DynamicVoxelObj* part : parts) {
+            if (Boss().HasFallen(*part)) continue;
+            part->DestroyAllVoxels();
+            ASSERT_TRUE(RunUntil([&] { return part->currentVoxelCount == 0; }, 3)) << Boss().title;
+            RunSeconds(0.2f);
+        }
+        EXPECT_TRUE(Boss().isBossDefeated) << Boss().title << " stops at " << Boss().TotalDestroyPercentage() << "%";
+        Manager().OnBossDefeat();
+        Manager().ResetBossProcess();
+        RunSeconds(1.5f);
+    }
+}
+
 TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     Launch(WithHero());
     StartRun();
