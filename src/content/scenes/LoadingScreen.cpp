@@ -115,6 +115,13 @@ std::span<const ShaderUse> FirstShaders() {
         {.features = SeeThrough, .shadows = true},
         {.features = SeeThrough, .shadows = true, .doubleSided = true},
         {.kind = WorldInterface},
+        // The rest of that level and its win, which are warmed while it waits for the first tap: the effects, and
+        // the see-through, cut-out and blend-shaped things that it brings.
+        {.kind = Effect},
+        {.kind = Effect, .texture = {.mipmaps = false}},
+        {.features = Lit | Shiny | SeeThrough, .shadows = true},
+        {.features = Lit | Shiny | Shaped, .shadows = true},
+        {.features = Textured | Cut | SeeThrough, .shadows = true, .doubleSided = true},
     };
     return Uses;
 }
@@ -122,7 +129,7 @@ std::span<const ShaderUse> FirstShaders() {
 void BuildLoadingScene(Scene& scene) {
     // The interface's painter is made first, so that its shaders can be compiled from the start.
     LayOutInterface();
-    Use<Graphics>().WarmUp(FirstShaders(), LoadingScreenShaders);
+    Use<Graphics>().WarmUp(FirstShaders(), LoadingScreenShaders, MenuShaders);
     scene.Add("AnalyticsManager").Add<AnalyticsManager>();
 
     SceneObject& screen = kit::Screen(scene.Add("LoadingScreen"));

@@ -31,7 +31,7 @@ Graphics::~Graphics() {
     _warmer.reset();  // Before the window's context, and the painters, go.
 }
 
-void Graphics::WarmUp(std::span<const ShaderUse> uses, size_t awaited) {
+void Graphics::WarmUp(std::span<const ShaderUse> uses, size_t awaited, size_t needed) {
     if (mode != DrawMode::Full || !Use<Window>().IsOpen() || _warmer) return;
     StartDrawing();
     if (!gl::IsSoftwareDriver() || !gl::KeepsCompiledShaders()) return;
@@ -45,7 +45,7 @@ void Graphics::WarmUp(std::span<const ShaderUse> uses, size_t awaited) {
     }
     if (contexts.empty()) return;
     _warmer = std::make_unique<ShaderWarmer>(std::move(contexts), std::vector(uses.begin(), uses.end()), awaited,
-                                             std::vector<const Painter*>(_painters.begin(), _painters.end()),
+                                             needed, std::vector<const Painter*>(_painters.begin(), _painters.end()),
                                              glm::max(Int2(Screen::Size()), 1), quickEdges);
     // The interface has nothing to wait for, and its atlas takes a while to send meanwhile.
     _drawer->BeforeWorld([this] {

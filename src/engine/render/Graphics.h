@@ -38,6 +38,7 @@ struct ShaderUse {
         Picture,         ///< A camera's picture of the screen's size, smoothed.
         WorldInterface,  ///< Interface in a camera's view.
         Outline,         ///< A portrait's.
+        Effect,          ///< Particles, trails and lines, by their texture and depth test.
     };
 
     Kind kind = Surface;
@@ -82,9 +83,9 @@ public:
     /// Has the driver compile what these draw, on other threads, while frames go on, where the window's driver draws in
     /// software and so compiles slowly; elsewhere, with no window or with the driver's cache off, it does nothing.
     /// Drawing waits for the first `awaited` of them, which should be what the first frames show, so that it finds them
-    /// compiled.
-    void WarmUp(std::span<const ShaderUse> uses, size_t awaited);
-    /// Until everything that `WarmUp` was given is compiled.
+    /// compiled. The first `needed` are what the game should wait for before it goes on; the rest are warmed meanwhile.
+    void WarmUp(std::span<const ShaderUse> uses, size_t awaited, size_t needed);
+    /// Until the uses that `WarmUp` was told are needed are compiled.
     bool IsWarmingUp() const;
 
     /// The painter must be removed before it goes.

@@ -6,11 +6,19 @@ using namespace engine;
 
 namespace {
 
+/// The first level's run as a player who never steers sees it, to the end and a little after.
+constexpr float FirstLevelSeconds = 40;
+
 /// The use that a frame's batch makes of the shaders, as the warm-up would have to copy it.
 std::optional<ShaderUse> UseOf(const DrawList& list, const DrawList::Batch& batch) {
     const DrawList::Key& key = batch.key;
     if (key.painter) return ShaderUse{.kind = ShaderUse::WorldInterface};
-    if (!batch.mesh) return std::nullopt;  // The effects', which are not warmed.
+    if (key.joined) return std::nullopt;  // Only a picture over its budget joins meshes.
+    if (!batch.mesh) {
+        return ShaderUse{.kind = ShaderUse::Effect,
+                         .depthTest = key.depthTest,
+                         .texture = key.texture ? key.texture->Options() : TextureOptions{.mipmaps = false}};
+    }
     const auto& weights = (*batch.mesh)->boneWeights;
     const bool seeThrough = key.features & DrawList::SeeThrough;
     return ShaderUse{.features = key.features,
@@ -24,22 +32,21 @@ std::optional<ShaderUse> UseOf(const DrawList& list, const DrawList::Batch& batc
 }
 
 std::string Describe(const ShaderUse& use) {
-    return fmt::format("kind {} features {} shadows {} rigid {} mirrored {} double-sided {} depth test {} repeat {}",
-                       int(use.kind), use.features, use.shadows, use.rigid, use.mirrored, use.doubleSided,
-                       use.depthTest, use.texture.repeat);
+    const TextureOptions& texture = use.texture;
+    return fmt::format(
+        "kind {} features {} shadows {} rigid {} mirrored {} double-sided {} depth test {} texture {}{}{}{}",
+        int(use.kind), use.features, use.shadows, use.rigid, use.mirrored, use.doubleSided, use.depthTest,
+        texture.repeat ? "repeat " : "", texture.smooth ? "smooth " : "", texture.mipmaps ? "mipmaps " : "",
+        texture.alphaOnly ? "alpha" : "");
 }
 
 class FirstShadersTest : public GameTest {
 protected:
-    /// Launches the game and runs its first frames, and answers with what they draw that is not warmed.
-    std::set<std::string> Unwarmed(float seconds) {
-        Use<Graphics>().mode = DrawMode::PlanOnly;
-        scenes::Register();
-        Scenes::Open(0);
-        const std::span<const ShaderUse> warmed = scenes::FirstShaders();
+    /// Runs frames, and notes what they draw that is not among the first `count` uses warmed.
+    void RunNoting(float seconds, size_t count) {
+        const std::span<const ShaderUse> warmed = scenes::FirstShaders().first(count);
         const auto isWarmed = [&](const ShaderUse& use) { return std::ranges::find(warmed, use) != warmed.end(); };
-        std::set<std::string> missing;
-        const auto check = [&] {
+        const auto note = [&] {
             for (const DrawList& list : Use<Graphics>().Lists()) {
                 if (list.staging.clear == ClearMode::Sky && !isWarmed({.kind = ShaderUse::Sky})) missing.insert("sky");
                 for (const auto* batches : {&list.solidBatches, &list.seeThroughBatches}) {
@@ -51,15 +58,26 @@ protected:
             }
             return false;
         };
-        EXPECT_FALSE(RunUntil(check, seconds));
-        EXPECT_TRUE(Scenes::IsLoaded(GameManager::RunnerSceneIndex));
-        return missing;
+        EXPECT_FALSE(RunUntil(note, seconds));
     }
+
+    std::set<std::string> missing;
 };
 
-// A player who has played before has the driver's cache filled already.
-TEST_F(FirstShadersTest, TheWarmUpCoversWhatTheFirstSecondsOfANewGameDraw) {
-    EXPECT_THAT(Unwarmed(3), testing::IsEmpty());
+// A player who has played before has the driver's cache filled already. The menu waits for what is drawn before the
+// first tap; the rest is warmed while the first level waits for it.
+TEST_F(FirstShadersTest, TheWarmUpCoversWhatTheFirstLevelOfANewGameDraws) {
+    Use<Graphics>().mode = DrawMode::PlanOnly;
+    scenes::Register();
+    Scenes::Open(0);
+    RunNoting(3, scenes::MenuShaders);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "before the first tap";
+    ASSERT_EQ(GameManager::Instance().CurrentState->GetName(), GameStateName::GameInProgress);
+
+    TapAt(Screen::Size() / 2.0f);
+    RunNoting(FirstLevelSeconds, scenes::FirstShaders().size());
+    EXPECT_THAT(missing, testing::IsEmpty()) << "in the first level";
+    EXPECT_EQ(GameManager::Instance().CurrentState->GetName(), GameStateName::Win);
 }
 
 }  // namespace

@@ -79,6 +79,15 @@ void AddSample(const ShaderUse& use, const MeshPtr& mesh, const Texture* texture
             batch.key.texture = nullptr;
             return list.shadowBatches.push_back(batch);
         case ShaderUse::Sky: list.staging.clear = ClearMode::Sky; return;
+        case ShaderUse::Effect:
+            batch.key.texture = texture;
+            batch.first = uint32_t(list.effectIndexes.size());
+            batch.count = 3;
+            for (const Vec3& corner : mesh->positions) {
+                list.effectIndexes.push_back(uint32_t(list.effectVertices.size()));
+                list.effectVertices.push_back({.position = corner, .takesFog = 1});
+            }
+            return list.seeThroughBatches.push_back(batch);
         case ShaderUse::WorldInterface:
             batch.key.painter = painter;
             batch.first = uint32_t(list.paintedIds.size());

@@ -10,14 +10,16 @@
 namespace engine {
 
 ShaderWarmer::ShaderWarmer(std::vector<std::unique_ptr<WorkerContext>> contexts, std::vector<ShaderUse> uses,
-                           size_t awaited, std::vector<const Painter*> painters, Int2 screenSize, bool quickEdges)
+                           size_t awaited, size_t needed, std::vector<const Painter*> painters, Int2 screenSize,
+                           bool quickEdges)
     : _uses(std::move(uses)),
       _awaited(std::min(awaited, _uses.size())),
+      _needed(std::min(needed, _uses.size())),
       _painters(std::move(painters)),
       _screenSize(screenSize),
       _quickEdges(quickEdges),
       _awaitedLeft(_awaited),
-      _undone(_uses.size()),
+      _neededLeft(_needed),
       _working(int(contexts.size())),
       _contexts(std::move(contexts)) {
     for (const auto& context : _contexts) _threads.emplace_back([this, &context] { Work(*context); });
@@ -40,7 +42,7 @@ void ShaderWarmer::AwaitFirst() {
 
 bool ShaderWarmer::IsDone() const {
     const std::scoped_lock lock(_mutex);
-    return _undone == 0 || _working == 0;
+    return _neededLeft == 0 || _working == 0;
 }
 
 void ShaderWarmer::Work(WorkerContext& context) {
@@ -63,8 +65,8 @@ void ShaderWarmer::Work(WorkerContext& context) {
 std::optional<size_t> ShaderWarmer::Take(std::optional<size_t> drawn) {
     const std::scoped_lock lock(_mutex);
     if (drawn) {
-        --_undone;
         if (*drawn < _awaited) --_awaitedLeft;
+        if (*drawn < _needed) --_neededLeft;
         _changed.notify_all();
     }
     if (_next == _uses.size()) return std::nullopt;

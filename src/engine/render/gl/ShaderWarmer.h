@@ -20,11 +20,12 @@ class WorkerContext;
 class ShaderWarmer {
 public:
     ShaderWarmer(std::vector<std::unique_ptr<WorkerContext>> contexts, std::vector<ShaderUse> uses, size_t awaited,
-                 std::vector<const Painter*> painters, Int2 screenSize, bool quickEdges);
+                 size_t needed, std::vector<const Painter*> painters, Int2 screenSize, bool quickEdges);
     ~ShaderWarmer();
 
     /// Until the first `awaited` uses have been drawn, or every thread has given up, or a few seconds have passed.
     void AwaitFirst();
+    /// Whether the first `needed` uses have been drawn, or every thread has given up.
     bool IsDone() const;
 
 private:
@@ -33,7 +34,7 @@ private:
     std::optional<size_t> Take(std::optional<size_t> drawn);
 
     const std::vector<ShaderUse> _uses;
-    const size_t _awaited;
+    const size_t _awaited, _needed;
     const std::vector<const Painter*> _painters;
     const Int2 _screenSize;
     const bool _quickEdges;
@@ -41,8 +42,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _changed;
     size_t _next = 0;
-    size_t _awaitedLeft;
-    size_t _undone;
+    size_t _awaitedLeft, _neededLeft;
     int _working;
     std::vector<std::unique_ptr<WorkerContext>> _contexts;
     std::vector<std::thread> _threads;
