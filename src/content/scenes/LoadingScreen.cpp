@@ -117,7 +117,7 @@ std::span<const ShaderUse> FirstShaders() {
         {.kind = WorldInterface},
         // The rest of that level and its win, which are warmed while it waits for the first tap: the effects, and
         // the see-through, cut-out and blend-shaped things that it brings.
-        {.kind = Effect},
+        {.kind = Effect, .textureSize = {15, 15}},
         {.kind = Effect, .texture = {.mipmaps = false}},
         {.features = Lit | Shiny | SeeThrough, .shadows = true},
         {.features = Lit | Shiny | Shaped, .shadows = true},

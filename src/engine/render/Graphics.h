@@ -46,7 +46,8 @@ struct ShaderUse {
     bool shadows = false;   ///< In a picture with shadows, where it casts one too unless it is see-through.
     bool rigid = false;     ///< Skinned, but each vertex follows one bone.
     bool mirrored = false, doubleSided = false, depthTest = true;
-    TextureOptions texture;  ///< When it is textured.
+    TextureOptions texture;    ///< When it is textured.
+    Int2 textureSize{16, 16};  ///< Of which only whether each side is a power of 2 counts.
 
     bool operator==(const ShaderUse&) const = default;
 };

@@ -9,6 +9,12 @@ namespace {
 /// The first level's run as a player who never steers sees it, to the end and a little after.
 constexpr float FirstLevelSeconds = 40;
 
+/// A texture's size as the warm-up copies it.
+Int2 SizeLike(const Texture* texture) {
+    const Int2 size = texture ? texture->Size() : Int2(1);
+    return {std::has_single_bit(unsigned(size.x)) ? 16 : 15, std::has_single_bit(unsigned(size.y)) ? 16 : 15};
+}
+
 /// The use that a frame's batch makes of the shaders, as the warm-up would have to copy it.
 std::optional<ShaderUse> UseOf(const DrawList& list, const DrawList::Batch& batch) {
     const DrawList::Key& key = batch.key;
@@ -17,7 +23,8 @@ std::optional<ShaderUse> UseOf(const DrawList& list, const DrawList::Batch& batc
     if (!batch.mesh) {
         return ShaderUse{.kind = ShaderUse::Effect,
                          .depthTest = key.depthTest,
-                         .texture = key.texture ? key.texture->Options() : TextureOptions{.mipmaps = false}};
+                         .texture = key.texture ? key.texture->Options() : TextureOptions{.mipmaps = false},
+                         .textureSize = SizeLike(key.texture)};
     }
     const auto& weights = (*batch.mesh)->boneWeights;
     const bool seeThrough = key.features & DrawList::SeeThrough;
@@ -28,16 +35,17 @@ std::optional<ShaderUse> UseOf(const DrawList& list, const DrawList::Batch& batc
                      .mirrored = key.mirrored,
                      .doubleSided = key.doubleSided,
                      .depthTest = key.depthTest || !seeThrough,  // Solids are always tested.
-                     .texture = key.texture ? key.texture->Options() : TextureOptions{}};
+                     .texture = key.texture ? key.texture->Options() : TextureOptions{},
+                     .textureSize = SizeLike(key.texture)};
 }
 
 std::string Describe(const ShaderUse& use) {
     const TextureOptions& texture = use.texture;
     return fmt::format(
-        "kind {} features {} shadows {} rigid {} mirrored {} double-sided {} depth test {} texture {}{}{}{}",
+        "kind {} features {} shadows {} rigid {} mirrored {} double-sided {} depth test {} texture {}x{} {}{}{}{}",
         int(use.kind), use.features, use.shadows, use.rigid, use.mirrored, use.doubleSided, use.depthTest,
-        texture.repeat ? "repeat " : "", texture.smooth ? "smooth " : "", texture.mipmaps ? "mipmaps " : "",
-        texture.alphaOnly ? "alpha" : "");
+        use.textureSize.x, use.textureSize.y, texture.repeat ? "repeat " : "", texture.smooth ? "smooth " : "",
+        texture.mipmaps ? "mipmaps " : "", texture.alphaOnly ? "alpha" : "");
 }
 
 class FirstShadersTest : public GameTest {

@@ -3,7 +3,12 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <bit>
 #include <cstddef>
+#include <chrono>
+#include <thread>
+#include "engine/core/Log.h"
+#define PROBE(what, ...) for (auto probeStart = std::chrono::steady_clock::now(), *probeOnce = &probeStart; probeOnce; probeOnce = nullptr, [&] { double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - probeStart).count(); if (ms > 5) fmt::print(stderr, "PROBE {:.2f} {} {:.0f} ms " what "\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(), std::hash<std::thread::id>()(std::this_thread::get_id()) % 1000, ms, __VA_ARGS__); }())
 
 namespace engine {
 namespace {
@@ -91,12 +96,14 @@ void SetFilter(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-/// Wraps a list of vectors into the rows of a texture, where a vertex shader can look them up.
+/// Wraps a list of vectors into the rows of a texture, where a vertex shader can look them up. Its height is a power
+/// of 2 whatever the count, since the driver compiles anew for a texture that is not.
 void FillTable(TextureUnit unit, GLuint texture, std::span<const Vec4> entries) {
     const int fullRows = int(entries.size()) / TableWidth, rest = int(entries.size()) % TableWidth;
     BindTexture(unit, texture);
     SetFilter(GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, TableWidth, fullRows + 1, 0, GL_RGBA, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, TableWidth, int(std::bit_ceil(unsigned(fullRows + 1))), 0, GL_RGBA,
+                 GL_FLOAT, nullptr);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, TableWidth, fullRows, GL_RGBA, GL_FLOAT, entries.data());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest, 1, GL_RGBA, GL_FLOAT, entries.last(rest).data());
 }
@@ -204,7 +211,8 @@ void WorldDrawer::Upload(const DrawList& list) {
     Fill<Instance>(GL_ARRAY_BUFFER, _instances, list.instances, GL_STREAM_DRAW);
     if (!list.joinedIndexes.empty()) _joined.Upload(std::as_bytes(std::span(list.joinedVertices)), list.joinedIndexes);
     _effects.Upload(std::as_bytes(std::span(list.effectVertices)), list.effectIndexes);
-    if (!list.boneRows.empty()) FillTable(BoneUnit, _boneTable, list.boneRows);
+    // Even when empty: the driver compiles for each texture that a program could read, read or not.
+    FillTable(BoneUnit, _boneTable, list.boneRows);
 }
 
 void WorldDrawer::DrawShadows(const DrawList& list) {
@@ -226,7 +234,7 @@ void WorldDrawer::DrawSky(const Staging& staging) {
     _skyProgram.Set("toTopEdge", view.up * slope.y);
     _skyProgram.Set("skyColor", Vec3(staging.background.ToVec4()));
     _skyProgram.Set("skyHeight", std::sin(Radians(Clamp(staging.skyHeight, 0.1f, 90))));
-    _device.CoverPicture();
+    PROBE("sky {}", 0) _device.CoverPicture();
 }
 
 void WorldDrawer::DrawSeeThrough(const DrawList& list, const DrawList::Batch& batch, uint32_t passFeatures) {
@@ -235,10 +243,12 @@ void WorldDrawer::DrawSeeThrough(const DrawList& list, const DrawList::Batch& ba
 
     _device.Apply(state);
     if (Painter* painter = batch.key.painter) {
+        PROBE("painted depth {}", batch.key.depthTest)
         painter->DrawItems(_device, list.staging.view, std::span(list.paintedIds).subspan(batch.first, batch.count));
     } else {
         _effectProgram.Use();
         _device.Bind(batch.key.texture);
+        PROBE("effect depth {} tex {}x{} rep {} smooth {} mip {} alpha {}", batch.key.depthTest, batch.key.texture ? batch.key.texture->Size().x : -1, batch.key.texture ? batch.key.texture->Size().y : -1, batch.key.texture ? batch.key.texture->Options().repeat : 0, batch.key.texture ? batch.key.texture->Options().smooth : 0, batch.key.texture ? batch.key.texture->Options().mipmaps : 0, batch.key.texture ? batch.key.texture->Options().alphaOnly : 0)
         _effects.Draw(batch.first, batch.count);
     }
 }
@@ -247,7 +257,8 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
     const DrawList::Key& key = batch.key;
     if (key.joined) {
         UseSurfaceProgram(key, key.features | passFeatures, state);
-        return _joined.Draw(batch.first, batch.count);
+        PROBE("joined {}", key.features | passFeatures) _joined.Draw(batch.first, batch.count);
+        return;
     }
     const MeshCopy& copy = _meshes.try_emplace(key.mesh, *batch.mesh).first->second;
 
@@ -265,6 +276,7 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
     gl::SetAttributes(InstanceLayout, sizeof(Instance), FirstInstanceLocation, batch.first * sizeof(Instance));
     const SubMesh part = key.mesh->SubMeshAt(int(key.part));
     const size_t indexSize = copy.shortIndexes ? sizeof(uint16_t) : sizeof(uint32_t);
+    PROBE("mesh features {} depth {} faces {} tex {}x{} rep {} smooth {} mip {} alpha {}", features, int(state.depth), int(state.faces), key.texture ? key.texture->Size().x : -1, key.texture ? key.texture->Size().y : -1, key.texture ? key.texture->Options().repeat : 0, key.texture ? key.texture->Options().smooth : 0, key.texture ? key.texture->Options().mipmaps : 0, key.texture ? key.texture->Options().alphaOnly : 0)
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(part.indexCount),
                             copy.shortIndexes ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(part.firstIndex * indexSize), GLsizei(batch.count));
@@ -275,7 +287,8 @@ const gl::Program& WorldDrawer::UseSurfaceProgram(const DrawList::Key& key, uint
     if (features & DrawList::Lit && key.doubleSided) features |= DoubleSided;
     const gl::Program& program = SurfaceProgram(features);
     program.Use();
-    if (features & DrawList::Textured) _device.Bind(key.texture, MainUnit);
+    // The same for every program that reads none, for the driver compiles for what is bound there all the same.
+    _device.Bind(features & DrawList::Textured ? key.texture : nullptr, MainUnit);
     state.faces = key.doubleSided ? gl::Faces::Both : key.mirrored ? gl::Faces::MirroredFront : gl::Faces::Front;
     _device.Apply(state);
     return program;
