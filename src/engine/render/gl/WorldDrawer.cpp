@@ -4,11 +4,21 @@
 #include <fmt/format.h>
 
 #include <bit>
-#include <cstddef>
 #include <chrono>
+#include <cstddef>
 #include <thread>
 #include "engine/core/Log.h"
-#define PROBE(what, ...) for (auto probeStart = std::chrono::steady_clock::now(), *probeOnce = &probeStart; probeOnce; probeOnce = nullptr, [&] { double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - probeStart).count(); if (ms > 5) fmt::print(stderr, "PROBE {:.2f} {} {:.0f} ms " what "\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(), std::hash<std::thread::id>()(std::this_thread::get_id()) % 1000, ms, __VA_ARGS__); }())
+#define PROBE(what, ...)                                                                                           \
+    for (auto probeStart = std::chrono::steady_clock::now(), *probeOnce = &probeStart; probeOnce;                  \
+         probeOnce = nullptr, [&] {                                                                                \
+             double ms =                                                                                           \
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - probeStart).count(); \
+             if (ms > 5)                                                                                           \
+                 fmt::print(                                                                                       \
+                     stderr, "PROBE {:.2f} {} {:.0f} ms " what "\n",                                               \
+                     std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),   \
+                     std::hash<std::thread::id>()(std::this_thread::get_id()) % 1000, ms, __VA_ARGS__);            \
+         }())
 
 namespace engine {
 namespace {
@@ -248,7 +258,13 @@ void WorldDrawer::DrawSeeThrough(const DrawList& list, const DrawList::Batch& ba
     } else {
         _effectProgram.Use();
         _device.Bind(batch.key.texture);
-        PROBE("effect depth {} tex {}x{} rep {} smooth {} mip {} alpha {}", batch.key.depthTest, batch.key.texture ? batch.key.texture->Size().x : -1, batch.key.texture ? batch.key.texture->Size().y : -1, batch.key.texture ? batch.key.texture->Options().repeat : 0, batch.key.texture ? batch.key.texture->Options().smooth : 0, batch.key.texture ? batch.key.texture->Options().mipmaps : 0, batch.key.texture ? batch.key.texture->Options().alphaOnly : 0)
+        PROBE("effect depth {} tex {}x{} rep {} smooth {} mip {} alpha {}", batch.key.depthTest,
+              batch.key.texture ? batch.key.texture->Size().x : -1,
+              batch.key.texture ? batch.key.texture->Size().y : -1,
+              batch.key.texture ? batch.key.texture->Options().repeat : 0,
+              batch.key.texture ? batch.key.texture->Options().smooth : 0,
+              batch.key.texture ? batch.key.texture->Options().mipmaps : 0,
+              batch.key.texture ? batch.key.texture->Options().alphaOnly : 0)
         _effects.Draw(batch.first, batch.count);
     }
 }
@@ -276,7 +292,10 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
     gl::SetAttributes(InstanceLayout, sizeof(Instance), FirstInstanceLocation, batch.first * sizeof(Instance));
     const SubMesh part = key.mesh->SubMeshAt(int(key.part));
     const size_t indexSize = copy.shortIndexes ? sizeof(uint16_t) : sizeof(uint32_t);
-    PROBE("mesh features {} depth {} faces {} tex {}x{} rep {} smooth {} mip {} alpha {}", features, int(state.depth), int(state.faces), key.texture ? key.texture->Size().x : -1, key.texture ? key.texture->Size().y : -1, key.texture ? key.texture->Options().repeat : 0, key.texture ? key.texture->Options().smooth : 0, key.texture ? key.texture->Options().mipmaps : 0, key.texture ? key.texture->Options().alphaOnly : 0)
+    PROBE("mesh features {} depth {} faces {} tex {}x{} rep {} smooth {} mip {} alpha {}", features, int(state.depth),
+          int(state.faces), key.texture ? key.texture->Size().x : -1, key.texture ? key.texture->Size().y : -1,
+          key.texture ? key.texture->Options().repeat : 0, key.texture ? key.texture->Options().smooth : 0,
+          key.texture ? key.texture->Options().mipmaps : 0, key.texture ? key.texture->Options().alphaOnly : 0)
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(part.indexCount),
                             copy.shortIndexes ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(part.firstIndex * indexSize), GLsizei(batch.count));
