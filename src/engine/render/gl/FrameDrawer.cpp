@@ -3,10 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
-#include <chrono>
-#include <thread>
-#include "engine/core/Log.h"
-#define PROBE(what, ...) for (auto probeStart = std::chrono::steady_clock::now(), *probeOnce = &probeStart; probeOnce; probeOnce = nullptr, [&] { double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - probeStart).count(); if (ms > 5) fmt::print(stderr, "PROBE {:.2f} {} {:.0f} ms " what "\n", std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(), std::hash<std::thread::id>()(std::this_thread::get_id()) % 1000, ms, __VA_ARGS__); }())
 
 #include "engine/render/meshes/Portrait.h"
 
@@ -162,7 +158,7 @@ void FrameDrawer::DrawOnce(std::span<const DrawList> lists, std::span<Painter* c
     DrawInto(*_picture, lists);
     for (Painter* painter : painters) {
         _device.Apply({});
-        PROBE("overlay {}", 0) painter->DrawOverlay(_device, _picture->Size());
+        painter->DrawOverlay(_device, _picture->Size());
     }
 }
 
@@ -192,7 +188,7 @@ void FrameDrawer::Resolve(const Canvas& canvas, Int2 size) {
         edges.Set("pixelSize", 1.0f / Vec2(size));
         _device.Bind(canvas.color.get());
         _device.Apply({.blend = false});
-        PROBE("edges {}", 0) _device.CoverPicture();
+        _device.CoverPicture();
         _device.Bind(nullptr);
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas.framebuffer);
@@ -213,7 +209,7 @@ void FrameDrawer::DrawPortrait(const Texture& target) {
     portrait.Plan(list);
     const TexturePtr model = Texture::Target(target.Size());
     DrawInto(*model, {&list, 1});
-    PROBE("outline {}", 0) DrawOutlined(target, *model, portrait.options);
+    DrawOutlined(target, *model, portrait.options);
 }
 
 void FrameDrawer::DrawOutlined(const Texture& target, const Texture& model, const PortraitOptions& options) {

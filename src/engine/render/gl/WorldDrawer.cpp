@@ -4,21 +4,7 @@
 #include <fmt/format.h>
 
 #include <bit>
-#include <chrono>
 #include <cstddef>
-#include <thread>
-#include "engine/core/Log.h"
-#define PROBE(what, ...)                                                                                           \
-    for (auto probeStart = std::chrono::steady_clock::now(), *probeOnce = &probeStart; probeOnce;                  \
-         probeOnce = nullptr, [&] {                                                                                \
-             double ms =                                                                                           \
-                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - probeStart).count(); \
-             if (ms > 5)                                                                                           \
-                 fmt::print(                                                                                       \
-                     stderr, "PROBE {:.2f} {} {:.0f} ms " what "\n",                                               \
-                     std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),   \
-                     std::hash<std::thread::id>()(std::this_thread::get_id()) % 1000, ms, __VA_ARGS__);            \
-         }())
 
 namespace engine {
 namespace {
@@ -244,7 +230,7 @@ void WorldDrawer::DrawSky(const Staging& staging) {
     _skyProgram.Set("toTopEdge", view.up * slope.y);
     _skyProgram.Set("skyColor", Vec3(staging.background.ToVec4()));
     _skyProgram.Set("skyHeight", std::sin(Radians(Clamp(staging.skyHeight, 0.1f, 90))));
-    PROBE("sky {}", 0) _device.CoverPicture();
+    _device.CoverPicture();
 }
 
 void WorldDrawer::DrawSeeThrough(const DrawList& list, const DrawList::Batch& batch, uint32_t passFeatures) {
@@ -253,18 +239,10 @@ void WorldDrawer::DrawSeeThrough(const DrawList& list, const DrawList::Batch& ba
 
     _device.Apply(state);
     if (Painter* painter = batch.key.painter) {
-        PROBE("painted depth {}", batch.key.depthTest)
         painter->DrawItems(_device, list.staging.view, std::span(list.paintedIds).subspan(batch.first, batch.count));
     } else {
         _effectProgram.Use();
         _device.Bind(batch.key.texture);
-        PROBE("effect depth {} tex {}x{} rep {} smooth {} mip {} alpha {}", batch.key.depthTest,
-              batch.key.texture ? batch.key.texture->Size().x : -1,
-              batch.key.texture ? batch.key.texture->Size().y : -1,
-              batch.key.texture ? batch.key.texture->Options().repeat : 0,
-              batch.key.texture ? batch.key.texture->Options().smooth : 0,
-              batch.key.texture ? batch.key.texture->Options().mipmaps : 0,
-              batch.key.texture ? batch.key.texture->Options().alphaOnly : 0)
         _effects.Draw(batch.first, batch.count);
     }
 }
@@ -273,8 +251,7 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
     const DrawList::Key& key = batch.key;
     if (key.joined) {
         UseSurfaceProgram(key, key.features | passFeatures, state);
-        PROBE("joined {}", key.features | passFeatures) _joined.Draw(batch.first, batch.count);
-        return;
+        return _joined.Draw(batch.first, batch.count);
     }
     const MeshCopy& copy = _meshes.try_emplace(key.mesh, *batch.mesh).first->second;
 
@@ -292,10 +269,6 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
     gl::SetAttributes(InstanceLayout, sizeof(Instance), FirstInstanceLocation, batch.first * sizeof(Instance));
     const SubMesh part = key.mesh->SubMeshAt(int(key.part));
     const size_t indexSize = copy.shortIndexes ? sizeof(uint16_t) : sizeof(uint32_t);
-    PROBE("mesh features {} depth {} faces {} tex {}x{} rep {} smooth {} mip {} alpha {}", features, int(state.depth),
-          int(state.faces), key.texture ? key.texture->Size().x : -1, key.texture ? key.texture->Size().y : -1,
-          key.texture ? key.texture->Options().repeat : 0, key.texture ? key.texture->Options().smooth : 0,
-          key.texture ? key.texture->Options().mipmaps : 0, key.texture ? key.texture->Options().alphaOnly : 0)
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(part.indexCount),
                             copy.shortIndexes ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(part.firstIndex * indexSize), GLsizei(batch.count));
