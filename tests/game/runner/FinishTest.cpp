@@ -4,6 +4,7 @@
 #include "engine/Ui.h"
 #include "game/core/level/Spawner.h"
 #include "game/marketing/CpiManager.h"
+#include "game/runner/boss/BossManager.h"
 #include "game/runner/finish/FinishLine.h"
 #include "game/runner/finish/FinishRoad.h"
 #include "game/runner/finish/Gem.h"
@@ -85,19 +86,31 @@ TEST_F(FinishTest, TheRowCollectsWhatItBreaksAndWinsAtTheFirstStandingTank) {
     EXPECT_EQ(Data().WeaponMaxIndex, 0);
 }
 
-TEST_F(FinishTest, OnlyTheWallKeepsTheRowFromThePrize) {
-    for (const bool wallRises : {true, false}) {
-        FinishRoad& finish = RunAtFinish();
-        EXPECT_EQ(finish._weapon->SuperHeroType, SuperHeroType::Gauntor);
-        for (const Ref<MoneyTank>& tank : finish._moneyTanks) {
-            tank->_activateInvisibleWall &= wallRises;
-            tank->OnDestroyed();
+// From the second hero on a boss stands behind the finish, and a row that is maxed out can still win the prize.
+TEST_F(FinishTest, OnlyTheWallKeepsTheRowFromThePrizeEvenWithABossBehindIt) {
+    for (const int hero : {0, 1}) {
+        for (const bool wallRises : {true, false}) {
+            SCOPED_TRACE(fmt::format("hero {}, wall {}", hero, wallRises));
+            GameData record = AtLevel(2);
+            record.WeaponIndex = record.WeaponMaxIndex = hero;
+            Relaunch();
+            BootToMenu(record);
+            FinishRoad& finish = RunAtFinish();
+            EXPECT_EQ(bool(BossManager::instance), hero > 0);
+            if (hero == 0) EXPECT_EQ(finish._weapon->SuperHeroType, SuperHeroType::Gauntor);
+            for (const Ref<MoneyTank>& tank : finish._moneyTanks) {
+                tank->_activateInvisibleWall &= wallRises;
+                tank->OnDestroyed();
+            }
+            EXPECT_EQ(finish._maxLevelWall->IsActive(), wallRises);
+            if (wallRises && hero > 0) {
+                EXPECT_TRUE(RunUntil([] { return Row().reachedBoss; }, 15));  // The wall counts as a tank.
+            } else {
+                ASSERT_TRUE(RunUntilState(GameStateName::Win, 15));
+                EXPECT_FALSE(Row().reachedBoss);
+            }
+            EXPECT_EQ(Data().WeaponMaxIndex, hero + (wallRises ? 0 : 1));
         }
-        EXPECT_EQ(finish._maxLevelWall->IsActive(), wallRises);
-        ASSERT_TRUE(RunUntilState(GameStateName::Win, 15));
-        EXPECT_EQ(Data().WeaponMaxIndex, wallRises ? 0 : 1);
-        Relaunch();
-        BootToMenu(AtLevel(2));
     }
 }
 
