@@ -139,7 +139,7 @@ private:
         // The bottom edge stays where the least lift leaves it; the lens opens until the top is clear.
         const float bottom = -pitch - fieldOfView / 2;
         float lens = fieldOfView;
-        constexpr float Widest = 104, Step = 0.5f;
+        constexpr float Widest = 100, Step = 0.5f;  // As wide as the boss views open, past which the hands splay.
         const auto clear = [&](float view) {
             const float above = Degrees(std::atan(topOfFigure * std::tan(Radians(view / 2))));
             return bottom + view / 2 + above >= rise;
