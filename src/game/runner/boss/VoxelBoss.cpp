@@ -33,7 +33,7 @@ bool VoxelBoss::HasFallen(const Cubrix::VoxelObjects::DynamicVoxelObj& part) con
 }
 
 void VoxelBoss::DropUnheldParts() {
-    constexpr float HeldWhileLeft = 0.45f;  // Of the cells beneath.
+    constexpr float HeldWhileLeft = 0.35f;  // Of the cells beneath.
     constexpr float FallDepth = 70, FallSeconds = 1.6f;
     // It topples off the front before it plunges, or it would be seen sliding down through what is left below it.
     constexpr float ToppleDistance = 12;
