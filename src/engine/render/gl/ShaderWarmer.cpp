@@ -30,6 +30,7 @@ ShaderWarmer::~ShaderWarmer() {
         const std::scoped_lock lock(_mutex);
         _next = _uses.size();  // What is under way is finished, and nothing more is begun.
     }
+    _changed.notify_all();
     for (std::thread& thread : _threads) thread.join();
 }
 
@@ -52,7 +53,10 @@ void ShaderWarmer::Work(WorkerContext& context) {
             FrameDrawer drawer(true);
             while ((use = Take(use))) drawer.WarmUp(_uses[*use], _painters, _screenSize, _quickEdges);
         } catch (const std::exception&) {
-            // Whatever failed here fails again when it is really drawn, where it is reported.
+            // Whatever failed here fails again when it is really drawn, where it is reported. The others no longer
+            // wait for what this one was drawing.
+            const std::scoped_lock lock(_mutex);
+            _failed = true;
         }
         glFinish();
         context.Release();
@@ -63,13 +67,18 @@ void ShaderWarmer::Work(WorkerContext& context) {
 }
 
 std::optional<size_t> ShaderWarmer::Take(std::optional<size_t> drawn) {
-    const std::scoped_lock lock(_mutex);
+    std::unique_lock lock(_mutex);
     if (drawn) {
         if (*drawn < _awaited) --_awaitedLeft;
         if (*drawn < _needed) --_neededLeft;
         _changed.notify_all();
     }
+    // What the game waits for has the processor to itself, and the rest is drawn by one thread only, beside the game.
+    _changed.wait(lock, [this] { return _next < _needed || _neededLeft == 0 || _failed || _next == _uses.size(); });
     if (_next == _uses.size()) return std::nullopt;
+    if (_next >= _needed && _lateWorker.value_or(std::this_thread::get_id()) != std::this_thread::get_id())
+        return std::nullopt;
+    if (_next >= _needed) _lateWorker = std::this_thread::get_id();
     return _next++;
 }
 

@@ -30,7 +30,8 @@ public:
 
 private:
     void Work(WorkerContext& context);
-    /// Counts the use that was just drawn, if any, and answers with the next one that is left.
+    /// Counts the use that was just drawn, if any, and answers with the next one that is left. One that is not needed
+    /// waits until those that are have been drawn, and goes to one thread only.
     std::optional<size_t> Take(std::optional<size_t> drawn);
 
     const std::vector<ShaderUse> _uses;
@@ -42,6 +43,8 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _changed;
     size_t _next = 0;
+    std::optional<std::thread::id> _lateWorker;  ///< The one that draws what is not needed.
+    bool _failed = false;
     size_t _awaitedLeft, _neededLeft;
     int _working;
     std::vector<std::unique_ptr<WorkerContext>> _contexts;
