@@ -97,7 +97,9 @@ TEST_F(FinishTest, OnlyTheWallKeepsTheRowFromThePrizeEvenWithABossBehindIt) {
             BootToMenu(record);
             FinishRoad& finish = RunAtFinish();
             EXPECT_EQ(bool(BossManager::instance), hero > 0);
-            if (hero == 0) EXPECT_EQ(finish._weapon->SuperHeroType, SuperHeroType::Gauntor);
+            if (hero == 0) {
+                EXPECT_EQ(finish._weapon->SuperHeroType, SuperHeroType::Gauntor);
+            }
             for (const Ref<MoneyTank>& tank : finish._moneyTanks) {
                 tank->_activateInvisibleWall &= wallRises;
                 tank->OnDestroyed();
