@@ -53,7 +53,6 @@ void Slot::RefreshLevelText() {
     ShowRange();
     const int level = IsEmpty() ? 0 : Chest()->Level();
     if (SlotType == SlotType::AmmoChanger) EventManager::OnGridChange.Raise(SlotType, StepOf(level));
-    if (_levelText) _levelText->text = std::to_string(level);
 }
 
 void Slot::ShowRange() const {

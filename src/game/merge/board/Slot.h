@@ -16,7 +16,6 @@ public:
     ::SlotType SlotType = ::SlotType::Uneffective;
     engine::Ref<::GridPart> _gridPart;
     engine::Ref<engine::Text> _levelRangeText;
-    engine::Ref<engine::Text> _levelText;
 
     // Given by the roster at start-up.
     int WeaponIndex = 0;  ///< The hero whose hand it upgrades.
