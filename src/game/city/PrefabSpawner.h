@@ -2,14 +2,14 @@
 
 #include "engine/Core.h"
 
-/// Lays out the squares of the city.
+/// Lays out the squares of the city. A placeholder until the city comes: it lays out nothing yet.
 class PrefabSpawner : public engine::Component {
 public:
     static inline engine::Ref<PrefabSpawner> Instance;
 
     engine::List<engine::Ref<engine::SceneObject>> spawnedPrefabs;
 
-    /// Reveals the square that the last battle opened.
+    /// Will reveal the square that the last battle opened; does nothing until the city comes.
     void ShowNewArea() {}
 
 private:

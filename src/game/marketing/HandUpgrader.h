@@ -2,7 +2,7 @@
 
 #include "engine/Core.h"
 
-/// Swaps the model of a marketing scene's hand.
+/// Will swap the model of a marketing scene's hand. A placeholder until those scenes come: it changes nothing yet.
 class HandUpgrader : public engine::Component {
 public:
     void SetLevel(int /*level*/) {}

@@ -2,11 +2,11 @@
 
 #include "game/core/flow/Singleton.h"
 
-/// The items that pets wear.
+/// The items that pets wear. A placeholder until the pets come: it holds no items yet.
 class PetItemEconomy : public Singleton<PetItemEconomy> {
 public:
-    /// Loads and puts on the items of every socket that has not been loaded yet.
+    /// Will load and put on the items of every socket not loaded yet; does nothing until the pets come.
     void CheckSockets() {}
-    /// Opens a chest that a video has paid for.
+    /// Will open a chest that a video has paid for; does nothing until the pets come.
     void RewardedChest() {}
 };

@@ -11,7 +11,7 @@ struct PetSprites {
     engine::List<engine::Sprite> petUpgradeIcons;  ///< One for each evolution.
 };
 
-/// The player's pets and the bonuses they give.
+/// The player's pets and the bonuses they give. A placeholder until the pets come: no pet is ever set and every bonus is 0.
 class PetManager : public PersistentSingleton<PetManager> {
 public:
     int PetTutorialLevel = 11;
@@ -21,6 +21,6 @@ public:
 
     /// The whole bonus to a stat, in percent.
     float GetTotalBuffValuePerformant(PetStatType stat) const { return buffValues.at(size_t(stat)); }
-    /// Puts the chosen pet beside the row, if it is unlocked.
+    /// Will put the chosen pet beside the row; does nothing until the pets come.
     void InitiatePet() {}
 };

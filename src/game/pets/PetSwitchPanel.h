@@ -17,6 +17,7 @@ public:
     engine::Ref<PetSocket> GetNext() const;
     /// The socket of the pet that the current level unlocks, if there is one.
     engine::Ref<PetSocket> NewPetUnlocked() const;
+    /// Will refresh the sockets; does nothing until the pets come.
     void CheckPets() {}
 
 private:

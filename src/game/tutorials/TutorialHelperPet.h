@@ -2,5 +2,5 @@
 
 #include "engine/Core.h"
 
-/// Introduces the player's first pet.
+/// A placeholder until the pets come, which will introduce the player's first pet. It does nothing yet.
 class TutorialHelperPet : public engine::Component {};

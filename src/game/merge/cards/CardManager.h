@@ -2,7 +2,7 @@
 
 #include "engine/Core.h"
 
-/// What the player's cards add to a city battle.
+/// What the player's cards add to a city battle. A placeholder until the cards come: every bonus is 0.
 class CardManager : public engine::Component {
 public:
     static inline engine::Ref<CardManager> Instance;
