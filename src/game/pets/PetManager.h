@@ -11,7 +11,8 @@ struct PetSprites {
     engine::List<engine::Sprite> petUpgradeIcons;  ///< One for each evolution.
 };
 
-/// The player's pets and the bonuses they give. A placeholder until the pets come: no pet is ever set and every bonus is 0.
+/// The player's pets and the bonuses they give. A placeholder until the pets come: no pet is ever set and every bonus
+/// is 0.
 class PetManager : public PersistentSingleton<PetManager> {
 public:
     int PetTutorialLevel = 11;
