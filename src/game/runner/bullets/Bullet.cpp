@@ -77,19 +77,6 @@ void Bullet::DisableElementParticles() {
     if (!CpiManager::Instance().CpiModeActive) SetActive(elementParticles, false);
 }
 
-void Bullet::ClearActiveElements() {
-    if (SuperHeroType != ::SuperHeroType::Brunt) return;
-    for (const Ref<ParticleSystem>& particles : closeParticles) {
-        particles->Stop();
-        particles->Clear();
-    }
-}
-
-void Bullet::EnableElementParticles() {
-    if (SuperHeroType != ::SuperHeroType::Brunt) return;
-    for (const Ref<ParticleSystem>& particles : closeParticles) particles->Play();
-}
-
 void Bullet::SetFollowTarget(Ref<SceneObject> target) {
     if (target) followTarget = target;
 }

@@ -57,7 +57,8 @@ public:
     engine::Ref<PoolHandle> PoolableObject();
     engine::Ref<engine::BoxCollider> Collider();
 
-    void ClearActiveElements();
+    /// Stops the particles that its hero plays in flight; most play none.
+    virtual void ClearActiveElements() {}
     void SetFollowTarget(engine::Ref<engine::SceneObject> target);
     void SetCanReturn(bool status) { cantThrowBack = !status; }
     void SetFirePoint(engine::Ref<engine::SceneObject> point) { FirePoint = point; }
@@ -68,9 +69,13 @@ public:
     virtual void SetBulletLevel(int level) { BulletLevel = level; }
     virtual void ResetBullet(float damage);
     virtual void InitalizeBullet(float distance);
-    void EnableElementParticles();
+    /// Plays the particles that its hero plays in flight; most play none.
+    virtual void EnableElementParticles() {}
     void DisableElementParticles();
     virtual void PreFire() {}
+    /// Readies a copy that a bullet gate fires in `original`'s stead, as this hero's hand readies a shot of its own;
+    /// `aim` is where the copy is bound.
+    virtual void ReadyGateCopy(const Bullet& /*original*/, engine::Vec3 /*aim*/) {}
 
     virtual void Fire();
     virtual void Fire(engine::Vec3 relativePos);

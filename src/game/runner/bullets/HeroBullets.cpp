@@ -1,5 +1,6 @@
 #include "game/runner/bullets/HeroBullets.h"
 
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameManager.h"
@@ -26,6 +27,10 @@ void SpiderBullet::OnEnable() {
     tween::Value(web, 100.0f, 0, Unfold, [&web](float folded) { web.SetBlendShapeWeight(0, folded); });
 }
 
+void FerroxBullet::ReadyGateCopy(const Bullet& /*original*/, Vec3 aim) {
+    Object().LookAt(aim);
+}
+
 void GauntorBullet::PreFire() {
     Object().SetLocalScale(1);
     GrowIn(0.5f);
@@ -39,6 +44,24 @@ void RakkenBullet::PreFire() {
     const int seed = SplitAngleData.seed;
     if (!_isReverseSplit || (seed != 0 && seed != 1)) return;
     Object().Child(0).SetLocalRotation(Slant(seed == 0 ? ::ShootSide::Left : ::ShootSide::Right));
+}
+
+void RakkenBullet::ReadyGateCopy(const Bullet& original, Vec3 aim) {
+    ShootSide = original.ShootSide;
+    // A gate's copy leans the other way from the slash that its hand throws.
+    Object().Child(0).SetLocalRotation(Slant(ShootSide == ::ShootSide::Left ? ::ShootSide::Right : ::ShootSide::Left));
+    Object().LookAt(aim);
+}
+
+void BruntBullet::ClearActiveElements() {
+    for (const Ref<ParticleSystem>& particles : closeParticles) {
+        particles->Stop();
+        particles->Clear();
+    }
+}
+
+void BruntBullet::EnableElementParticles() {
+    for (const Ref<ParticleSystem>& particles : closeParticles) particles->Play();
 }
 
 void BruntBullet::Close() {
@@ -86,6 +109,10 @@ Sequence MystaroBullet::Cast(std::optional<Vec3> relativePos) {
     relativePos ? Bullet::Fire(*relativePos) : Bullet::Fire();
 }
 
+void MystaroBullet::ReadyGateCopy(const Bullet& /*original*/, Vec3 /*aim*/) {
+    SetCanReturn(false);
+}
+
 void ThrownBullet::SetBulletLevel(int level) {
     BulletLevel = level;
     SetActive(views, false);
@@ -98,4 +125,8 @@ void TidorBullet::PreFire() {
     const int seed = SplitAngleData.seed;
     if (!_isReverseSplit || (seed != 0 && seed != 1)) return;
     Object().LookAt(SplitAngleData.finalPos, seed == 0 ? axis::Down : axis::Up);
+}
+
+void TidorBullet::ReadyGateCopy(const Bullet& /*original*/, Vec3 aim) {
+    Object().LookAt(aim);
 }

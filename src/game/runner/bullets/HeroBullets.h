@@ -7,7 +7,10 @@ class SkinnedMeshRenderer;
 }
 
 /// Ferrox's plain shot.
-class FerroxBullet : public Bullet {};
+class FerroxBullet : public Bullet {
+public:
+    void ReadyGateCopy(const Bullet& original, engine::Vec3 aim) override;
+};
 /// Merculo's plain shot.
 class MerculoBullet : public Bullet {};
 /// A rocket of the fever mode.
@@ -41,12 +44,15 @@ public:
 
     static engine::Quat Slant(::ShootSide side);
     void PreFire() override;
+    void ReadyGateCopy(const Bullet& original, engine::Vec3 aim) override;
 };
 
-/// Brunt's shock wave, which is gone the moment it closes.
+/// Brunt's shock wave, which trails its close particles all the way and is gone the moment it closes.
 class BruntBullet : public Bullet {
 public:
     void Close() override;
+    void ClearActiveElements() override;
+    void EnableElementParticles() override;
 };
 
 /// Duskar's shot, which pops out of the hand.
@@ -63,6 +69,7 @@ public:
     void ResetBullet(float damage) override;
     void Fire() override;
     void Fire(engine::Vec3 relativePos) override;
+    void ReadyGateCopy(const Bullet& original, engine::Vec3 aim) override;
 
 private:
     engine::Sequence Cast(std::optional<engine::Vec3> relativePos);
@@ -88,4 +95,5 @@ protected:
 class TidorBullet : public ThrownBullet {
 public:
     void PreFire() override;
+    void ReadyGateCopy(const Bullet& original, engine::Vec3 aim) override;
 };

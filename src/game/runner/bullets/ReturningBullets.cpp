@@ -70,6 +70,11 @@ void AegisorBullet::Close() {
     TurnBack();
 }
 
+void AegisorBullet::ReadyGateCopy(const Bullet& /*original*/, Vec3 aim) {
+    Object().LookAt(aim);
+    SetCanReturn(false);
+}
+
 void VolterBullet::PreFire() {
     lerpFirePos = false;
     hammersParent->SetLocalRotation({});
@@ -118,6 +123,12 @@ void VolterBullet::Close() {
     SetColliderStatus(false);
     for (const Tween& running : {_rotateVerticalTween, _rotateTween, _tumbleTween, _colliderTween}) running.Kill();
     TurnBack();
+}
+
+void VolterBullet::ReadyGateCopy(const Bullet& /*original*/, Vec3 aim) {
+    Object().Move(axis::Up * 1.5f);
+    Object().LookAt(aim);
+    SetCanReturn(false);
 }
 
 void VolterBullet::DisposeFollowTarget() {

@@ -37,6 +37,7 @@ public:
     void Fire() override;
     void Fire(engine::Vec3 relativePos) override;
     void Close() override;
+    void ReadyGateCopy(const Bullet& original, engine::Vec3 aim) override;
 
 private:
     float HoldSeconds() const { return Delay * 1.5f * 0.01f * 0.06f; }
@@ -54,6 +55,7 @@ public:
     void Fire(engine::Vec3 relativePos) override;
     void FireBoss(engine::Vec3 hitPos) override;
     void Close() override;
+    void ReadyGateCopy(const Bullet& original, engine::Vec3 aim) override;
     void DisposeFollowTarget();
 
 private:

@@ -13,25 +13,6 @@ Ref<Bullet> BulletOf(const Collider& collider) {
     return collider.Layer() == Layers::Bullet ? collider.Get<Bullet>() : nullptr;
 }
 
-/// Does for a copy what its hero's hand would have done.
-void Pose(Bullet& copy, const Bullet& original, Vec3 target) {
-    SceneObject& object = copy.Object();
-    switch (copy.SuperHeroType) {
-        case SuperHeroType::Ferrox:
-        case SuperHeroType::Tidor: return object.LookAt(target);
-        case SuperHeroType::Rakken: {
-            copy.ShootSide = original.ShootSide;
-            const float slant = copy.ShootSide == ShootSide::Left ? 90 : -90;
-            object.Child(0).SetLocalAngles({60, slant, slant});
-            return object.LookAt(target);
-        }
-        case SuperHeroType::Volter: object.Move(axis::Up * 1.5f); [[fallthrough]];
-        case SuperHeroType::Aegisor: object.LookAt(target); [[fallthrough]];
-        case SuperHeroType::Mystaro: return copy.SetCanReturn(false);
-        default: return;
-    }
-}
-
 }  // namespace
 
 Vec3 BulletGate::GetPointOnCircle(float radius, float angle) {
@@ -58,7 +39,7 @@ void BulletGate::FireCopy(Bullet& original, float angle, SceneObject& shootPoint
     copy.InitalizeBullet(std::abs(distance));
     copy.FirePoint = shootPoint;
     copy.PreFire();
-    Pose(copy, original, Position() + flight + axis::Up * original.Position().y);
+    copy.ReadyGateCopy(original, Position() + flight + axis::Up * original.Position().y);
     copy.Fire(flight);
 }
 
