@@ -1,6 +1,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/screens/Layout.h"
 #include "content/screens/Screens.h"
+#include "content/templates/targets/GateTable.h"
 #include "content/templates/targets/Gates.h"
 #include "engine/storage/Stores.h"
 #include "game/core/flow/MenuButtons.h"
@@ -23,28 +24,7 @@ struct Rarity {
 constexpr Rarity Rarities[] = {
     {"COMMON", palette::Good}, {"RARE", palette::Sky}, {"EPIC", palette::Gem}, {"LEGENDARY", palette::Action}};
 
-struct GateRow {
-    std::string name, description;
-    std::string kind;  ///< The road's name for it.
-    std::string icon;  ///< In place of that kind's own.
-    int afterLevel = 0;
-
-    std::optional<GateEnumType> Kind() const { return GateNamed(kind); }
-
-    void Fields(Archive& archive) {
-        archive("name", name)("description", description)("kind", kind)("icon", icon)("afterLevel", afterLevel);
-        archive.Require(Kind().has_value(), "kind", "must name a kind of gate");
-    }
-};
-
-struct GateTable {
-    List<GateRow> rows[std::size(Rarities)];
-
-    void Fields(Archive& archive) {
-        archive("common", rows[0])("rare", rows[1])("epic", rows[2])("legendary", rows[3]);
-        archive.Require(rows[0].Count() == 3, "common", "must hold the three stat gates");
-    }
-};
+static_assert(std::size(Rarities) == templates::GateTable::RarityCount);
 
 Text& AddHeading(SceneObject& list, const Rarity& rarity) {
     SceneObject& heading = kit::Group(list, rarity.name, {.size = {RowWidth, 44}});
@@ -53,7 +33,7 @@ Text& AddHeading(SceneObject& list, const Rarity& rarity) {
     return kit::Pill(heading, "Count", {kit::Right, {-48, -4}, {92, 34}}).label;
 }
 
-GateSocket& AddSocket(SceneObject& list, const GateRow& gate, const Rarity& rarity, const Sprite& icon) {
+GateSocket& AddSocket(SceneObject& list, const templates::GateRow& gate, const Rarity& rarity, const Sprite& icon) {
     Image& plate = kit::Panel(list, gate.name, {.size = {RowWidth, 104}}, {palette::White, 22, kit::Finish::Card});
     SceneObject& row = plate.Object();
     auto& socket = row.Add<GateSocket>();
@@ -77,7 +57,7 @@ GateSocket& AddSocket(SceneObject& list, const GateRow& gate, const Rarity& rari
     return socket;
 }
 
-UnlockableGates AddGate(SceneObject& list, const GateRow& gate, GateKind rarity) {
+UnlockableGates AddGate(SceneObject& list, const templates::GateRow& gate, GateKind rarity) {
     const Sprite icon = kit::Emoji(gate.icon.empty() ? templates::LookOf(*gate.Kind()).icon : gate.icon);
     GateSocket& socket = AddSocket(list, gate, Rarities[int(rarity)], icon);
     return {
@@ -97,7 +77,7 @@ UnlockableGates AddGate(SceneObject& list, const GateRow& gate, GateKind rarity)
 }  // namespace
 
 void AddGatesTab(RunnerScene& s) {
-    const auto table = LoadTable<GateTable>("gates");
+    const templates::GateTable& table = templates::Gates();
     auto& panel = s.gatesTab->Add<GateSwitchPanel>();
     s.game.GateSwitchPanel = s.tabs->gateSwitchPanel = panel;
 
@@ -105,7 +85,8 @@ void AddGatesTab(RunnerScene& s) {
     for (int rarity = 0; rarity < int(std::size(Rarities)); ++rarity) {
         panel.gateUnlockTexts.push_back(AddHeading(list, Rarities[rarity]));
         panel.gateTotalCount.push_back(table.rows[rarity].Count());
-        for (const GateRow& gate : table.rows[rarity]) panel.Gates.push_back(AddGate(list, gate, GateKind(rarity)));
+        for (const templates::GateRow& gate : table.rows[rarity])
+            panel.Gates.push_back(AddGate(list, gate, GateKind(rarity)));
     }
 }
 

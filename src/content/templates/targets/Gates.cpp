@@ -9,6 +9,7 @@
 #include "content/templates/Fleeting.h"
 #include "content/templates/Heroes.h"
 #include "content/templates/RowEffects.h"
+#include "content/templates/targets/GateTable.h"
 #include "engine/render/surfaces/SpriteRenderer.h"
 #include "game/core/motion/AutoMover.h"
 #include "game/runner/Layers.h"
@@ -115,13 +116,15 @@ SceneObject& AddSmallIcon(SceneObject& root, Kind kind) {
 
 Gate& AddStatGate(SceneObject& root, Color color, bool changesColor) {
     Gate& gate = AddGate(root, Kind::RandomDefault, color, changesColor);
+    gate._growth = Gates().growth.stat;
     gate._gateCountText = AddValue(root);
     for (int i = 0; i < 3; ++i) gate._statIcons.push_back(AddSmallIcon(root, StatGateAt(i)).SetActive(i == 0));
     return gate;
 }
 
-void BuildGrowingGate(SceneObject& root, Kind kind) {
+void BuildGrowingGate(SceneObject& root, Kind kind, const GateGrowth& growth) {
     Gate& gate = AddGate(root, kind, LookOf(kind).color);
+    gate._growth = growth;
     gate._gateCounterText = AddValue(root);
     AddSmallIcon(root, kind);
 }
@@ -238,11 +241,11 @@ SceneObject& RewardedGate() {
 }
 
 SceneObject& CoinGate() {
-    return Template("Coin Gate", [](SceneObject& root) { BuildGrowingGate(root, Kind::Coin); });
+    return Template("Coin Gate", [](SceneObject& root) { BuildGrowingGate(root, Kind::Coin, Gates().growth.coin); });
 }
 
 SceneObject& GiftGate() {
-    return Template("Gift Gate", [](SceneObject& root) { BuildGrowingGate(root, Kind::GiftBox); });
+    return Template("Gift Gate", [](SceneObject& root) { BuildGrowingGate(root, Kind::GiftBox, Gates().growth.gift); });
 }
 
 SceneObject& AddHandGate() {

@@ -194,10 +194,8 @@ void Gate::ResetValue() {
             const int hero = int(_gateTypes);
             ShowIcon(_superheroGates[hero > 0 && hero < UnlockableHeroCount ? hero : 0].Sprite, false);
         }
-    } else if (_gateTypes == GateEnumType::GiftBox) {
-        _gateCount = 1;
-    } else if (_gateTypes == GateEnumType::Coin) {
-        _gateCount = float(10 * Random::Range(9, 12));
+    } else if (const List<float>& starts = _growth.starts; !starts.empty()) {
+        _gateCount = starts.Count() == 1 ? starts[0] : starts[Random::Range(0, starts.Count())];
     } else {
         // Drawn whatever stat it last stood for, since it is not told its kind until afterwards.
         if (!_isPowerSet) randomDefaultGateIndex = Random::Range(0, 3);
@@ -282,7 +280,7 @@ void Gate::OnBullet(SceneObject& bullet) {
         ChipObstacle();
         RefreshIndicators();
     } else {
-        _gateCount += _gateTypes == GateEnumType::Coin ? 10 : _gateTypes == GateEnumType::GiftBox ? 0.2f : 1;
+        _gateCount += _growth.perHit;
     }
     RefreshTexts();
     SetMaterials();
@@ -317,14 +315,14 @@ void Gate::DropAllPieces(Vec3 /*explosionPosition*/) {
 }
 
 /// What a blast and a fever bullet have in common: a countdown opens at once, and any other gate grows.
-void Gate::Boost(float coins, float stat, Vec3 from) {
+void Gate::Boost(float growth, Vec3 from) {
     if (_superheroGate()) {
         _gateCount = 0;
         RefreshIndicators();
     } else if (IsCountdown()) {
         DropAllPieces(from);
     } else {
-        _gateCount += _gateTypes == GateEnumType::Coin ? coins : _gateTypes == GateEnumType::GiftBox ? 1 : stat;
+        _gateCount += growth;
     }
 }
 
@@ -335,7 +333,7 @@ void Gate::OnBlast(Vec3 position) {
         _gateBarrier->TntHit();
         ForgetBarrier();
     } else {
-        Boost(50, 5, position);
+        Boost(_growth.perBlast, position);
         RefreshTexts();
     }
     SetMaterials();
@@ -347,9 +345,10 @@ void Gate::OnHitFeverMode(const SceneObject& other) {
         _feverParticles[element.ElementLevel() - 1].Show(true);
     }
     if (!std::exchange(didGateCountIncreased, true)) {
-        const int level = FeverModeManager::Instance().FeverLevel;
-        const float raise = level == 1 ? 5 : level == 2 ? 8 : 10;
-        Boost(float(25 * (level + 1)), _gateCount < -5 ? 1 - _gateCount : raise, other.Position());
+        const List<float>& raises = _growth.perFever;
+        const float raise = raises[std::clamp(FeverModeManager::Instance().FeverLevel - 1, 0, raises.Count() - 1)];
+        // A gate deep in the red is lifted just into the green.
+        Boost(_gateCount < -5 ? 1 - _gateCount : raise, other.Position());
     }
     RefreshTexts();
     SetMaterials();

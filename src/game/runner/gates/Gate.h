@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/render/surfaces/Sprite.h"
+#include "engine/storage/Archive.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/runner/GateEnumType.h"
 #include "game/runner/fever/FeverParticles.h"
@@ -28,6 +29,20 @@ struct SuperheroGate {
 struct ElementGates {
     GateEnumType Element = GateEnumType::Fire;
     engine::Sprite Sprite;
+};
+
+/// How a gate that grows when shot grows, by what it pays: damage, fire rate or range, coins, or crystals.
+struct GateGrowth {
+    // Gates that count down never grow, and keep these.
+    float perHit = 0;                 ///< For each bullet.
+    float perBlast = 0;               ///< For a blast of TNT.
+    engine::List<float> perFever{0};  ///< For its first fever shot, by fever level from 1.
+    engine::List<float> starts;       ///< One is drawn as it leaves its pool; with none it keeps what it was given.
+
+    void Fields(engine::Archive& archive) {
+        archive("perHit", perHit)("perBlast", perBlast)("perFever", perFever)("starts", starts);
+        archive.Require(!perFever.empty(), "perFever", "must hold a value for fever level 1 at least");
+    }
 };
 
 /// A pane across the road that changes the row passing through it, and whose value bullets change beforehand.
@@ -63,6 +78,7 @@ public:
     bool cpiAddWeaponHand = false;               ///< For marketing scenes: passing adds one hand of the gate's hero.
     engine::List<engine::Ref<engine::SceneObject>> _statIcons;  ///< Damage, fire rate, range.
     engine::Ref<engine::SceneObject> _passEffect;  ///< Template of what is left where the row went through.
+    GateGrowth _growth;                            ///< Of the gates that grow when shot.
 
     float GateCount() const { return _gateCount; }
     bool _superheroGate() const;
@@ -102,7 +118,7 @@ private:
     void OnBullet(engine::SceneObject& bullet);
     void ChipObstacle();
     void OnBlast(engine::Vec3 position);
-    void Boost(float coins, float stat, engine::Vec3 from);
+    void Boost(float growth, engine::Vec3 from);
     void OnRow();
     bool GiveOwnReward();
     void GiveGifts();
