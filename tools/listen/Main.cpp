@@ -79,6 +79,29 @@ void PrintPiles(Room& room) {
     }
 }
 
+/// The commonest effects asked for over and over for a second, as a row of hands or a crowd asks for them.
+void PrintRepeats(Room& room) {
+    fmt::print("\nOne effect asked for again and again for a second: peak and loudest rms, dBFS\n");
+    SoundManager& manager = SoundManager::Instance();
+    for (const auto field :
+         {&SoundManager::HandShot, &SoundManager::ThiefBulletHit, &SoundManager::GateBulletHit, &SoundManager::Coin}) {
+        const sounds::Effect& effect = *std::ranges::find(sounds::Effects(), field, &sounds::Effect::field);
+        std::string line = fmt::format("{:<34}", effect.name);
+        for (const int perSecond : {10, 30, 60}) {
+            const int frames = 60 / perSecond;
+            std::vector<float> heard = Record(room.runtime, 1.5f, [&] {
+                for (int frame = 0; frame < 60; ++frame) {
+                    if (frame % frames == 0) manager.PlaySound(manager.*field);
+                    room.runtime.RunFrame(1.0f / 60);
+                }
+            });
+            line +=
+                fmt::format(" {}/s {:>6.1f} {:>6.1f}", perSecond, Decibels(Peak(heard)), Decibels(LoudestRms(heard)));
+        }
+        fmt::print("{}\n", line);
+    }
+}
+
 void PrintMusic(Room& room) {
     const AudioClipPtr music = sounds::Music();
     const std::vector<float> heard = room.HearClip("Music", music);
@@ -117,6 +140,7 @@ int main(int argc, char** argv) {
     room.wavFolder = wavFolder;
     PrintEffects(room);
     PrintPiles(room);
+    PrintRepeats(room);
     PrintMusic(room);
     PrintLikeness(room);
     room.runtime.Quit();
