@@ -18,7 +18,7 @@ struct SoundAndHaptic {
 
     HapticState hapticState = HapticState::None;
     engine::List<engine::AudioClipPtr> audioClips;
-    int SimultaneousPlayCount = 0;  ///< Copies that started within the last half of a clip's length.
+    int SimultaneousPlayCount = 0;  ///< Copies waiting their turn, or started within the last half of a clip's length.
     bool inOrderSoundPlay = false;  ///< The variants come in turn instead of by chance.
     int soundIndex = 0;
     double nextStart = 0;  ///< By the unscaled clock: the soonest that another copy may start.

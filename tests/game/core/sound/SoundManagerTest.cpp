@@ -56,7 +56,7 @@ TEST_F(SoundManagerTest, CopiesAskedForInOneFrameAddUpToLittleMoreThanOne) {
         const std::vector<float> heard = instruments::Record(*runtime, 1.5f, [&] {
             for (int i = 0; i < sounds.MaxSimultaneousSounds; ++i) sounds.PlaySound(sounds.*effect.field);
         });
-        EXPECT_LT(instruments::Peak(heard), 1.5f * alone);
+        EXPECT_THAT(instruments::Peak(heard), testing::AllOf(testing::Gt(0.9f * alone), testing::Lt(1.5f * alone)));
     }
 }
 
