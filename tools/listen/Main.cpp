@@ -36,9 +36,10 @@ struct Room {
         SoundManager::Instance().SetMusicOn(false);
     }
 
+    /// `name` is that of its file with --wav: none for a sound that is only measured.
     std::vector<float> Hear(const std::string& name, float seconds, const std::function<void()>& play) {
         std::vector<float> heard = Record(runtime, seconds + Tail, play);
-        if (!wavFolder.empty() && !SaveWav(heard, wavFolder / (name + ".wav")))
+        if (!wavFolder.empty() && !name.empty() && !SaveWav(heard, wavFolder / (name + ".wav")))
             throw std::runtime_error(fmt::format("cannot write {}", (wavFolder / name).string()));
         return heard;
     }
@@ -119,10 +120,10 @@ void PrintLikeness(Room& room) {
     const SoundManager& manager = SoundManager::Instance();
     fmt::print("\nLikeness of spectra, shot against hit\n");
     for (const AudioClipPtr& shot : manager.HandShot.audioClips) {
-        const Spectrum shotSpectrum(room.HearClip("likeness", shot));
+        const Spectrum shotSpectrum(room.HearClip("", shot));
         std::string line = fmt::format("{:<8}", "shot");
         for (const AudioClipPtr& hit : manager.ThiefBulletHit.audioClips)
-            line += fmt::format(" {:.3f}", shotSpectrum.Likeness(Spectrum(room.HearClip("likeness", hit))));
+            line += fmt::format(" {:.3f}", shotSpectrum.Likeness(Spectrum(room.HearClip("", hit))));
         fmt::print("{}\n", line);
     }
 }
