@@ -71,7 +71,7 @@ void PrintPiles(Room& room) {
         std::string line = fmt::format("{:<34}", effect.name);
         for (const int copies : PileSizes) {
             SoundAndHaptic& entry = manager.*effect.field;
-            const std::vector<float> heard = room.Hear(fmt::format("{}-x{}", effect.name, copies), 1.5f, [&] {
+            const std::vector<float> heard = room.Hear(fmt::format("{}-x{}", effect.name, copies), 2.5f, [&] {
                 for (int i = 0; i < copies; ++i) manager.PlaySound(entry);
             });
             line += fmt::format(" x{} {:>6.1f}", copies, Decibels(Peak(heard)));

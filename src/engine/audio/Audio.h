@@ -30,7 +30,8 @@ public:
     /// afterwards. Clips are rendered where they start, and what started before is not heard. Not while a device is
     /// open.
     void StartRecording();
-    /// All that was mixed since `StartRecording`, mono at `AudioClip::SampleRate`; then it stops recording.
+    /// All that was mixed since `StartRecording`, mono at `AudioClip::SampleRate`; then it stops recording. What is
+    /// still sounding goes on in the next recording.
     std::vector<float> StopRecording();
 
     Ref<SceneObject> listener;  ///< Where spatial sounds are heard from. None: they do not fade.

@@ -53,7 +53,7 @@ TEST_F(SoundManagerTest, CopiesAskedForInOneFrameAddUpToLittleMoreThanOne) {
         SCOPED_TRACE(effect.name);
         float alone = 0;
         for (const AudioClipPtr& clip : effect.variants) alone = std::max(alone, instruments::Peak(clip->Samples()));
-        const std::vector<float> heard = instruments::Record(*runtime, 1.5f, [&] {
+        const std::vector<float> heard = instruments::Record(*runtime, 2.5f, [&] {
             for (int i = 0; i < sounds.MaxSimultaneousSounds; ++i) sounds.PlaySound(sounds.*effect.field);
         });
         EXPECT_THAT(instruments::Peak(heard), testing::AllOf(testing::Gt(0.9f * alone), testing::Lt(1.5f * alone)));
