@@ -4,9 +4,11 @@
 #include <sstream>
 
 #include "engine/Core.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Inspection.h"
+#include "instruments/Listening.h"
 #include "playtest/Autoplayer.h"
 #include "playtest/GameReport.h"
 #include "playtest/Monkey.h"
@@ -112,6 +114,15 @@ Action Shot(Words& words) {
     };
 }
 
+Action Record(Words& words) {
+    const std::string file = words.Text("\"on\", or a file name");
+    if (file == "on") return [](Driver&) { Use<Audio>().StartRecording(); };
+    return [file](Driver&) {
+        if (!instruments::SaveWav(Use<Audio>().StopRecording(), file))
+            throw StepFailure(fmt::format("cannot write {}; does its folder exist?", file));
+    };
+}
+
 void PrintLine(const std::string& line) {
     std::puts(line.c_str());
     std::fflush(stdout);
@@ -142,6 +153,7 @@ const std::map<std::string, Action (*)(Words&)> Verbs = {
     {"pause", [](Words&) -> Action { return [](Driver& d) { d.runtime.SetPaused(true); }; }},
     {"resume", [](Words&) -> Action { return [](Driver& d) { d.runtime.SetPaused(false); }; }},
     {"shot", Shot},
+    {"record", Record},
     {"print", [](Words&) -> Action { return [](Driver&) { PrintLine(GameReport()); }; }},
     {"stats", [](Words&) -> Action { return [](Driver& d) { PrintLine(d.meter.Report()); }; }},
 };

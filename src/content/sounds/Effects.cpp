@@ -19,9 +19,11 @@ namespace {
 using Clips = std::vector<engine::AudioClipPtr>;
 using enum SoundAndHaptic::HapticState;
 
-// Peaks. What can sound ten times a second is kept well below what sounds once.
+// Peaks. What can sound ten times a second is kept well below what sounds once. Heard loudness goes shot < hit < coin
+// < gate, so that what the player earns stands out from the din of earning it.
 constexpr float Patter = 0.2f, Plain = 0.36f, Loud = 0.5f;
 constexpr float Murmur = 0.12f;  // Shots never stop, and must stay under the hits that they cause.
+constexpr float Chink = 0.25f;   // Coins, a step above the hits.
 constexpr bool InTurn = true;
 
 /// One variant for each note; `compose` gets its frequency.
@@ -81,10 +83,21 @@ void AddTargets(std::vector<Effect>& effects) {
         {
             {"HandShot", &SoundManager::HandShot, None,
              OnNotes({"G5", "A5", "C6"},
+                     // A breath of air with a chirp that rises, where the hit it causes is low, woody and falls.
                      [](float hertz) {
                          return Synth("Shot")
-                             .Play({.pitch = {hertz, hertz / 3}, .seconds = 0.1f})
-                             .Play(Click(3400, 0.25f))
+                             .Play({.wave = Wave::Noise,
+                                    .seconds = 0.07f,
+                                    .volume = 0.6f,
+                                    .attack = 0.008f,
+                                    .hold = 0.2f,
+                                    .lowPass = {6000, 2500},
+                                    .highPass = 1500})
+                             .Play({.wave = Wave::Triangle,
+                                    .pitch = {hertz * 2, hertz * 2.6f},
+                                    .seconds = 0.06f,
+                                    .volume = 0.5f,
+                                    .hold = 0.2f})
                              .Clip(Murmur);
                      })},
             {"HandThrow", &SoundManager::HandThrow, None,
@@ -93,15 +106,19 @@ void AddTargets(std::vector<Effect>& effects) {
                          return Synth("Throw").Play(Whoosh(0.16f, {hertz, hertz * 3})).Clip(Murmur);
                      })},
             {"ThiefBulletHit", &SoundManager::ThiefBulletHit, Light,
-             OnNotes({"G3", "A3", "C4"},
-                     [](float hertz) {
-                         return Synth("Hit").Play(Thump(hertz * 3, 0.13f)).Play(Click(2600, 1)).Clip(Patter);
-                     })},
+             OnNotes(
+                 {"G3", "A3", "C4"},
+                 [](float hertz) {
+                     return Synth("Hit")
+                         .Play({.wave = Wave::Mallet, .pitch = {hertz * 2, hertz * 1.5f}, .seconds = 0.12f, .decay = 5})
+                         .Play(Click(1200, 0.5f))
+                         .Clip(Patter);
+                 })},
             {"ThiefDeath", &SoundManager::ThiefDeath, Light,
              OnNotes({"C5", "D5", "E5", "G5"},
                      [](float hertz) {
                          return Synth("Pop")
-                             .Play({.pitch = {hertz / 2, hertz * 1.5f}, .seconds = 0.09f, .hold = 0.3f})
+                             .Play({.pitch = {hertz / 2, hertz * 1.5f}, .seconds = 0.08f, .decay = 5})
                              .Play(Click(1500, 0.3f))
                              .Clip(Patter);
                      })},
@@ -109,8 +126,8 @@ void AddTargets(std::vector<Effect>& effects) {
              OnNotes({"E4", "G4", "A4"},
                      [](float hertz) {
                          return Synth("Knock")
-                             .Play({.wave = Wave::Mallet, .pitch = hertz, .seconds = 0.14f, .hold = 0.1f})
-                             .Play(Click(1800, 0.9f))
+                             .Play({.wave = Wave::Mallet, .pitch = hertz, .seconds = 0.14f})
+                             .Play(Click(1800, 0.6f))
                              .Clip(Patter);
                      })},
             {"GateBarrierDestroy",
@@ -161,9 +178,9 @@ void AddGates(std::vector<Effect>& effects) {
              &SoundManager::GatePassFail,
              Medium,
              {Synth("Refused")
-                  .Notes("E3+E4 C3+C4 -", 0.11f,
-                         {.wave = Wave::Square, .seconds = 0.13f, .hold = 0.4f, .lowPass = 1100})
-                  .Clip(Plain)}},
+                  .Notes("E4+E5 C4+C5 -", 0.11f,
+                         {.wave = Wave::Triangle, .seconds = 0.13f, .hold = 0.2f, .lowPass = 1100})
+                  .Clip(Patter)}},
             {"HandDissolve",
              &SoundManager::HandDissolve,
              Light,
@@ -239,7 +256,7 @@ void AddRewards(std::vector<Effect>& effects) {
                          return Synth("Coin")
                              .Play({.wave = Wave::Bell, .pitch = hertz, .seconds = 0.08f})
                              .Play({.wave = Wave::Bell, .pitch = hertz * Fourth, .at = 0.055f, .seconds = 0.24f})
-                             .Clip(Patter);
+                             .Clip(Chink);
                      }),
              InTurn},
             {"Gem",
@@ -377,10 +394,11 @@ void AddBosses(std::vector<Effect>& effects) {
                                       {"MonsterHit", &SoundManager::MonsterHit, Medium,
                                        OnNotes({"A2", "C3", "D3"},
                                                [](float hertz) {
+                                                   // Heard for every bullet of a volley, so no louder than a hit.
                                                    return Synth("Crunch")
-                                                       .Play(Thump(hertz * 3, 0.16f))
-                                                       .Notes("x x o x o", 0.03f, Click(hertz * 18, 4))
-                                                       .Clip(Plain);
+                                                       .Play(Thump(hertz * 3, 0.1f))
+                                                       .Notes("x o", 0.03f, Click(hertz * 12))
+                                                       .Clip(Patter);
                                                })},
                                   });
 }

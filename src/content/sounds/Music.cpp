@@ -31,8 +31,15 @@ constexpr Harmony Changes[BarCount] = {C, G, Am, F, C, G, F, G, F, G, Em, Am, F,
 void Accompany(kit::Synth& band) {
     for (int bar = 0; bar < BarCount; ++bar) {
         const float start = float(bar) * Bar;
+        // Hollow and dulled, so that a phone plays the line by its overtones.
         band.Notes(Changes[bar].bass, Eighth,
-                   {.wave = Wave::Triangle, .at = start, .seconds = 0.28f, .volume = 0.85f, .hold = 0.35f, .decay = 2});
+                   {.wave = Wave::Square,
+                    .at = start,
+                    .seconds = 0.24f,
+                    .volume = 0.4f,
+                    .hold = 0.3f,
+                    .decay = 3,
+                    .lowPass = {1200, 500}});
         band.Notes(
             Changes[bar].chord, 2 * Eighth,
             {.wave = Wave::Square, .at = start + Eighth, .seconds = 0.15f, .volume = 0.11f, .lowPass = {1900, 900}}, 4);
@@ -40,7 +47,11 @@ void Accompany(kit::Synth& band) {
 }
 
 void Drum(kit::Synth& band) {
-    band.Notes("x . . . x . . o", Eighth, {.pitch = {135, 45}, .seconds = 0.16f, .volume = 0.8f}, BarCount);
+    // The kick's thump is lost on a phone; its tap is what marks the beat there.
+    band.Notes("x . . . x . . o", Eighth, {.pitch = {160, 55}, .seconds = 0.14f, .volume = 0.45f}, BarCount);
+    band.Notes("x . . . x . . o", Eighth,
+               {.wave = Wave::Noise, .seconds = 0.02f, .volume = 0.2f, .decay = 6, .lowPass = 3500, .highPass = 900},
+               BarCount);
     band.Notes(". . x . . . x .", Eighth,
                {.wave = Wave::Noise, .seconds = 0.11f, .volume = 0.3f, .lowPass = 5000, .highPass = 1200}, BarCount);
     band.Notes("o x o x o x o x", Eighth, {.wave = Wave::Noise, .seconds = 0.045f, .volume = 0.1f, .highPass = 7000},
@@ -52,7 +63,10 @@ void Drum(kit::Synth& band) {
 engine::AudioClipPtr Music() {
     static const engine::AudioClipPtr music = [] {
         kit::Synth band("Music");
-        band.Notes(Verse, Eighth, {.wave = Wave::Mallet, .seconds = 0.42f, .volume = 0.7f});
+        // The tune leads, in the octave where a phone's speaker is loudest.
+        band.Notes(Verse, Eighth, {.wave = Wave::Mallet, .seconds = 0.42f, .volume = 0.8f});
+        band.Notes(Verse, Eighth,
+                   {.wave = Wave::Square, .seconds = 0.2f, .volume = 0.1f, .hold = 0.3f, .lowPass = {2600, 1200}});
         band.Notes(Chorus, Eighth,
                    {.wave = Wave::Triangle,
                     .at = 8 * Bar,
@@ -65,7 +79,7 @@ engine::AudioClipPtr Music() {
         band.Notes(Chorus, Eighth, {.wave = Wave::Bell, .at = 8 * Bar, .seconds = 0.4f, .volume = 0.2f});
         Accompany(band);
         Drum(band);
-        return band.Loop(BarCount * Bar, 0.25f);
+        return band.Loop(BarCount * Bar, 0.3f);
     }();
     return music;
 }

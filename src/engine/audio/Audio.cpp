@@ -56,12 +56,30 @@ bool Audio::OpenDevice() {
     return true;
 }
 
+void Audio::StartRecording() {
+    if (_device) return;
+    _recording.emplace();
+    _recordedSeconds = 0;
+}
+
+std::vector<float> Audio::StopRecording() {
+    std::vector<float> recorded = std::move(_recording).value_or(std::vector<float>());
+    _recording.reset();
+    return recorded;
+}
+
 void Audio::Run(Stage) {
     std::erase_if(_rendering, [](const auto& entry) { return entry.second.IsDone(); });
     for (AudioSource* source : _sources) {
         source->Advance(Time::UnscaledDelta());
         Steer(*source);
     }
+    if (!_recording) return;
+    // Counted from the start, so that frames of any length add up to the right number of samples.
+    _recordedSeconds += Time::UnscaledDelta();
+    const size_t done = _recording->size();
+    _recording->resize(std::max(done, size_t(std::lround(_recordedSeconds * AudioClip::SampleRate))));
+    _mixer.Mix(std::span(*_recording).subspan(done));
 }
 
 void Audio::OnPause(bool paused) {
@@ -71,8 +89,12 @@ void Audio::OnPause(bool paused) {
 void Audio::Start(AudioSource& source, const Mixer::Cue& cue) {
     Steer(source);
     played.Add({cue.clip, source._live.sent.volume * cue.gain});
-    if (!_device) return;
-    RenderOnWorker(cue.clip);
+    if (_recording)
+        cue.clip->Samples();
+    else if (_device)
+        RenderOnWorker(cue.clip);
+    else
+        return;
     _mixer.Start(source._live.owner, cue, source._live.sent);
 }
 

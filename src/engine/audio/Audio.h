@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RecentList.h"
@@ -24,6 +26,14 @@ public:
     /// False, with a line in the log, when there is no device to be had.
     bool OpenDevice();
 
+    /// Mixes in step with the game's clock instead of a device's, so that what a run sounds like can be measured
+    /// afterwards. Clips are rendered where they start, and what started before is not heard. Not while a device is
+    /// open.
+    void StartRecording();
+    /// All that was mixed since `StartRecording`, mono at `AudioClip::SampleRate`; then it stops recording. What is
+    /// still sounding goes on in the next recording.
+    std::vector<float> StopRecording();
+
     Ref<SceneObject> listener;  ///< Where spatial sounds are heard from. None: they do not fade.
     RecentList<Played> played;
 
@@ -41,6 +51,8 @@ private:
     Mixer _mixer;
     Mixer::Owner _lastOwner = 0;
     uint32_t _device = 0;
+    std::optional<std::vector<float>> _recording;
+    double _recordedSeconds = 0;
 };
 
 }  // namespace engine

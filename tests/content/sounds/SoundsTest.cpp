@@ -4,6 +4,7 @@
 
 #include "content/sounds/Effects.h"
 #include "content/sounds/Music.h"
+#include "instruments/Listening.h"
 
 using testing::AllOf, testing::Gt, testing::Lt;
 
@@ -32,6 +33,49 @@ TEST(SoundsTest, EveryNamedEffectIsShortAudibleAndEndsInSilence) {
     EXPECT_EQ(covered.size(), 37u);
 }
 
+const sounds::Effect& EffectOf(SoundAndHaptic SoundManager::*field) {
+    return *std::ranges::find(sounds::Effects(), field, &sounds::Effect::field);
+}
+
+// What the player earns stands out from the din of earning it, and failing a gate is no louder than passing one.
+TEST(SoundsTest, ShotsAreQuieterThanHitsHitsThanCoinsAndCoinsThanGates) {
+    using Tier = std::vector<SoundAndHaptic SoundManager::*>;
+    const Tier tiers[] = {
+        {&SoundManager::HandShot, &SoundManager::HandThrow},
+        {&SoundManager::ThiefBulletHit, &SoundManager::ThiefDeath, &SoundManager::GateBulletHit,
+         &SoundManager::GateBarrierBulletHit, &SoundManager::TeseractBulletHit, &SoundManager::MoneyTankHit,
+         &SoundManager::MonsterHit},
+        {&SoundManager::Coin},
+        {&SoundManager::GatePassFail},
+        {&SoundManager::GatePass},
+    };
+    // The loudest of each tier, as heard over its loudest 50 ms, against the quietest of the next.
+    std::string_view louder;
+    float ceiling = -100;
+    for (const Tier& tier : tiers) {
+        float quietest = 0, loudest = -100;
+        std::string_view loudestName;
+        for (const auto field : tier)
+            for (const engine::AudioClipPtr& clip : EffectOf(field).variants) {
+                const float decibels = instruments::Decibels(instruments::LoudestRms(clip->Samples()));
+                quietest = std::min(quietest, decibels);
+                if (decibels > loudest) {
+                    loudest = decibels;
+                    loudestName = EffectOf(field).name;
+                }
+            }
+        EXPECT_LT(ceiling, quietest) << louder << " is as loud as " << EffectOf(tier[0]).name;
+        ceiling = loudest;
+        louder = loudestName;
+    }
+}
+
+TEST(SoundsTest, AShotSoundsNothingLikeTheHitItCauses) {
+    for (const engine::AudioClipPtr& shot : EffectOf(&SoundManager::HandShot).variants)
+        for (const engine::AudioClipPtr& hit : EffectOf(&SoundManager::ThiefBulletHit).variants)
+            EXPECT_LT(instruments::Spectrum(shot->Samples()).Likeness(instruments::Spectrum(hit->Samples())), 0.5f);
+}
+
 TEST(SoundsTest, TheMusicStaysUnderTheEffectsAndNeverDropsOut) {
     const std::span<const float> samples = sounds::Music()->Samples();
     EXPECT_THAT(sounds::Music()->Length(), AllOf(Gt(25), Lt(40)));
@@ -40,6 +84,7 @@ TEST(SoundsTest, TheMusicStaysUnderTheEffectsAndNeverDropsOut) {
     for (size_t at = 0; at + Second <= samples.size(); at += Second)
         EXPECT_GT(Peak(samples.subspan(at, Second)), 0.1f) << at / Second;
     EXPECT_NEAR(samples.back(), samples.front(), 0.02f);
+    EXPECT_LT(instruments::Spectrum(samples).Share(0, 250), 0.4f) << "a phone's speaker would leave it all but mute";
 }
 
 }  // namespace

@@ -90,6 +90,22 @@ TEST_F(AudioTest, ASourceKeepsTimeWithoutADevice) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, ARecordingHearsEachSoundWhenTheGamesClockStartedIt) {
+    auto& source = CreateObject().Add<AudioSource>();
+    source.PlayOneShot(Steady(0.5f, 1));
+    Use<Audio>().StartRecording();
+    RunFrames(6);
+    source.PlayOneShot(Steady(0.5f, 0.05f), 0.5f);
+    RunFrames(12);
+    const std::vector<float> heard = Use<Audio>().StopRecording();
+    ASSERT_EQ(heard.size(), size_t(0.3f * AudioClip::SampleRate));
+    EXPECT_EQ(std::ranges::max(std::span(heard).first(size_t(0.1f * AudioClip::SampleRate))), 0)
+        << "what started before the recording is not heard";
+    EXPECT_FLOAT_EQ(heard[size_t(0.13f * AudioClip::SampleRate)], 0.25f);
+    EXPECT_EQ(heard.back(), 0);
+    EXPECT_TRUE(Use<Audio>().StopRecording().empty());
+}
+
 TEST_F(AudioTest, LoudnessFollowsVolumeDistanceAndMute) {
     Use<Audio>().listener = CreateObject();
     auto& source = CreateObject().SetPosition({0, 0, 5}).Add<AudioSource>();

@@ -54,6 +54,10 @@ Sequence SoundManager::CrPlaySound(SoundAndHaptic& effect, bool isSpecialSound, 
     if (effect.audioClips.empty()) co_return;
 
     const AudioClipPtr clip = NextVariant(effect);
+    const double now = Time::PreciseUnscaledNow(), start = std::max(now, effect.nextStart);
+    effect.nextStart = start + CopySpacingSeconds;
+    if (start > now) co_await UnscaledSeconds(float(start - now));
+
     const Ref<AudioSource> source = isSpecialSound && SpecialSfxSource ? SpecialSfxSource : SfxSource;
     source->PlayOneShot(clip, autoScaleVolume ? maxVolumeScale / float(copies) : maxVolumeScale);
     co_await Seconds(clip->Length() / 2);

@@ -18,9 +18,10 @@ struct SoundAndHaptic {
 
     HapticState hapticState = HapticState::None;
     engine::List<engine::AudioClipPtr> audioClips;
-    int SimultaneousPlayCount = 0;  ///< Copies that started within the last half of a clip's length.
+    int SimultaneousPlayCount = 0;  ///< Copies waiting their turn, or started within the last half of a clip's length.
     bool inOrderSoundPlay = false;  ///< The variants come in turn instead of by chance.
     int soundIndex = 0;
+    double nextStart = 0;  ///< By the unscaled clock: the soonest that another copy may start.
 };
 
 /// A piece of music.
@@ -45,6 +46,9 @@ public:
 
     bool MusicEnabled = false, SoundEnabled = false, HapticsEnabled = false, NotificationsEnabled = false;
     int MaxSimultaneousSounds = 7;  ///< Of one effect.
+    /// Copies of one effect asked for closer together than this are spaced out to it, so that they do not add up in
+    /// phase. Kept under the time a short sound takes to die, so that a crowd falling sounds as a patter.
+    float CopySpacingSeconds = 0.035f;
     Sound Background;
     engine::Ref<engine::AudioSource> BgmSource, SfxSource;
     engine::Ref<engine::AudioSource> SpecialSfxSource;  ///< Optional.
@@ -70,7 +74,8 @@ public:
 
     /// What nearly every caller wants: an effect's vibration and its sound.
     static void Play(SoundAndHaptic SoundManager::*effect);
-    /// With `autoScaleVolume` the second overlapping copy plays at a half, the third at a third, and so on.
+    /// With `autoScaleVolume` the second overlapping copy plays at a half, the third at a third, and so on. A copy that
+    /// comes too soon after the last waits its turn.
     void PlaySound(SoundAndHaptic& effect, bool isSpecialSound = false, bool autoScaleVolume = true,
                    float maxVolumeScale = 1);
     /// `effect` must outlive the sequence, as this manager's own do.

@@ -2,9 +2,11 @@
 
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerWorld.h"
+#include "content/sounds/Effects.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Stores.h"
+#include "instruments/Listening.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -24,15 +26,38 @@ protected:
     static const auto& Played() { return Use<Audio>().played; }
 };
 
-TEST_F(SoundManagerTest, OverlappingCopiesGetQuieterAndTheEighthIsDropped) {
+TEST_F(SoundManagerTest, OverlappingCopiesGetQuieterTakeTurnsAndTheEighthIsDropped) {
     SoundManager& sounds = Open();
     for (int i = 0; i < 8; ++i) sounds.PlaySound(sounds.GatePass);
+    EXPECT_EQ(Played().size(), 1u) << "the others wait their turn";
+    std::vector<int64_t> frames;
+    ASSERT_TRUE(RunUntil([&] {
+        frames.resize(Played().size(), Time::Frame());
+        return Played().size() == 7;
+    }));
+    RunSeconds(0.2f);
     ASSERT_EQ(Played().size(), 7u);
     for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(Played()[i].volume, 1.0f / float(i + 1));
+    EXPECT_TRUE(std::ranges::adjacent_find(frames, std::greater_equal()) == frames.end()) << "two in one frame";
+    EXPECT_GE(float(frames.back() - frames.front()) * FrameSeconds, 6 * sounds.CopySpacingSeconds);
 
-    RunSeconds(sounds.GatePass.audioClips[0]->Length() / 2 + 0.05f);
+    RunSeconds(sounds.GatePass.audioClips[0]->Length() / 2);
     sounds.PlaySound(sounds.GatePass);
     EXPECT_FLOAT_EQ(Played().back().volume, 1);
+}
+
+// Measured through the mixer: copies that start on the same sample would add up in phase, to twice one copy and more.
+TEST_F(SoundManagerTest, CopiesAskedForInOneFrameAddUpToLittleMoreThanOne) {
+    SoundManager& sounds = Open();
+    for (const sounds::Effect& effect : sounds::Effects()) {
+        SCOPED_TRACE(effect.name);
+        float alone = 0;
+        for (const AudioClipPtr& clip : effect.variants) alone = std::max(alone, instruments::Peak(clip->Samples()));
+        const std::vector<float> heard = instruments::Record(*runtime, 2.5f, [&] {
+            for (int i = 0; i < sounds.MaxSimultaneousSounds; ++i) sounds.PlaySound(sounds.*effect.field);
+        });
+        EXPECT_THAT(instruments::Peak(heard), testing::AllOf(testing::Gt(0.9f * alone), testing::Lt(1.5f * alone)));
+    }
 }
 
 TEST_F(SoundManagerTest, VariantsInTurnStartOverAfterTheLast) {
