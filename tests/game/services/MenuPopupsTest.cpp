@@ -78,6 +78,17 @@ TEST_F(MenuPopupsTest, ARunThatStartsBetweenTwoPopupsEndsTheQueue) {
     EXPECT_TRUE(Queue().PopUpCheckOver());
 }
 
+TEST_F(MenuPopupsTest, AClosingPopupLetsTheNextTapThrough) {
+    BootToMenu(AtLevel(3));
+    ClearTheMenu();
+    const Vec2 play = FindTapTarget("Play").screenPoint;
+    Tap("Settings");
+    Tap("Close");
+    RunSeconds(0.15f);
+    TapAt(play);
+    EXPECT_EQ(State(), GameStateName::GameInProgress) << "a tap 0.2 s after Close reaches Play";
+}
+
 TEST_F(MenuPopupsTest, TheTierUpIsOfferedWhilePurchasesLagMoreThanThreeLevels) {
     GameData record = AtLevel(7);
     record.WeaponMaxIndex = 4;

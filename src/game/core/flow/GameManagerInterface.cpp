@@ -29,16 +29,19 @@ Tween FadeBackdrop(SceneObject& backdrop, bool in) {
     return {};
 }
 
-/// A popup that is shrinking away takes no more taps: a second one would close it, or pay, twice.
-void SetTakesTaps(SceneObject& panel, bool takesTaps) {
-    panel.GetOrAdd<CanvasGroup>().interactable = takesTaps;
+/// A popup that is going away lets every tap through from the moment it is told to, backdrop and all: a second tap
+/// would otherwise close it, or pay, twice, and the control under it would stay covered while it fades.
+void SetTakesTaps(SceneObject& container, bool takesTaps) {
+    CanvasGroup& group = container.GetOrAdd<CanvasGroup>();
+    group.interactable = takesTaps;
+    group.blocksPointer = takesTaps;
 }
 
 /// Whether this is a popup that has been shown and not yet told to close.
 bool IsOpenPopup(Ref<SceneObject> container) {
-    if (!container || !container->IsActive() || container->ChildCount() < 2) return false;
-    const Ref<CanvasGroup> panel = container->Child(1).Get<CanvasGroup>();
-    return panel && panel->interactable;
+    if (!container || !container->IsActive()) return false;
+    const Ref<CanvasGroup> group = container->Get<CanvasGroup>();
+    return group && group->interactable;
 }
 
 Sequence ActivateAtEndOfFrame(Ref<SceneObject> object) {
@@ -60,7 +63,7 @@ void GameManager::ShowPopup(Ref<SceneObject> container) {
     SceneObject& panel = container->Child(1);
     tween::Kill(panel);
     panel.SetLocalScale(0);
-    SetTakesTaps(panel, true);
+    SetTakesTaps(*container, true);
     tween::Scale(panel, 1.0f, PopupSeconds).Eased(Ease::OutBack).Unscaled();
 
     container->SetActive(true);
@@ -74,7 +77,7 @@ void GameManager::HidePopup(Ref<SceneObject> container) {
     FadeBackdrop(container->Child(0), false).OnComplete(container, &SceneObject::SetActive, false);
     SceneObject& panel = container->Child(1);
     tween::Kill(panel);
-    SetTakesTaps(panel, false);
+    SetTakesTaps(*container, false);
     tween::Scale(panel, 0.0f, PopupSeconds).Eased(Ease::InBack).Unscaled();
 
     // Another may lie under it or over it.
