@@ -16,6 +16,8 @@ constexpr float PopupSeconds = 0.5f;
 constexpr float BackdropAlpha = 0.8f;
 constexpr float ConfettiSeconds = 3;
 constexpr float SmallestTabletInches = 6.5f;
+/// How soon after a finger came down it may still be tapping: a quick tap, or the next of a few.
+constexpr float TappingSeconds = 0.4f;
 
 /// Fades a popup's backdrop in from nothing, or out. Gives no tween when there is nothing on it to fade.
 Tween FadeBackdrop(SceneObject& backdrop, bool in) {
@@ -82,6 +84,22 @@ void GameManager::HidePopup(Ref<SceneObject> container) {
 
     // Another may lie under it or over it.
     PopupActive = std::ranges::any_of(_uiTimerDict, [](const auto& shown) { return IsOpenPopup(shown.first); });
+}
+
+bool GameManager::IsPointerFree() {
+    // In the frame of a release, too: what opens before the click is handed out would take it.
+    const Input::PointerState pointer = Input::InterfacePointer();
+    return !pointer.held && !pointer.released && Input::SecondsSincePress() >= TappingSeconds;
+}
+
+void GameManager::ShowPopupWhenFree(Ref<SceneObject> container) {
+    if (IsPointerFree()) return ShowPopup(container);
+    Run(ShowPopupOncePointerFree(container));
+}
+
+Sequence GameManager::ShowPopupOncePointerFree(Ref<SceneObject> container) {
+    co_await Until(&GameManager::IsPointerFree);
+    if (!IsGameInProgress()) ShowPopup(container);
 }
 
 void GameManager::ShowObject(Ref<SceneObject> container) {

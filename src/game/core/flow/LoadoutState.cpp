@@ -94,7 +94,9 @@ void LoadoutState::Enter(Ref<GameState>) {
     StopSequences();
     manager->Player->StopFire();
 
-    PopUpManager::Instance().CheckForPopUp();
+    // Offers come once for each level reached, and so not again on a return after a loss, which keeps the level.
+    if (const int level = DataManager::Instance().Level; std::exchange(_offersLevel, level) != level)
+        PopUpManager::Instance().CheckForPopUp();
     MergeManager::Instance().Object().SetActive(true);
     Schedule(1, &LoadoutState::CheckTierUpBtn);
     ShowUnlockedFeatures();
