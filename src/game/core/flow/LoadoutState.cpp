@@ -181,10 +181,19 @@ void LoadoutState::StartGame() {
     SetActive(_energyFeedback, DataManager::Instance().Level > 1);
 }
 
+bool LoadoutState::AsksForEnergy() {
+    const EnergyManager& energy = EnergyManager::Instance();
+    return RunCostsEnergy() && !energy.IsEnergyEnough();
+}
+
+bool LoadoutState::RunCostsEnergy() {
+    return EnergyManager::Instance().IsEnergySystemActive() && DataManager::Instance().Level > 1;
+}
+
 bool LoadoutState::PayForRun() {
     EnergyManager& energy = EnergyManager::Instance();
-    if (!energy.IsEnergySystemActive() || DataManager::Instance().Level <= 1) return true;
-    if (!energy.IsEnergyEnough()) {
+    if (!RunCostsEnergy()) return true;
+    if (AsksForEnergy()) {
         energy.ShowPopUpEnergy();
         return false;
     }
