@@ -13,6 +13,9 @@ using namespace engine;
 namespace {
 
 constexpr float PopupSeconds = 0.5f;
+/// Shorter, and shrinking from the start: taps go through a popup as soon as it is told to close, so it must not
+/// look open for long after.
+constexpr float ClosingSeconds = 0.3f;
 constexpr float BackdropAlpha = 0.8f;
 constexpr float ConfettiSeconds = 3;
 constexpr float SmallestTabletInches = 6.5f;
@@ -24,7 +27,7 @@ Tween FadeBackdrop(SceneObject& backdrop, bool in) {
     const auto fade = [in](Component& owner, float& alpha) {
         tween::Kill(owner);  // A hide that is still running would close the popup being shown.
         if (in) alpha = 0;
-        return tween::Field(owner, alpha, in ? BackdropAlpha : 0, PopupSeconds).Unscaled();
+        return tween::Field(owner, alpha, in ? BackdropAlpha : 0, in ? PopupSeconds : ClosingSeconds).Unscaled();
     };
     if (const auto image = backdrop.Get<Image>()) return fade(*image, image->color.a);
     if (const auto group = backdrop.Get<CanvasGroup>()) return fade(*group, group->alpha);
@@ -80,7 +83,7 @@ void GameManager::HidePopup(Ref<SceneObject> container) {
     SceneObject& panel = container->Child(1);
     tween::Kill(panel);
     SetTakesTaps(*container, false);
-    tween::Scale(panel, 0.0f, PopupSeconds).Eased(Ease::InBack).Unscaled();
+    tween::Scale(panel, 0.0f, ClosingSeconds).Unscaled();
 
     // Another may lie under it or over it.
     PopupActive = std::ranges::any_of(_uiTimerDict, [](const auto& shown) { return IsOpenPopup(shown.first); });
