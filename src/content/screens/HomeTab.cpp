@@ -10,6 +10,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/LevelLabel.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/flow/PlayLook.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/display/MoveHint.h"
 
@@ -112,6 +113,17 @@ void AddPlayButton(RunnerScene& s) {
     play.root.Add<AutoScaler>()._maxScale = 1.04f;
     AddShine(play.root);
     s.merge._battleButton = play.button;
+
+    constexpr float Radius = 20;  // What kit::Button gives a button of this height.
+    auto& look = play.root.Add<PlayLook>();
+    look.button = play.button;
+    look.face = play.image.sprite;
+    look.pressedFace = play.button.pressedSprite;
+    look.tiredFace = kit::ButtonSprite(palette::Muted, Radius);
+    look.tiredPressedFace = kit::ButtonSprite(palette::Muted, Radius, true);
+    look.emptyTag = kit::Pill(play.root, "NoEnergy", {kit::TopRight, {-48, 6}, {76, 36}},
+                              {.icon = kit::icon::Energy, .text = "0", .color = palette::Bad})
+                        .root.SetActive(false);
 }
 
 void AddMoveHint(RunnerScene& s) {

@@ -1,6 +1,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/screens/Layout.h"
 #include "content/screens/Screens.h"
+#include "game/behaviours/AutoScaler.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/core/flow/MenuButtons.h"
 #include "game/pets/PetSwitchPanel.h"
@@ -89,6 +90,13 @@ void AddTabBar(RunnerScene& s) {
     // On the icons, to rise with them when their tab is chosen.
     kit::Pill(TabIcon(bar, MenuButtons::MenuButton::Pets), "Soon", {kit::Top, {20, 3}, {64, 26}},
               {.text = "SOON", .color = palette::Gem.Darker(0.2f)});
+    // Where the tab's own label would be, which shows only while it is chosen.
+    SceneObject& badge = kit::Pill(*bar.texts[int(MenuButtons::MenuButton::Home)]->Parent(), "PlayBadge",
+                                   {kit::Bottom, {8, 20}, {100, 32}},
+                                   {.icon = kit::icon::Play, .text = "PLAY", .color = palette::Action.Darker(0.1f)})
+                             .root;
+    badge.Add<AutoScaler>()._maxScale = 1.1f;
+    bar.playBadge = badge.SetActive(false);
     s.loadout->_shopLockedContainer.push_back(
         kit::Icon(TabIcon(bar, MenuButtons::MenuButton::Shop), kit::icon::Lock, {kit::TopRight, {-1, -3}, {32, 32}})
             .Object());

@@ -3,10 +3,12 @@
 #include <strings.h>
 
 #include <bitset>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -46,7 +48,10 @@ public:
         }
         queue.erase(queue.begin(), change);
         delta = Pressed(PointerButton) ? Vec2(0) : position - before;
-        if (Pressed(PointerButton)) swallowed = interfaceOnly;
+        if (Pressed(PointerButton)) {
+            swallowed = interfaceOnly;
+            pressedAt = Time::PreciseUnscaledNow();
+        }
     }
 
     /// A press does not outlast a pause, since its release may go to another window. Nor does what came meanwhile.
@@ -64,7 +69,8 @@ public:
     Extras extras, nextExtras;
     bool devKeys = false;
     bool interfaceOnly = false;
-    bool swallowed = false;  ///< The latest press is the interface's alone.
+    bool swallowed = false;                                       ///< The latest press is the interface's alone.
+    double pressedAt = -std::numeric_limits<double>::infinity();  ///< Unscaled.
 };
 
 InputQueue& State() {
@@ -111,6 +117,10 @@ bool PointerReleased() {
 void SetInterfaceOnly(bool on) {
     State().interfaceOnly = on;
 }
+float SecondsSincePress() {
+    return float(Time::PreciseUnscaledNow() - State().pressedAt);
+}
+
 PointerState InterfacePointer() {
     const InputQueue& state = State();
     return {state.Pressed(PointerButton), state.held[PointerButton], state.Released(PointerButton)};

@@ -41,6 +41,8 @@ struct PointerState {
     bool pressed, held, released;
 };
 PointerState InterfacePointer();
+/// Unscaled seconds since the latest press began, kept from nobody; infinite before the first.
+float SecondsSincePress();
 
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);

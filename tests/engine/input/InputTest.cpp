@@ -7,6 +7,7 @@ namespace {
 using InputTest = EngineTest;
 
 TEST_F(InputTest, AQuickTapIsSpreadOverTwoFramesAndKeepsItsPlaces) {
+    EXPECT_EQ(Input::SecondsSincePress(), std::numeric_limits<float>::infinity());
     Input::FeedPointerButton({10, 20}, true);
     Input::FeedPointerMove({15, 20});
     Input::FeedPointerButton({30, 20}, false);
@@ -16,6 +17,7 @@ TEST_F(InputTest, AQuickTapIsSpreadOverTwoFramesAndKeepsItsPlaces) {
     RunFrames();
     EXPECT_TRUE(!Input::PointerPressed() && !Input::PointerHeld() && Input::PointerReleased());
     EXPECT_TRUE(Input::PointerDelta() == Vec2(20, 0));
+    EXPECT_FLOAT_EQ(Input::SecondsSincePress(), FrameSeconds) << "from the frame of the press";
 }
 
 TEST_F(InputTest, LettersNeedDevKeysButArrowsDoNot) {

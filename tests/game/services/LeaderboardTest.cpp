@@ -186,6 +186,19 @@ TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
     EXPECT_EQ(MenuBoard().Leagues[1]->LeagueCoin->text, "5K");
 }
 
+TEST_F(LeaderboardTest, APromotionKeepsOutOfTheWayOfAQuickPlay) {
+    BootToMenu(AtLevel(2));
+    ClearTheMenu();
+    const Vec2 play = FindTapTarget("Play").screenPoint;
+    WinWith(Leagues().GetTotalMaxScore());
+    Tap("Continue");
+    TapAt(play);
+    EXPECT_EQ(State(), GameStateName::GameInProgress);
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("NEW LEAGUE!")) << "not over the run";
+    EXPECT_EQ(Data().CurrentRankType, Ranks::Silver);
+}
+
 TEST_F(LeaderboardTest, ThePromotedPlayerIsPlacedAmongTheNewLeaguesRowsByTheCoinsLeftOver) {
     BootToMenu(AtLevel(2));
     const int silverStarts = Leagues().GetTotalMaxScore();

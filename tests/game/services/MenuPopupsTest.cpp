@@ -78,6 +78,61 @@ TEST_F(MenuPopupsTest, ARunThatStartsBetweenTwoPopupsEndsTheQueue) {
     EXPECT_TRUE(Queue().PopUpCheckOver());
 }
 
+TEST_F(MenuPopupsTest, AClosingPopupLetsTheNextTapThrough) {
+    BootToMenu(AtLevel(3));
+    ClearTheMenu();
+    const Vec2 play = FindTapTarget("Play").screenPoint;
+    Tap("Settings");
+    Tap("Close");
+    RunSeconds(0.15f);
+    TapAt(play);
+    EXPECT_EQ(State(), GameStateName::GameInProgress) << "a tap 0.2 s after Close reaches Play";
+}
+
+TEST_F(MenuPopupsTest, AnOfferDueUnderAFingerWaitsForItsTapToLand) {
+    BootToMenu(AtLevel(7));
+    ClearTheMenu();
+    const Ref<SceneObject> offer = Queue()._popups[1].PopupGameobject;
+    Queue()._popups = {{"", 7, 0, false, offer}};
+    const auto pressAndOffer = [&](Vec2 finger) {
+        Input::FeedPointerButton(finger, true);
+        RunFrames();
+        Queue().CheckForPopUp();
+        RunSeconds(1);
+        EXPECT_FALSE(offer->IsActive()) << "while the finger is down";
+        Input::FeedPointerButton(finger, false);
+        RunFrames(2);
+    };
+
+    pressAndOffer(Screen::Size() * Vec2(0.5f, 0.6f));
+    EXPECT_TRUE(offer->IsActive()) << "once a finger that held the board is up";
+    Game().HidePopup(offer);
+    RunSeconds(1);
+
+    pressAndOffer(FindTapTarget("Play").screenPoint);
+    EXPECT_EQ(State(), GameStateName::GameInProgress);
+    RunSeconds(1);
+    EXPECT_FALSE(offer->IsActive());
+    EXPECT_TRUE(Queue().PopUpCheckOver());
+}
+
+TEST_F(MenuPopupsTest, OffersComeOnceForEachLevelReachedAndNotAfterALoss) {
+    BootToMenu(AtLevel(8));
+    const Ref<SceneObject> doubleHand = Queue()._popups[1].PopupGameobject;
+    const auto loseAtLevel = [&](int level) {
+        StartRun();
+        Data().Level = level;
+        Game().SwitchState(GameStateName::GameOver);
+        Tap("Restart");
+        RunSeconds(1);
+    };
+    EXPECT_TRUE(doubleHand->IsActive());
+    loseAtLevel(8);
+    EXPECT_FALSE(doubleHand->IsActive());
+    loseAtLevel(17);
+    EXPECT_TRUE(doubleHand->IsActive()) << "due again nine levels on";
+}
+
 TEST_F(MenuPopupsTest, TheTierUpIsOfferedWhilePurchasesLagMoreThanThreeLevels) {
     GameData record = AtLevel(7);
     record.WeaponMaxIndex = 4;
@@ -126,7 +181,7 @@ TEST_F(MenuPopupsTest, OnlyAReadableEndInTheFutureKeepsTheDoubleHandOfferAway) {
     for (const auto& [end, running] : cases) {
         Relaunch();
         Prefs::SetString(DoubleHandManager::_dateKey, end);
-        BootToMenu(AtLevel(6));
+        BootToMenu(AtLevel(8));
         EXPECT_EQ(Hands(), running ? 2 : 1) << end;
         EXPECT_EQ(Queue().OnSequence(), !running) << end;
     }

@@ -198,7 +198,7 @@ TEST_F(UnlockPopupTest, ASkinPassedOverOrWonMakesWayForTheNext) {
     skins.LockedSkins = {{.Name = "Dots"}, {.Name = "Stripes"}, {.Name = "Stars"}};
     Open("skin");
     Tap("Close");
-    Tap("Close");  // While it shrinks away.
+    TapAt(FindTapTarget("Close").screenPoint);  // On it again while it shrinks away, which lets the tap through.
     EXPECT_EQ(skins.CurrentSkin()->Name, "Stripes");
 
     Open("skin");

@@ -153,6 +153,11 @@ public:
     void ShowObject(engine::Ref<engine::SceneObject> container);
     void HideObject(engine::Ref<engine::SceneObject> container);
     void ShowCountrySelect(engine::Ref<engine::Image> flag);
+    /// Whether a popup that comes of its own accord may open now. Not while a finger is down, nor just after one came
+    /// down: it may be on its way to a control, and a popup opening over it would take the tap.
+    static bool IsPointerFree();
+    /// Opens such a popup once the pointer is free, unless a run has started by then.
+    void ShowPopupWhenFree(engine::Ref<engine::SceneObject> container);
 
     void ShowConfetti();
     void HideConfetti();
@@ -176,6 +181,7 @@ private:
     engine::Ref<GameState> RequireState(std::string_view name) const;
     void SetRunnerMenuActive(bool active);
     void BurstAtPointer(engine::Ref<engine::SceneObject> burst);
+    engine::Sequence ShowPopupOncePointerFree(engine::Ref<engine::SceneObject> container);
     std::optional<float> SecondsShown(engine::Ref<engine::SceneObject> container) const;
 
     engine::List<engine::Ref<GameState>> m_StateStack;

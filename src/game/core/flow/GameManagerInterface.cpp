@@ -13,32 +13,40 @@ using namespace engine;
 namespace {
 
 constexpr float PopupSeconds = 0.5f;
+/// Shorter, and shrinking from the start: taps go through a popup as soon as it is told to close, so it must not
+/// look open for long after.
+constexpr float ClosingSeconds = 0.3f;
 constexpr float BackdropAlpha = 0.8f;
 constexpr float ConfettiSeconds = 3;
 constexpr float SmallestTabletInches = 6.5f;
+/// How soon after a finger came down it may still be tapping: a quick tap, or the next of a few.
+constexpr float TappingSeconds = 0.4f;
 
 /// Fades a popup's backdrop in from nothing, or out. Gives no tween when there is nothing on it to fade.
 Tween FadeBackdrop(SceneObject& backdrop, bool in) {
     const auto fade = [in](Component& owner, float& alpha) {
         tween::Kill(owner);  // A hide that is still running would close the popup being shown.
         if (in) alpha = 0;
-        return tween::Field(owner, alpha, in ? BackdropAlpha : 0, PopupSeconds).Unscaled();
+        return tween::Field(owner, alpha, in ? BackdropAlpha : 0, in ? PopupSeconds : ClosingSeconds).Unscaled();
     };
     if (const auto image = backdrop.Get<Image>()) return fade(*image, image->color.a);
     if (const auto group = backdrop.Get<CanvasGroup>()) return fade(*group, group->alpha);
     return {};
 }
 
-/// A popup that is shrinking away takes no more taps: a second one would close it, or pay, twice.
-void SetTakesTaps(SceneObject& panel, bool takesTaps) {
-    panel.GetOrAdd<CanvasGroup>().interactable = takesTaps;
+/// A popup that is going away lets every tap through from the moment it is told to, backdrop and all: a second tap
+/// would otherwise close it, or pay, twice, and the control under it would stay covered while it fades.
+void SetTakesTaps(SceneObject& container, bool takesTaps) {
+    CanvasGroup& group = container.GetOrAdd<CanvasGroup>();
+    group.interactable = takesTaps;
+    group.blocksPointer = takesTaps;
 }
 
 /// Whether this is a popup that has been shown and not yet told to close.
 bool IsOpenPopup(Ref<SceneObject> container) {
-    if (!container || !container->IsActive() || container->ChildCount() < 2) return false;
-    const Ref<CanvasGroup> panel = container->Child(1).Get<CanvasGroup>();
-    return panel && panel->interactable;
+    if (!container || !container->IsActive()) return false;
+    const Ref<CanvasGroup> group = container->Get<CanvasGroup>();
+    return group && group->interactable;
 }
 
 Sequence ActivateAtEndOfFrame(Ref<SceneObject> object) {
@@ -60,7 +68,7 @@ void GameManager::ShowPopup(Ref<SceneObject> container) {
     SceneObject& panel = container->Child(1);
     tween::Kill(panel);
     panel.SetLocalScale(0);
-    SetTakesTaps(panel, true);
+    SetTakesTaps(*container, true);
     tween::Scale(panel, 1.0f, PopupSeconds).Eased(Ease::OutBack).Unscaled();
 
     container->SetActive(true);
@@ -74,11 +82,27 @@ void GameManager::HidePopup(Ref<SceneObject> container) {
     FadeBackdrop(container->Child(0), false).OnComplete(container, &SceneObject::SetActive, false);
     SceneObject& panel = container->Child(1);
     tween::Kill(panel);
-    SetTakesTaps(panel, false);
-    tween::Scale(panel, 0.0f, PopupSeconds).Eased(Ease::InBack).Unscaled();
+    SetTakesTaps(*container, false);
+    tween::Scale(panel, 0.0f, ClosingSeconds).Unscaled();
 
     // Another may lie under it or over it.
     PopupActive = std::ranges::any_of(_uiTimerDict, [](const auto& shown) { return IsOpenPopup(shown.first); });
+}
+
+bool GameManager::IsPointerFree() {
+    // In the frame of a release, too: what opens before the click is handed out would take it.
+    const Input::PointerState pointer = Input::InterfacePointer();
+    return !pointer.held && !pointer.released && Input::SecondsSincePress() >= TappingSeconds;
+}
+
+void GameManager::ShowPopupWhenFree(Ref<SceneObject> container) {
+    if (IsPointerFree()) return ShowPopup(container);
+    Run(ShowPopupOncePointerFree(container));
+}
+
+Sequence GameManager::ShowPopupOncePointerFree(Ref<SceneObject> container) {
+    co_await Until(&GameManager::IsPointerFree);
+    if (!IsGameInProgress()) ShowPopup(container);
 }
 
 void GameManager::ShowObject(Ref<SceneObject> container) {

@@ -94,7 +94,9 @@ void LoadoutState::Enter(Ref<GameState>) {
     StopSequences();
     manager->Player->StopFire();
 
-    PopUpManager::Instance().CheckForPopUp();
+    // Offers come once for each level reached, and so not again on a return after a loss, which keeps the level.
+    if (const int level = DataManager::Instance().Level; std::exchange(_offersLevel, level) != level)
+        PopUpManager::Instance().CheckForPopUp();
     MergeManager::Instance().Object().SetActive(true);
     Schedule(1, &LoadoutState::CheckTierUpBtn);
     ShowUnlockedFeatures();
@@ -179,10 +181,19 @@ void LoadoutState::StartGame() {
     SetActive(_energyFeedback, DataManager::Instance().Level > 1);
 }
 
+bool LoadoutState::AsksForEnergy() {
+    const EnergyManager& energy = EnergyManager::Instance();
+    return RunCostsEnergy() && !energy.IsEnergyEnough();
+}
+
+bool LoadoutState::RunCostsEnergy() {
+    return EnergyManager::Instance().IsEnergySystemActive() && DataManager::Instance().Level > 1;
+}
+
 bool LoadoutState::PayForRun() {
     EnergyManager& energy = EnergyManager::Instance();
-    if (!energy.IsEnergySystemActive() || DataManager::Instance().Level <= 1) return true;
-    if (!energy.IsEnergyEnough()) {
+    if (!RunCostsEnergy()) return true;
+    if (AsksForEnergy()) {
         energy.ShowPopUpEnergy();
         return false;
     }

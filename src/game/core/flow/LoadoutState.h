@@ -63,6 +63,9 @@ public:
     void ToggleGateCardButtons(bool status);
     void ToggleScales(bool isGates);
 
+    /// Whether Play would open the out-of-energy popup instead of starting a run.
+    static bool AsksForEnergy();
+
     void CheckForTutorial();
     void CheckForPetTutorial();
     void CheckTierUpBtn();
@@ -78,8 +81,11 @@ private:
     void EndRun();
     void EndCityBattle();
     void ShowUnlockedFeatures();
+    /// The first level is always free.
+    static bool RunCostsEnergy();
     bool PayForRun();
     void EnableTheme();
 
     engine::Ref<IPopup> _tierUpIPopup;
+    int _offersLevel = 0;  ///< The level at which the menu's offers were last due.
 };

@@ -61,6 +61,7 @@ void MenuButtons::Highlight(MenuButton button) {
     const int tab = int(button);
     buttonImages[tab]->color.a = 1;
     texts[tab]->SetActive(true);
+    SetActive(playBadge, button != MenuButton::Home);
     tween::Scale(iconImages[tab]->Object(), endScale, RiseSeconds);
     tween::MoveLocalY(iconImages[tab]->Object(), endPosY, RiseSeconds);
 }

@@ -49,6 +49,8 @@ public:
 
     engine::Ref<LoadoutState> loadoutState;
     engine::Ref<GateSwitchPanel> gateSwitchPanel;
+    /// Says that Play is on the Home tab, while another tab is open and it cannot be seen.
+    engine::Ref<engine::SceneObject> playBadge;
 
     void SelectButton(MenuButton button);
     void CheckButtons(int index) { SelectButton(MenuButton(index)); }

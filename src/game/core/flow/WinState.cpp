@@ -236,17 +236,17 @@ void WinState::Queue(Sequence popup) {
 }
 
 Sequence WinState::GatePopupInTurn(UnlockableGates gate) {
-    co_await Until([this] { return !handPopUpOpen; });
+    co_await Until([this] { return !handPopUpOpen && GameManager::IsPointerFree(); });
     ShowPopup(gate);
 }
 
 Sequence WinState::PetPopupInTurn() {
-    co_await Until([this] { return !handPopUpOpen; });
+    co_await Until([this] { return !handPopUpOpen && GameManager::IsPointerFree(); });
     ShowUnlockPopup("pet");
 }
 
 Sequence WinState::SkinPopupInTurn() {
-    co_await Until([this] { return !handPopUpOpen && !gateOrPetPopUpOpen; });
+    co_await Until([this] { return !handPopUpOpen && !gateOrPetPopUpOpen && GameManager::IsPointerFree(); });
     ShowUnlockPopup("skin");
 }
 

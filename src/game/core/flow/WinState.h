@@ -79,6 +79,7 @@ private:
 
     void ShowUnlockPopup(std::string_view kind);
     void Queue(engine::Sequence popup);
+    // Each waits for those before it, and for a finger that may be on its way to Continue.
     engine::Sequence GatePopupInTurn(UnlockableGates gate);
     engine::Sequence PetPopupInTurn();
     engine::Sequence SkinPopupInTurn();

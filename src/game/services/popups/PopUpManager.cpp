@@ -17,6 +17,7 @@ bool Popup::CanShown() const {
 
 void PopUpManager::CheckForPopUp() {
     CancelScheduled(&PopUpManager::ShowPopup);
+    _waitingForPointer.Stop();
     _popUpCheckOver = false;
     _isTriggerSequence = true;
     _popupIndex = 0;
@@ -35,6 +36,10 @@ List<Popup> PopUpManager::QueueFor(int level) const {
 }
 
 void PopUpManager::ShowPopup() {
+    if (_activePopups.HasIndex(_popupIndex) && !GameManager::IsPointerFree()) {
+        _waitingForPointer = Run(ShowWhenPointerFree());
+        return;
+    }
     // A quick player can start a run in the pause between two popups.
     if (_activePopups.HasIndex(_popupIndex) && !GameManager::Instance().IsGameInProgress()) {
         GameManager::Instance().ShowPopup(_activePopups[_popupIndex].PopupGameobject);
@@ -44,6 +49,11 @@ void PopUpManager::ShowPopup() {
     _activePopups.clear();
     _isTriggerSequence = false;
     _popUpCheckOver = true;
+}
+
+Sequence PopUpManager::ShowWhenPointerFree() {
+    co_await Until(&GameManager::IsPointerFree);
+    ShowPopup();
 }
 
 void PopUpManager::ShowNext() {

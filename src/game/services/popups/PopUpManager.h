@@ -15,7 +15,8 @@ struct Popup {
     bool CanShown() const;
 };
 
-/// Shows the popups that are due when the menu opens, one after the other.
+/// Shows the popups that are due when the menu opens, one after the other. None opens under a finger that may be on
+/// its way to Play: it waits until the tap has landed, and a run that it starts ends the queue.
 class PopUpManager : public PersistentSingleton<PopUpManager> {
 public:
     /// Raised whenever any popup is hidden.
@@ -37,10 +38,12 @@ private:
 
     engine::List<Popup> QueueFor(int level) const;
     void ShowPopup();
+    engine::Sequence ShowWhenPointerFree();
     void ShowNext();
 
     engine::List<Popup> _activePopups;
     int _popupIndex = 0;
     bool _isTriggerSequence = false;
     bool _popUpCheckOver = false;
+    engine::SequenceHandle _waitingForPointer;
 };

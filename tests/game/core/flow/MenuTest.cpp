@@ -1,11 +1,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/services/local/LocalAdvertising.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/core/flow/MenuButtons.h"
+#include "game/core/flow/PlayLook.h"
 #include "game/core/interface/ProgressBar.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
@@ -108,6 +110,32 @@ TEST_F(MenuTest, EveryLevelButTheFirstCostsEnergy) {
     Menu().StartGame();
     EXPECT_EQ(State(), GameStateName::GameInProgress);
     EXPECT_FALSE(energy.IsEnergyEnough());
+}
+
+TEST_F(MenuTest, PlayShowsBeforehandThatItWillAskForEnergy) {
+    BootToMenu(AtLevel(2));
+    ClearTheMenu();
+    EnergyManager& energy = EnergyManager::Instance();
+    const PlayLook& look = *FindFirst<PlayLook>();
+    const auto looksTired = [&] {
+        RunFrames();
+        const bool dim = look.button->Get<Image>()->sprite == look.tiredFace;
+        EXPECT_EQ(dim, look.emptyTag->IsActive());
+        return dim;
+    };
+    EXPECT_FALSE(looksTired());
+    while (energy.IsEnergyEnough()) energy.SpendEnergy();
+    EXPECT_TRUE(looksTired());
+
+    Tap("Play");
+    EXPECT_TRUE(RunUntil([] { return Shows("OUT OF ENERGY"); }, 1)) << "it still asks";
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    Tap("Close");
+    Data().Level = 1;
+    EXPECT_FALSE(looksTired()) << "the first level is free";
+    Data().Level = 2;
+    energy.IncreaseEnergy(1);
+    EXPECT_FALSE(looksTired());
 }
 
 TEST_F(MenuTest, TheThemeChangesEveryFiveLevelsUnlessMarketingChoosesIt) {

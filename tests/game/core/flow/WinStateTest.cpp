@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/flow/EventManager.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/flow/MenuButtons.h"
 #include "game/core/level/LevelManager.h"
 #include "game/merge/panels/HandSocket.h"
 #include "game/merge/panels/HandSwitchPanel.h"
@@ -47,6 +48,11 @@ TEST_F(WinStateTest, TheFirstWinLeavesFiftyCoinsAndOpensTheHandsTab) {
     RunSeconds(1.3f);
     EXPECT_TRUE(Screen().LoadoutState->_handsPanel->IsActive());
     EXPECT_EQ(Data().HeroExperience, 100);
+    EXPECT_TRUE(Shows("PLAY")) << "the way back to Play is marked";
+    Tap("HomeTab");
+    EXPECT_FALSE(MenuButtons::Instance().playBadge->IsActive());
+    Tap("Play");
+    EXPECT_EQ(State(), GameStateName::GameInProgress);
 
     Relaunch();  // The win was saved without waiting for the game to close.
     EXPECT_EQ(Data().Level, 2);

@@ -71,7 +71,8 @@ void LeaderboardLayout::Promote() {
     Pulse(RankImage->Object());
     ShowLeague(LeaderboardManager->Ranks[reached], *NewRankImage, *NewRankNameText);
     ShowLeague(LeaderboardManager->Ranks[left], *PrevRankImage, *PrevRankNameText);
-    GameManager::Instance().ShowPopup(NewRankPopUp);
+    // The climb may have been cut short by a finger that is now on its way to Play.
+    GameManager::Instance().ShowPopupWhenFree(NewRankPopUp);
     SoundManager::Play(&SoundManager::CrystalOrTierOrHandPopUpState);
 }
 
