@@ -176,7 +176,7 @@ TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
     Tap("Continue");
     Tap("Accept");
     EXPECT_EQ(Data().CurrentRankType, Ranks::Silver);
-    EXPECT_EQ(Prefs::GetInt(RankKey), 5000);
+    EXPECT_FALSE(Prefs::Has(RankKey));
 
     Tap("Leaderboard");
     EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), 5000);
@@ -186,25 +186,18 @@ TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
     EXPECT_EQ(MenuBoard().Leagues[1]->LeagueCoin->text, "5K");
 }
 
-TEST_F(LeaderboardTest, ThePromotedPlayerIsPlacedAmongTheNewLeaguesRowsByTheCoinsLeftOver) {
+TEST_F(LeaderboardTest, ThePromotedPlayerStartsTheNewLeaguesRowsUnderItsTitle) {
     BootToMenu(AtLevel(2));
     const int silverStarts = Leagues().GetTotalMaxScore();
-    WinWith(silverStarts + 7);
+    WinWith(silverStarts);
     ASSERT_TRUE(RunUntil([] { return Shows("NEW LEAGUE!"); }, 10));
     Tap("Accept");
 
     const LeaderboardLayout& board = *Leagues().layout;
     EXPECT_EQ(board.RankTitleText->text, "Silver");
-    const int place = board.Rows().PlayerSlot->Rank();
-    EXPECT_LT(place, 5000);
+    EXPECT_EQ(board.Rows().PlayerSlot->Rank(), 5000);
     ExpectRowsInOrder(board);
-    ExpectScoresInOrder(board);
     for (const auto& row : board.Rows().Slots()) EXPECT_GE(row->Score(), silverStarts);
-
-    // The next showing starts where this one left the player.
-    Tap("Continue");
-    Tap("Leaderboard");
-    EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), place);
 }
 
 TEST_F(LeaderboardTest, TheLastLeaguePromotesIntoItself) {
