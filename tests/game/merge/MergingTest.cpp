@@ -119,6 +119,39 @@ TEST_F(MergingTest, ASlotWhoseCrystalIsMergedAwayAsksForOneAgain) {
     EXPECT_FALSE(Board().WeaponStats()->AreStatsMaxLevel());
 }
 
+TEST_F(MergingTest, AFullSlotSaysMaxWhereItGaveItsLevels) {
+    BootToMenu(WithCrystals({{"Slot1-0", 3}}));
+    const auto says = [](std::string_view id) {
+        const bool max = Cell(id).Object().FindDescendant("Full")->IsActive();
+        const bool levels = Cell(id).Slot()->_levelRangeText->Object().IsActive();
+        return max == levels ? "both or neither" : max ? "MAX" : "levels";
+    };
+    EXPECT_STREQ(says("Slot1-0"), "MAX");
+    EXPECT_STREQ(says("Slot2-0"), "levels");
+    Drag("Slot1-0", "Cell5");
+    EXPECT_STREQ(says("Slot1-0"), "levels");
+}
+
+TEST_F(MergingTest, ACarriedCrystalLeavesItsNumberBehindUntilItLands) {
+    BootToMenu(WithCrystals({{"Cell1", 1}, {"Cell2", 1}, {"Cell3", 2}}, 100));
+    const auto numbered = [](std::string_view id) { return Cell(id).Chest()->_levelTextContainer->IsActive(); };
+
+    Carry("Cell1", "Cell3");
+    EXPECT_FALSE(numbered("Cell1"));
+    Drop();
+    EXPECT_TRUE(numbered("Cell1")) << "after it snapped back";
+
+    Carry("Cell1", "Cell2");
+    EXPECT_FALSE(numbered("Cell1"));
+    EXPECT_TRUE(numbered("Cell2")) << "so that only the twin's number shows";
+    Drop();
+    EXPECT_TRUE(numbered("Cell2"));
+    // The carried crystal went back to its pool, from which the next purchase takes it.
+    Board().BuyChest();
+    RunFrames(2);
+    EXPECT_TRUE(numbered("Cell1"));
+}
+
 TEST_F(MergingTest, OnlyANewBestPairThatHasALookIsCelebrated) {
     BootToMenu(WithCrystals({{"Cell1", 21}, {"Cell2", 21}, {"Cell3", 3}, {"Cell4", 3}}));
     Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 2);
