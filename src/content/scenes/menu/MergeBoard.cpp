@@ -174,6 +174,16 @@ Slider& AddStatBar(SceneObject& row, const char* name, const char* icon, Color c
     return bar.slider;
 }
 
+/// What the chosen hand multiplies the coins of a run by, under the word for them.
+Text& AddIncome(SceneObject& row, float x) {
+    SceneObject& income = AddPlate(row, "Income", {.at = {x, 0}, .size = {98, 46}}, palette::Ink.WithAlpha(0.82f), 23,
+                                   kit::Finish::Sunken)
+                              .Object();
+    kit::Icon(income, kit::icon::Coin, {kit::Left, {19, 0}, {30, 30}});
+    kit::Label(income, "COINS", {kit::Top, {16, -13}, {58, 20}}, {.size = 15});
+    return kit::Label(income, "", {kit::Bottom, {16, 14}, {58, 24}}, {.size = 21, .color = palette::Gold});
+}
+
 /// On the stage and not on the screen, so that a crystal on its way to a slot passes over them.
 void AddStats(RunnerScene& s, StageLayout& layout) {
     SceneObject& row = *(layout.stats = AddStageCanvas(s, *s.mergeArea, "Stats", {0, 0, 2}, {540, 48}, TrayOrder));
@@ -181,9 +191,7 @@ void AddStats(RunnerScene& s, StageLayout& layout) {
     stats._filledDamage = AddStatBar(row, "DAMAGE", "💥", Color::Hex(0xFF7A45), -186);
     stats._filledFireRate = AddStatBar(row, "FIRE RATE", "⏩", palette::Sky, -53);
     stats._filledRange = AddStatBar(row, "RANGE", "🎯", palette::Good, 80);
-    stats._income =
-        kit::Pill(row, "Income", {.at = {208, 0}, .size = {88, 36}}, {.icon = kit::icon::Coin, .color = palette::Ink})
-            .label;
+    stats._income = AddIncome(row, 206);
     s.merge._weaponStats = s.merge._selector->_weaponStats = stats;
 }
 
