@@ -58,7 +58,7 @@ protected:
     }
 
     /// What is wrong with the rows in sight, as the player sees them: from the top down each number must be greater
-    /// than the last, and no hole as high as a row may open between two rows or below the last. Empty.
+    /// than the last, and no hole as high as a row may open between two rows or at either end. Empty.
     static std::string RowsInSightFault() {
         const LeaderboardLayout& board = MenuBoard();
         const LeaderboardLayoutUI& rows = board.Rows();
@@ -84,6 +84,7 @@ protected:
             if (place <= above) return fmt::format("place {} shows below place {}", place, above);
             if (aboveY - y > 1.9f * step) return fmt::format("a gap opens below place {}", above);
         }
+        if (top - shown.front().first > 1.9f * step) return fmt::format("nothing above place {}", shown.front().second);
         if (shown.back().first - bottom > 1.9f * step)
             return fmt::format("nothing below place {}", shown.back().second);
         return {};

@@ -57,23 +57,25 @@ Sequence LeaderboardLayoutAnimation::PassRows() {
         const double seconds = (_leaderboardAnimationData.duration - elapsed) / std::pow(steps - step, RankStepPower);
         planned += seconds;
         _layoutUI.PickRowToPass();
+        // Near the top the rows run out, and the player's row climbs the last of them.
+        const bool rises = ranks.Climbs() && _layoutUI.FirstPlaceInSight();
         if (elapsed > planned) {
-            _layoutUI.MoveRows(distance);
+            _layoutUI.MoveRows(distance, rises);
         } else {
-            co_await SlideRows(distance, float(seconds));
+            co_await SlideRows(distance, float(seconds), rises);
         }
         _layoutUI.RecycleRow();
     }
 }
 
-Sequence LeaderboardLayoutAnimation::SlideRows(float distance, float seconds) {
+Sequence LeaderboardLayoutAnimation::SlideRows(float distance, float seconds, bool playerRises) {
     for (float elapsed = 0, moved = 0; moved != distance;) {
         co_await NextFrame();
         elapsed += Time::UnscaledDelta();
         // In whole units, so that the rows stay exactly in step however many slides there are.
         const float target =
             elapsed < seconds ? std::round(distance * Eased(Ease::OutQuad, elapsed / seconds)) : distance;
-        _layoutUI.MoveRows(target - std::exchange(moved, target));
+        _layoutUI.MoveRows(target - std::exchange(moved, target), playerRises);
     }
 }
 

@@ -103,7 +103,14 @@ void LeaderboardLayoutUI::PickRowToPass() {
     _passing = row ? *row : Ref<LeaderboardPlayerSlot>();
 }
 
-void LeaderboardLayoutUI::MoveRows(float distance) {
+bool LeaderboardLayoutUI::FirstPlaceInSight() const {
+    const LeaderboardPlayerSlot& top = *_slots.front();
+    const float above = top.AnchoredPosition().y - PlayerSlot->AnchoredPosition().y;
+    return top.Rank() <= firstRank && above < RowStep() * (float(_leaderboardData.playerSlotIndex) - 0.5f);
+}
+
+void LeaderboardLayoutUI::MoveRows(float distance, bool playerRises) {
+    if (playerRises) _slotParent->SetAnchoredPosition(_slotParent->AnchoredPosition() - Vec2(0, distance));
     const float playerY = PlayerSlot->AnchoredPosition().y;
     for (const auto& slot : _slots) {
         const bool passing = slot == _passing;

@@ -30,8 +30,11 @@ public:
     /// Picks the row that the player passes next: the one just above it on a climb, just below on a fall.
     void PickRowToPass();
     /// Moves every made-up row; a positive distance is upwards. The row being passed goes twice as far, behind the
-    /// player's, and the two swap places as it goes by, so that the list never shows a gap or one place twice.
-    void MoveRows(float distance);
+    /// player's, and the two swap places as it goes by, so that the list never shows a gap or one place twice. With
+    /// `playerRises` the list moves back as far, so that the rows stay in sight and the player's row rises past them.
+    void MoveRows(float distance, bool playerRises = false);
+    /// Whether the first place has come down into the window, where no row can follow it.
+    bool FirstPlaceInSight() const;
     /// Turns the row that has scrolled out at one end into a new player at the other.
     void RecycleRow();
     /// Scrolls the list to where a fresh one would show the new place, which near the top keeps the first place at the
