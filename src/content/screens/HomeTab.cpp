@@ -31,6 +31,32 @@ class NextCrystalPicture : public Component {
     }
 };
 
+/// How far the purchases have gone towards crystals of the next level: a bar that fills as they are bought, ending in
+/// the picture of that crystal, which the top level for sale goes without.
+class TierProgress : public Component {
+public:
+    Ref<Image> fill, nextCrystal;
+
+private:
+    void OnFrame() override {
+        const MergeManager& merge = MergeManager::Instance();
+        const int level = merge.ChestLevel(), perTier = MergeManager::TierChestCount();
+        SetActive(nextCrystal, level < merge._maxTierLevel);
+        fill->fill = float(DataManager::Instance().TotalPurchasedChest % perTier) / float(perTier);
+        nextCrystal->sprite = templates::CrystalIcon(level + 1);
+    }
+};
+
+void AddTierProgress(MergeManager& merge, SceneObject& button) {
+    const kit::BarParts bar = kit::ProgressBar(button, "Tier", {kit::BottomLeft, {44, 17}, {72, 22}}, palette::Gem);
+    bar.slider.fillImage = nullptr;
+    bar.label.fontSize = 16;
+    merge._chestLevelTotalText = bar.label;
+    auto& progress = button.Add<TierProgress>();
+    progress.fill = bar.fill;
+    progress.nextCrystal = kit::Picture(bar.root, "Next", {kit::Right, {14, 2}, {34, 34}});
+}
+
 void AddShine(SceneObject& button) {
     SceneObject& window = kit::Group(button, "Window", kit::Inset(5, kit::ButtonLip + 4, 5, 4));
     window.Add<Mask>().cornerRadius = 18;
@@ -102,7 +128,7 @@ void AddBuyButton(RunnerScene& s) {
     merge._moneyText = s.score._moneyTexts.front();
 
     kit::Picture(buy.root, "Crystal", {kit::Left, {46, 11}, {62, 62}}).Object().Add<NextCrystalPicture>();
-    merge._chestLevelTotalText = kit::Pill(buy.root, "Tier", {kit::BottomLeft, {48, 18}, {76, 25}}).label;
+    AddTierProgress(merge, buy.root);
     AddFaces(merge, buy.root);
 }
 

@@ -8,7 +8,7 @@ namespace screens {
 /// The places that the home tab leaves free on every screen: those beside the level's title.
 namespace SideSpot {
 inline constexpr kit::Place TopLeft{kit::TopLeft, {40, -34}};
-inline constexpr kit::Place BesideTopLeft{kit::TopLeft, {116, -34}};
+inline constexpr kit::Place BesideTopLeft{kit::TopLeft, {124, -34}};
 inline constexpr kit::Place TopRight{kit::TopRight, {-46, -34}};
 }  // namespace SideSpot
 

@@ -1,8 +1,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/system/Interface.h"
+#include "engine/ui/system/Survey.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/merge/board/Selector.h"
 #include "game/merge/board/Slot.h"
@@ -20,6 +23,36 @@ class MergingTest : public BoardTest {
 protected:
     /// Past every unlock popup.
     void SetUp() override { Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 30); }
+
+    /// Every pair of texts in sight on the interface whose letters cross, at least a few pixels deep, as "A / B".
+    static std::vector<std::string> CrossingTexts() {
+        Interface& interface = Use<Interface>();
+        interface.LayOut();
+        std::vector<std::pair<Rect, std::string>> shown;
+        for (const UiElement& element : interface.TakeSurvey().Elements()) {
+            auto* text = dynamic_cast<Text*>(element.graphic);
+            if (!text || text->text.empty() || element.look.tint.a < 0.05f || !element.MayShow()) continue;
+            const Ref<Camera> viewer = element.canvas->mode == CanvasMode::World ? element.canvas->Viewer() : nullptr;
+            const auto onScreen = [&](Vec2 corner) {
+                const Vec3 world = element.object->ToWorld({corner, 0});
+                return viewer ? Vec2(viewer->WorldToScreenPoint(world)) : Vec2(world);
+            };
+            const Rect extent = text->Extent();
+            const Vec2 a = onScreen(extent.min), b = onScreen(extent.max);
+            shown.emplace_back(Rect{glm::min(a, b), glm::max(a, b)}, text->text);
+        }
+        constexpr float Depth = 3;
+        std::vector<std::string> crossing;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Vec2 overlap =
+                    glm::min(shown[i].first.max, shown[j].first.max) - glm::max(shown[i].first.min, shown[j].first.min);
+                if (overlap.x > Depth && overlap.y > Depth)
+                    crossing.push_back(shown[i].second + " / " + shown[j].second);
+            }
+        }
+        return crossing;
+    }
 
     static void ExpectLyingOn(std::string_view id) {
         EXPECT_THAT(Cell(id).Chest()->Position(), IsNear(Cell(id).CrystalPosition())) << id;
@@ -117,6 +150,54 @@ TEST_F(MergingTest, ASlotWhoseCrystalIsMergedAwayAsksForOneAgain) {
     Drag("Slot1-0", "Cell1");
     EXPECT_TRUE(wanted->IsActiveSelf());
     EXPECT_FALSE(Board().WeaponStats()->AreStatsMaxLevel());
+}
+
+TEST_F(MergingTest, NoTwoLabelsOfTheHomeTabCross) {
+    GameData record = WithCrystals({{"Slot1-1", 12}, {"Cell1", 3}}, 500);
+    record.Level = 25;
+    record.WeaponIndex = 1;
+    record.WeaponMaxIndex = 4;  // Far enough ahead of the crystals on sale to offer a tier up.
+    BootToMenu(record);
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::SetSize(size);
+        RunSeconds(2.5f);
+        ASSERT_TRUE(Shows("MAX") && Shows("Tier up"));
+        EXPECT_THAT(CrossingTexts(), testing::IsEmpty());
+    }
+}
+
+TEST_F(MergingTest, AFullSlotSaysMaxWhereItGaveItsLevels) {
+    BootToMenu(WithCrystals({{"Slot1-0", 3}}));
+    const auto says = [](std::string_view id) {
+        const bool max = Cell(id).Object().FindDescendant("Full")->IsActive();
+        const bool levels = Cell(id).Slot()->_levelRangeText->Object().IsActive();
+        return max == levels ? "both or neither" : max ? "MAX" : "levels";
+    };
+    EXPECT_STREQ(says("Slot1-0"), "MAX");
+    EXPECT_STREQ(says("Slot2-0"), "levels");
+    Drag("Slot1-0", "Cell5");
+    EXPECT_STREQ(says("Slot1-0"), "levels");
+}
+
+TEST_F(MergingTest, ACarriedCrystalLeavesItsNumberBehindUntilItLands) {
+    BootToMenu(WithCrystals({{"Cell1", 1}, {"Cell2", 1}, {"Cell3", 2}}, 100));
+    const auto numbered = [](std::string_view id) { return Cell(id).Chest()->_levelTextContainer->IsActive(); };
+
+    Carry("Cell1", "Cell3");
+    EXPECT_FALSE(numbered("Cell1"));
+    Drop();
+    EXPECT_TRUE(numbered("Cell1")) << "after it snapped back";
+
+    Carry("Cell1", "Cell2");
+    EXPECT_FALSE(numbered("Cell1"));
+    EXPECT_TRUE(numbered("Cell2")) << "so that only the twin's number shows";
+    Drop();
+    EXPECT_TRUE(numbered("Cell2"));
+    // The carried crystal went back to its pool, from which the next purchase takes it.
+    Board().BuyChest();
+    RunFrames(2);
+    EXPECT_TRUE(numbered("Cell1"));
 }
 
 TEST_F(MergingTest, OnlyANewBestPairThatHasALookIsCelebrated) {

@@ -57,16 +57,37 @@ protected:
         }
     }
 
-    /// While the rows pass it, the number on the player's lies between theirs.
-    static bool PlayersNumberFitsItsRows() {
-        const LeaderboardLayoutUI& rows = MenuBoard().Rows();
-        const int shown = std::stoi(rows.PlayerSlot->_rankTxt->text);
-        const float playerY = rows.PlayerSlot->AnchoredPosition().y;
-        return std::ranges::all_of(rows.Slots(), [&](const auto& row) {
-            const float below = playerY - row->AnchoredPosition().y;
-            if (std::abs(below) <= rows.RowStep() / 2) return true;
-            return below > 0 ? row->Rank() > shown : row->Rank() < shown;
-        });
+    /// What is wrong with the rows in sight, as the player sees them: from the top down each number must be greater
+    /// than the last, and no hole as high as a row may open between two rows or at either end. Empty.
+    static std::string RowsInSightFault() {
+        const LeaderboardLayout& board = MenuBoard();
+        const LeaderboardLayoutUI& rows = board.Rows();
+        const UiRect& list = *board._slotParent;
+        const UiRect& window = *list.Object().Parent()->Parent()->Get<UiRect>();
+        const float top = window.LocalToScreen({0, window.Height() / 2}).y;
+        const float bottom = window.LocalToScreen({0, -window.Height() / 2}).y;
+        const float step = list.LocalToScreen({0, 0}).y - list.LocalToScreen({0, -rows.RowStep()}).y;
+        const auto screenY = [](const LeaderboardPlayerSlot& row) { return row.Get<UiRect>()->LocalToScreen({}).y; };
+
+        const float playerY = screenY(*rows.PlayerSlot);
+        std::vector<std::pair<float, int>> shown{{playerY, rows.PlayerSlot->ShownPlace()}};
+        for (const auto& row : rows.Slots()) {
+            const float y = screenY(*row);
+            // One that is passing behind the player's row cannot be read.
+            if (row->Object().IsActive() && y < top && y > bottom && std::abs(y - playerY) >= step / 2)
+                shown.emplace_back(y, row->ShownPlace());
+        }
+        std::ranges::sort(shown, std::greater());
+        for (size_t i = 1; i < shown.size(); ++i) {
+            const auto [aboveY, above] = shown[i - 1];
+            const auto [y, place] = shown[i];
+            if (place <= above) return fmt::format("place {} shows below place {}", place, above);
+            if (aboveY - y > 1.9f * step) return fmt::format("a gap opens below place {}", above);
+        }
+        if (top - shown.front().first > 1.9f * step) return fmt::format("nothing above place {}", shown.front().second);
+        if (shown.back().first - bottom > 1.9f * step)
+            return fmt::format("nothing below place {}", shown.back().second);
+        return {};
     }
 
     void WinWith(int coins) {
@@ -92,32 +113,48 @@ TEST(PseudoPool, BothLengthLimitsAreExclusive) {
     EXPECT_EQ(pool.Draw(random, 3), "");
 }
 
-TEST_F(LeaderboardTest, EveryClimbEndsInTimeWithItsRowsInOrder) {
+TEST_F(LeaderboardTest, EveryFrameOfEveryClimbShowsEachPlaceOnceAndInOrder) {
+    const std::pair<int, int> climbs[] = {{5000, 900}, {5000, 4999}, {70, 70}, {70, 69}, {70, 68},
+                                          {70, 67},    {5, 4},       {4, 2},   {300, 3}, {6, 2}};
     BootToMenu(AtLevel(2));
-    const std::pair<int, int> climbs[] = {{5000, 900}, {70, 70}, {70, 69}, {70, 68},
-                                          {70, 67},    {5, 4},   {4, 2},   {300, 3}};
-    for (const auto& [from, to] : climbs) {
-        SCOPED_TRACE(fmt::format("from {} to {}", from, to));
-        OpenMenuBoard(from, to);
-        EXPECT_EQ(Prefs::GetInt(RankKey), to);
-        ExpectRowsInOrder();
-        bool fits = true;
-        ASSERT_TRUE(RunUntil(
-            [to = to, &fits] {
-                fits = fits && PlayersNumberFitsItsRows();
-                return MenuBoard().Rows().PlayerSlot->Rank() == to;
-            },
-            5.5f));
-        EXPECT_TRUE(fits) << "the player's number lags behind the rows";
-        ExpectRowsInOrder();
-        // The board lingers on the new place for a moment before the climb counts as over.
-        EXPECT_TRUE(RunUntil([] { return !MenuBoard().IsAnimating(); }, 6));
-        const Leaderboard& board = *Leagues().LeaderboardTest->InMenuleaderboard;
-        EXPECT_TRUE(board.IsVisible());
-        Tap("Close");
-        RunFrames(1);
-        EXPECT_FALSE(board.IsVisible());
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        Screen::SetSize(size);
+        for (const auto& [from, to] : climbs) {
+            SCOPED_TRACE(fmt::format("{}x{}, from {} to {}", size.x, size.y, from, to));
+            OpenMenuBoard(from, to);
+            EXPECT_EQ(Prefs::GetInt(RankKey), to);
+            ExpectRowsInOrder();
+            ExpectScoresInOrder();
+            // Typing a name meanwhile is no reason to show a place twice.
+            Tap("PlayerName");
+            Input::FeedText("X");
+
+            std::string fault;
+            ASSERT_TRUE(RunUntil(
+                [&fault] {
+                    if (fault.empty()) fault = RowsInSightFault();
+                    return !MenuBoard().IsAnimating();
+                },
+                12));
+            EXPECT_EQ(fault, "");
+            EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), to);
+            ExpectRowsInOrder();
+            ExpectScoresInOrder();
+            const Leaderboard& board = *Leagues().LeaderboardTest->InMenuleaderboard;
+            EXPECT_TRUE(board.IsVisible());
+            Tap("Close");
+            RunFrames(1);
+            EXPECT_FALSE(board.IsVisible());
+        }
     }
+}
+
+TEST_F(LeaderboardTest, AClimbEndsInTime) {
+    BootToMenu(AtLevel(2));
+    OpenMenuBoard(5000, 900);
+    // The climb takes four seconds, and the board lingers on the new place for a moment before it counts as over.
+    EXPECT_TRUE(RunUntil([] { return MenuBoard().Rows().PlayerSlot->Rank() == 900; }, 5.5f));
+    EXPECT_TRUE(RunUntil([] { return !MenuBoard().IsAnimating(); }, 3));
 }
 
 TEST_F(LeaderboardTest, ThePlayerGoesFirstAmongEqualScores) {
@@ -176,7 +213,7 @@ TEST_F(LeaderboardTest, FinishingALeaguePromotesEvenWhenTheClimbIsCutShort) {
     Tap("Continue");
     Tap("Accept");
     EXPECT_EQ(Data().CurrentRankType, Ranks::Silver);
-    EXPECT_EQ(Prefs::GetInt(RankKey), 5000);
+    EXPECT_FALSE(Prefs::Has(RankKey));
 
     Tap("Leaderboard");
     EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), 5000);
@@ -199,25 +236,18 @@ TEST_F(LeaderboardTest, APromotionKeepsOutOfTheWayOfAQuickPlay) {
     EXPECT_EQ(Data().CurrentRankType, Ranks::Silver);
 }
 
-TEST_F(LeaderboardTest, ThePromotedPlayerIsPlacedAmongTheNewLeaguesRowsByTheCoinsLeftOver) {
+TEST_F(LeaderboardTest, ThePromotedPlayerStartsTheNewLeaguesRowsUnderItsTitle) {
     BootToMenu(AtLevel(2));
     const int silverStarts = Leagues().GetTotalMaxScore();
-    WinWith(silverStarts + 7);
+    WinWith(silverStarts);
     ASSERT_TRUE(RunUntil([] { return Shows("NEW LEAGUE!"); }, 10));
     Tap("Accept");
 
     const LeaderboardLayout& board = *Leagues().layout;
     EXPECT_EQ(board.RankTitleText->text, "Silver");
-    const int place = board.Rows().PlayerSlot->Rank();
-    EXPECT_LT(place, 5000);
+    EXPECT_EQ(board.Rows().PlayerSlot->Rank(), 5000);
     ExpectRowsInOrder(board);
-    ExpectScoresInOrder(board);
     for (const auto& row : board.Rows().Slots()) EXPECT_GE(row->Score(), silverStarts);
-
-    // The next showing starts where this one left the player.
-    Tap("Continue");
-    Tap("Leaderboard");
-    EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Rank(), place);
 }
 
 TEST_F(LeaderboardTest, TheLastLeaguePromotesIntoItself) {

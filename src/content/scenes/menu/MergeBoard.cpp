@@ -107,7 +107,8 @@ void AddCells(RunnerScene& s, StageLayout& layout) {
 }
 
 /// A card that says which part of the hand it feeds and the levels of the crystals that it takes, and shows the faint
-/// picture of the first of them. A crystal in it wears its own level, so the card shows none.
+/// picture of the first of them. A crystal in it wears its own level, so the card shows none; once the crystal reaches
+/// the top one, the card says MAX instead.
 void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
     SceneObject& face =
         AddStageCanvas(s, slot.Object().SetLocalScale(1.08f), "Face", BehindCrystal, Vec2(WellSize), CellOrder);
@@ -121,11 +122,13 @@ void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
     feedback.whileEmpty = kit::Picture(face, "Wanted", {.size = {62, 62}}, templates::CrystalIcon(slot.MinLevel),
                                        palette::White.WithAlpha(0.4f))
                               .Object();
+    // Once full, the card says so where it gave the levels that it takes, clear of the buttons beside the hero.
     SceneObject& full =
-        AddPlate(face, "Full", {.at = {0, 84}, .size = {68, 28}}, palette::Good, 14, kit::Finish::Card).Object();
-    kit::Label(full, "MAX", {}, {.size = 19});
+        AddPlate(card, "Full", {kit::Bottom, {0, 29}, {78, 32}}, palette::Good, 15, kit::Finish::Card).Object();
+    kit::Label(full, "MAX", {}, {.size = 21});
     full.SetActive(false).Add<BounceAnimation>();
     feedback.whileFull = full;
+    feedback.untilFull = slot._levelRangeText->Object();
 }
 
 void PutOnShow(RunnerScene& s, Hand& hand) {
@@ -156,25 +159,39 @@ void AddHeroes(RunnerScene& s, StageLayout& layout) {
     }
 }
 
+/// One of the chosen hand's stats: its picture, and its name over a bar of its own, which fills as far as the crystals
+/// in the slots take the stat and swells as it grows, so that what a crystal changed shows at once.
 Slider& AddStatBar(SceneObject& row, const char* name, const char* icon, Color color, float x) {
-    const kit::BarParts bar = kit::ProgressBar(row, name, {.at = {x, 0}, .size = {122, 32}}, color);
-    kit::Label(bar.root, name, kit::Inset(22, 0, 6, 0), {.size = 17});
-    kit::Icon(bar.root, icon, {kit::Left, {5, 0}, {34, 34}});
+    constexpr Vec2 Size{128, 46};
+    SceneObject& stat = AddPlate(row, name, {.at = {x, 0}, .size = Size}, palette::Ink.WithAlpha(0.82f), Size.y / 2,
+                                 kit::Finish::Sunken)
+                            .Object();
+    kit::Icon(stat, icon, {kit::Left, {22, 0}, {32, 32}});
+    kit::Label(stat, name, {kit::Top, {16, -13}, {88, 20}}, {.size = 15});
+    const kit::BarParts bar = kit::ProgressBar(stat, "Bar", {kit::Bottom, {16, 11}, {84, 13}}, color);
     bar.slider.fillImage = nullptr;
     bar.root.Add<GrowingBar>().fill = bar.fill;
     return bar.slider;
 }
 
+/// What the chosen hand multiplies the coins of a run by, under the word for them.
+Text& AddIncome(SceneObject& row, float x) {
+    SceneObject& income = AddPlate(row, "Income", {.at = {x, 0}, .size = {98, 46}}, palette::Ink.WithAlpha(0.82f), 23,
+                                   kit::Finish::Sunken)
+                              .Object();
+    kit::Icon(income, kit::icon::Coin, {kit::Left, {19, 0}, {30, 30}});
+    kit::Label(income, "COINS", {kit::Top, {16, -13}, {58, 20}}, {.size = 15});
+    return kit::Label(income, "", {kit::Bottom, {16, 14}, {58, 24}}, {.size = 21, .color = palette::Gold});
+}
+
 /// On the stage and not on the screen, so that a crystal on its way to a slot passes over them.
 void AddStats(RunnerScene& s, StageLayout& layout) {
-    SceneObject& row = *(layout.stats = AddStageCanvas(s, *s.mergeArea, "Stats", {0, 0, 2}, {540, 40}, TrayOrder));
+    SceneObject& row = *(layout.stats = AddStageCanvas(s, *s.mergeArea, "Stats", {0, 0, 2}, {540, 48}, TrayOrder));
     auto& stats = row.Add<WeaponStats>();
-    stats._filledDamage = AddStatBar(row, "DAMAGE", "💥", Color::Hex(0xFF7A45), -188);
-    stats._filledFireRate = AddStatBar(row, "FIRE RATE", "⏩", palette::Sky, -50);
-    stats._filledRange = AddStatBar(row, "RANGE", "🎯", palette::Good, 88);
-    stats._income =
-        kit::Pill(row, "Income", {.at = {212, 0}, .size = {92, 32}}, {.icon = kit::icon::Coin, .color = palette::Ink})
-            .label;
+    stats._filledDamage = AddStatBar(row, "DAMAGE", "💥", Color::Hex(0xFF7A45), -186);
+    stats._filledFireRate = AddStatBar(row, "FIRE RATE", "⏩", palette::Sky, -53);
+    stats._filledRange = AddStatBar(row, "RANGE", "🎯", palette::Good, 80);
+    stats._income = AddIncome(row, 206);
     s.merge._weaponStats = s.merge._selector->_weaponStats = stats;
 }
 

@@ -30,9 +30,17 @@ void CellFeedback::OnLateFrame() {
     if (crystal) Animate(*crystal);
     _lying = lifted ? nullptr : crystal;
 
+    // Dragged onto its twin, a crystal's number would run into the twin's; its look tells its level meanwhile.
+    if (_unnumbered && _unnumbered != crystal)
+        SetActive(std::exchange(_unnumbered, nullptr)->_levelTextContainer, true);
+    if (crystal) SetActive(crystal->_levelTextContainer, !lifted);
+    if (lifted) _unnumbered = crystal;
+
     light->color = Lerp(light->color, LightWanted(), Briskness * Time::Delta());
     SetActive(whileEmpty, !crystal || lifted);
-    SetActive(whileFull, crystal && crystal->Level() >= _cell->MaxLevel());
+    const bool full = crystal && crystal->Level() >= _cell->MaxLevel();
+    SetActive(whileFull, full);
+    SetActive(untilFull, !full);
 }
 
 Ref<Chest> CellFeedback::Carried() const {

@@ -19,7 +19,8 @@ public:
     engine::Ref<engine::Image> light;
     engine::Color welcome, refusal;
     engine::List<engine::Ref<engine::ParticleSystem>> tinted;  ///< They take the colour of the cell's crystal.
-    engine::Ref<engine::SceneObject> whileEmpty, whileFull;    ///< Either may be none.
+    /// Any may be none. Full means that the crystal has reached the cell's top level.
+    engine::Ref<engine::SceneObject> whileEmpty, whileFull, untilFull;
 
 private:
     void OnCreate() override;
@@ -32,7 +33,8 @@ private:
     void Animate(Chest& crystal);
 
     engine::Ref<GridPart> _cell;
-    engine::Ref<Chest> _lying;  ///< What lay on the cell a frame ago.
+    engine::Ref<Chest> _lying;       ///< What lay on the cell a frame ago.
+    engine::Ref<Chest> _unnumbered;  ///< Lifted from the cell, without its number.
     float _sinceLanding = 0;
     float _swell = 1;
 };

@@ -56,13 +56,12 @@ void LeaderboardLayout::Hide(bool cancel) {
 
 void LeaderboardLayout::Promote() {
     Log::Info("Rank up");
+    Prefs::Delete(LeaderboardConst::playerRankLeaderboardKey);
     const int left = ::LeaderboardManager::PlayersLeague(), reached = std::min(left + 1, int(Ranks::Challenger));
     DataManager::Instance().CurrentRankType = Ranks(reached);
-    // The coins beyond the old league's top count in the new one, where they may be worth more than its last place.
-    Prefs::SetInt(LeaderboardConst::playerRankLeaderboardKey, _rankLogic._data.GetRankForScore(_rankLogic.NewScore));
     if (!LeaderboardManager) return;
 
-    // The rows were the old league's. The new one's title goes over the new one's rows, with the player in its place.
+    // The rows were the old league's. The new one's title goes over the new one's rows, with the player at its start.
     _rankLogic.Initialize(_rankLogic.NewScore, _rankLogic.NewScore);
     _layoutUI->Fill(_playerInfo, false);
     ShowTitle();

@@ -26,9 +26,11 @@ Sequence LeaderboardLayoutAnimation::Play() {
     co_await PassRows();
     player->SetScore(ranks.NewScore);
 
+    // Each passed row has made room for the player as it went by. One more goes round, as after a step.
     co_await Milliseconds(BetweenPhasesMilliseconds);
-    _layoutUI.MakeRoom();
-    _layoutUI.ScrollToFirstPlace(pace.playerDownScaleDuration);
+    co_await NextFrame();
+    _layoutUI.RecycleRow();
+    _layoutUI.FrameNewPlace(pace.playerDownScaleDuration);
     co_await ScalePlayer(1, pace.playerDownScaleDuration);
     co_await Milliseconds(BetweenPhasesMilliseconds);
 
@@ -40,38 +42,40 @@ Sequence LeaderboardLayoutAnimation::Play() {
 
 Sequence LeaderboardLayoutAnimation::PassRows() {
     const LeaderboardRankLogic& ranks = _layoutUI.RankLogic;
-    const int steps = ranks.RankStep;
-    const float distance = ranks.RankUp ? -_layoutUI.RowStep() : _layoutUI.RowStep();
+    const int steps = ranks.PlacesToPass();
+    const float distance = ranks.Climbs() ? -_layoutUI.RowStep() : _layoutUI.RowStep();
     const double start = Time::PreciseUnscaledNow();
     double planned = 0;
 
     for (int step = 0; step < steps; ++step) {
         rankProgressionProcessed.Raise(step);
         const float share = Eased(Ease::OutQuad, float(step) / float(steps));
-        _layoutUI.PlayerSlot->SetScore(ranks.PreviousScore +
-                                       RoundToInt(float(ranks.NewScore - ranks.PreviousScore) * share));
+        _layoutUI.PlayerSlot->SetScore(ranks.StartScore + RoundToInt(float(ranks.NewScore - ranks.StartScore) * share));
 
         // A slide takes a frame at the least, so the steps after it are jumped until the plan has caught up.
         const double elapsed = Time::PreciseUnscaledNow() - start;
         const double seconds = (_leaderboardAnimationData.duration - elapsed) / std::pow(steps - step, RankStepPower);
         planned += seconds;
+        _layoutUI.PickRowToPass();
+        // Near the top the rows run out, and the player's row climbs the last of them.
+        const bool rises = ranks.Climbs() && _layoutUI.FirstPlaceInSight();
         if (elapsed > planned) {
-            _layoutUI.MoveRows(distance);
+            _layoutUI.MoveRows(distance, rises);
         } else {
-            co_await SlideRows(distance, float(seconds));
+            co_await SlideRows(distance, float(seconds), rises);
         }
         _layoutUI.RecycleRow();
     }
 }
 
-Sequence LeaderboardLayoutAnimation::SlideRows(float distance, float seconds) {
+Sequence LeaderboardLayoutAnimation::SlideRows(float distance, float seconds, bool playerRises) {
     for (float elapsed = 0, moved = 0; moved != distance;) {
         co_await NextFrame();
         elapsed += Time::UnscaledDelta();
         // In whole units, so that the rows stay exactly in step however many slides there are.
         const float target =
             elapsed < seconds ? std::round(distance * Eased(Ease::OutQuad, elapsed / seconds)) : distance;
-        _layoutUI.MoveRows(target - std::exchange(moved, target));
+        _layoutUI.MoveRows(target - std::exchange(moved, target), playerRises);
     }
 }
 

@@ -19,7 +19,7 @@ public:
 
 private:
     engine::Sequence PassRows();
-    engine::Sequence SlideRows(float distance, float seconds);
+    engine::Sequence SlideRows(float distance, float seconds, bool playerRises);
     engine::Tween ScalePlayer(float scale, float seconds);
 
     LeaderboardLayoutUI& _layoutUI;

@@ -13,7 +13,8 @@ using namespace LeaderboardConst;
 
 namespace {
 
-// How many rows the list is lowered by. Usually its first row waits out of sight, ready to scroll in.
+// How many rows the list is lowered by. Usually its first row waits out of sight, ready to scroll in; near the top
+// the first place is in sight, with the player's row below it.
 constexpr int RowsDownUsually = 1;
 constexpr int RowsDownAtTheTop = 2;
 
@@ -36,12 +37,20 @@ void LeaderboardLayoutUI::Fill(LeaderboardPlayerInfo playerInfo, bool sameScore)
     }
     if (!_alreadyInitialized || !sameScore) UpdateSlots(std::move(playerInfo));
     _alreadyInitialized = true;
-    ScrollDown(RankLogic.PlayerRank < _leaderboardData.playerSlotIndex ? RowsDownAtTheTop : RowsDownUsually);
+    ScrollDown(RowsDownFor(RankLogic.PlayerRank));
+}
+
+int LeaderboardLayoutUI::PlayerRowFor(int rank) const {
+    return std::clamp(rank - firstRank, 0, _leaderboardData.playerSlotIndex);
+}
+
+int LeaderboardLayoutUI::RowsDownFor(int rank) const {
+    return PlayerRowFor(rank) < _leaderboardData.playerSlotIndex ? RowsDownAtTheTop : RowsDownUsually;
 }
 
 void LeaderboardLayoutUI::UpdateSlots(LeaderboardPlayerInfo playerInfo) {
     const int rank = RankLogic.PlayerRank;
-    const int offset = rank < _leaderboardData.playerSlotIndex ? 0 : _leaderboardData.playerSlotIndex;
+    const int offset = _playerRow = PlayerRowFor(rank);
 
     for (int i = 0; i < _slots.Count(); ++i) {
         const int row = i < offset ? i : i + 1;
@@ -53,7 +62,7 @@ void LeaderboardLayoutUI::UpdateSlots(LeaderboardPlayerInfo playerInfo) {
                          .medal = RankLogic.GetMedalByRank(rank),
                          .playerInfo = std::move(playerInfo),
                          .rank = rank,
-                         .score = RankLogic.PreviousScore,
+                         .score = RankLogic.StartScore,
                          .showScore = true});
 }
 
@@ -88,59 +97,51 @@ void LeaderboardLayoutUI::ScrollDown(int rows) {
     _slotParent->SetAnchoredPosition({0, -RowStep() * float(rows)});
 }
 
-void LeaderboardLayoutUI::MoveRows(float distance) {
-    for (const auto& slot : _slots) slot->SetAnchoredPosition(slot->AnchoredPosition() + Vec2(0, distance));
-    ShowPlaceAmongRows();
+void LeaderboardLayoutUI::PickRowToPass() {
+    const int next = PlayerSlot->ShownPlace() + (RankLogic.Climbs() ? -1 : 1);
+    const auto* row = _slots.Find([next](const auto& slot) { return slot->Rank() == next; });
+    _passing = row ? *row : Ref<LeaderboardPlayerSlot>();
+}
+
+bool LeaderboardLayoutUI::FirstPlaceInSight() const {
+    const LeaderboardPlayerSlot& top = *_slots.front();
+    const float above = top.AnchoredPosition().y - PlayerSlot->AnchoredPosition().y;
+    return top.Rank() <= firstRank && above < RowStep() * (float(_leaderboardData.playerSlotIndex) - 0.5f);
+}
+
+void LeaderboardLayoutUI::MoveRows(float distance, bool playerRises) {
+    if (playerRises) _slotParent->SetAnchoredPosition(_slotParent->AnchoredPosition() - Vec2(0, distance));
+    const float playerY = PlayerSlot->AnchoredPosition().y;
+    for (const auto& slot : _slots) {
+        const bool passing = slot == _passing;
+        const bool wasAbove = slot->AnchoredPosition().y > playerY;
+        slot->SetAnchoredPosition(slot->AnchoredPosition() + Vec2(0, passing ? 2 * distance : distance));
+        if (passing && wasAbove != (slot->AnchoredPosition().y > playerY)) SwapPlaces(*slot);
+    }
+}
+
+void LeaderboardLayoutUI::SwapPlaces(LeaderboardPlayerSlot& passed) {
+    const int left = PlayerSlot->ShownPlace();
+    PlayerSlot->ShowPlace(passed.Rank());
+    passed.SetRank(left, RankLogic.GetBackgroundColorsByRank(left, false), RankLogic.GetMedalByRank(left));
 }
 
 void LeaderboardLayoutUI::RecycleRow() {
     LeaderboardPlayerSlot &top = *_slots.front(), &bottom = *_slots.back();
-    if (!RankLogic.RankUp) {
+    if (!RankLogic.Climbs()) {
         MakeUp(top, bottom.Rank() + 1, bottom.AnchoredPosition().y - RowStep());
         std::ranges::rotate(_slots, _slots.begin() + 1);
     } else if (top.Rank() > firstRank) {
         MakeUp(bottom, top.Rank() - 1, top.AnchoredPosition().y + RowStep());
         std::ranges::rotate(_slots, _slots.end() - 1);
     }
-    ShowPlaceAmongRows();
 }
 
-void LeaderboardLayoutUI::MakeRoom() {
-    const int away = RankLogic.RankUp ? 1 : -1;
-    int wanted = RankLogic.NewRank;
-    for (int i = 0; i < _slots.Count(); ++i) {
-        LeaderboardPlayerSlot& slot = *_slots[RankLogic.RankUp ? i : _slots.Count() - 1 - i];
-        if (slot.Rank() != wanted) continue;
-        wanted += away;
-        slot.SetAnchoredPosition(slot.AnchoredPosition() - Vec2(0, RowStep() * float(away)));
-        slot.SetRank(wanted, RankLogic.GetBackgroundColorsByRank(wanted, false), RankLogic.GetMedalByRank(wanted));
-        slot.SetScore(RankLogic._data.GetScoreForRank(wanted));
-    }
-}
-
-void LeaderboardLayoutUI::ShowPlaceAmongRows() {
-    if (const std::optional<int> place = PlaceAmongRows()) PlayerSlot->ShowPlace(*place);
-}
-
-std::optional<int> LeaderboardLayoutUI::PlaceAmongRows() const {
-    // The row that the player is passing lies under the player's own until it is half a step beyond.
-    const float playerY = PlayerSlot->AnchoredPosition().y;
-    const LeaderboardPlayerSlot *above = nullptr, *below = nullptr;
-    for (const auto& slot : _slots) {
-        const float height = slot->AnchoredPosition().y - playerY;
-        if (height > RowStep() / 2 && (!above || slot->Rank() > above->Rank())) above = &*slot;
-        if (height < -RowStep() / 2 && (!below || slot->Rank() < below->Rank())) below = &*slot;
-    }
-    if (above) return above->Rank() + 1;
-    if (below) return below->Rank() - 1;
-    return std::nullopt;
-}
-
-void LeaderboardLayoutUI::ScrollToFirstPlace(float seconds) {
-    const int playerIndex = _leaderboardData.playerSlotIndex;
-    const int emptyRows = playerIndex - RankLogic.NewRank;
-    if (emptyRows <= 0 || RankLogic.PreviousRank < playerIndex) return;
-    tween::MoveLocalY(_slotParent->Object(), RowStep() * float(emptyRows), seconds).Relative().Unscaled();
+void LeaderboardLayoutUI::FrameNewPlace(float seconds) {
+    const int rank = RankLogic.NewRank;
+    const float y = -RowStep() * float(RowsDownFor(rank) + PlayerRowFor(rank) - _playerRow);
+    const float by = y - _slotParent->AnchoredPosition().y;
+    if (by != 0) tween::MoveLocalY(_slotParent->Object(), by, seconds).Relative().Unscaled();
 }
 
 }  // namespace KorvelUtilities::Meta

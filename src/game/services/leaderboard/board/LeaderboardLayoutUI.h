@@ -27,27 +27,36 @@ public:
     void Fill(LeaderboardPlayerInfo playerInfo, bool sameScore);
     void Clear(bool cancel);
 
-    /// Moves every made-up row; a positive distance is upwards. Here and below, the number on the player's row follows.
-    void MoveRows(float distance);
+    /// Picks the row that the player passes next: the one just above it on a climb, just below on a fall.
+    void PickRowToPass();
+    /// Moves every made-up row; a positive distance is upwards. The row being passed goes twice as far, behind the
+    /// player's, and the two swap places as it goes by, so that the list never shows a gap or one place twice. With
+    /// `playerRises` the list moves back as far, so that the rows stay in sight and the player's row rises past them.
+    void MoveRows(float distance, bool playerRises = false);
+    /// Whether the first place has come down into the window, where no row can follow it.
+    bool FirstPlaceInSight() const;
     /// Turns the row that has scrolled out at one end into a new player at the other.
     void RecycleRow();
-    /// The rows that the player has just passed give way by one place, as far as the gap that the player left.
-    void MakeRoom();
-    /// Scrolls away the empty rows that a climb to the very top leaves above the first place.
-    void ScrollToFirstPlace(float seconds);
+    /// Scrolls the list to where a fresh one would show the new place, which near the top keeps the first place at the
+    /// top of the window.
+    void FrameNewPlace(float seconds);
 
 private:
     void UpdateSlots(LeaderboardPlayerInfo playerInfo);
     void MakeUp(LeaderboardPlayerSlot& slot, int rank, float y);
     std::string FreshName();
     void ScrollDown(int rows);
-    /// The place that the rows give the player: one below the row above it, or one above the row below it.
-    std::optional<int> PlaceAmongRows() const;
-    void ShowPlaceAmongRows();
+    /// The row of the window that the player's takes, counted from the top: places above it fill the rows over it.
+    int PlayerRowFor(int rank) const;
+    int RowsDownFor(int rank) const;
+    /// A passed row keeps its coins: it is the player who gained.
+    void SwapPlaces(LeaderboardPlayerSlot& passed);
 
     const LeaderboardData& _leaderboardData;
     engine::Ref<engine::UiRect> _slotParent;
     engine::List<engine::Ref<LeaderboardPlayerSlot>> _slots;
+    engine::Ref<LeaderboardPlayerSlot> _passing;
+    int _playerRow = 0;
     engine::Generator _random;
     bool _alreadyInitialized = false;
 };

@@ -56,7 +56,7 @@ void LeaderboardPlayerSlot::SetRank(int rank, const LeaderboardBackgroundColors&
     if (_slotInfo.showScore) _background->sprite = _playerSprite;
     _rankBackground->color = colors.rankBackgroundColor;
 
-    _rankTxt->text = std::to_string(rank);
+    ShowPlace(rank);
     _rankTxt->color = medal ? NumberColorOn(*medal) : White;
     _rankTxt->outlineColor = medal ? White : _score->outlineColor;  // A medal's number is dark.
     SetActive(_medal, medal);
@@ -64,6 +64,7 @@ void LeaderboardPlayerSlot::SetRank(int rank, const LeaderboardBackgroundColors&
 }
 
 void LeaderboardPlayerSlot::ShowPlace(int rank) {
+    _shownPlace = rank;
     _rankTxt->text = std::to_string(rank);
 }
 

@@ -34,6 +34,8 @@ public:
     engine::Sprite _playerSprite;  ///< The background of the player's row.
 
     int Rank() const { return _slotInfo.rank; }
+    /// The number on the row, which on the player's counts the places passed during a climb.
+    int ShownPlace() const { return _shownPlace; }
     int Score() const { return _slotInfo.score; }
     const std::string& PlayerName() const { return _slotInfo.playerInfo.playerName; }
     float Height() const;
@@ -54,6 +56,7 @@ public:
 
 private:
     LeaderboardSlotInfo _slotInfo;
+    int _shownPlace = 0;
 };
 
 }  // namespace KorvelUtilities::Meta

@@ -15,6 +15,12 @@ void LeaderboardRankLogic::Initialize(int previousScore, int newScore) {
     PlayerRank = PreviousRank = GetPlayerRank();
     RankStep = newScore == previousScore ? 0 : PlayerRank - _data.GetRankForScore(newScore);
     NewRank = GetNextRankFromStep(previousScore, newScore, RankStep);
+
+    // The stored place is the last showing's, and the coins won since then without a board would put the player above
+    // the rows over it. So the row starts from what its place was worth, which comes to the same but for those coins.
+    const int least = _data.GetScoreForRank(PlayerRank + 1);
+    const int most = PlayerRank > firstRank ? _data.GetScoreForRank(PlayerRank - 1) - 1 : previousScore;
+    StartScore = std::clamp(previousScore, least, std::max(least, most));
 }
 
 int LeaderboardRankLogic::GetPlayerRank() const {
