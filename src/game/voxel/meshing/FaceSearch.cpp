@@ -226,16 +226,41 @@ struct QuadWriter {
         const float across = edge(quad.plane);
         const float u0 = edge(quad.u), u1 = edge(quad.u + quad.width);
         const float v0 = edge(quad.v), v1 = edge(quad.v + quad.height);
+#ifdef __SSE2__
+        // Whole registers take half the stores, and the stores are most of what writing a quad costs.
+        float* const floats = &positions[0].x;
+        const float a = across;
+        if constexpr (Axis == 0) {
+            _mm_storeu_ps(floats, _mm_setr_ps(a, u0, v0, a));
+            _mm_storeu_ps(floats + 4, _mm_setr_ps(u0, v1, a, u1));
+            _mm_storeu_ps(floats + 8, _mm_setr_ps(v0, a, u1, v1));
+        } else if constexpr (Axis == 1) {
+            _mm_storeu_ps(floats, _mm_setr_ps(v0, a, u0, v1));
+            _mm_storeu_ps(floats + 4, _mm_setr_ps(a, u0, v0, a));
+            _mm_storeu_ps(floats + 8, _mm_setr_ps(u1, v1, a, u1));
+        } else {
+            _mm_storeu_ps(floats, _mm_setr_ps(u0, v0, a, u0));
+            _mm_storeu_ps(floats + 4, _mm_setr_ps(v1, a, u1, v0));
+            _mm_storeu_ps(floats + 8, _mm_setr_ps(a, u1, v1, a));
+        }
+#else
         positions[0] = Place(across, u0, v0);
         positions[1] = Place(across, u0, v1);
         positions[2] = Place(across, u1, v0);
         positions[3] = Place(across, u1, v1);
+#endif
         std::memcpy(static_cast<void*>(normals), Normals[quad.facesForward], sizeof Normals[0]);
         colors[0] = colors[1] = colors[2] = colors[3] = color;
         const uint32_t* triangles = Triangles[quad.facesForward];
-        const uint32_t first = firstVertex;
-#pragma GCC unroll 6
-        for (int i = 0; i < 6; ++i) indexes[i] = first + triangles[i];
+#ifdef __SSE2__
+        const __m128i first = _mm_set1_epi32(int(firstVertex));
+        const auto* const from = reinterpret_cast<const __m128i*>(triangles);
+        auto* const to = reinterpret_cast<__m128i*>(indexes);
+        _mm_storeu_si128(to, _mm_add_epi32(first, _mm_loadu_si128(from)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(indexes + 4), _mm_add_epi32(first, _mm_loadl_epi64(from + 1)));
+#else
+        for (int i = 0; i < 6; ++i) indexes[i] = firstVertex + triangles[i];
+#endif
 
         positions += 4, normals += 4, colors += 4, indexes += 6, firstVertex += 4;
     }
