@@ -163,12 +163,28 @@ struct FacePlane {
     Word* faces[2];  ///< Those looking back and forward. Each ends in an empty row, which stops a growing quad.
 };
 
+/// Whether a row of either list has a bit set past its first word.
+inline Word AnyIn(const Word* back, const Word* forward, int at, int rowWords) {
+    Word any = 0;
+    for (int word = 1; word < rowWords; ++word) any |= back[at + word] | forward[at + word];
+    return any;
+}
+
 template <bool Narrow>
 void MergeFaces(const FacePlane& p, std::vector<Quad>& quads) {
     const int rowWords = Narrow ? 1 : p.rowWords;
     const ptrdiff_t stepU = p.stepU, stepV = p.stepV;
-    for (int v = 0; v < p.height; ++v) {
-        Word* const rows[2] = {p.faces[0] + v * rowWords, p.faces[1] + v * rowWords};
+    const Word* const lookingBack = p.faces[0];
+    const Word* const lookingForward = p.faces[1];
+    const int words = p.height * rowWords;
+    for (int at = 0; at < words; at += rowWords) {
+        // Most rows of most planes have no faces at all, and are passed over here at the least cost.
+        while (at < words && !(lookingBack[at] | lookingForward[at] |
+                               (Narrow ? 0 : AnyIn(lookingBack, lookingForward, at, rowWords))))
+            at += rowWords;
+        if (at == words) break;
+        const int v = at / rowWords;
+        Word* const rows[2] = {p.faces[0] + at, p.faces[1] + at};
         // A face looking back belongs to the cell after the plane, and one looking forward to the cell before it.
         const Cell* const lines[2] = {p.cells + p.plane * p.stepAcross + v * stepV,
                                       p.cells + (p.plane - 1) * p.stepAcross + v * stepV};
