@@ -351,7 +351,16 @@ void FaceSearch::SearchPlanes(int axis, int first, int last, std::vector<Quad>& 
         const Word* __restrict after = before + sliceWords;
         Word* __restrict back = p.faces[0];
         Word* __restrict forward = p.faces[1];
-        for (int i = 0; i < sliceWords; ++i) {
+        int i = 0;
+#ifdef __SSE2__
+        for (; i + 2 <= sliceWords; i += 2) {
+            const __m128i wasSolid = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + i));
+            const __m128i isSolid = _mm_loadu_si128(reinterpret_cast<const __m128i*>(after + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(back + i), _mm_andnot_si128(wasSolid, isSolid));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(forward + i), _mm_andnot_si128(isSolid, wasSolid));
+        }
+#endif
+        for (; i < sliceWords; ++i) {
             back[i] = after[i] & ~before[i];
             forward[i] = before[i] & ~after[i];
         }
