@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "VoxelBench.h"
 
 namespace {
 
 void PrintHelp() {
-    fmt::print("korvel-bench --vox FILE   meshes every model of a .vox file and prints a line of JSON for each\n\n");
+    fmt::print("korvel-bench --vox FILE       meshes every model of a .vox file and prints a line of JSON for each\n");
+    fmt::print("korvel-bench --mesh TIMES     meshes the ball and the sculpted models that many times each\n\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -16,6 +19,11 @@ int main(int argc, char** argv) {
     if (argc > 1 && argv[1] == std::string_view("--vox")) {
         if (argc == 3) return MeasureVoxFile(argv[2]);
         fmt::print(stderr, "Usage: korvel-bench --vox FILE\n");
+        return 2;
+    }
+    if (argc > 1 && argv[1] == std::string_view("--mesh")) {
+        if (argc == 3) return MeshModels(std::atoi(argv[2]));
+        fmt::print(stderr, "Usage: korvel-bench --mesh TIMES\n");
         return 2;
     }
     benchmark::Initialize(&argc, argv, PrintHelp);

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/storage/VoxFile.h"
 #include "game/voxel/meshing/FaceSearch.h"
@@ -36,16 +38,89 @@ Subject EmptyBox(Int3 size) {
     return {.grid = {size, std::vector<CellGrid::Cell>(size_t(size.x * size.y * size.z))}};
 }
 
+/// A grid with the colour numbers that `shape` gives each cell, 0 leaving it empty.
+template <class Shape>
+Subject Sculpt(Int3 size, std::vector<Color> palette, Shape shape) {
+    Subject subject = EmptyBox(size);
+    subject.palette = std::move(palette);
+    voxel::ForCells(size,
+                    [&](Int3 cell, int index) { subject.grid.cells[size_t(index)] = CellGrid::Cell(shape(cell)); });
+    return subject;
+}
+
 Subject BandedBall() {
     constexpr int Side = 62, BandHeight = 8;
-    Subject ball = EmptyBox(Int3(Side));
-    for (int band = 0; band * BandHeight < Side; ++band) ball.palette.push_back(Color::Hsv(float(band) / 8, 1, 1));
-    for (int i = 0; i < Side * Side * Side; ++i) {
-        const Int3 cell(i % Side, i / Side % Side, i / Side / Side);
-        if (Distance(Vec3(cell) + 0.5f, Vec3(Side / 2)) <= Side / 2)
-            ball.grid.At(cell) = CellGrid::Cell(1 + cell.y / BandHeight);
+    std::vector<Color> bands;
+    for (int band = 0; band * BandHeight < Side; ++band) bands.push_back(Color::Hsv(float(band) / 8, 1, 1));
+    return Sculpt(Int3(Side), bands, [](Int3 cell) {
+        return Distance(Vec3(cell) + 0.5f, Vec3(Side / 2)) <= Side / 2 ? 1 + cell.y / BandHeight : 0;
+    });
+}
+
+// Larger models, sculpted rather than read so that the bench needs no files. Between them they have rows longer than
+// a word, wide flat faces, thin walls and many small runs of colour.
+
+/// Rolling hills of grass over earth and rock, with lakes in the hollows.
+Subject Terrain() {
+    constexpr int Water = 13;
+    const std::vector<Color> palette = {
+        {0.3f, 0.7f, 0.2f}, {0.5f, 0.35f, 0.2f}, {0.5f, 0.5f, 0.5f}, {0.2f, 0.4f, 0.9f}};
+    return Sculpt(Int3(100, 40, 100), palette, [](Int3 cell) {
+        const float x = float(cell.x), z = float(cell.z);
+        const int ground = int(18 + 9 * std::sin(x * 0.11f) * std::cos(z * 0.09f) + 5 * std::sin((x + z) * 0.05f + 1) +
+                               2 * std::sin(x * 0.37f - z * 0.29f));
+        const int depth = ground - cell.y;
+        if (depth < 0) return cell.y <= Water ? 4 : 0;
+        return depth == 0 ? 1 : depth < 4 ? 2 : 3;
+    });
+}
+
+/// A figure on a plinth, two cells thick and hollow inside, in a colour for each part.
+Subject HollowStatue() {
+    constexpr float Wall = 2;
+    const std::vector<Color> palette = {{0.6f, 0.6f, 0.55f}, {0.7f, 0.45f, 0.2f}, {0.9f, 0.75f, 0.3f}};
+    return Sculpt(Int3(64, 96, 64), palette, [](Int3 cell) {
+        const Vec3 p = Vec3(cell) + 0.5f;
+        const Vec3 plinth = glm::abs(p - Vec3(32, 8, 32)) - Vec3(26, 8, 26);
+        const auto segment = [&p](Vec3 a, Vec3 b, float radius) {
+            const float t = Clamp01(glm::dot(p - a, b - a) / glm::dot(b - a, b - a));
+            return Distance(p, a + t * (b - a)) - radius;
+        };
+        // How far inside each part a cell lies, and what is left of that once the hollow is taken out.
+        const float parts[] = {
+            -std::max({plinth.x, plinth.y, plinth.z}),
+            -std::min({segment({32, 16, 32}, {32, 62, 32}, 11), segment({14, 58, 32}, {50, 58, 32}, 4.5f),
+                       segment({26, 16, 32}, {22, 34, 30}, 5), segment({38, 16, 32}, {42, 34, 34}, 5)}),
+            -(Distance(p, Vec3(32, 78, 32)) - 12),
+        };
+        for (int part = 0; part < 3; ++part) {
+            if (parts[part] >= 0 && parts[part] < Wall) return part + 1;
+        }
+        return 0;
+    });
+}
+
+/// Overlapping balls of a dozen colours, some of them bitten out again.
+Subject NoiseBlobs() {
+    constexpr int Side = 80, Colors = 12, Balls = 70;
+    std::vector<Color> palette;
+    for (int i = 0; i < Colors; ++i) palette.push_back(Color::Hsv(float(i) / Colors, 0.8f, 0.9f));
+    Subject blobs = Sculpt(Int3(Side), palette, [](Int3) { return 0; });
+    Generator random(11);
+    for (int ball = 0; ball < Balls; ++ball) {
+        const Vec3 centre(random.Range(8.0f, Side - 8.0f), random.Range(8.0f, Side - 8.0f),
+                          random.Range(8.0f, Side - 8.0f));
+        const float radius = random.Range(3.0f, 13.0f);
+        const auto cell = CellGrid::Cell(ball % 4 == 3 ? 0 : random.Range(1, Colors + 1));
+        const Int3 low = glm::max(Int3(centre - radius), Int3(0)),
+                   high = glm::min(Int3(centre + radius), Int3(Side - 1));
+        for (int z = low.z; z <= high.z; ++z)
+            for (int y = low.y; y <= high.y; ++y)
+                for (int x = low.x; x <= high.x; ++x) {
+                    if (Distance(Vec3(x, y, z) + 0.5f, centre) <= radius) blobs.grid.At({x, y, z}) = cell;
+                }
     }
-    return ball;
+    return blobs;
 }
 
 Subject FromModel(const VoxModel& model) {
@@ -92,10 +167,32 @@ void MeshBallPlainly(benchmark::State& state) {
     state.counters["quads"] = ball.plainMesh.VertexCount() / 4;
 }
 
+/// The models that a large boss is like, each with the cells it has and the quads they make.
+void MeshModel(benchmark::State& state, Subject (*sculpt)()) {
+    Subject subject = sculpt();
+    for (auto _ : state) subject.MeshFast();
+    state.counters["voxels"] = double(std::ssize(subject.grid.cells) - std::ranges::count(subject.grid.cells, 0));
+    state.counters["quads"] = double(subject.quads.size());
+}
+
 BENCHMARK(MeshBall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MeshBallPlainly)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshModel, Terrain, Terrain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshModel, HollowStatue, HollowStatue)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshModel, NoiseBlobs, NoiseBlobs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int MeshModels(int times) {
+    size_t quads = 0;
+    for (Subject (*sculpt)() : {BandedBall, Terrain, HollowStatue, NoiseBlobs}) {
+        Subject subject = sculpt();
+        for (int i = 0; i < times; ++i) subject.MeshFast();
+        quads += subject.quads.size();
+    }
+    fmt::print("{} quads\n", quads);
+    return 0;
+}
 
 int MeasureVoxFile(const std::filesystem::path& path) {
     try {
