@@ -291,6 +291,36 @@ TEST_F(BossTest, ItFallsAtItsThresholdAndTheNextInheritsNothing) {
     EXPECT_EQ(Data().BossIndex, 1);
 }
 
+TEST_F(BossTest, ItsBarAndTheWinScreenCountTowardsItsFallNotItsLastVoxel) {
+    struct Case {
+        float lost;  ///< Of what it must lose to fall.
+        const char* bar;
+        const char* result;
+    };
+    Launch(WithHero());
+    Hit(0, 6);
+    const float lost = Boss().TotalDestroyPercentage();
+    // The same boss each time, which stays until it falls.
+    for (const Case& c : {Case{0.255f, "75%", "BOSS 25% DOWN - IT WILL BE BACK"},
+                          Case{0.995f, "1%", "BOSS 99% DOWN - IT WILL BE BACK"}, Case{1, "", "BOSS DEFEATED!"}}) {
+        SCOPED_TRACE(c.result);
+        Manager()._BossDefeatPercentage = lost / c.lost;
+        FaceBoss();
+        EXPECT_TRUE(Shows(c.bar));
+        EXPECT_EQ(Boss().isBossDefeated, c.lost == 1);
+
+        // What a release and the volley's end do, without a volley to change the count.
+        Row().canAim = false;
+        Game().SwitchState(GameStateName::Win);
+        RunSeconds(1.5f);
+        EXPECT_TRUE(Shows("COMPLETED!"));
+        EXPECT_TRUE(Shows(c.result));
+        if (c.lost == 1) break;
+        Tap("Continue");
+        ASSERT_TRUE(RunUntilState(GameStateName::Loadout));
+    }
+}
+
 TEST_F(BossTest, ADamagedRecordIsReplayedAsFarAsItMakesSense) {
     Launch(WithHero());
     Part(1).Clear();
