@@ -2,6 +2,7 @@
 #include "content/templates/voxels/Bosses.h"
 #include "content/templates/voxels/VoxelObjects.h"
 #include "engine/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/surfaces/SpriteRenderer.h"
 #include "game/core/level/LevelManager.h"
@@ -11,6 +12,7 @@
 #include "game/runner/boss/VoxelBoss.h"
 #include "game/runner/bullets/HeroBullets.h"
 #include "game/runner/fever/FeverModeManager.h"
+#include "game/runner/hands/Hand.h"
 #include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
 #include "game/voxel/rubblex/VoxelObject.h"
 #include "support/RowTest.h"
@@ -153,6 +155,31 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     Reboot();
     RunSeconds(1.5f);
     EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), lost);
+}
+
+TEST_F(BossTest, TheAimViewShowsAWholeRowOfAnySizeAndNoPrizeSign) {
+    Launch(WithHero());
+    StartRun();
+    ASSERT_TRUE(RunUntil([] { return Shows("HOLD TO AIM"); }, 90));
+    EXPECT_FALSE(Shows("NEW HERO")) << "the prize beyond the boss cannot be won any more";
+    for (const int count : {1, 6}) {
+        SCOPED_TRACE(count);
+        Row().SetWeapons(count, SuperHeroType::Null);
+        RunSeconds(1.5f);
+        for (const Ref<Hand>& hand : Row().Weapons()) {
+            for (const Ref<Renderer>& part : hand->Object().GetAllInChildren<Renderer>()) {
+                // Its box's sides, at the depth of its middle.
+                const Bounds box = part->WorldBounds();
+                const Vec3 mid = box.Center();
+                for (const Vec3 side : {Vec3(box.min.x, mid.y, mid.z), Vec3(box.max.x, mid.y, mid.z),
+                                        Vec3(mid.x, box.min.y, mid.z), Vec3(mid.x, box.max.y, mid.z)}) {
+                    const Vec2 seen = Camera::Main()->WorldToViewportPoint(side);
+                    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0.02f && seen.y < 0.5f)
+                        << part->Object().Name() << " at " << seen.x << ", " << seen.y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
