@@ -49,9 +49,12 @@ VirtualCamera& AddView(SceneObject& fight, std::string name, int priority, float
 }
 
 void AddViews(RunnerScene& s, SceneObject& fight) {
-    // The row sets an offset that hugs what is followed, so that is a point over its shoulder.
+    // The row sets an offset that hugs what is followed, so that is a point well behind it at its own height: the row
+    // hovers level with the tops of the money tanks, and from there it stands whole above them, with their numbers
+    // in sight below it. Looking a little under the face keeps the row off the bottom edge.
     VirtualCamera& standoff = AddView(fight, "Boss View", 30, 0.9f);
-    standoff.follow = s.game.Player->Object().AddChild("Shoulder", Vec3(0, 0.9f, -1.6f));
+    standoff.follow = s.game.Player->Object().AddChild("Behind", Vec3(0, 0, -6));
+    standoff.lookOffset = {0, -2, 0};
     standoff.Object().Add<BossFraming>();
     s.cameras.FinishBossCam = standoff;
 

@@ -67,8 +67,8 @@ void AddHealthBar(BossHud& hud) {
     hud._title = kit::Label(bar.root, "", {kit::Top, {-14, 28}, {440, 44}}, {.size = 34});
 }
 
-SceneObject& AddHint(SceneObject& screen, std::string name, std::string text, float y, float size) {
-    SceneObject& hint = kit::Group(screen, std::move(name), {kit::Bottom, {0, y}, {480, 80}}).SetActive(false);
+SceneObject& AddHint(SceneObject& screen, std::string name, std::string text, kit::Place place, float size) {
+    SceneObject& hint = kit::Group(screen, std::move(name), place.OrSized({480, 80})).SetActive(false);
     kit::Title(hint, std::move(text), kit::Inset(), size);
     hint.Add<AutoScaler>();
     return hint;
@@ -89,10 +89,11 @@ SceneObject& AddBossScreen(scenes::RunnerScene& s, DebugSphere& marker) {
     AddSights(hud, marker);
     AddHealthBar(hud);
 
-    hud._holdHint = AddHint(screen, "Hold Hint", "HOLD TO AIM", 250, 54);
+    // Above the row, which the boss view shows at the same share of the height whatever the window's shape.
+    hud._holdHint = AddHint(screen, "Hold Hint", "HOLD TO AIM", {kit::Center, {0, -80}}, 54);
     kit::Icon(*hud._holdHint, "👆", {kit::Top, {0, 44}, {88, 88}});
-    hud._releaseHint = AddHint(screen, "Release Hint", "RELEASE TO FIRE", 110, 44);
-    hud._defeatBanner = AddHint(screen, "Defeat Banner", "DEFEATED!", 250, 76);
+    hud._releaseHint = AddHint(screen, "Release Hint", "RELEASE TO FIRE", {kit::Bottom, {0, 110}}, 44);
+    hud._defeatBanner = AddHint(screen, "Defeat Banner", "DEFEATED!", {kit::Bottom, {0, 250}}, 76);
     return screen;
 }
 

@@ -95,8 +95,11 @@ void AddNextSkin(WinState& win, SceneObject& layout) {
 void AddRunResult(WinState& win) {
     SceneObject& layout = kit::Group(win.Object(), "Regular");
     win.RegularContainer = layout;
-    AddStars(layout, 338);
-    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 234}, {480, 112}}, 54);
+    AddStars(layout, 362);
+    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 230}, {480, 112}}, 54);
+    // Between the stars and the title, where it is read with the title as one.
+    win.BossResult = kit::Label(layout, "", {kit::Center, {0, 301}, {470, 32}}, {.size = 28, .color = palette::Gold});
+    win.BossResult->Object().SetActive(false);
     AddEarnings(win, layout);
     AddBadges(win, layout);
     AddNextSkin(win, layout);

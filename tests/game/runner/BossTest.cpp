@@ -2,6 +2,7 @@
 #include "content/templates/voxels/Bosses.h"
 #include "content/templates/voxels/VoxelObjects.h"
 #include "engine/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/surfaces/SpriteRenderer.h"
 #include "game/core/level/LevelManager.h"
@@ -11,6 +12,7 @@
 #include "game/runner/boss/VoxelBoss.h"
 #include "game/runner/bullets/HeroBullets.h"
 #include "game/runner/fever/FeverModeManager.h"
+#include "game/runner/hands/Hand.h"
 #include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
 #include "game/voxel/rubblex/VoxelObject.h"
 #include "support/RowTest.h"
@@ -155,6 +157,31 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), lost);
 }
 
+TEST_F(BossTest, TheAimViewShowsAWholeRowOfAnySizeAndNoPrizeSign) {
+    Launch(WithHero());
+    StartRun();
+    ASSERT_TRUE(RunUntil([] { return Shows("HOLD TO AIM"); }, 90));
+    EXPECT_FALSE(Shows("NEW HERO")) << "the prize beyond the boss cannot be won any more";
+    for (const int count : {1, 6}) {
+        SCOPED_TRACE(count);
+        Row().SetWeapons(count, SuperHeroType::Null);
+        RunSeconds(1.5f);
+        for (const Ref<Hand>& hand : Row().Weapons()) {
+            for (const Ref<Renderer>& part : hand->Object().GetAllInChildren<Renderer>()) {
+                // Its box's sides, at the depth of its middle.
+                const Bounds box = part->WorldBounds();
+                const Vec3 mid = box.Center();
+                for (const Vec3 side : {Vec3(box.min.x, mid.y, mid.z), Vec3(box.max.x, mid.y, mid.z),
+                                        Vec3(mid.x, box.min.y, mid.z), Vec3(mid.x, box.max.y, mid.z)}) {
+                    const Vec2 seen = Camera::Main()->WorldToViewportPoint(side);
+                    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0.02f && seen.y < 0.5f)
+                        << part->Object().Name() << " at " << seen.x << ", " << seen.y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
     Launch(WithHero());
     Manager()._BossDefeatPercentage = 101;
@@ -289,6 +316,36 @@ TEST_F(BossTest, ItFallsAtItsThresholdAndTheNextInheritsNothing) {
     Manager().CurrentBoss = {};
     Manager().ResetBossProcess();
     EXPECT_EQ(Data().BossIndex, 1);
+}
+
+TEST_F(BossTest, ItsBarAndTheWinScreenCountTowardsItsFallNotItsLastVoxel) {
+    struct Case {
+        float lost;  ///< Of what it must lose to fall.
+        const char* bar;
+        const char* result;
+    };
+    Launch(WithHero());
+    Hit(0, 6);
+    const float lost = Boss().TotalDestroyPercentage();
+    // The same boss each time, which stays until it falls.
+    for (const Case& c : {Case{0.255f, "75%", "BOSS 25% DOWN - IT WILL BE BACK"},
+                          Case{0.995f, "1%", "BOSS 99% DOWN - IT WILL BE BACK"}, Case{1, "", "BOSS DEFEATED!"}}) {
+        SCOPED_TRACE(c.result);
+        Manager()._BossDefeatPercentage = lost / c.lost;
+        FaceBoss();
+        EXPECT_TRUE(Shows(c.bar));
+        EXPECT_EQ(Boss().isBossDefeated, c.lost == 1);
+
+        // What a release and the volley's end do, without a volley to change the count.
+        Row().canAim = false;
+        Game().SwitchState(GameStateName::Win);
+        RunSeconds(1.5f);
+        EXPECT_TRUE(Shows("COMPLETED!"));
+        EXPECT_TRUE(Shows(c.result));
+        if (c.lost == 1) break;
+        Tap("Continue");
+        ASSERT_TRUE(RunUntilState(GameStateName::Loadout));
+    }
 }
 
 TEST_F(BossTest, ADamagedRecordIsReplayedAsFarAsItMakesSense) {

@@ -50,32 +50,19 @@ TEST_F(PlayerTest, StatsStayWithinTheirBoundsEvenForAnEmptyRow) {
     }
 }
 
-TEST_F(PlayerTest, HandsStandOutwardsInMirroredPairsCentredHoweverTheRowLeans) {
+TEST_F(PlayerTest, HandsStandOutwardsInMirroredPairsHoweverTheRowLeans) {
     const Ref<Hand> first = HandAt(0);
     Row()._handContainer->Parent()->Parent()->SetLocalAngles({0, 0, 20});
-    for (int count = 1; count <= 6; ++count) {
-        SCOPED_TRACE(count);
-        Row().SetWeapons(count, SuperHeroType::Null);
-        EXPECT_EQ(Row().GetFirstWeapon(), first);
-        float sum = 0;
-        for (int i = 0; i < count; ++i) {
-            const SceneObject& hand = HandAt(i).Object();
-            // Right hands (mirrored) go out to the right, left hands to the left, each a hand's width past the last.
-            const float x = hand.LocalPosition().x;
-            if (i >= 1) {
-                EXPECT_EQ(x > HandAt(0).Object().LocalPosition().x, i % 2 == 0);
-            }
-            if (i >= 2) {
-                EXPECT_NEAR(std::abs(x - HandAt(i - 2).Object().LocalPosition().x), 4, 1e-4f);
-            }
-            sum += x;
-            EXPECT_THAT(hand.Scale(), IsNear({i % 2 == 0 ? -1.5f : 1.5f, 1.5f, 1.5f}));
-            EXPECT_NEAR(Angle(hand.LocalRotation(), Quat()), 0, 0.1f);
-        }
-        EXPECT_NEAR(sum, 0, 1e-4f);
+    Row().SetWeapons(5, SuperHeroType::Null);
+
+    EXPECT_EQ(Row().GetFirstWeapon(), first);
+    const float xs[] = {0, -4, 4, -8, 8};
+    for (int i = 0; i < 5; ++i) {
+        const SceneObject& hand = HandAt(i).Object();
+        EXPECT_THAT(hand.LocalPosition(), IsNear({xs[i], 0, 0}));
+        EXPECT_THAT(hand.Scale(), IsNear({i % 2 == 0 ? -1.5f : 1.5f, 1.5f, 1.5f}));
+        EXPECT_NEAR(Angle(hand.LocalRotation(), Quat()), 0, 0.1f);
     }
-    // Room for two thumbs between the middle pair, which face each other.
-    EXPECT_GT(HandAt(0).Object().LocalPosition().x - HandAt(1).Object().LocalPosition().x, 5);
 }
 
 TEST_F(PlayerTest, GatesWithinASecondActOnceUnlessForced) {

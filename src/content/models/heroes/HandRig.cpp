@@ -63,8 +63,10 @@ std::array<Joint, bone::Count> Joints(const HandPose& pose) {
             joints[first + j] = {first + j - 1, position, Euler(curl * ClenchedDegrees[j], 0, 0)};
         }
     }
+    // The thumb keeps close enough to the palm that, in a row a hand's width apart, the thumbs of a pair that face
+    // each other stay clear of one another.
     const float tuck = pose.thumbCurl;
-    joints[bone::Thumb] = {bone::Wrist, Thumb.root, Euler(-6 + 30 * tuck, 56 - 18 * tuck, -50)};
+    joints[bone::Thumb] = {bone::Wrist, Thumb.root, Euler(-6 + 30 * tuck, 36 - 12 * tuck, -50)};
     joints[bone::Thumb + 1] = {bone::Thumb, {0, 0, Thumb.length * 0.6f}, Euler(14 + 50 * tuck, 0, 0)};
     return joints;
 }

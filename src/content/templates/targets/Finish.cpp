@@ -129,6 +129,7 @@ void AddTanks(FinishRoad& finish, const Wall& wall) {
 
 void AddPrize(FinishRoad& finish) {
     SceneObject& root = finish.Object().AddChild("Prize", Vec3(0, 0, PrizeZ));
+    finish._prize = root;
     kit::Trigger(root, {.size = {RoadWidth, 3, 3.4f}, .center = {0, 1.5f, 0}, .layer = Layers::FinishWeapon});
     kit::Mesh(root, models::PrizePedestal(), {.material = kit::Glossy()});
     kit::Spin(

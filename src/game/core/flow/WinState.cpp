@@ -122,6 +122,7 @@ void WinState::OpenPanel() {
     if (manager->IsIdleScene) return;
 
     manager->PauseGame();
+    ShowBossResult();
     UnlockEarnedHand();
     if (!handPopUpOpen) tween::Wait(*this, FanfareDelay).OnComplete(this, SoundFanfare);
     ShowEarnings();
@@ -131,6 +132,16 @@ void WinState::OpenPanel() {
         PlaceBadge(*EnergyRewardContainer, NextHandParent->LocalPosition().x);
     }
     AnalyticsManager::Instance().SendProgressionEvent(AnalyticsManager::ProgressionEventStatus::Win);
+}
+
+void WinState::ShowBossResult() {
+    if (!BossResult) return;
+    const bool atBoss = BossManager::instance && manager->Player->reachedBoss;
+    BossResult->Object().SetActive(atBoss);
+    if (!atBoss) return;
+    // The level is won either way, but a boss that stands keeps its damage and meets the row again.
+    const int down = BossManager::instance->PercentDown();
+    BossResult->text = down == 100 ? "BOSS DEFEATED!" : fmt::format("BOSS {}% DOWN - IT WILL BE BACK", down);
 }
 
 void WinState::UnlockEarnedHand() {

@@ -17,6 +17,8 @@ class WinState : public GameManager::GameState {
 public:
     ::NewGatePopUp NewGatePopUp;
     engine::Ref<engine::Text> LevelComplate;
+    /// After a level that ended at the boss: how far the volley brought it down, since it may stand still. May be none.
+    engine::Ref<engine::Text> BossResult;
     engine::Ref<engine::Text> CoinText;
     engine::Ref<engine::Text> GemText;
 
@@ -70,6 +72,7 @@ private:
     void OpenPanel();
     void UnlockEarnedHand();
     void ShowEarnings();
+    void ShowBossResult();
 
     void IncreasePercent();
     void ShowNextHand();

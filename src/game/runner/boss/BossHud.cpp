@@ -14,10 +14,9 @@ using namespace engine;
 
 namespace {
 
-/// From 1 for a whole boss to 0 at its defeat.
+/// From 1 for a whole boss to 0 at its fall.
 float Health() {
-    const BossManager& manager = *BossManager::instance;
-    return Clamp01(1 - manager.CurrentBoss->TotalDestroyPercentage() / manager.BossDefeatPercentage());
+    return 1 - BossManager::instance->DefeatShare();
 }
 
 /// Whether the finish view has given way to one framed for the boss. The title bar is taller than the level's, and
@@ -57,6 +56,7 @@ void BossHud::ShowHealth(float share) {
     constexpr float DrainPerSecond = 0.12f;
     _health->fill = share;
     _lostHealth->fill = std::max(share, _lostHealth->fill - DrainPerSecond * Time::Delta());
-    const int percent = CeilToInt(share * 100);
+    // What is left before it falls, which with the win screen's share down makes a whole.
+    const int percent = 100 - BossManager::instance->PercentDown();
     if (std::exchange(_shownPercent, percent) != percent) _healthText->text = fmt::format("{}%", percent);
 }

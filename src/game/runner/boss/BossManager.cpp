@@ -24,6 +24,17 @@ void BossManager::OnFrame() {
     if (finishIsAway && !GameManager::Instance().Player->reachedBoss) CurrentBoss->Disable();
 }
 
+float BossManager::DefeatShare() const {
+    if (!CurrentBoss) return 0;
+    if (CurrentBoss->isBossDefeated) return 1;
+    return Clamp01(CurrentBoss->TotalDestroyPercentage() / _BossDefeatPercentage);
+}
+
+int BossManager::PercentDown() const {
+    const bool fallen = CurrentBoss && CurrentBoss->isBossDefeated;
+    return fallen ? 100 : std::min(99, FloorToInt(DefeatShare() * 100));
+}
+
 void BossManager::InitiateBossObject(Vec3 spawnPosition) {
     const int index = std::min(DataManager::Instance().BossIndex, _VoxelBossList.Count() - 1);
     CurrentBoss = _VoxelBossList[index]->Object().Copy(spawnPosition).Get<VoxelBoss>();

@@ -15,6 +15,11 @@ public:
     engine::Ref<VoxelBoss> CurrentBoss;                   ///< None until the first frame.
 
     float BossDefeatPercentage() const { return _BossDefeatPercentage; }
+    /// How far the current boss has gone towards its fall, from 0 when whole to 1 once fallen. A boss falls at
+    /// `BossDefeatPercentage` of its voxels, not at all of them, so this is what its bar and the win screen show.
+    float DefeatShare() const;
+    /// The same in whole percent, rounded down so that a boss that stands never reads as all down.
+    int PercentDown() const;
 
     void InitiateBossObject(engine::Vec3 spawnPosition);
     /// Brings the boss to the finish.

@@ -26,6 +26,7 @@ void FinishRoad::OnEnable() {
         .SetLocalPosition(axis::Up)
         .SetLocalRotation({})
         .SetLocalScale(PrizeScale);
+    SetActive(_prize, true);
     if (const CpiManager& marketing = CpiManager::Instance(); marketing.CpiModeActive) {
         _weaponContainer->SetActive(!marketing.HideNextWeaponOnLevelEnd);
     }

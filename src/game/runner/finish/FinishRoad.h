@@ -15,6 +15,8 @@ class FinishRoad : public engine::Component {
 public:
     static inline engine::Ref<FinishRoad> instance;  ///< The one created last.
 
+    engine::Ref<engine::SceneObject>
+        _prize;  ///< Its stand. A boss stops the row before it, so with one it is put away.
     engine::Ref<engine::SceneObject> _weaponContainer;
     engine::Ref<Hand> _weapon;  ///< The prize, out of the hands' pools.
     engine::List<engine::Ref<MoneyTank>> _moneyTanks;

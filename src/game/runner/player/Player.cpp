@@ -42,21 +42,12 @@ float CityFactor(float cardBonus, int scienceLevel) {
     return cardBonus + float(scienceLevel + 1) * 0.1f + 1;
 }
 
-/// In the container's units: the hands stand alternately left and right of the first, ever further out, each a hand's
-/// width from the last. The left hands' thumbs point right and the right hands' left, so the two groups stand a thumb's
-/// width apart, and the row is centred on the runner whatever its count. Marketing scenes set out their own.
-float HandX(int index, int count) {
-    const auto side = [](int i) { return i % 2 == 0 ? 1.0f : -1.0f; };
+/// In the container's units: the hands stand alternately left and right of the first, ever further out.
+float HandX(int index) {
     const CpiManager& cpi = CpiManager::Instance();
-    if (cpi.CpiModeActive) {
-        if (cpi.BulletsMoveForward) return index == 0 ? 0 : -1;
-        return side(index) * float((cpi.IsTarroxScene() ? 12 : 8) * ((index + 1) / 2));
-    }
-    constexpr float Spacing = 4, ThumbRoom = 1.8f;
-    const auto unCentred = [&side](int i) { return side(i) * (Spacing * float((i + 1) / 2) + ThumbRoom / 2); };
-    float middle = 0;
-    for (int i = 0; i < count; ++i) middle += unCentred(i) / float(count);
-    return unCentred(index) - middle;
+    if (cpi.CpiModeActive && cpi.BulletsMoveForward) return index == 0 ? 0 : -1;
+    const int spacing = cpi.IsTarroxScene() ? 12 : cpi.CpiModeActive ? 8 : 4;
+    return float(spacing * ((index + 1) / 2) * (index % 2 == 0 ? 1 : -1));
 }
 
 Vec3 WithSignsOf(Vec3 size, Vec3 signs) {
@@ -206,7 +197,7 @@ void Player::SetWeaponsLocalPositions() {
     for (int i = 0; i < WeaponCount(); ++i) {
         SceneObject& hand = _weapons[i]->Object();
         // Square to the container, not to the world: a row rebuilt while it leans into a turn must not stay crooked.
-        hand.SetLocalPosition({HandX(i, WeaponCount()), 0, 0}).SetLocalRotation({});
+        hand.SetLocalPosition({HandX(i), 0, 0}).SetLocalRotation({});
 
         // Hands are modelled as left hands, so every other one is mirrored.
         Vec3 scale = hand.LocalScale();

@@ -27,6 +27,7 @@
 #include "game/runner/enemies/EnemyManager.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/finish/FinishLine.h"
+#include "game/runner/finish/FinishRoad.h"
 #include "game/runner/finish/Gem.h"
 #include "game/runner/finish/Money.h"
 #include "game/runner/hands/Hand.h"
@@ -176,6 +177,8 @@ void Player::ReachBoss() {
     CameraManager& cameras = CameraManager::Instance();
     SetActive(cameras.FinishBossCam, true);
     cameras.SetCameraPosition(cameras.FinishBossCam, {0, 0.5f, -1.5f});
+    // The prize beyond can no longer be won, and its sign would stand between the finger and the hint.
+    if (FinishRoad::instance) SetActive(FinishRoad::instance->_prize, false);
 
     Hop(Object(), Position() + Vec3(0, 3, -PushBack)).OnComplete(this, &Player::StartAiming);
     if (PetManager && PetManager->CurrentInGamePet) PetManager->CurrentInGamePet->Object().SetParent({});

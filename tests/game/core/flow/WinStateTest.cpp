@@ -42,6 +42,7 @@ TEST_F(WinStateTest, TheFirstWinLeavesFiftyCoinsAndOpensTheHandsTab) {
     Game().SwitchState(GameStateName::Win);
     RunSeconds(1.5f);
     EXPECT_TRUE(Shows("COMPLETED!"));
+    EXPECT_FALSE(Shows("BOSS")) << "no boss ended this level";
     Tap("Continue");
 
     EXPECT_EQ(State(), GameStateName::Loadout);
