@@ -171,8 +171,8 @@ TEST_F(BossTest, TheAimViewShowsAWholeRowOfAnySizeAndNoPrizeSign) {
                 // Its box's sides, at the depth of its middle.
                 const Bounds box = part->WorldBounds();
                 const Vec3 mid = box.Center();
-                for (const Vec3 side : {Vec3(box.min.x, mid.y, mid.z), Vec3(box.max.x, mid.y, mid.z),
-                                        Vec3(mid.x, box.min.y, mid.z), Vec3(mid.x, box.max.y, mid.z)}) {
+                for (const Vec3& side : {Vec3(box.min.x, mid.y, mid.z), Vec3(box.max.x, mid.y, mid.z),
+                                         Vec3(mid.x, box.min.y, mid.z), Vec3(mid.x, box.max.y, mid.z)}) {
                     const Vec2 seen = Camera::Main()->WorldToViewportPoint(side);
                     EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0.02f && seen.y < 0.5f)
                         << part->Object().Name() << " at " << seen.x << ", " << seen.y;
