@@ -123,8 +123,10 @@ void FeedTable(std::string_view bytes) {
         ReadJson(bytes, "table.json", Archived(table));
     } catch (const StartupError& error) {
         const std::string_view message = error.what();
-        return Promise(message.starts_with("table.json") && message.find('\n') == message.npos,
-                       "a mistake is one line that names the file");
+        Promise(message.starts_with("table.json"), "a mistake names the file");
+        return Promise(
+            message.size() < 400 && std::ranges::all_of(message, [](char c) { return c >= ' ' && c <= '~'; }),
+            "a mistake is one short line, with anything quoted from the file escaped");
     }
     const std::string text = ToJson(table);
     Promise(!TryReadJson(text, Archived(again)) || ToJson(again) == text, "a table reads as it is written");
