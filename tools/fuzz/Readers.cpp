@@ -144,6 +144,9 @@ void FeedLegacyRecord(std::string_view bytes) {
 void FeedVox(std::string_view bytes) try {
     const VoxFile file = VoxFile::Parse(bytes);
     Promise(!file.models.empty(), "there is a model");
+    int64_t cells = 0;
+    for (const VoxModel& model : file.models) cells += int64_t(model.size.x * model.size.y * model.size.z);
+    Promise(cells <= VoxFile::MaxCells, "a file asks for no more cells than any reader can afford");
     for (const VoxModel& model : file.models) {
         Promise(model.size == glm::clamp(model.size, 0.0f, float(VoxFile::MaxSide)), "no side is too long");
         for (const ModelVoxel& voxel : model.voxels)
