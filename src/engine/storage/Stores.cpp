@@ -205,7 +205,7 @@ float Prefs::GetFloat(std::string_view key, float fallback) {
     return GetPref(key, fallback);
 }
 std::string Prefs::GetString(std::string_view key, std::string fallback) {
-    return GetPref(key, std::move(fallback));
+    return GetPref(key, fallback);
 }
 void Prefs::SetInt(std::string_view key, int value) {
     Use<Stores>().prefs.Write(key, Archived(value));
