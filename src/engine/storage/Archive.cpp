@@ -142,7 +142,7 @@ std::string Excerpt(const JsonTree& value) {
 JsonTree ParseJson(std::string_view text) {
     JsonTree tree;
     TreeBuilder builder(tree);
-    JsonTree::sax_parse(text, &builder);
+    if (!JsonTree::sax_parse(text, &builder)) throw Fault("it holds what a text cannot");
     return tree;
 }
 
