@@ -123,8 +123,10 @@ void FeedTable(std::string_view bytes) {
         ReadJson(bytes, "table.json", Archived(table));
     } catch (const StartupError& error) {
         const std::string_view message = error.what();
-        return Promise(message.starts_with("table.json") && message.find('\n') == message.npos,
-                       "a mistake is one line that names the file");
+        Promise(message.starts_with("table.json"), "a mistake names the file");
+        return Promise(
+            message.size() < 400 && std::ranges::all_of(message, [](char c) { return c >= ' ' && c <= '~'; }),
+            "a mistake is one short line, with anything quoted from the file escaped");
     }
     const std::string text = ToJson(table);
     Promise(!TryReadJson(text, Archived(again)) || ToJson(again) == text, "a table reads as it is written");
@@ -142,6 +144,9 @@ void FeedLegacyRecord(std::string_view bytes) {
 void FeedVox(std::string_view bytes) try {
     const VoxFile file = VoxFile::Parse(bytes);
     Promise(!file.models.empty(), "there is a model");
+    int64_t cells = 0;
+    for (const VoxModel& model : file.models) cells += int64_t(model.size.x * model.size.y * model.size.z);
+    Promise(cells <= VoxFile::MaxCells, "a file asks for no more cells than any reader can afford");
     for (const VoxModel& model : file.models) {
         Promise(model.size == glm::clamp(model.size, 0.0f, float(VoxFile::MaxSide)), "no side is too long");
         for (const ModelVoxel& voxel : model.voxels)

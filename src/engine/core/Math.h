@@ -49,6 +49,13 @@ constexpr float Sign(float value) {
     return value < 0 ? -1.0f : 1.0f;
 }
 
+/// The sum, or the nearest int to it where it would not fit one.
+constexpr int AddSaturated(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 /// Halves go to the even neighbour. What does not fit an int gives the nearest that does.
 int RoundToInt(float value);
 int FloorToInt(float value);

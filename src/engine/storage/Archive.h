@@ -26,7 +26,7 @@ class Archive {
 public:
     enum class Mode {
         Write,
-        Read,        ///< A value of the wrong kind keeps its default, and unknown keys are passed over.
+        Read,  ///< A value of the wrong kind keeps its default and counts as a flaw; unknown keys are passed over.
         ReadStrict,  ///< Both are errors: a `StartupError` that names the place.
     };
 
@@ -41,8 +41,8 @@ public:
         return *this;
     }
 
-    /// When reading strictly, fails with "<file>: <path>.<key> <rule>" unless `holds`.
-    Archive& Require(bool holds, const char* key, std::string_view rule);
+    /// Unless `holds`, reading strictly fails with "<file>: <path>.<key> <rule>", and reading leniently counts a flaw.
+    Archive& Require(bool holds, std::string_view key, std::string_view rule);
 
     void Value(bool& value);
     void Value(int& value);
@@ -72,6 +72,8 @@ public:
 
     /// Whether this node was of the wrong kind for what it was read into.
     bool Mismatched() const { return _mismatched; }
+    /// Whether this node or any below it was of the wrong kind, or broke a rule: what was read is not what was written.
+    bool Flawed() const { return _flawed; }
 
 private:
     using Visit = Function<void(Archive&)>;
@@ -90,6 +92,7 @@ private:
     std::string _place;
     std::vector<const char*> _knownKeys;
     bool _mismatched = false;
+    bool _flawed = false;
 };
 
 /// Anything that an `Archive` can carry, with its type hidden.

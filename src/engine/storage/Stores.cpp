@@ -11,33 +11,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Past this a store is taken for damage, and a write that would pass it is refused. The game's own stay far below it.
+constexpr size_t MaxStoreBytes = 4 << 20;
+
 /// An object of keys, kept in one file of the data folder with the version before it as a backup.
 class KeyFile {
 public:
-    explicit KeyFile(const char* name) : _path(App::DataFolder() / name), _backup(_path.string() + ".bak") {
+    explicit KeyFile(const char* name)
+        : _name(name), _path(App::DataFolder() / name), _backup(_path.string() + ".bak") {
         const bool present = Exists(_path);
         if (present && Load(_path)) return;
         if (Load(_backup)) {
             // Without a main file the next launch would be taken for a first one, so a damaged one keeps its name
             // until a sound one is on the disk.
-            if (present) SetAside(_path, true);
+            if (present) SetAside(true);
             Log::Warning("Using the backup of {}", name);
+            _fromBackup = true;
             _dirty = _damaged = true;
             Flush();
         } else {
-            if (present) SetAside(_path, false);
+            if (present) SetAside(false);
             if (Exists(_backup)) SetAside(_backup, false);
         }
     }
 
     bool Has(std::string_view key) const { return _keys.contains(key); }
 
+    /// A value that cannot be read as it was written is damage. The file is set aside and the backup's value taken,
+    /// if that one can be; otherwise what could be read of it. `value` may be called more than once, so it starts from
+    /// its defaults each time.
     bool Read(std::string_view key, const Archivable& value) {
         const auto found = _keys.find(key);
         if (found == _keys.end()) return false;
         Archive archive(&*found, Archive::Mode::Read, {});
         value(archive);
-        return !archive.Mismatched();
+        if (!archive.Flawed()) return true;
+
+        if (!_setAside) SetAside(true);
+        _damaged = true;
+        if (TakeFromBackup(key, value)) return true;
+        Log::Warning("{} of {} cannot be read as it was written, nor has the backup a sound one; reading what it can",
+                     key, _name);
+        Archive again(&*found, Archive::Mode::Read, {});
+        value(again);
+        return !again.Mismatched();
     }
 
     void Write(std::string_view key, const Archivable& value) {
@@ -57,7 +74,7 @@ public:
     }
 
     bool Flush() {
-        if (_dirty && !_stuck) _dirty = !WriteFileDurably(_path, PrintJson(_keys, 1), _damaged ? fs::path() : _backup);
+        if (_dirty && !_stuck) _dirty = !WriteWithin(PrintJson(_keys, 1));
         _damaged &= _dirty;
         return !_dirty;
     }
@@ -68,11 +85,46 @@ private:
         return fs::exists(path, ignored);
     }
 
+    static std::optional<JsonTree> Parse(const fs::path& path) {
+        std::optional<JsonTree> tree = TryParseJson(ReadFile(path, MaxStoreBytes).value_or(""));
+        if (!tree || !tree->is_object()) return std::nullopt;
+        return tree;
+    }
+
     bool Load(const fs::path& path) {
-        std::optional<JsonTree> tree = TryParseJson(ReadFile(path).value_or(""));
-        if (!tree || !tree->is_object()) return false;
-        _keys = std::move(*tree);
+        std::optional<JsonTree> tree = Parse(path);
+        if (tree) _keys = std::move(*tree);
+        return tree.has_value();
+    }
+
+    bool TakeFromBackup(std::string_view key, const Archivable& value) {
+        // Keys that came from the backup have been found wanting already.
+        std::optional<JsonTree> backup = _fromBackup ? std::nullopt : Parse(_backup);
+        if (!backup) return false;
+        const auto found = backup->find(key);
+        if (found == backup->end()) return false;
+        Archive archive(&*found, Archive::Mode::Read, {});
+        value(archive);
+        if (archive.Flawed()) return false;
+        Log::Warning("{} of {} cannot be read as it was written; using the backup's", key, _name);
+        _keys[std::string(key)] = std::move(*found);
+        _dirty = true;
+        Flush();
         return true;
+    }
+
+    bool WriteWithin(const std::string& text) {
+        if (text.size() > MaxStoreBytes) {
+            Log::Error("{} would take {} bytes, past the {} that it may; the file before it is kept", _name,
+                       text.size(), MaxStoreBytes);
+            return false;
+        }
+        return WriteFileDurably(_path, text, _damaged ? fs::path() : _backup);
+    }
+
+    void SetAside(bool keepName) {
+        SetAside(_path, keepName);
+        _setAside = true;
     }
 
     void SetAside(const fs::path& path, bool keepName) {
@@ -87,11 +139,14 @@ private:
         Log::Warning("{} cannot be read and was set aside as {}", path.string(), aside.filename().string());
     }
 
+    const char* _name;
     fs::path _path, _backup;
     JsonTree _keys = JsonTree::object();
     bool _dirty = false;
-    bool _damaged = false;  ///< The main file is yet to be replaced, and must not become the backup.
-    bool _stuck = false;    ///< A damaged file could not be set aside.
+    bool _damaged = false;     ///< The main file is yet to be replaced, and must not become the backup.
+    bool _stuck = false;       ///< A damaged file could not be set aside.
+    bool _setAside = false;    ///< The main file as it was found is kept beside it.
+    bool _fromBackup = false;  ///< The keys were taken from the backup.
 };
 
 /// The two stores of the data folder.
@@ -112,8 +167,12 @@ public:
 };
 
 template <class T>
-T GetPref(std::string_view key, T value) {
-    Use<Stores>().prefs.Read(key, Archived(value));
+T GetPref(std::string_view key, const T& fallback) {
+    T value = fallback;
+    Use<Stores>().prefs.Read(key, [&](Archive& archive) {
+        value = fallback;
+        archive.Value(value);
+    });
     return value;
 }
 
@@ -146,7 +205,7 @@ float Prefs::GetFloat(std::string_view key, float fallback) {
     return GetPref(key, fallback);
 }
 std::string Prefs::GetString(std::string_view key, std::string fallback) {
-    return GetPref(key, std::move(fallback));
+    return GetPref(key, fallback);
 }
 void Prefs::SetInt(std::string_view key, int value) {
     Use<Stores>().prefs.Write(key, Archived(value));

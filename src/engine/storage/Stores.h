@@ -12,6 +12,10 @@ namespace engine {
 namespace SaveStore {
 
 bool Has(std::string_view key);
+/// False when the key is missing or holds another kind of value. A value that cannot be read as it was written (a field
+/// of the wrong kind, or one that breaks a rule the archive requires) is damage: the file is set aside, the backup's
+/// value is taken if it is sound, and otherwise what can be read. `value` may be called again for the backup, so it
+/// must start from its defaults each time. Until a sound file replaces it, the damaged one never becomes the backup.
 bool Read(std::string_view key, const Archivable& value);
 bool Write(std::string_view key, const Archivable& value);
 void Delete(std::string_view key);
@@ -20,7 +24,11 @@ void Delete(std::string_view key);
 template <class T>
 std::optional<T> Load(std::string_view key) {
     T value{};
-    return Read(key, Archived(value)) ? std::optional(std::move(value)) : std::nullopt;
+    const bool read = Read(key, [&value](Archive& archive) {
+        value = T{};
+        archive.Value(value);
+    });
+    return read ? std::optional(std::move(value)) : std::nullopt;
 }
 
 template <class T>
@@ -36,7 +44,8 @@ bool Save(std::string_view key, T value) {
 
 }  // namespace SaveStore
 
-/// Small values by key, in `prefs.json`. They reach the disk with every save, at pause and at quit.
+/// Small values by key, in `prefs.json`. They reach the disk with every save, at pause and at quit. One of the wrong
+/// kind is damage, as in the save store, and reads as the backup's or else as the fallback.
 namespace Prefs {
 
 bool Has(std::string_view key);

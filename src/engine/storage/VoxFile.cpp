@@ -135,6 +135,13 @@ VoxFile VoxFile::Parse(std::string_view bytes) {
         }
     }
     if (pairs.empty()) throw VoxError("the file holds no model");
+    int64_t cells = 0;
+    for (const auto& [modelSize, content] : pairs)
+        cells += int64_t(modelSize.x) * int64_t(modelSize.y) * int64_t(modelSize.z);
+    if (cells > MaxCells) {
+        throw VoxError(
+            fmt::format("its models take {} cells between them, and {} is the most that a file may", cells, MaxCells));
+    }
 
     VoxFile file;
     for (const auto& [modelSize, content] : pairs) file.models.push_back(ReadModel(modelSize, content, palette));

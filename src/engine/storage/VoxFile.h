@@ -29,10 +29,13 @@ struct VoxError : std::runtime_error {
 /// The models of a .vox file. Its scene graph, layers, materials and cameras are passed over.
 struct VoxFile {
     static constexpr int MaxSide = 256;  ///< A coordinate is stored in one byte.
+    /// Of all the models of a file together: a 128-cell cube, which is fifty times what the largest of ours needs. Each
+    /// cell costs memory and meshing whether it is solid or not, so a few bytes could otherwise ask for minutes.
+    static constexpr int64_t MaxCells = 128 * 128 * 128;
 
     std::vector<VoxModel> models;  ///< In file order. There is at least one, and every voxel lies inside its model.
 
-    /// Both throw a `VoxError`. Neither trusts a size that the bytes do not bear out.
+    /// Both throw a `VoxError`. Neither trusts a size that the bytes do not bear out, nor one past `MaxCells`.
     static VoxFile Parse(std::string_view bytes);
     static VoxFile Read(const std::filesystem::path& path);
 };

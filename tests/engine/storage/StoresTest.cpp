@@ -31,10 +31,66 @@ protected:
 TEST_F(Stores, ARecordIsAnObjectOfItsFieldsAndMissingOnesKeepTheirDefaults) {
     EXPECT_EQ(ToJson(Record{7, 0.1f, Mood::Cross, {{1, 2, 3}}}),
               R"({"level":7,"share":0.1,"mood":1,"cells":[{"x":1,"y":2,"z":3}]})");
-    std::ofstream(File("save.json"))
-        << R"({"game": {"share": 2, "mood": "x", "cells": null, "new": 1}, "count": "three"})";
-    EXPECT_EQ(ToJson(*SaveStore::Load<Record>("game")), R"({"level":1,"share":2.0,"mood":0,"cells":[]})");
-    EXPECT_EQ(SaveStore::Load<int>("count"), std::nullopt);
+    std::ofstream(File("save.json")) << R"({"game": {"share": 2, "cells": [[4, 5, 6]], "new": 1}})";
+    EXPECT_EQ(ToJson(*SaveStore::Load<Record>("game")),
+              R"({"level":1,"share":2.0,"mood":0,"cells":[{"x":4,"y":5,"z":6}]})");
+    EXPECT_FALSE(std::filesystem::exists(File("save.json.damaged-1")));
+}
+
+/// A hand or a fault that changed one value of a record, or its shape, or a key.
+TEST_F(Stores, AValueThatCannotBeReadAsItWasWrittenIsDamageAndTheBackupsIsTaken) {
+    const std::string edits[] = {
+        R"({"game": {"level": "eight"}})",
+        R"({"game": {"level": 8.7}})",
+        R"({"game": {"level": true}})",
+        R"({"game": {"level": null}})",
+        R"({"game": {"level": {}}})",
+        R"({"game": {"level": 2147483648}})",
+        R"({"game": {"level": -8}})",
+        R"({"game": {"level": 8, "cells": [{"x": 1, "y": "2"}]}})",
+        R"({"game": "level 8"})",
+        R"({"game": [8]})",
+        R"({"game": {"level": 8}, "game": {"level": 9}})",
+    };
+    for (const std::string& edit : edits) {
+        for (const char* file : {"save.json", "save.json.bak", "save.json.damaged-1"})
+            std::filesystem::remove(File(file));
+        Relaunch();
+        SaveStore::Save("game", Record{.level = 7});
+        SaveStore::Save("game", Record{.level = 8});
+        std::ofstream(File("save.json")) << edit;
+        Relaunch();
+
+        EXPECT_EQ(SavedLevel(), 7) << edit;
+        EXPECT_TRUE(Log::Contains("set aside as save.json.damaged-1")) << edit;
+        EXPECT_EQ(ReadFile(File("save.json.damaged-1")), edit);
+        SaveStore::Save("game", Record{.level = 9});
+        EXPECT_THAT(*ReadFile(File("save.json.bak")), testing::HasSubstr(R"("level": 7)")) << edit;
+        Relaunch();
+        EXPECT_EQ(SavedLevel(), 9) << edit;
+    }
+}
+
+TEST_F(Stores, WithNoSoundBackupADamagedValueReadsAsWhatCanBeAndIsKept) {
+    const std::string edit = R"({"game": {"level": "eight", "share": 0.5}, "other": 3})";
+    std::ofstream(File("save.json")) << edit;
+    std::ofstream(File("save.json.bak")) << R"({"game": {"level": "seven"}})";
+    Relaunch();
+    EXPECT_EQ(SaveStore::Load<Record>("game")->share, 0.5f);
+    EXPECT_EQ(SaveStore::Load<Record>("game")->level, 1);
+    SaveStore::Save("other", 4);
+    EXPECT_EQ(ReadFile(File("save.json.damaged-1")), edit);
+    EXPECT_EQ(ReadFile(File("save.json.bak")), R"({"game": {"level": "seven"}})");
+}
+
+TEST_F(Stores, AStoreGrowsToItsCapAndNoFurther) {
+    Record record{.cells = List<Int3>(20'000)};
+    EXPECT_TRUE(SaveStore::Save("game", record));
+    record.cells.resize(100'000);
+    EXPECT_FALSE(SaveStore::Save("game", record));
+    EXPECT_TRUE(Log::Contains("past the"));
+    Relaunch();
+    EXPECT_EQ(SaveStore::Load<Record>("game")->cells.Count(), 20'000);
 }
 
 TEST_F(Stores, PreferencesReachTheDiskWithASaveAPauseOrAQuit) {
@@ -101,17 +157,30 @@ TEST_F(Stores, AFolderInUseOrOutOfReachIsRefused) {
     EXPECT_THROW(FolderLock("/dev/null/data"), StartupError);
 }
 
-TEST(Tables, AMistakeNamesTheFileAndTheKey) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"([{}, {"cells": [[1, 2, 3.5]]}])", "t.json: $[1].cells[0][2] must be a whole number"},
+TEST(Tables, AMistakeIsOneLineThatNamesTheFileAndTheKeyAndQuotesLittle) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"([{}, {"cells": [[1, 2, 3.5]]}])", "t.json: $[1].cells[0][2] must be a whole number, not 3.5."},
         {R"([{"levle": 1}])", "t.json: $[0].levle is not a known key"},
         {R"([{"level": 0}])", "t.json: $[0].level must be above 0"},
         {"[{", "t.json is not valid JSON"},
+        {R"([{"le\nvle\u0001": 1}])", R"(t.json: $[0]["le\nvle\u0001"] is not a known key)"},
+        {R"([{"level": ")" + std::string(5000, 'x') + R"(\n"}])", R"(must be a whole number, not "xxxxxxxxx)"},
+        {"[\n\"\n\"]",
+         "t.json is not valid JSON: parse error at line 3, column 0: syntax error while parsing value - invalid "
+         "string: control character U+000A (LF) must be escaped"},
+        {R"([{"level": 1, "share": 0, "level": 2}])", R"(holds the key "level" twice)"},
     };
-    for (const auto& mistake : cases) {
+    for (const auto& [text, message] : cases) {
         List<Record> table;
-        EXPECT_THAT([&] { ReadJson(mistake.first, "t.json", Archived(table)); },
-                    testing::ThrowsMessage<StartupError>(testing::HasSubstr(mistake.second)));
+        try {
+            ReadJson(text, "t.json", Archived(table));
+            ADD_FAILURE() << text;
+        } catch (const StartupError& error) {
+            const std::string_view what = error.what();
+            EXPECT_THAT(what, testing::HasSubstr(message));
+            EXPECT_LT(what.size(), 200u);
+            EXPECT_TRUE(std::ranges::all_of(what, [](char c) { return c >= ' ' && c <= '~'; })) << what;
+        }
     }
 }
 

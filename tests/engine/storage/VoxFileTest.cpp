@@ -65,6 +65,8 @@ TEST(VoxFile, RefusesAFileThatLiesAndSaysWhy) {
         {File(Voxels({})), "no SIZE"},
         {File(Size(100000, 1, 1) + Voxels({})), "side of 100000"},
         {File(Size(1, uint32_t(-1), 1) + Voxels({})), "side of -1"},
+        {File(Size(256, 256, 256) + Voxels("\1\2\3\1"s)), "take 16777216 cells"},
+        {File(Size(128, 128, 128) + Voxels({}) + Size(1, 1, 1) + Voxels({})), "take 2097153 cells"},
         {File(Size(2, 2, 2) + Voxels("\0\2\0\1"s)), "outside its model"},
         {File(Size(2, 2, 2) + Chunk("XYZI", Number(0x40000000))), "XYZI chunk is cut short"},
         {File(Size(2, 2, 2) + Voxels({}) + Chunk("RGBA", "tiny")), "RGBA chunk is cut short"},

@@ -22,8 +22,8 @@ void CurrencyManager<T>::OnFirstFrame() {
 
 template <class T>
 void CurrencyManager<T>::AddCurrency(int count) {
-    _amount += count;
-    _currentLevelAmount += count;
+    _amount = AddSaturated(_amount, count);
+    _currentLevelAmount = AddSaturated(_currentLevelAmount, count);
     RefreshCurrencyTexts();
     SaveData();
 }

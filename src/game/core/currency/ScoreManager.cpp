@@ -17,7 +17,8 @@ float ScoreManager::AdditionalRevenue() const {
 
 void ScoreManager::AddCoins(int number, bool addAdditionalRevenue) {
     if (number == OneHuman) number = GameManager::Instance().HumanMoneyAmount;
-    _currentLevelCoin += RoundToInt(float(number) * (addAdditionalRevenue ? AdditionalRevenue() : 1));
+    const int coins = RoundToInt(float(number) * (addAdditionalRevenue ? AdditionalRevenue() : 1));
+    _currentLevelCoin = AddSaturated(_currentLevelCoin, coins);
     RefreshCoinText();
 }
 

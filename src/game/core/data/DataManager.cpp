@@ -21,9 +21,19 @@ constexpr int FirstCitySquares = 4;
 constexpr float LevelsPerPet = 50;
 constexpr int LastPetIndex = 6;
 
-std::optional<GameData> ReadRecord() {
-    if (SaveStore::Has(DataManager::RecordKey)) return SaveStore::Load<GameData>(DataManager::RecordKey);
-    return SaveLoadManager::Load<GameData>("KV.dat");
+/// A record out of range was not written by the game, so the store takes it for damage, as it does a field of the
+/// wrong kind, and turns to its backup.
+std::optional<GameData> ReadRecord(int petCount) {
+    if (!SaveStore::Has(DataManager::RecordKey)) return SaveLoadManager::Load<GameData>("KV.dat");
+    GameData record;
+    const bool read = SaveStore::Read(DataManager::RecordKey, [&](Archive& archive) {
+        record = {};
+        archive.Value(record);
+        GameData repaired = record;
+        RepairRecord(repaired, petCount);
+        archive.Require(repaired == record, DataManager::RecordKey, "holds values out of range");
+    });
+    return read ? std::optional(record) : std::nullopt;
 }
 
 /// Gifts, offers and the unlock popup make crystals of about this level.
@@ -54,7 +64,7 @@ void DataManager::OnQuit() {
 
 void DataManager::LoadData() {
     if (_loaded) return;
-    if (const std::optional<GameData> record = ReadRecord()) {
+    if (const std::optional<GameData> record = ReadRecord(_petCount)) {
         Adopt(*record);
     } else {
         StartAfresh();
@@ -102,8 +112,9 @@ void DataManager::SaveData() {
 
 void DataManager::AddCoins(int amount, bool addAdditionalRevenue) {
     const int coins = RoundToInt((addAdditionalRevenue ? AdditionalRevenue() : 1) * float(amount));
-    Coins += coins;
-    GameManager::Instance().Player->GainedCoinOnLevel += coins;
+    Coins = AddSaturated(Coins, coins);
+    int& gained = GameManager::Instance().Player->GainedCoinOnLevel;
+    gained = AddSaturated(gained, coins);
     ScoreManager::Instance().RefreshCoinText();
 }
 

@@ -8,9 +8,9 @@ using KorvelEngine::Scripts::Managers::Progress;
 
 namespace {
 
-// Far beyond any player, and far enough below the largest int that adding to them cannot overflow.
+// Far beyond any player. Balances have no bound but an int's, and saturate where they grow.
 constexpr int HighestLevel = 100'000;
-constexpr int HighestCount = 2'000'000'000;
+constexpr float HighestExperience = 2e9f;
 
 template <class T>
 bool IsWithin(T value, T low, T high) {
@@ -26,7 +26,7 @@ void RepairHeroes(Progress& progress) {
     constexpr int LastHero = UnlockableHeroCount - 1;
     Confine(progress.WeaponMaxIndex, 0, LastHero);
     if (!IsWithin(progress.WeaponIndex, 0, LastHero)) progress.WeaponIndex = progress.WeaponMaxIndex;
-    if (!IsWithin(progress.HeroExperience, 0.0f, float(HighestCount))) progress.HeroExperience = 0;
+    if (!IsWithin(progress.HeroExperience, 0.0f, HighestExperience)) progress.HeroExperience = 0;
 }
 
 void RepairBoard(Progress& progress) {
@@ -65,9 +65,10 @@ void RepairCity(Progress& progress) {
 }  // namespace
 
 void RepairRecord(Progress& progress, int petCount) {
-    Confine(progress.Level, 1, HighestLevel);
+    // Level 0 is an old record's way of saying level 1, which loading takes care of.
+    Confine(progress.Level, 0, HighestLevel);
     for (int* count : {&progress.Coins, &progress.TotalGainedCoins, &progress.SkipIt, &progress.Diamonds}) {
-        Confine(*count, 0, HighestCount);
+        *count = std::max(*count, 0);
     }
     for (int* step :
          {&progress.TotalPurchasedChest, &progress.BossIndex, &progress.SkinIndex, &progress.SpawnedSquareCount,

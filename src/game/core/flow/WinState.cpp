@@ -299,7 +299,8 @@ Sequence WinState::ReturnToMenu() {
             LeaderboardManager::Instance().ShowLeaderBoard(false);
             co_await Until([] { return LeaderboardManager::Instance().LeaderboardCanvas->IsActive(); });
         } else {
-            DataManager::Instance().TotalGainedCoins += manager->Player->GainedCoinOnLevel;
+            int& total = DataManager::Instance().TotalGainedCoins;
+            total = AddSaturated(total, manager->Player->GainedCoinOnLevel);
         }
         LevelManager::Instance().NextLevel();
         LevelManager::Instance().LevelPassed = true;

@@ -52,7 +52,8 @@ void Enemy::GetHit(float damage) {
 }
 
 void Enemy::Die() {
-    DataManager::Instance().Coins += int(CoinValue);
+    int& coins = DataManager::Instance().Coins;
+    coins = AddSaturated(coins, int(CoinValue));
 }
 
 void Enemy::ShowDamage(float damage) {

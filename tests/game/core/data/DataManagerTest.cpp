@@ -1,5 +1,7 @@
 #include "game/core/data/DataManager.h"
 
+#include <fstream>
+
 #include "game/city/ObjectsDatabaseSO.h"
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/ScoreManager.h"
@@ -50,6 +52,51 @@ TEST_F(DataManagerTest, WhatARecordLacksIsFilledIn) {
     EXPECT_EQ(Data().Level, 1);
     EXPECT_EQ(Data().VoxelObject.Count(), 18);
     EXPECT_THAT(Data().PetsUpgradeIndexes, ElementsAre(2, 0, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(DataManagerTest, ARecordThatTheGameCannotHaveWrittenIsSetAsideAndTheBackupLoaded) {
+    const std::filesystem::path file = dataFolder.Path() / "save.json";
+    const char* edits[] = {R"("eight")", "8.7", "null", "2147483648", "-8", "200000"};
+    for (const char* edit : edits) {
+        for (const char* name : {"save.json", "save.json.bak", "save.json.damaged-1"})
+            std::filesystem::remove(dataFolder.Path() / name);
+        Relaunch();
+        SaveStore::Save(DataManager::RecordKey, AtLevel(7));
+        SaveStore::Save(DataManager::RecordKey, AtLevel(8));
+        std::string text = *ReadFile(file);
+        text.replace(text.find(R"("Level": 8)"), 10, fmt::format(R"("Level": {})", edit));
+        std::ofstream(file) << text;
+        Relaunch();
+
+        EXPECT_EQ(Data().Level, 7) << edit;
+        EXPECT_EQ(ReadFile(dataFolder.Path() / "save.json.damaged-1"), text) << edit;
+        Data().SaveData();
+        Data().SaveData();
+        EXPECT_EQ(SaveStore::Load<GameData>(DataManager::RecordKey)->Level, 7);
+        Relaunch();
+        EXPECT_EQ(Data().Level, 7) << edit;
+    }
+}
+
+TEST_F(DataManagerTest, ABalanceThatAnIntHoldsIsKeptAndStopsGrowingAtItsTop) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    GameData record;
+    record.Coins = 2'000'000'001;
+    record.Diamonds = Top - 1;
+    BootToMenu(record);
+    EXPECT_EQ(Data().Coins, 2'000'000'001);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "save.json.damaged-1"));
+
+    for (int i = 0; i < 2; ++i) {
+        Data().AddCoins(Top, false);
+        ScoreManager::Instance().AddCoins(Top, false);
+        DiamondManager::Instance().AddCurrency(Top);
+    }
+    EXPECT_EQ(Data().Coins, Top);
+    EXPECT_EQ(Game().Player->GainedCoinOnLevel, Top);
+    EXPECT_EQ(ScoreManager::Instance().CurrentLevelCoin(), Top);
+    EXPECT_EQ(Data().Diamonds, Top);
+    EXPECT_EQ(DiamondManager::Instance().CurrentLevelAmount(), Top);
 }
 
 TEST_F(DataManagerTest, ANewPlayerHasAHeadquartersAndRoomForBossDamage) {
