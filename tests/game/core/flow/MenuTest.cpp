@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/services/local/LocalAdvertising.h"
+#include "engine/services/local/ServiceLog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/CameraManager.h"
@@ -10,6 +11,7 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/player/Player.h"
+#include "game/services/GameSettings.h"
 #include "game/services/energy/EnergyManager.h"
 #include "support/GameTest.h"
 
@@ -45,6 +47,11 @@ TEST_F(MenuTest, LoadingWaitsAtNinetyPercentForTheAdvertisingService) {
     EXPECT_TRUE(Shows("NOTHING IS SENT"));
     Tap("GotIt");
     EXPECT_FALSE(Shows("NOTHING IS SENT"));
+    GameSettings::PrivacyAddress.Set("https://korvel.example/privacy");
+    Tap("ReadPolicy");
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Shows("NOTHING IS SENT")) << "the browser shows the policy instead";
+    EXPECT_THAT(Use<ServiceLog>().Lines("browser"), testing::SizeIs(1));
     Tap("Accept");
     EXPECT_TRUE(Shows("LOADING... 90%"));
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::PrivacyAccepted), 1);
