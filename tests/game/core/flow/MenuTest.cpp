@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/services/local/LocalAdvertising.h"
 #include "engine/services/local/ServiceLog.h"
@@ -81,6 +82,18 @@ TEST_F(MenuTest, AFirstLaunchGoesStraightIntoLevelOneAndWaitsForATap) {
 
     Reboot();
     EXPECT_EQ(State(), GameStateName::Loadout);
+}
+
+TEST_F(MenuTest, AnArrowKeyStartsTheFirstRunAsADragWould) {
+    Boot();
+    RunSeconds(1);
+    Input::FeedKey(Key::Right, true);
+    RunSeconds(1);
+    Input::FeedKey(Key::Right, false);
+    RunFrames(2);
+    EXPECT_GT(Game().Player->Position().z, 1);
+    EXPECT_GT(Game().Player->Position().x, 0.5f) << "and steers the row on its way";
+    EXPECT_FALSE(Shows("DRAG TO MOVE"));
 }
 
 TEST_F(MenuTest, FromLevelSixPlayNeedsANetwork) {
