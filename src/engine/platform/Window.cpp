@@ -160,6 +160,8 @@ void Window::Open(const std::string& title, Int2 size) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
 
+    // SDL takes letters from the start, before there is a window for an input method to follow.
+    SDL_StopTextInput();
     LostDisplay::Watch(native->window);
     _native = std::move(native);
     _isOpen = true;
@@ -216,6 +218,8 @@ void Window::PumpEvents() {
     if (!_isOpen) return;
     if (Loss()) return App::RequestQuit();
     if (IsMinimized()) SDL_WaitEventTimeout(nullptr, MinimizedFrameMilliseconds);  // No display paces the frames then.
+    if (Input::IsTextEntryOn() != bool(SDL_IsTextInputActive()))
+        Input::IsTextEntryOn() ? SDL_StartTextInput() : SDL_StopTextInput();
     const auto pointerAt = [&](int x, int y) { return _native->PixelAt(x, y) - Vec2(_picture.corner); };
 
     bool pictureLost = false;

@@ -21,6 +21,12 @@ void DropLastCharacter(std::string& text) {
 
 }  // namespace
 
+void TextInput::OnPointerClick(const PointerEvent&) {
+    if (!IsInteractable()) return;
+    _isEditing = true;
+    Input::SetTextEntry(true);
+}
+
 void TextInput::OnFrame() {
     if (!_isEditing) return;
     Type();
@@ -47,6 +53,7 @@ void TextInput::Type() {
 void TextInput::EndEditing() {
     if (!_isEditing) return;
     _isEditing = false;
+    Input::SetTextEntry(false);
     onEndEdit.Raise(text);
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 class Text;
 
-/// One line that the player can type, from a tap on it until Enter, Escape or a press elsewhere.
+/// One line that the player can type, from a tap on it until Enter, Escape or a press elsewhere. Meanwhile it asks
+/// the input for letters.
 class TextInput : public Control {
 public:
     std::string text;
@@ -22,7 +23,7 @@ public:
     bool IsEditing() const { return _isEditing; }
 
 private:
-    void OnPointerClick(const PointerEvent&) override { _isEditing = IsInteractable(); }
+    void OnPointerClick(const PointerEvent&) override;
     void OnFrame() override;
     void OnLateFrame() override;
     void OnDisable() override { EndEditing(); }

@@ -242,7 +242,9 @@ TEST_F(InterfaceTest, AFieldTakesWholeCharactersUntilTheFocusLeaves) {
     std::vector<std::string> finished;
     field.onEndEdit.Wire([&](std::string text) { finished.push_back(text); });
 
+    EXPECT_FALSE(Input::IsTextEntryOn());
     TapAt(Middle);
+    EXPECT_TRUE(Input::IsTextEntryOn()) << "the window is to ask for letters";
     Input::FeedText("Zoéx");
     RunFrames();
     EXPECT_EQ(field.text, "Zoé");
@@ -253,6 +255,7 @@ TEST_F(InterfaceTest, AFieldTakesWholeCharactersUntilTheFocusLeaves) {
     RunFrames();
     EXPECT_EQ(field.text, "Zo");
     EXPECT_THAT(finished, ElementsAre("Zo"));
+    EXPECT_FALSE(Input::IsTextEntryOn());
 }
 
 TEST_F(InterfaceTest, ShownTextsAreThoseInSight) {
