@@ -15,7 +15,7 @@ public:
     std::string text;
     int maxLength = 16;  ///< In characters.
     Ref<Text> label;
-    Ref<SceneObject> caret;        ///< A child of the label; it blinks at the end of the text.
+    Ref<SceneObject> caret;        ///< A child of the label; it blinks where letters go in, which the arrows move.
     Ref<SceneObject> placeholder;  ///< Shown while there is no text.
     Event<std::string> onChange;
     Event<std::string> onEndEdit;
@@ -30,8 +30,10 @@ private:
 
     void Type();
     void EndEditing();
+    float CaretX();
 
     Transient<bool> _isEditing;
+    int _cursor = 0;  ///< The characters before the caret, while editing.
 };
 
 }  // namespace engine
