@@ -45,7 +45,7 @@ int OnBrokenConnection(Display* display) {
 
 /// GL reports a connection that has gone as a refused request of its own, which Xlib would end the program for.
 int OnRefusal(Display* display, XErrorEvent* error) {
-    if (!HasHungUp(display)) return refuse(display, error);
+    if (!HasHungUp(display)) return refuse ? refuse(display, error) : 0;
     Note(display);
     return 0;
 }
