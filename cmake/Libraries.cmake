@@ -6,7 +6,7 @@ find_package(TBB REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(System REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet freetype2 harfbuzz libcurl stb)
+pkg_check_modules(System REQUIRED IMPORTED_TARGET sdl2 x11 glesv2 bullet freetype2 harfbuzz libcurl stb)
 
 # What may show in the engine's public headers.
 add_library(public-libraries INTERFACE)

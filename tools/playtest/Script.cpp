@@ -107,6 +107,14 @@ Action PressKey(Words& words) {
     };
 }
 
+Action TypeText(Words& words) {
+    return [text = words.Text("what to type")](Driver& driver) {
+        if (!Input::IsTextEntryOn()) throw StepFailure(fmt::format("no field takes \"{}\"", text));
+        Input::FeedText(text);
+        driver.RunFrame();
+    };
+}
+
 Action Shot(Words& words) {
     return [file = words.Text("a file name")](Driver&) {
         if (!Use<Graphics>().Screenshot().SavePng(file))
@@ -140,6 +148,7 @@ const std::map<std::string, Action (*)(Words&)> Verbs = {
      }},
     {"release", [](Words&) -> Action { return &Driver::Release; }},
     {"key", PressKey},
+    {"type", TypeText},
     {"autoplay", AutoplayLevels},
     {"replay",
      [](Words& w) -> Action {

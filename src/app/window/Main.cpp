@@ -9,6 +9,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Stopwatch.h"
+#include "engine/platform/LostDisplay.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 
@@ -94,6 +95,8 @@ int Play(launch::Options options) {
     RunFrames(runtime, pace);
     pace.Finish();
     runtime.Quit();
+    if (const auto loss = Use<Window>().Loss())
+        throw StartupError(fmt::format("Stopped, since {}; the progress is saved.", *loss));
     return 0;
 }
 
@@ -103,5 +106,8 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Korvel Run. Drag, or use the arrow keys, to steer.", "korvel");
     launch::Options options;
     launch::AddOptions(commandLine, options);
-    return launch::Main(commandLine, argc, argv, [&] { return Play(options); });
+    const int status = launch::Main(commandLine, argc, argv, [&] { return Play(options); });
+    // The GL library's own clean-up at exit waits for a display that has gone, for ever.
+    if (LostDisplay::What()) std::_Exit(status);
+    return status;
 }

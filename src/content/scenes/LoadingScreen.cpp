@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/DrawList.h"
 #include "game/core/flow/LoadingScene.h"
-#include "game/services/ads/LinkOpener.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 using namespace engine;
@@ -82,10 +81,9 @@ void AddPrivacy(SceneObject& screen, LoadingScene& loading) {
         .onClick.Wire(loading, &LoadingScene::AcceptPolicy);
     loading._privacyPopup = popup.root;
 
-    LinkOpener& opener = read.root.Add<LinkOpener>();
-    read.onClick.Wire(opener, &LinkOpener::OpenPolicy);
+    read.onClick.Wire(loading, &LoadingScene::ShowDataPrivacy);
     const screens::PrivacyPage page = screens::AddPrivacyPage(screen);
-    opener.showOwnPage.Wire(loading, &LoadingScene::ShowPopup, Ref(page.root));
+    loading._privacyPage = page.root;
     for (const Ref<Button>& way : page.waysOut) way->onClick.Wire(loading, &LoadingScene::HidePopup, Ref(page.root));
 }
 

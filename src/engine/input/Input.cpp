@@ -68,6 +68,7 @@ public:
     std::bitset<PointerButton + 1> held, changed;
     Extras extras, nextExtras;
     bool devKeys = false;
+    bool textEntry = false;
     bool interfaceOnly = false;
     bool swallowed = false;                                       ///< The latest press is the interface's alone.
     double pressedAt = -std::numeric_limits<double>::infinity();  ///< Unscaled.
@@ -168,12 +169,21 @@ void FeedPinch(float pixels) {
 void FeedText(std::string_view text) {
     State().nextExtras.text += text;
 }
+void SetTextEntry(bool on) {
+    State().textEntry = on;
+}
+bool IsTextEntryOn() {
+    return State().textEntry;
+}
 void SetDevKeys(bool on) {
     State().devKeys = on;
 }
 
 void FeedKey(Key key, bool down) {
-    if (key >= Key::Left || State().devKeys) State().queue.push_back({.button = size_t(key), .down = down});
+    // While a field takes letters, the keys that type them are not also commands.
+    const bool letter = key < Key::Left;
+    if (!letter || (State().devKeys && !State().textEntry))
+        State().queue.push_back({.button = size_t(key), .down = down});
 }
 
 }  // namespace Input

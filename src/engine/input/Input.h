@@ -54,8 +54,11 @@ float VerticalAxis();
 float Wheel();
 /// Pixels by which two fingers moved apart this frame.
 float Pinch();
-/// UTF-8 typed this frame.
+/// UTF-8 typed this frame. Letters come only while a field asks for them, since a phone then shows its keyboard and a
+/// desktop's input method follows the window.
 const std::string& TypedText();
+void SetTextEntry(bool on);
+bool IsTextEntryOn();
 
 // For the window and the play driver. What is fed shows from the next frame on.
 

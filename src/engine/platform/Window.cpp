@@ -9,6 +9,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LostDisplay.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 
@@ -64,6 +65,7 @@ void DrawStill() {
 /// SDL's video, a window and its context, let go in the right order however far they got.
 struct Window::Native {
     ~Native() {
+        if (LostDisplay::What()) return;  // What is left of them went with the display, and the program ends.
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -71,6 +73,7 @@ struct Window::Native {
 
     /// None lets SDL choose the driver.
     bool StartVideo(const char* driver) {
+        LostDisplay::Arm();
         if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
@@ -112,8 +115,11 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
 };
 
+// Once the display has gone, GL waits for it in every call that would reach it.
 struct WorkerContext::Native {
-    ~Native() { SDL_GL_DeleteContext(context); }
+    ~Native() {
+        if (!LostDisplay::What()) SDL_GL_DeleteContext(context);
+    }
 
     SDL_Window* window;
     SDL_GLContext context;
@@ -123,11 +129,11 @@ WorkerContext::WorkerContext(std::unique_ptr<Native> native) : _native(std::move
 WorkerContext::~WorkerContext() = default;
 
 bool WorkerContext::MakeCurrent() {
-    return SDL_GL_MakeCurrent(_native->window, _native->context) == 0;
+    return !LostDisplay::What() && SDL_GL_MakeCurrent(_native->window, _native->context) == 0;
 }
 
 void WorkerContext::Release() {
-    SDL_GL_MakeCurrent(_native->window, nullptr);
+    if (!LostDisplay::What()) SDL_GL_MakeCurrent(_native->window, nullptr);
 }
 
 Window::Window() = default;
@@ -135,16 +141,28 @@ Window::~Window() = default;
 
 void Window::Open(const std::string& title, Int2 size) {
     auto native = std::make_unique<Native>();
-    if (!HasDisplay() || !native->StartVideo(nullptr) || FellBackOnOffscreen()) {
-        throw StartupError(
+    const auto noDisplay = [] {
+        return StartupError(
             "Cannot open a window: there is no display. Start the game from a desktop, or under xvfb-run.");
+    };
+    if (!HasDisplay()) throw noDisplay();
+    if (!native->StartVideo(nullptr)) {
+        const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        throw StartupError(fmt::format("Cannot open a window: {} ({}).",
+                                       driver ? fmt::format("the video driver \"{}\" did not start", driver)
+                                              : std::string("no video driver started"),
+                                       SDL_GetError()));
     }
+    if (FellBackOnOffscreen()) throw noDisplay();
     native->MakeContext(title.c_str(), FittedToDisplay(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(native->window, SmallestWindow.x, SmallestWindow.y);
     // A late frame is shown at once where the driver can do that, instead of waiting out a whole refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
 
+    // SDL takes letters from the start, before there is a window for an input method to follow.
+    SDL_StopTextInput();
+    LostDisplay::Watch(native->window);
     _native = std::move(native);
     _isOpen = true;
     FitPicture();
@@ -162,7 +180,7 @@ void Window::RequireContext() {
 }
 
 std::unique_ptr<WorkerContext> Window::MakeWorkerContext() {
-    if (!_native) return nullptr;
+    if (!_native || LostDisplay::What()) return nullptr;
     // It is made with the window's pixel format, and draws only into its own framebuffers.
     SDL_GLContext context = SDL_GL_CreateContext(_native->window);
     SDL_GL_MakeCurrent(_native->window, _native->context);  // Making one makes it current.
@@ -178,7 +196,12 @@ bool Window::IsMinimized() const {
 }
 
 void Window::Present() {
-    _isOpen ? SDL_GL_SwapWindow(_native->window) : glFinish();
+    if (!_isOpen) return glFinish();
+    if (!LostDisplay::What()) SDL_GL_SwapWindow(_native->window);
+}
+
+std::optional<std::string> Window::Loss() const {
+    return _isOpen ? LostDisplay::What() : std::nullopt;
 }
 
 Window::Picture Window::PictureIn(Int2 windowSize) {
@@ -193,7 +216,10 @@ void Window::FitPicture() {
 
 void Window::PumpEvents() {
     if (!_isOpen) return;
+    if (Loss()) return App::RequestQuit();
     if (IsMinimized()) SDL_WaitEventTimeout(nullptr, MinimizedFrameMilliseconds);  // No display paces the frames then.
+    if (Input::IsTextEntryOn() != bool(SDL_IsTextInputActive()))
+        Input::IsTextEntryOn() ? SDL_StartTextInput() : SDL_StopTextInput();
     const auto pointerAt = [&](int x, int y) { return _native->PixelAt(x, y) - Vec2(_picture.corner); };
 
     bool pictureLost = false;
@@ -226,6 +252,7 @@ void Window::PumpEvents() {
                 break;
         }
     }
+    if (Loss()) return App::RequestQuit();
     if (pictureLost && Runtime::Current().IsPaused()) Contain(nullptr, DrawStill);  // No frame is coming to do it.
 }
 

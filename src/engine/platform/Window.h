@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -48,8 +49,11 @@ public:
     void Open(const std::string& title, Int2 size);
     bool IsOpen() const { return _isOpen; }
     bool IsMinimized() const;
-    /// Hands what has happened to `Input` and `Screen`, sends the pause call, and requests the quit.
+    /// Hands what has happened to `Input` and `Screen`, sends the pause call, and requests the quit: also when the
+    /// display has gone, after which `Loss` says so.
     void PumpEvents();
+    /// What happened to the display, when the window can no longer be shown. Nothing more is drawn into it.
+    std::optional<std::string> Loss() const;
 
     /// Makes a GL context that needs no display, unless there is a context already.
     void RequireContext();

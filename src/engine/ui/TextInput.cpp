@@ -11,15 +11,26 @@ bool StartsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
 }
 
-void DropLastCharacter(std::string& text) {
-    while (!text.empty()) {
-        const char last = text.back();
-        text.pop_back();
-        if (StartsCharacter(last)) return;
+int CharacterCount(std::string_view text) {
+    return int(std::ranges::count_if(text, StartsCharacter));
+}
+
+/// Where the character of that index starts, or the end.
+size_t ByteOf(std::string_view text, int character) {
+    for (size_t byte = 0; byte < text.size(); ++byte) {
+        if (StartsCharacter(text[byte]) && character-- == 0) return byte;
     }
+    return text.size();
 }
 
 }  // namespace
+
+void TextInput::OnPointerClick(const PointerEvent&) {
+    if (!IsInteractable()) return;
+    if (!_isEditing) _cursor = CharacterCount(text);
+    _isEditing = true;
+    Input::SetTextEntry(true);
+}
 
 void TextInput::OnFrame() {
     if (!_isEditing) return;
@@ -34,19 +45,30 @@ void TextInput::OnFrame() {
 }
 
 void TextInput::Type() {
-    const bool erases = Input::KeyPressed(Key::Backspace);
+    const int count = CharacterCount(text);
+    _cursor = std::clamp(_cursor + int(Input::KeyPressed(Key::Right)) - int(Input::KeyPressed(Key::Left)), 0, count);
+    const bool erases = Input::KeyPressed(Key::Backspace) && _cursor > 0;
     if (!erases && Input::TypedText().empty()) return;
 
     std::string edited = text;
-    if (erases) DropLastCharacter(edited);
-    std::ranges::copy_if(Input::TypedText(), std::back_inserter(edited), [](uint8_t byte) { return byte >= ' '; });
-    while (std::ranges::count_if(edited, StartsCharacter) > std::max(maxLength, 0)) DropLastCharacter(edited);
+    if (erases) {
+        --_cursor;
+        edited.erase(ByteOf(edited, _cursor), ByteOf(edited, _cursor + 1) - ByteOf(edited, _cursor));
+    }
+    std::string typed;
+    std::ranges::copy_if(Input::TypedText(), std::back_inserter(typed), [](uint8_t byte) { return byte >= ' '; });
+    // What does not fit is left out, wherever the letters go in.
+    const int room = std::max(maxLength, 0) - CharacterCount(edited);
+    typed.resize(ByteOf(typed, std::max(room, 0)));
+    edited.insert(ByteOf(edited, _cursor), typed);
+    _cursor += CharacterCount(typed);
     if (std::exchange(text, edited) != edited) onChange.Raise(edited);
 }
 
 void TextInput::EndEditing() {
     if (!_isEditing) return;
     _isEditing = false;
+    Input::SetTextEntry(false);
     onEndEdit.Raise(text);
 }
 
@@ -57,7 +79,17 @@ void TextInput::OnLateFrame() {
     label->tags = false;
 
     SetActive(caret, _isEditing && Repeat(Time::UnscaledNow(), 1) < 0.6f);
-    if (caret && _isEditing) caret->SetLocalPosition({label->Extent().max.x + label->fontSize * 0.2f, 0, 0});
+    if (caret && _isEditing) caret->SetLocalPosition({CaretX(), 0, 0});
+}
+
+float TextInput::CaretX() {
+    // A typed name has a glyph for each character, but for the odd emoji that joins several.
+    const Rect extent = label->Extent();
+    const auto& glyphs = label->Layout().Glyphs();
+    // Past the last letter it stands a little apart; between two, at the start of the second.
+    const size_t before = size_t(_cursor);
+    if (before >= glyphs.size()) return extent.max.x + label->fontSize * 0.2f;
+    return extent.min.x + glyphs[before].origin.x;
 }
 
 }  // namespace engine

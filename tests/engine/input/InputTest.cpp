@@ -20,14 +20,18 @@ TEST_F(InputTest, AQuickTapIsSpreadOverTwoFramesAndKeepsItsPlaces) {
     EXPECT_FLOAT_EQ(Input::SecondsSincePress(), FrameSeconds) << "from the frame of the press";
 }
 
-TEST_F(InputTest, LettersNeedDevKeysButArrowsDoNot) {
-    for (bool devKeys : {false, true}) {
+TEST_F(InputTest, LettersNeedDevKeysAndNoFieldTakingThemButArrowsDoNot) {
+    for (const auto& [devKeys, typing] : {std::pair{false, false}, {true, false}, {true, true}}) {
         Input::SetDevKeys(devKeys);
-        Input::FeedKey(*KeyNamed("k"), true);
-        Input::FeedKey(*KeyNamed("left"), true);
-        RunFrames();
-        EXPECT_EQ(Input::KeyPressed(Key::K), devKeys);
-        EXPECT_EQ(Input::HorizontalAxis(), -1);
+        Input::SetTextEntry(typing);
+        for (const bool down : {true, false}) {
+            Input::FeedKey(*KeyNamed("k"), down);
+            Input::FeedKey(*KeyNamed("left"), down);
+            RunFrames();
+            if (!down) continue;
+            EXPECT_EQ(Input::KeyPressed(Key::K), devKeys && !typing) << devKeys << typing;
+            EXPECT_EQ(Input::HorizontalAxis(), -1);
+        }
     }
 }
 

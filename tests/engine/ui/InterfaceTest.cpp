@@ -242,7 +242,9 @@ TEST_F(InterfaceTest, AFieldTakesWholeCharactersUntilTheFocusLeaves) {
     std::vector<std::string> finished;
     field.onEndEdit.Wire([&](std::string text) { finished.push_back(text); });
 
+    EXPECT_FALSE(Input::IsTextEntryOn());
     TapAt(Middle);
+    EXPECT_TRUE(Input::IsTextEntryOn()) << "the window is to ask for letters";
     Input::FeedText("Zoéx");
     RunFrames();
     EXPECT_EQ(field.text, "Zoé");
@@ -253,6 +255,45 @@ TEST_F(InterfaceTest, AFieldTakesWholeCharactersUntilTheFocusLeaves) {
     RunFrames();
     EXPECT_EQ(field.text, "Zo");
     EXPECT_THAT(finished, ElementsAre("Zo"));
+    EXPECT_FALSE(Input::IsTextEntryOn());
+}
+
+TEST_F(InterfaceTest, LettersGoInWhereTheArrowsPutTheBlinkingCaret) {
+    SceneObject& box = Box(screen, "Field", {}, {300, 60});
+    TextInput& field = box.Add<TextInput>();
+    field.maxLength = 5;
+    field.label = Box(box, "Label", {}, {280, 60}).Add<Text>();
+    field.label->align = TextAlign::Left;
+    field.caret = Box(field.label->Object(), "Caret", {}, {3, 28});
+    field.text = "Ace";
+    const auto press = [&](Key key) {
+        for (bool down : {true, false}) {
+            Input::FeedKey(key, down);
+            RunFrames();
+        }
+    };
+    const auto caretX = [&] { return field.caret->LocalPosition().x; };
+
+    TapAt(Middle);
+    const float atEnd = caretX();
+    press(Key::Left);
+    press(Key::Left);
+    EXPECT_LT(caretX(), atEnd);
+    Input::FeedText("x");
+    RunFrames();
+    EXPECT_EQ(field.text, "Axce");
+    press(Key::Backspace);
+    press(Key::Backspace);
+    EXPECT_EQ(field.text, "ce") << "each erases the letter before the caret";
+    for (int i = 0; i < 4; ++i) press(Key::Right);
+    Input::FeedText("éééé");
+    RunFrames();
+    EXPECT_EQ(field.text, "ceééé") << "the end, as far as there is room";
+    EXPECT_NEAR(caretX(), field.label->Extent().max.x + field.label->fontSize * 0.2f, 0.01f);
+
+    bool blinked = false;
+    for (int frame = 0; frame < 60 && !blinked; ++frame, RunFrames()) blinked = !field.caret->IsActiveSelf();
+    EXPECT_TRUE(blinked);
 }
 
 TEST_F(InterfaceTest, ShownTextsAreThoseInSight) {

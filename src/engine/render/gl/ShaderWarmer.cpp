@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/platform/LostDisplay.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/FrameDrawer.h"
 
@@ -31,6 +32,15 @@ ShaderWarmer::~ShaderWarmer() {
         _next = _uses.size();  // What is under way is finished, and nothing more is begun.
     }
     _changed.notify_all();
+    if (LostDisplay::What()) {
+        // A worker that the loss caught in a call to the display never comes back, and the program is ending.
+        constexpr std::chrono::seconds Patience{2};
+        std::unique_lock lock(_mutex);
+        if (!_changed.wait_for(lock, Patience, [this] { return _working == 0; })) {
+            for (std::thread& thread : _threads) thread.detach();
+            return;
+        }
+    }
     for (std::thread& thread : _threads) thread.join();
 }
 

@@ -14,6 +14,15 @@
 
 using namespace engine;
 
+namespace {
+
+/// The arrows steer as a drag does, so the first press of one starts the very first run as a first touch would.
+bool ArrowPressed() {
+    return std::ranges::any_of(std::array{Key::Left, Key::Right, Key::Up, Key::Down}, Input::KeyPressed);
+}
+
+}  // namespace
+
 void GameInProgressState::Enter(Ref<GameState>) {
     OpenFire();
     if (_progressBar) _progressBar->Refresh();
@@ -39,7 +48,7 @@ void GameInProgressState::OpenFire() {
 }
 
 void GameInProgressState::OnFrame() {
-    if (Input::PointerPressed() && !Prefs::Has(PreferenceKeys::FirstRunnerTutorial)) EndTutorial();
+    if ((Input::PointerPressed() || ArrowPressed()) && !Prefs::Has(PreferenceKeys::FirstRunnerTutorial)) EndTutorial();
     if (imageRectTransform) {
         imageRectTransform->SetAnchoredPosition(canvasRectTransform->ScreenToLocal(Input::PointerPosition()));
     }

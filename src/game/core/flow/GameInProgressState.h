@@ -8,11 +8,11 @@ class UiRect;
 
 class ProgressBar;
 
-/// A level being played, on the road or as a battle in the city. The very first one waits for a tap.
+/// A level being played, on the road or as a battle in the city. The very first one waits for a touch or an arrow key.
 class GameInProgressState : public GameManager::GameState {
 public:
     engine::Ref<ProgressBar> _progressBar;
-    engine::Ref<engine::SceneObject> _RunnerTutorial;  ///< The hint that shows until that tap.
+    engine::Ref<engine::SceneObject> _RunnerTutorial;  ///< The hint that shows until then.
     engine::Ref<engine::SceneObject> _addHandRvButton;
     engine::Ref<engine::UiRect> canvasRectTransform;
     engine::Ref<engine::UiRect> imageRectTransform;  ///< Follows the pointer across that canvas; may be none.

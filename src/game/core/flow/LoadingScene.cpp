@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/data/PreferenceKeys.h"
 #include "game/core/flow/GameManager.h"
+#include "game/services/ads/LinkOpener.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 using namespace engine;
@@ -49,6 +50,10 @@ Sequence LoadingScene::Load() {
         }
         co_await NextFrame();
     }
+}
+
+void LoadingScene::ShowDataPrivacy() {
+    if (!LinkOpener::OpenPrivacyAddress()) ShowPopup(_privacyPage);
 }
 
 void LoadingScene::AcceptPolicy() {

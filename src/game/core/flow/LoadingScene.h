@@ -13,7 +13,10 @@ public:
     engine::Ref<engine::Slider> _slider;
     engine::Ref<engine::Text> _sliderText;
     engine::Ref<engine::SceneObject> _privacyPopup;
+    engine::Ref<engine::SceneObject> _privacyPage;  ///< The game's own policy, for when no browser shows one.
 
+    /// Opens the privacy policy in the browser, or the game's own page where there is no address to open.
+    void ShowDataPrivacy();
     void AcceptPolicy();
     /// Child 0 of the container is the backdrop, an image, and child 1 the panel.
     void ShowPopup(engine::Ref<engine::SceneObject> container);

@@ -12,6 +12,10 @@ void LinkOpener::DisplayGDPR() {
 }
 
 void LinkOpener::OpenPolicy() {
+    if (!OpenPrivacyAddress()) showOwnPage.Raise();
+}
+
+bool LinkOpener::OpenPrivacyAddress() {
     const std::string address = DATA_PRIVACY_URL.Get();
-    if (address.empty() || !Device::OpenAddress(address)) showOwnPage.Raise();
+    return !address.empty() && Device::OpenAddress(address);
 }

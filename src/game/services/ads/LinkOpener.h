@@ -14,4 +14,7 @@ public:
     /// Shows the consent form where the law calls for one, and the privacy policy elsewhere.
     void DisplayGDPR();
     void OpenPolicy();
+
+    /// Opens `DATA_PRIVACY_URL` in the browser. False when none is set or it will not open.
+    static bool OpenPrivacyAddress();
 };

@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/services/local/LocalAdvertising.h"
+#include "engine/services/local/ServiceLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,7 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/player/Player.h"
+#include "game/services/GameSettings.h"
 #include "game/services/energy/EnergyManager.h"
 #include "support/GameTest.h"
 
@@ -47,6 +50,11 @@ TEST_F(MenuTest, LoadingWaitsAtNinetyPercentForTheAdvertisingService) {
     EXPECT_TRUE(Shows("NOTHING IS SENT"));
     Tap("GotIt");
     EXPECT_FALSE(Shows("NOTHING IS SENT"));
+    GameSettings::PrivacyAddress.Set("https://korvel.example/privacy");
+    Tap("ReadPolicy");
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Shows("NOTHING IS SENT")) << "the browser shows the policy instead";
+    EXPECT_THAT(Use<ServiceLog>().Lines("browser"), testing::SizeIs(1));
     Tap("Accept");
     EXPECT_TRUE(Shows("LOADING... 90%"));
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::PrivacyAccepted), 1);
@@ -76,6 +84,18 @@ TEST_F(MenuTest, AFirstLaunchGoesStraightIntoLevelOneAndWaitsForATap) {
 
     Reboot();
     EXPECT_EQ(State(), GameStateName::Loadout);
+}
+
+TEST_F(MenuTest, AnArrowKeyStartsTheFirstRunAsADragWould) {
+    Boot();
+    RunSeconds(1);
+    Input::FeedKey(Key::Right, true);
+    RunSeconds(1);
+    Input::FeedKey(Key::Right, false);
+    RunFrames(2);
+    EXPECT_GT(Game().Player->Position().z, 1);
+    EXPECT_GT(Game().Player->Position().x, 0.5f) << "and steers the row on its way";
+    EXPECT_FALSE(Shows("DRAG TO MOVE"));
 }
 
 TEST_F(MenuTest, FromLevelSixPlayNeedsANetwork) {
