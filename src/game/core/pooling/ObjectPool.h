@@ -16,6 +16,8 @@ public:
 
     /// Makes that many more free copies.
     void Fill(int count);
+    /// Makes free copies until the pool holds `count` in all, out or in.
+    void Reserve(int count);
     bool HasFreeInstance() const { return !FreeInstances.empty(); }
 
     /// An active copy without a parent. Its enable steps run before it is moved.
