@@ -1,9 +1,11 @@
 #include "game/runner/targets/HumanGroup.h"
 
+#include "content/templates/RoadItems.h"
 #include "content/templates/targets/Humans.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/level/Spawner.h"
+#include "game/core/pooling/PoolHelper.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/targets/CrowdFormation.h"
 #include "game/runner/targets/Human.h"
@@ -38,6 +40,36 @@ TEST_F(HumanGroupTest, FillsOnceWithRoomForEachAndStepsBack) {
         EXPECT_GT(Distance(crowd.GetHumans(human->Position(), 2)[1]->Position(), human->Position()), 0.25f);
         EXPECT_TRUE(crowd.mCollider->WorldBounds().Contains(human->Position() + axis::Up * 0.5f));
     }
+}
+
+TEST_F(HumanGroupTest, ALevelIsBuiltWithMembersForItsBusiestStretchAndItsCrowdsCopyNoMore) {
+    const PoolHelper& helper = PoolHelper::Instance();
+    const auto item = [](int lanes, int power, float zSpace) {
+        Obstacle obstacle{.LevelItem = templates::RoadItem("Crowd"),
+                          .ObstaclePlacement = lanes == 2 ? ObstaclePlacement::LeftAndRight : ObstaclePlacement::Center,
+                          .zSpace = zSpace};
+        obstacle.LeftValueMin = obstacle.CenterValueMin = obstacle.RightValueMin = power;
+        obstacle.LeftValueMax = obstacle.CenterValueMax = obstacle.RightValueMax = power + 1;
+        return obstacle;
+    };
+    // Ten pairs of 50 a reach apart, so that only one pair is ever out at once, then a stretch of six close together.
+    LevelData level;
+    for (int i = 0; i < 10; ++i) level.Obstacles.push_back(item(2, 50, helper.CrowdReach + 1));
+    for (int i = 0; i < 6; ++i) level.Obstacles.push_back(item(2, 50, helper.CrowdReach / 6));
+    level.Obstacles.push_back(item(1, 50, 0));
+    const List<Ref<Human>>& members = templates::CrowdMembers();
+
+    PoolHelper::Instance().PrepareLevel(level);
+    List<int> counts;
+    for (const Ref<Human>& member : members) counts.push_back(PoolOf(member->Object()).Count());
+    const float busiest = 6 * 100 + 50;
+    for (const int count : counts)
+        EXPECT_GE(count, std::ceil(busiest * helper.CrowdMemberSpare / float(members.Count())));
+    for (const int count : counts)
+        EXPECT_LT(count, std::ceil((busiest + 100) * helper.CrowdMemberSpare / float(members.Count())));
+
+    for (int i = 0; i < 4; ++i) PlaceCrowd(50);
+    for (int i = 0; i < members.Count(); ++i) EXPECT_EQ(PoolOf(members[i]->Object()).Count(), counts[i]);
 }
 
 TEST_F(HumanGroupTest, ADrawnPowerFollowsTheRowWithinItsLimits) {

@@ -30,7 +30,7 @@ void ObjectPool::Fill(int count) {
 }
 
 void ObjectPool::Reserve(int count) {
-    Fill(count - int(_standings.size()));
+    Fill(count - Count());
 }
 
 SceneObject& ObjectPool::Get(Vec3 position, Quat rotation) {
