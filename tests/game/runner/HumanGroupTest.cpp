@@ -1,5 +1,6 @@
 #include "game/runner/targets/HumanGroup.h"
 
+#include "content/Measures.h"
 #include "content/templates/RoadItems.h"
 #include "content/templates/targets/Humans.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
@@ -159,6 +160,25 @@ TEST_F(HumanGroupTest, FeverVictimsAreNotTakenFromTheirNextCrowd) {
     Pool(first);
     PlaceCrowd(1);
     for (const Ref<Human>& human : second.humans) EXPECT_TRUE(second.IsMember(human));
+}
+
+TEST_F(HumanGroupTest, TheRowNeverRunsIntoTheFallenOfARocket) {
+    HumanGroup& crowd = PlaceCrowd(30);
+    const List<Ref<Human>> members = crowd.humans;
+    ShootRocket(crowd);
+    RunSeconds(0.5f);
+
+    // The row rushes up as in fever: whatever lies within its reach is gone before the hands get there.
+    const float start = crowd.Position().z - 10;
+    for (float z = start; z < start + 40; z += 0.2f) {
+        Row().Object().SetPosition({0, measures::RowY, z});
+        RunFrames();
+        for (const Ref<Human>& human : members) {
+            if (human->Object().IsActive() && human->Object().LocalScale().x > 0.05f) {
+                ASSERT_GT(human->HipsRidigbody->Position().z, z + 0.5f) << "a body lies among the hands";
+            }
+        }
+    }
 }
 
 TEST_F(HumanGroupTest, AStandingMarketingArmyLosesTenToEachRocket) {
