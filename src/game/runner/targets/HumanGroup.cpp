@@ -85,6 +85,7 @@ void HumanGroup::GenerateHumans() {
     const bool staysInPlace = CpiManager::Instance().IsTarroxScene();
     if (staysInPlace && _currentPower >= ArmyPower) mCollider->SetEnabled(true);
     humans.reserve(CeilToInt(_currentPower));
+    _picked.reserve(humans.capacity());
     for (int i = 0; float(i) < _currentPower; ++i) AddMember();
     if (!staysInPlace) Object().SetLocalPosition(Object().LocalPosition() + axis::Back * StepBack);
 }
