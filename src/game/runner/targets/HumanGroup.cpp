@@ -162,7 +162,8 @@ void HumanGroupExtesion::Process(const List<Ref<Human>>& humans, HumanGroup& hum
 }
 
 void HumanGroup::GenerateWeb(float damage, Vec3 center) {
-    const List<Ref<Human>> caught = GetHumans(center, int(damage));
+    List<Ref<Human>>& caught = _picked;
+    PickNearest(center, int(damage), caught);
     if (caught.empty()) return;
 
     Human& first = *caught.front();
