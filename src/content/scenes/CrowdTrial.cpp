@@ -6,6 +6,7 @@
 #include "content/templates/RoadItems.h"
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/pooling/PoolHelper.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/player/Player.h"
 
@@ -62,6 +63,7 @@ void BuildCrowdTrial(Scene& scene) {
         for (int i = 0; i < 25; ++i)
             level->Obstacles.insert(level->Obstacles.end(), {Pair("Crowd", FullCrowd), Pair("StatGate", 1)});
         s.levels->Levels = {level};
+        s.pools->PrepareEveryHero = true;  // "Next Hero" is this level's hero gate.
 
         TrialRow& row = s.AddManager<TrialRow>("Trial Row");
         kit::Button(s.run->Object(), "Next Hero", {kit::BottomRight, {-96, 48}, {168, 60}},

@@ -11,6 +11,7 @@ class LevelManager;
 class LoadoutState;
 class MenuButtons;
 class MergeManager;
+class PoolHelper;
 class PrefabManager;
 class ScoreManager;
 class DiamondManager;
@@ -51,6 +52,7 @@ struct RunnerScene {
     engine::Ref<KorvelEngine::Scripts::Managers::SoundManager> sounds;  ///< Added with the runner.
     engine::Ref<WeaponManager> roster;                                  ///< Likewise.
     engine::Ref<LevelManager> levels;
+    engine::Ref<PoolHelper> pools;
     // Added with the services.
     engine::Ref<AdManager> ads;
     engine::Ref<AbTestManager> abTest;

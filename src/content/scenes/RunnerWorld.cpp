@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/storage/Stores.h"
 #include "game/behaviours/Follower.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/LoadoutState.h"
@@ -166,9 +167,33 @@ void AddViews(RunnerScene& s, SceneObject& world, SceneObject& row) {
     s.cameras._finishCam = finish;
 }
 
-/// Enough of what every level starts with that the first seconds of a run copy nothing.
+/// How much a level copies while it is built.
+struct PoolTable {
+    float crowdReach = 0;
+    float crowdMemberSpare = 0;
+    int coinBursts = 0;
+    PoolHelper::HeroShare perHero;
+
+    void Fields(Archive& archive) {
+        archive("crowdReach", crowdReach).Require(crowdReach > 0, "crowdReach", "must be above 0");
+        archive("crowdMemberSpare", crowdMemberSpare)
+            .Require(crowdMemberSpare >= 1, "crowdMemberSpare", "must be at least 1");
+        archive("coinBursts", coinBursts).Require(coinBursts >= 0, "coinBursts", "must be 0 or more");
+        archive("hands", perHero.hands).Require(perHero.hands >= 0, "hands", "must be 0 or more");
+        archive("bullets", perHero.bullets).Require(perHero.bullets >= 0, "bullets", "must be 0 or more");
+        archive("hitEffects", perHero.hitEffects).Require(perHero.hitEffects >= 0, "hitEffects", "must be 0 or more");
+    }
+};
+
+/// Enough of what every level starts with that the first seconds of a run copy nothing; the rest comes with the level.
 void AddPoolHelper(RunnerScene& s, const LevelManager& levels) {
     PoolHelper& helper = s.AddManager<PoolHelper>("PoolHelper");
+    s.pools = helper;
+    const auto table = LoadTable<PoolTable>("pools");
+    helper.CrowdReach = table.crowdReach;
+    helper.CrowdMemberSpare = table.crowdMemberSpare;
+    helper.CoinBursts = table.coinBursts;
+    helper.PerHero = table.perHero;
     helper.StartingObjects.push_back(
         {.InitialCount = 8, .PoolableObjects = levels.Obstacles.front().LevelItem->prefabs});
     for (const Ref<Human>& member : templates::CrowdMembers())

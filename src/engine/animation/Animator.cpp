@@ -94,6 +94,8 @@ float Animator::Phase(int layer) {
 
 void Animator::OnEnable() {
     Use<Animators>().running.Add(*this);
+    // Made room for here, so that a pooled copy does it as it is copied and not in the frame it first moves.
+    if (Prepare() && _targeted != graph) FindTargets();
 }
 
 void Animator::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/Measures.h"
 #include "content/templates/targets/Gates.h"
 #include "engine/Ui.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -237,6 +238,19 @@ TEST_F(GateTest, HeroGatesShowTheHeroThatTheyGive) {
     Pass(gate);
     ASSERT_EQ(Row().WeaponCount(), 2);
     EXPECT_EQ(Row().Weapons()[1]->SuperHeroType, SuperHeroType::Volter);
+}
+
+TEST_F(GateTest, AGateThatIsNotTakenIsDownBeforeTheRowIsThroughIt) {
+    Gate& gate = PlaceGate(templates::AddHandGate(), AddWeapon);
+    const SceneObject& front = *gate.Object().FindDescendant("Front");
+    for (const auto& [behind, down] : {std::pair(3.0f, false), std::pair(0.0f, true), std::pair(-1.0f, true)}) {
+        // Beside it, as past the other gate of a pair.
+        Row().Object().SetPosition({gate.Position().x - 3, measures::RowY, gate.Position().z - behind});
+        RunFrames(2);
+        ASSERT_TRUE(front.IsActive());
+        // From behind and above, the camera sees over what is lower than about two thirds of the gate's height.
+        EXPECT_EQ(front.LocalPosition().y < -0.6f * measures::GateHeight, down) << behind;
+    }
 }
 
 TEST_F(GateTest, AHandBallGivesAHandWithItsLastHit) {

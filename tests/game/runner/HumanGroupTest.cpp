@@ -1,9 +1,12 @@
 #include "game/runner/targets/HumanGroup.h"
 
+#include "content/Measures.h"
+#include "content/templates/RoadItems.h"
 #include "content/templates/targets/Humans.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/level/Spawner.h"
+#include "game/core/pooling/PoolHelper.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/targets/CrowdFormation.h"
 #include "game/runner/targets/Human.h"
@@ -38,6 +41,36 @@ TEST_F(HumanGroupTest, FillsOnceWithRoomForEachAndStepsBack) {
         EXPECT_GT(Distance(crowd.GetHumans(human->Position(), 2)[1]->Position(), human->Position()), 0.25f);
         EXPECT_TRUE(crowd.mCollider->WorldBounds().Contains(human->Position() + axis::Up * 0.5f));
     }
+}
+
+TEST_F(HumanGroupTest, ALevelIsBuiltWithMembersForItsBusiestStretchAndItsCrowdsCopyNoMore) {
+    const PoolHelper& helper = PoolHelper::Instance();
+    const auto item = [](int lanes, int power, float zSpace) {
+        Obstacle obstacle{.LevelItem = templates::RoadItem("Crowd"),
+                          .ObstaclePlacement = lanes == 2 ? ObstaclePlacement::LeftAndRight : ObstaclePlacement::Center,
+                          .zSpace = zSpace};
+        obstacle.LeftValueMin = obstacle.CenterValueMin = obstacle.RightValueMin = power;
+        obstacle.LeftValueMax = obstacle.CenterValueMax = obstacle.RightValueMax = power + 1;
+        return obstacle;
+    };
+    // Ten pairs of 50 a reach apart, so that only one pair is ever out at once, then a stretch of six close together.
+    LevelData level;
+    for (int i = 0; i < 10; ++i) level.Obstacles.push_back(item(2, 50, helper.CrowdReach + 1));
+    for (int i = 0; i < 6; ++i) level.Obstacles.push_back(item(2, 50, helper.CrowdReach / 6));
+    level.Obstacles.push_back(item(1, 50, 0));
+    const List<Ref<Human>>& members = templates::CrowdMembers();
+
+    PoolHelper::Instance().PrepareLevel(level);
+    List<int> counts;
+    for (const Ref<Human>& member : members) counts.push_back(PoolOf(member->Object()).Count());
+    const float busiest = 6 * 100 + 50;
+    for (const int count : counts)
+        EXPECT_GE(count, std::ceil(busiest * helper.CrowdMemberSpare / float(members.Count())));
+    for (const int count : counts)
+        EXPECT_LT(count, std::ceil((busiest + 100) * helper.CrowdMemberSpare / float(members.Count())));
+
+    for (int i = 0; i < 4; ++i) PlaceCrowd(50);
+    for (int i = 0; i < members.Count(); ++i) EXPECT_EQ(PoolOf(members[i]->Object()).Count(), counts[i]);
 }
 
 TEST_F(HumanGroupTest, ADrawnPowerFollowsTheRowWithinItsLimits) {
@@ -127,6 +160,25 @@ TEST_F(HumanGroupTest, FeverVictimsAreNotTakenFromTheirNextCrowd) {
     Pool(first);
     PlaceCrowd(1);
     for (const Ref<Human>& human : second.humans) EXPECT_TRUE(second.IsMember(human));
+}
+
+TEST_F(HumanGroupTest, TheRowNeverRunsIntoTheFallenOfARocket) {
+    HumanGroup& crowd = PlaceCrowd(30);
+    const List<Ref<Human>> members = crowd.humans;
+    ShootRocket(crowd);
+    RunSeconds(0.5f);
+
+    // The row rushes up as in fever: whatever lies within its reach is gone before the hands get there.
+    const float start = crowd.Position().z - 10;
+    for (float z = start; z < start + 40; z += 0.2f) {
+        Row().Object().SetPosition({0, measures::RowY, z});
+        RunFrames();
+        for (const Ref<Human>& human : members) {
+            if (human->Object().IsActive() && human->Object().LocalScale().x > 0.05f) {
+                ASSERT_GT(human->HipsRidigbody->Position().z, z + 0.5f) << "a body lies among the hands";
+            }
+        }
+    }
 }
 
 TEST_F(HumanGroupTest, AStandingMarketingArmyLosesTenToEachRocket) {

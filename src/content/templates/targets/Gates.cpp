@@ -79,7 +79,11 @@ void AddFeverParticles(Gate& gate) {
 /// What every gate has. Only stat gates change colour with their value.
 Gate& AddGate(SceneObject& root, Kind kind, Color color, bool changesColor = false) {
     static const MeshPtr frameMesh = kit::Bake(GateFrame()), paneMesh = kit::Bake(GatePane());
-    root.AddChild("Front").Add<SinkBehindRow>()._depth = measures::GateHeight + 0.7f;
+    SinkBehindRow& sinking = root.AddChild("Front").Add<SinkBehindRow>();
+    sinking._depth = measures::GateHeight + 0.7f;
+    // Down before the row is through it, which in fever takes a tenth of a second: a gate left standing that long
+    // stands between the camera and the hands.
+    sinking._ahead = 1;
     Gate& gate = root.Add<Gate>();
     gate._gateTypes = kind;
     gate._poolableObject = root.Add<PoolableObject>();

@@ -33,6 +33,8 @@ const Material& ParticleSystem::DefaultMaterial() const {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
+    // A pooled copy is first enabled when it is copied, which is while a level is built rather than mid-run.
+    if (_run.particles.capacity() == 0) _run.particles.reserve(LikelyCount());
     if (settings.playOnEnable) Begin();
 }
 
@@ -132,7 +134,6 @@ void ParticleSystem::RunEmitter(float seconds) {
 
 void ParticleSystem::Spawn(Vec3 shift) {
     if (int(_run.particles.size()) >= settings.maxParticles) return;
-    if (_run.particles.capacity() == 0) _run.particles.reserve(LikelyCount());
     const Ray start = PickStart();
     Particle particle{.position = start.origin,
                       .velocity = start.direction * Pick(settings.speed),

@@ -4,6 +4,7 @@
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/pooling/PoolHelper.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/runner/fever/TeseractRocketCube.h"
 #include "game/services/analytics/MmpManager.h"
@@ -71,6 +72,8 @@ void LevelManager::Reset() {
         const LevelDataPtr* known =
             Levels.Find([&](const LevelDataPtr& level) { return level->Level == _currentLevel; });
         _currentLevelData = known ? *known : GenerateLevelData(_currentLevel);
+        // Not in the city, whose few enemies count themselves in as soon as they are copied.
+        if (PoolHelper::HasInstance()) PoolHelper::Instance().PrepareLevel(*_currentLevelData);
     }
 
     ScoreManager::Instance().ResetCoins();

@@ -29,6 +29,10 @@ void ObjectPool::Fill(int count) {
     for (int i = 0; i < count; ++i) Free(GameObjectToPool->Copy());
 }
 
+void ObjectPool::Reserve(int count) {
+    Fill(count - Count());
+}
+
 SceneObject& ObjectPool::Get(Vec3 position, Quat rotation) {
     SceneObject& object = TakeOrMake();
     Standing& standing = _standings[object.Id()];

@@ -16,7 +16,11 @@ public:
 
     /// Makes that many more free copies.
     void Fill(int count);
+    /// Makes free copies until the pool holds `count` in all, out or in.
+    void Reserve(int count);
     bool HasFreeInstance() const { return !FreeInstances.empty(); }
+    /// The copies it holds, out or in.
+    int Count() const { return int(_standings.size()); }
 
     /// An active copy without a parent. Its enable steps run before it is moved.
     engine::SceneObject& Get(engine::Vec3 position = {}, engine::Quat rotation = {});

@@ -1,9 +1,114 @@
 #include "game/core/pooling/PoolHelper.h"
 
+#include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/pooling/PrefabManager.h"
+#include "game/runner/bullets/Bullet.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/WeaponManager.h"
+#include "game/runner/targets/Human.h"
+#include "game/runner/targets/HumanGroup.h"
+
+using namespace engine;
+
+namespace {
+
+/// A lane value of 0 lets the crowd draw its own power, which is clamped to this on the road.
+constexpr float DrawnPowerAtMost = 50;
+
+int LaneCount(ObstaclePlacement placement) {
+    switch (placement) {
+        case ObstaclePlacement::Left:
+        case ObstaclePlacement::Center:
+        case ObstaclePlacement::Right:
+        case ObstaclePlacement::RandomSingle: return 1;
+        case ObstaclePlacement::LeftAndCenter:
+        case ObstaclePlacement::CenterAndRight:
+        case ObstaclePlacement::LeftAndRight:
+        case ObstaclePlacement::RandomDouble: return 2;
+        case ObstaclePlacement::LeftCenterRight:
+        case ObstaclePlacement::Random: return 3;
+    }
+    return 0;
+}
+
+/// The most that one lane of an item can be given; values lie from the minimum to below the maximum.
+float MostPower(const Obstacle& item) {
+    float most = 0;
+    for (const auto& [low, high] : {std::pair{item.LeftValueMin, item.LeftValueMax},
+                                    {item.CenterValueMin, item.CenterValueMax},
+                                    {item.RightValueMin, item.RightValueMax}}) {
+        const int value = std::max(low, high - 1);
+        most = std::max(most, value > 0 ? float(value) : DrawnPowerAtMost);
+    }
+    return most;
+}
+
+Ref<HumanGroup> CrowdOf(const Obstacle& item) {
+    if (!item.LevelItem) return {};
+    for (const Ref<SceneObject>& prefab : item.LevelItem->prefabs)
+        if (const Ref<HumanGroup> crowd = prefab->Get<HumanGroup>()) return crowd;
+    return {};
+}
+
+}  // namespace
 
 void PoolHelper::OnFirstFrame() {
     for (const PoolObjectSettings& settings : StartingObjects)
         for (const auto& original : settings.PoolableObjects)
             LevelManager::Instance().GetOrAddPool(*original, {}, settings.InitialCount);
+}
+
+void PoolHelper::PrepareLevel(const LevelData& level) {
+    PrepareCrowds(level);
+    if (PrepareEveryHero) {
+        for (int hero = 0; hero < UnlockableHeroCount; ++hero) PrepareHero(SuperHeroType(hero));
+    } else if (WeaponManager::HasInstance()) {
+        PrepareHero(SuperHeroType(WeaponManager::Instance().CurrentWeaponIndex()));
+    }
+}
+
+/// Enough members for the busiest stretch of the level's road, split among their templates.
+void PoolHelper::PrepareCrowds(const LevelData& level) {
+    struct Placed {
+        float z = 0, members = 0;
+    };
+    List<Placed> placed;
+    Ref<HumanGroup> crowd;
+    float z = 0;
+    for (const Obstacle& item : level.Obstacles) {
+        if (const Ref<HumanGroup> found = CrowdOf(item)) {
+            crowd = found;
+            placed.push_back({z, std::ceil(MostPower(item)) * float(LaneCount(item.ObstaclePlacement))});
+        }
+        z += item.zSpace;
+    }
+    if (!crowd || crowd->_humanPrefabs.empty()) return;
+
+    float busiest = 0, inReach = 0;
+    for (int first = 0, last = 0; last < placed.Count(); ++last) {
+        inReach += placed[last].members;
+        while (placed[last].z - placed[first].z > CrowdReach) inReach -= placed[first++].members;
+        busiest = std::max(busiest, inReach);
+    }
+    const int each = CeilToInt(busiest * CrowdMemberSpare / float(crowd->_humanPrefabs.Count()));
+    LevelManager& levels = LevelManager::Instance();
+    for (const Ref<Human>& member : crowd->_humanPrefabs) levels.GetOrAddPool(member->Object()).Reserve(each);
+    if (const Ref<SceneObject>& burst = GameManager::Instance().MoneyParticle)
+        levels.GetOrAddPool(*burst).Reserve(CoinBursts);
+}
+
+void PoolHelper::PrepareHero(SuperHeroType hero) {
+    if (!WeaponManager::HasInstance() || int(hero) < 0) return;
+    const List<WeaponData>& roster = WeaponManager::Instance().Weapons();
+    if (int(hero) >= roster.Count() || !roster[int(hero)].Weapon) return;
+
+    LevelManager& levels = LevelManager::Instance();
+    const Hand& hand = *roster[int(hero)].Weapon;
+    levels.GetOrAddPool(hand.Object()).Reserve(PerHero.hands);
+    if (const Ref<Bullet> bullet = hand.GetBulletPrefab())
+        levels.GetOrAddPool(bullet->Object()).Reserve(PerHero.bullets);
+    if (!PrefabManager::Instance) return;
+    for (const auto& effect : PrefabManager::Instance->HumanEffects)
+        if (effect.type == hero && effect.vfx) levels.GetOrAddPool(*effect.vfx).Reserve(PerHero.hitEffects);
 }

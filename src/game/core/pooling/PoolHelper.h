@@ -1,8 +1,11 @@
 #pragma once
 
 #include "game/core/flow/Singleton.h"
+#include "game/core/level/LevelData.h"
+#include "game/runner/SuperHeroType.h"
 
-/// Fills pools ahead of play, so that a run does not stop to copy templates.
+/// Fills pools ahead of play, so that a run does not stop to copy templates: some at launch, and the rest of what a
+/// level will meet while it is built.
 class PoolHelper : public PersistentSingleton<PoolHelper> {
 public:
     struct PoolObjectSettings {
@@ -10,9 +13,27 @@ public:
         engine::List<engine::Ref<engine::SceneObject>> PoolableObjects;
     };
 
+    /// How much of one hero a full row at its fastest has out at once.
+    struct HeroShare {
+        int hands = 0;
+        int bullets = 0;
+        int hitEffects = 0;
+    };
+
     engine::List<PoolObjectSettings> StartingObjects;
     engine::Ref<engine::SceneObject> PoolableObjectContainer;
+    float CrowdReach = 0;  ///< Units of road over which crowd members are out at once: those ahead and the fallen.
+    float CrowdMemberSpare = 0;  ///< Above 1 for the luck of the draw, since each member picks its template at random.
+    int CoinBursts = 0;          ///< The most money bursts out at once over fallen crowds.
+    HeroShare PerHero;
+    bool PrepareEveryHero = false;  ///< For a scene that goes through every hero within one run.
+
+    /// Called while the level is built.
+    void PrepareLevel(const LevelData& level);
 
 private:
     void OnFirstFrame() override;
+
+    void PrepareCrowds(const LevelData& level);
+    void PrepareHero(SuperHeroType hero);
 };

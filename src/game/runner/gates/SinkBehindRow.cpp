@@ -7,7 +7,7 @@ using namespace engine;
 
 void SinkBehindRow::OnLateFrame() {
     const Ref<Player> row = GameManager::Instance().Player;
-    const float passedBy = row && row->Object().IsActive() ? row->Position().z - Position().z : 0;
+    const float passedBy = row && row->Object().IsActive() ? row->Position().z + _ahead - Position().z : 0;
     const float gone = SmoothStep(passedBy / _over);
     const Vec3 place = axis::Down * _depth * gone;
     if (place != Object().LocalPosition()) Object().SetLocalPosition(place);

@@ -18,6 +18,7 @@
 #include "game/runner/enemies/EnemyManager.h"
 #include "game/runner/finish/Money.h"
 #include "game/runner/obstacles/ThiefGun.h"
+#include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
 #include "game/runner/targets/HumanGroup.h"
 
@@ -233,9 +234,19 @@ void Human::SendPool(int delay) {
 }
 
 Sequence Human::ShrinkAway(int delay) {
-    co_await Milliseconds(delay);
+    const double end = Time::PreciseUnscaledNow() + delay * 0.001;
+    if (delay > 0) co_await Until([this, end] { return Time::PreciseUnscaledNow() >= end || IsInRowsWay(); });
     humanGroup = {};
-    tween::Scale(Object(), 0.0f, 0.5f).OnComplete(&PoolableObject(), &::PoolableObject::Destroy);
+    tween::Scale(Object(), 0.0f, IsInRowsWay() ? ClearSeconds : ShrinkSeconds)
+        .OnComplete(&PoolableObject(), &::PoolableObject::Destroy);
+}
+
+/// A body that lies or flies just ahead of the row would soon cover its hands; fever brings the row upon them fast.
+bool Human::IsInRowsWay() const {
+    const GameManager& game = GameManager::Instance();
+    if (game.IsIdleScene || !game.Player) return false;
+    const Vec3 body = HipsRidigbody ? HipsRidigbody->Position() : Position();
+    return body.z < game.Player->Position().z + ClearAheadOfRow;
 }
 
 void Human::GetMoney() {

@@ -39,6 +39,9 @@ struct Particles {
 class Human : public BulletTarget {
 public:
     static constexpr int CorpseMilliseconds = 5000;  ///< How long the dead lie on the road.
+    static constexpr float ShrinkSeconds = 0.5f;
+    static constexpr float ClearSeconds = 0.15f;  ///< For one in the row's way, which is nearly upon it.
+    static constexpr float ClearAheadOfRow = 6;
 
     bool canRebound = true;  ///< It has not yet bounced the row back.
     bool isCarryBag = false;
@@ -113,7 +116,8 @@ public:
     void Cut(Bullet& bullet);
     void OnHitFeverMode(engine::Vec3 contactPoint);
     void OnHitElementMode(bool spawnExplosion);
-    /// Shrinks away and returns to its pool after `delay` milliseconds, unless it is enabled again first.
+    /// Shrinks away and returns to its pool after `delay` milliseconds, or as soon as the row is about to run into it,
+    /// unless it is enabled again first.
     void SendPool(int delay);
 
     /// How much larger a web gets with the force behind it.
@@ -159,6 +163,7 @@ private:
     engine::Ref<Hand> NearestHand() const;
 
     engine::Sequence ShrinkAway(int delay);
+    bool IsInRowsWay() const;
     engine::Sequence Blink();
     engine::Sequence Sway();
 

@@ -84,6 +84,8 @@ void HumanGroup::SetPower(float power) {
 void HumanGroup::GenerateHumans() {
     const bool staysInPlace = CpiManager::Instance().IsTarroxScene();
     if (staysInPlace && _currentPower >= ArmyPower) mCollider->SetEnabled(true);
+    humans.reserve(CeilToInt(_currentPower));
+    _picked.reserve(humans.capacity());
     for (int i = 0; float(i) < _currentPower; ++i) AddMember();
     if (!staysInPlace) Object().SetLocalPosition(Object().LocalPosition() + axis::Back * StepBack);
 }
@@ -107,12 +109,16 @@ void HumanGroup::AddMember() {
 }
 
 void HumanGroup::DestroyHumans() {
-    for (const Ref<Human>& human : std::exchange(humans, {})) {
+    // Emptied in place, so that the list keeps its room for the next fill.
+    _picked.swap(humans);
+    humans.clear();
+    for (const Ref<Human>& human : _picked) {
         // A corpse that is shrinking away has forgotten its crowd, but would still rise with it.
         if (!human || (human->humanGroup.Pointer() != this && !human->Object().IsUnder(Object()))) continue;
         human->humanGroup = {};
         human->PoolableObject().Destroy();
     }
+    _picked.clear();
 }
 
 // Being shot
@@ -123,15 +129,21 @@ void HumanGroup::Hit(SceneObject& other) {
 }
 
 List<Ref<Human>> HumanGroup::GetHumans(Vec3 center, int count) const {
-    List<Ref<Human>> nearest = humans;
-    std::erase_if(nearest, [this](const Ref<Human>& human) { return !IsMember(human); });
-    KeepLowest(nearest, count, [&](const Ref<Human>& human) { return Distance(human->Position(), center); });
+    List<Ref<Human>> nearest;
+    PickNearest(center, count, nearest);
     return nearest;
 }
 
+void HumanGroup::PickNearest(Vec3 center, int count, List<Ref<Human>>& nearest) const {
+    nearest.assign(humans.begin(), humans.end());
+    std::erase_if(nearest, [this](const Ref<Human>& human) { return !IsMember(human); });
+    KeepLowest(nearest, count, [&](const Ref<Human>& human) { return Distance(human->Position(), center); });
+}
+
 void HumanGroup::KillNearest(Bullet& bullet, Reaction reaction) {
-    HumanGroupExtesion::Process(GetHumans(mCollider->NearestPoint(bullet.Position()), Victims(bullet)), *this,
-                                [&](Human& human) { (human.*reaction)(bullet); });
+    // Picked into a list that the crowd keeps, since a full crowd is shot at many times a second.
+    PickNearest(mCollider->NearestPoint(bullet.Position()), Victims(bullet), _picked);
+    HumanGroupExtesion::Process(_picked, *this, [&](Human& human) { (human.*reaction)(bullet); });
 }
 
 void HumanGroupExtesion::Process(const List<Ref<Human>>& humans, HumanGroup& humanGroup,
@@ -150,7 +162,8 @@ void HumanGroupExtesion::Process(const List<Ref<Human>>& humans, HumanGroup& hum
 }
 
 void HumanGroup::GenerateWeb(float damage, Vec3 center) {
-    const List<Ref<Human>> caught = GetHumans(center, int(damage));
+    List<Ref<Human>>& caught = _picked;
+    PickNearest(center, int(damage), caught);
     if (caught.empty()) return;
 
     Human& first = *caught.front();
@@ -228,7 +241,12 @@ void HumanGroup::OnTriggerEnter(Collider& other) {
 
 void HumanGroup::OnHitFeverMode(Vec3 contactPoint, float explosionPower, float upwardsModifier, float explosionRadius) {
     const bool staysInPlace = CpiManager::Instance().IsTarroxScene();
-    const List<Ref<Human>> victims = staysInPlace ? FrontRank() : humans;
+    List<Ref<Human>>& victims = _picked;
+    if (staysInPlace) {
+        victims = FrontRank();
+    } else {
+        victims.assign(humans.begin(), humans.end());
+    }
     if (!staysInPlace) SetMoving(false);
     if (!staysInPlace || victims.Count() < FrontRankSize) SetColliderOff();
 

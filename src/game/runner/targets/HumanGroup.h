@@ -55,6 +55,7 @@ private:
 
     void DrawPower();
     void AddMember();
+    void PickNearest(engine::Vec3 center, int count, engine::List<engine::Ref<Human>>& nearest) const;
     void KillNearest(Bullet& bullet, Reaction reaction);
     engine::List<engine::Ref<Human>> FrontRank() const;
     void SetColliderOff();
@@ -64,6 +65,7 @@ private:
     float _currentPower = 0;
     float _startPower = 0;  ///< Before it was clamped.
     bool _isPowerSet = false;
+    engine::Transient<engine::List<engine::Ref<Human>>> _picked;  ///< Room for those that one hit or blast takes.
 };
 
 /// What every hero's hit on a crowd has in common.
