@@ -12,8 +12,6 @@
 #include "game/runner/boss/VoxelBoss.h"
 #include "game/runner/bullets/HeroBullets.h"
 #include "game/runner/fever/FeverModeManager.h"
-#include "game/runner/finish/FinishRoad.h"
-#include "game/runner/finish/MoneyTank.h"
 #include "game/runner/hands/Hand.h"
 #include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
 #include "game/voxel/rubblex/VoxelObject.h"
@@ -63,34 +61,6 @@ protected:
         FeverModeManager::Instance()._isInFeverMode = true;  // It must not outlast the arrival, or nothing fires.
         Row().DebugWin();
         RunSeconds(2.5f);
-    }
-
-    /// What can be seen of the money tanks: their bodies, lids, numbers and pickups.
-    static List<Bounds> TankBoxes() {
-        List<Bounds> boxes;
-        for (const Ref<MoneyTank>& tank : FindAll<MoneyTank>()) {
-            for (const Ref<Renderer>& part : tank->Object().GetAllInChildren<Renderer>()) {
-                if (part->IsActiveAndEnabled()) boxes.push_back(part->WorldBounds());
-            }
-        }
-        return boxes;
-    }
-
-    /// Whether the straight line from one point to the other passes through the box.
-    static bool Crosses(Vec3 from, Vec3 to, const Bounds& box) {
-        float enter = 0, leave = 1;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float start = from[axis], step = to[axis] - from[axis];
-            if (std::abs(step) < 1e-6f) {
-                if (start < box.min[axis] || start > box.max[axis]) return false;
-                continue;
-            }
-            float near = (box.min[axis] - start) / step, far = (box.max[axis] - start) / step;
-            if (near > far) std::swap(near, far);
-            enter = std::max(enter, near);
-            leave = std::min(leave, far);
-        }
-        return enter <= leave;
     }
 
     void Hold(Vec3 point, float seconds) {
@@ -187,38 +157,25 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), lost);
 }
 
-TEST_F(BossTest, TheAimViewShowsAWholeRowOfAnySizeWithNothingBeforeItAndNoPrizeSign) {
+TEST_F(BossTest, TheAimViewShowsAWholeRowOfAnySizeAndNoPrizeSign) {
     Launch(WithHero());
     StartRun();
-    // With the middle of the first rows shot away, the row runs on past the tanks at either side.
-    ASSERT_TRUE(RunUntil([] { return FinishRoad::instance && FinishRoad::instance->Object().IsActive(); }, 90));
-    for (int row = 0; row < 3; ++row) FinishRoad::instance->_moneyTanks[row * 3 + 1]->OnDestroyed();
     ASSERT_TRUE(RunUntil([] { return Shows("HOLD TO AIM"); }, 90));
-    for (const Ref<MoneyTank>& tank : FindAll<MoneyTank>()) {
-        EXPECT_GT(tank->Position().z, Row().Position().z) << "a tank still stands between the view and the row";
-    }
     EXPECT_FALSE(Shows("NEW HERO")) << "the prize beyond the boss cannot be won any more";
     for (const int count : {1, 6}) {
         SCOPED_TRACE(count);
         Row().SetWeapons(count, SuperHeroType::Null);
         RunSeconds(1.5f);
-        const Vec3 eye = Camera::Main()->Object().Position();
-        const List<Bounds> tanks = TankBoxes();
         for (const Ref<Hand>& hand : Row().Weapons()) {
             for (const Ref<Renderer>& part : hand->Object().GetAllInChildren<Renderer>()) {
-                // Its box's middle and sides, at the depth of its middle.
+                // Its box's sides, at the depth of its middle.
                 const Bounds box = part->WorldBounds();
                 const Vec3 mid = box.Center();
-                for (const Vec3& side : {mid, Vec3(box.min.x, mid.y, mid.z), Vec3(box.max.x, mid.y, mid.z),
+                for (const Vec3& side : {Vec3(box.min.x, mid.y, mid.z), Vec3(box.max.x, mid.y, mid.z),
                                          Vec3(mid.x, box.min.y, mid.z), Vec3(mid.x, box.max.y, mid.z)}) {
                     const Vec2 seen = Camera::Main()->WorldToViewportPoint(side);
                     EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0.02f && seen.y < 0.5f)
                         << part->Object().Name() << " at " << seen.x << ", " << seen.y;
-                    for (const Bounds& tank : tanks) {
-                        EXPECT_FALSE(Crosses(eye, side, tank))
-                            << "a tank at " << tank.Center().x << ", " << tank.Center().z << " hides "
-                            << part->Object().Name() << " of the hand at " << hand->Position().x;
-                    }
                 }
             }
         }

@@ -44,12 +44,6 @@ void FinishRoad::SetPosition() {
     if (BossManager::instance) BossManager::instance->SetBossPosition(Position() + BossOffset);
 }
 
-void FinishRoad::SinkTanksBefore(float z) {
-    for (const Ref<MoneyTank>& tank : _moneyTanks) {
-        if (tank->Object().IsActive() && tank->Position().z < z) tank->Sink();
-    }
-}
-
 void FinishRoad::WeaponSendToPool() {
     // If its pool has taken it back already, it may be serving in the row by now.
     const Ref<Hand> prize = std::exchange(_weapon, {});

@@ -27,8 +27,6 @@ public:
     /// Puts the boss, if the scene has one, beyond the end of this road.
     void SetPosition();
     void WeaponSendToPool();
-    /// Sinks the tanks still standing nearer the start than `z`, which would come between the boss view and the row.
-    void SinkTanksBefore(float z);
 
 private:
     void OnCreate() override;

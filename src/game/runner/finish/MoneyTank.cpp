@@ -71,16 +71,6 @@ void MoneyTank::OnHitFeverMode() {
     if (_power <= 0) OnDestroyed();
 }
 
-void MoneyTank::Sink() {
-    constexpr float SinkSeconds = 0.35f;
-    _scaleTween.Kill();
-    _scaleTween = tween::ScaleY(Object(), 0, SinkSeconds).Eased(Ease::InBack).OnComplete(this, &MoneyTank::Hide);
-}
-
-void MoneyTank::Hide() {
-    Object().SetActive(false);
-}
-
 void MoneyTank::OnDestroyed() {
     LevelManager::Instance().GetOrAddPool(GameManager::Instance().DarkSmoke).Get(Position());
     Pickup& prize = Carried();

@@ -29,14 +29,11 @@ public:
     void ResetTank();
     void OnDestroyed();
     void OnHitFeverMode();
-    /// Sinks it into the road and puts it away, keeping its power and its pickup for nobody.
-    void Sink();
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
 
     Pickup& Carried() const;
-    void Hide();
     void RaiseWall();
 
     float _power = 0;

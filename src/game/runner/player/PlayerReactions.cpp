@@ -177,16 +177,10 @@ void Player::ReachBoss() {
     CameraManager& cameras = CameraManager::Instance();
     SetActive(cameras.FinishBossCam, true);
     cameras.SetCameraPosition(cameras.FinishBossCam, {0, 0.5f, -1.5f});
-    const Vec3 landing = Position() + Vec3(0, 3, -PushBack);
-    if (FinishRoad::instance) {
-        // The prize beyond can no longer be won, and its sign would stand between the finger and the hint.
-        SetActive(FinishRoad::instance->_prize, false);
-        // The boss view looks down at the row from behind, over whatever tanks it has run past.
-        constexpr float BesideTheRow = 1;
-        FinishRoad::instance->SinkTanksBefore(landing.z + BesideTheRow);
-    }
+    // The prize beyond can no longer be won, and its sign would stand between the finger and the hint.
+    if (FinishRoad::instance) SetActive(FinishRoad::instance->_prize, false);
 
-    Hop(Object(), landing).OnComplete(this, &Player::StartAiming);
+    Hop(Object(), Position() + Vec3(0, 3, -PushBack)).OnComplete(this, &Player::StartAiming);
     if (PetManager && PetManager->CurrentInGamePet) PetManager->CurrentInGamePet->Object().SetParent({});
 }
 
