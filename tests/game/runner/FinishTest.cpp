@@ -84,6 +84,7 @@ TEST_F(FinishTest, TheRowCollectsWhatItBreaksAndWinsAtTheFirstStandingTank) {
     EXPECT_FALSE(pickup.Object().IsActive());
     EXPECT_LT(Row().Position().z, MiddleTank(finish, 1).Position().z);
     EXPECT_EQ(Data().WeaponMaxIndex, 0);
+    EXPECT_FALSE(finish._prize->IsActive()) << "its sign would show from behind the win screen";
 }
 
 // From the second hero on a boss stands behind the finish, and a row that is maxed out can still win the prize.

@@ -155,6 +155,9 @@ void Player::OnTriggerEnter(Collider& other) {
 }
 
 void Player::HitMoneyTank() {
+    // Stopped by a tank, the row can no longer win the prize beyond, whose sign would then stand out from behind the
+    // boss's hint or the win screen.
+    if (FinishRoad::instance) SetActive(FinishRoad::instance->_prize, false);
     if (BossManager::instance) return ReachBoss();
     StopForGood();
     Rebound(true);
@@ -177,8 +180,6 @@ void Player::ReachBoss() {
     CameraManager& cameras = CameraManager::Instance();
     SetActive(cameras.FinishBossCam, true);
     cameras.SetCameraPosition(cameras.FinishBossCam, {0, 0.5f, -1.5f});
-    // The prize beyond can no longer be won, and its sign would stand between the finger and the hint.
-    if (FinishRoad::instance) SetActive(FinishRoad::instance->_prize, false);
 
     Hop(Object(), Position() + Vec3(0, 3, -PushBack)).OnComplete(this, &Player::StartAiming);
     if (PetManager && PetManager->CurrentInGamePet) PetManager->CurrentInGamePet->Object().SetParent({});
