@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/storage/VoxFile.h"
+#include "game/voxel/cubrix/data/VoxelData.h"
+#include "game/voxel/cubrix/jobs/Meshers.h"
 #include "game/voxel/meshing/FaceSearch.h"
 #include "instruments/PlainMesher.h"
 
@@ -167,6 +169,23 @@ void MeshBallPlainly(benchmark::State& state) {
     state.counters["quads"] = ball.plainMesh.VertexCount() / 4;
 }
 
+/// The ball through the game's own mesher, from the voxels to a shared mesh, each while the one before is still shown.
+/// Unlike the others this has a new mesh to fill each time, as the game has.
+void MeshBallInMesher(benchmark::State& state) {
+    const Subject ball = BandedBall();
+    std::vector<Cubrix::Data::Voxel> voxels;
+    for (const CellGrid::Cell cell : ball.grid.cells)
+        voxels.push_back({.color = uint8_t(cell == CellGrid::Empty ? 0 : cell - 1), .active = uint8_t(cell != 0)});
+    const Cubrix::Data::VoxelData data(std::move(voxels), ball.palette, ball.grid.size);
+    Cubrix::Jobs::Mesher::GreedyMesher mesher(1);
+    MeshPtr shown;
+    for (auto _ : state) {
+        mesher.Prepare(data);
+        shown = mesher.CreateMeshInstantly();
+    }
+    state.counters["quads"] = double(shown->VertexCount() / 4);
+}
+
 /// The models that a large boss is like, each with the cells it has and the quads they make.
 void MeshModel(benchmark::State& state, Subject (*sculpt)()) {
     Subject subject = sculpt();
@@ -177,6 +196,7 @@ void MeshModel(benchmark::State& state, Subject (*sculpt)()) {
 
 BENCHMARK(MeshBall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MeshBallPlainly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeshBallInMesher)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, Terrain, Terrain)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, HollowStatue, HollowStatue)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, NoiseBlobs, NoiseBlobs)->Unit(benchmark::kMicrosecond);
