@@ -169,14 +169,22 @@ void MeshBallPlainly(benchmark::State& state) {
     state.counters["quads"] = ball.plainMesh.VertexCount() / 4;
 }
 
-/// The ball through the game's own mesher, from the voxels to a shared mesh, each while the one before is still shown.
+/// The models that a large boss is like, each with the cells it has and the quads they make.
+void MeshModel(benchmark::State& state, Subject (*sculpt)()) {
+    Subject subject = sculpt();
+    for (auto _ : state) subject.MeshFast();
+    state.counters["voxels"] = double(std::ssize(subject.grid.cells) - std::ranges::count(subject.grid.cells, 0));
+    state.counters["quads"] = double(subject.quads.size());
+}
+
+/// A model through the game's own mesher, from the voxels to a shared mesh, each while the one before is still shown.
 /// Unlike the others this has a new mesh to fill each time, as the game has.
-void MeshBallInMesher(benchmark::State& state) {
-    const Subject ball = BandedBall();
+void MeshInMesher(benchmark::State& state, Subject (*sculpt)()) {
+    const Subject subject = sculpt();
     std::vector<Cubrix::Data::Voxel> voxels;
-    for (const CellGrid::Cell cell : ball.grid.cells)
+    for (const CellGrid::Cell cell : subject.grid.cells)
         voxels.push_back({.color = uint8_t(cell == CellGrid::Empty ? 0 : cell - 1), .active = uint8_t(cell != 0)});
-    const Cubrix::Data::VoxelData data(std::move(voxels), ball.palette, ball.grid.size);
+    const Cubrix::Data::VoxelData data(std::move(voxels), subject.palette, subject.grid.size);
     Cubrix::Jobs::Mesher::GreedyMesher mesher(1);
     MeshPtr shown;
     for (auto _ : state) {
@@ -186,20 +194,15 @@ void MeshBallInMesher(benchmark::State& state) {
     state.counters["quads"] = double(shown->VertexCount() / 4);
 }
 
-/// The models that a large boss is like, each with the cells it has and the quads they make.
-void MeshModel(benchmark::State& state, Subject (*sculpt)()) {
-    Subject subject = sculpt();
-    for (auto _ : state) subject.MeshFast();
-    state.counters["voxels"] = double(std::ssize(subject.grid.cells) - std::ranges::count(subject.grid.cells, 0));
-    state.counters["quads"] = double(subject.quads.size());
-}
-
 BENCHMARK(MeshBall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MeshBallPlainly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MeshBallInMesher)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, Terrain, Terrain)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, HollowStatue, HollowStatue)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, NoiseBlobs, NoiseBlobs)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshInMesher, Ball, BandedBall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshInMesher, Terrain, Terrain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshInMesher, HollowStatue, HollowStatue)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshInMesher, NoiseBlobs, NoiseBlobs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
