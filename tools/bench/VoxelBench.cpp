@@ -182,6 +182,7 @@ void MeshModel(benchmark::State& state, Subject (*sculpt)()) {
 void MeshInMesher(benchmark::State& state, Subject (*sculpt)()) {
     const Subject subject = sculpt();
     std::vector<Cubrix::Data::Voxel> voxels;
+    voxels.reserve(subject.grid.cells.size());
     for (const CellGrid::Cell cell : subject.grid.cells)
         voxels.push_back({.color = uint8_t(cell == CellGrid::Empty ? 0 : cell - 1), .active = uint8_t(cell != 0)});
     const Cubrix::Data::VoxelData data(std::move(voxels), subject.palette, subject.grid.size);
