@@ -9,6 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/storage/VoxFile.h"
+#include "game/voxel/cubrix/data/VoxelData.h"
+#include "game/voxel/cubrix/jobs/Meshers.h"
 #include "game/voxel/meshing/FaceSearch.h"
 #include "instruments/PlainMesher.h"
 
@@ -175,11 +177,33 @@ void MeshModel(benchmark::State& state, Subject (*sculpt)()) {
     state.counters["quads"] = double(subject.quads.size());
 }
 
+/// A model through the game's own mesher, from the voxels to a shared mesh, each while the one before is still shown.
+/// Unlike the others this has a new mesh to fill each time, as the game has.
+void MeshInMesher(benchmark::State& state, Subject (*sculpt)()) {
+    const Subject subject = sculpt();
+    std::vector<Cubrix::Data::Voxel> voxels;
+    voxels.reserve(subject.grid.cells.size());
+    for (const CellGrid::Cell cell : subject.grid.cells)
+        voxels.push_back({.color = uint8_t(cell == CellGrid::Empty ? 0 : cell - 1), .active = uint8_t(cell != 0)});
+    const Cubrix::Data::VoxelData data(std::move(voxels), subject.palette, subject.grid.size);
+    Cubrix::Jobs::Mesher::GreedyMesher mesher(1);
+    MeshPtr shown;
+    for (auto _ : state) {
+        mesher.Prepare(data);
+        shown = mesher.CreateMeshInstantly();
+    }
+    state.counters["quads"] = double(shown->VertexCount() / 4);
+}
+
 BENCHMARK(MeshBall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MeshBallPlainly)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, Terrain, Terrain)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, HollowStatue, HollowStatue)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshModel, NoiseBlobs, NoiseBlobs)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshInMesher, Ball, BandedBall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshInMesher, Terrain, Terrain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshInMesher, HollowStatue, HollowStatue)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshInMesher, NoiseBlobs, NoiseBlobs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -84,6 +84,36 @@ TEST_F(CubrixJobs, BothMeshersGiveTheSameMeshAndWidenItsIndexesAt65000Vertices) 
     EXPECT_EQ(one.CreateMeshInstantly(), nullptr);
 }
 
+TEST_F(CubrixJobs, AMeshLetGoLendsItsMemoryToTheNextWhichComesOutAsIfNew) {
+    const auto meshOf = [](const VoxelData& grid) {
+        Mesher::GreedyMesher fresh(0.5f);
+        fresh.Prepare(grid);
+        return fresh.CreateMeshInstantly();
+    };
+    auto mesher = std::make_unique<Mesher::GreedyMesher>(0.5f);
+    mesher->Prepare(Checkerboard(Int3(6)));
+    MeshPtr large = mesher->CreateMeshInstantly();
+    const Vec3* const largeMemory = large->positions.data();
+    mesher->Prepare(Block(Int3(2, 3, 4)));
+    MeshPtr shown = mesher->CreateMeshInstantly();
+    large.reset();
+
+    // Smaller than the one whose memory it has, and a block where that was a checkerboard.
+    mesher->Prepare(Block(Int3(3)));
+    const MeshPtr small = mesher->CreateMeshInstantly();
+    const MeshPtr expected = meshOf(Block(Int3(3)));
+    EXPECT_EQ(small->positions.data(), largeMemory);
+    EXPECT_TRUE(small->positions == expected->positions && small->normals == expected->normals &&
+                small->colors == expected->colors && small->indexes == expected->indexes);
+    EXPECT_EQ(small->bounds.min, expected->bounds.min);
+    EXPECT_EQ(small->bounds.max, expected->bounds.max);
+    EXPECT_FALSE(small->wideIndexes);
+
+    // A mesh may outlive its mesher.
+    mesher.reset();
+    shown.reset();
+}
+
 TEST_F(CubrixJobs, ShapesHitTheCellsInsideThemInRisingOrder) {
     using enum DestructionType;
     const std::pair<DestructionData, size_t> cases[] = {

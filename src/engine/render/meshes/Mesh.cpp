@@ -44,6 +44,17 @@ float ReachOf(const Mesh& mesh, size_t vertex) {
     return reach;
 }
 
+/// What every shared mesh has worked out once.
+void Finish(Mesh& mesh) {
+    Check(mesh);
+    if (mesh.normals.empty()) mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    mesh.reach = 0;
+    for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+        mesh.reach = std::max(mesh.reach, ReachOf(mesh, vertex));
+    }
+}
+
 }  // namespace
 
 SubMesh Mesh::SubMeshAt(int index) const {
@@ -69,14 +80,17 @@ void Mesh::RecalculateNormals() {
 }
 
 MeshPtr Share(Mesh mesh) {
-    Check(mesh);
-    if (mesh.normals.empty()) mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
-    mesh.reach = 0;
-    for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
-        mesh.reach = std::max(mesh.reach, ReachOf(mesh, vertex));
-    }
+    Finish(mesh);
     return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+MeshPtr Share(Mesh mesh, std::function<void(Mesh&&)> recycle) {
+    Finish(mesh);
+    // Made here as a mutable mesh, so the last user may hand it on whole.
+    return MeshPtr(new Mesh(std::move(mesh)), [recycle = std::move(recycle)](const Mesh* done) {
+        const std::unique_ptr<Mesh> owned(const_cast<Mesh*>(done));
+        recycle(std::move(*owned));
+    });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,5 +65,9 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 /// Finishes a mesh: works out its bounds, and its normals if it has none.
 /// Throws std::invalid_argument when its lists do not fit each other.
 MeshPtr Share(Mesh mesh);
+/// As above, and once the last user lets the mesh go, `recycle` is given it, on whichever thread that happens, so that
+/// a mesh built again and again can be written into memory that is already in use: fresh memory from the system costs
+/// more to touch the first time than the writing itself.
+MeshPtr Share(Mesh mesh, std::function<void(Mesh&&)> recycle);
 
 }  // namespace engine

@@ -57,9 +57,22 @@ void MesherBase::BuildMesh() {
         more->clear();
     }
     Mesh mesh;
+    {
+        // Only the lists that the quads fill are taken over; all else starts afresh.
+        const std::scoped_lock lock(_spare->mutex);
+        Mesh& spare = _spare->mesh;
+        mesh.positions = std::exchange(spare.positions, {});
+        mesh.normals = std::exchange(spare.normals, {});
+        mesh.colors = std::exchange(spare.colors, {});
+        mesh.indexes = std::exchange(spare.indexes, {});
+    }
     voxel::WriteQuads(all, _palette, _voxelSize, mesh);
     mesh.wideIndexes = mesh.VertexCount() >= WideIndexesFrom;
-    _mesh = _isEmpty ? nullptr : Share(std::move(mesh));
+    const auto keep = [spare = _spare](Mesh&& done) {
+        const std::scoped_lock lock(spare->mutex);
+        spare->mesh = std::move(done);
+    };
+    _mesh = _isEmpty ? nullptr : Share(std::move(mesh), keep);
 }
 
 // The jobs below name only members of the base, which is still there while it waits for them.

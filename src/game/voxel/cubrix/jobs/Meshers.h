@@ -1,6 +1,9 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/jobs/Job.h"
+#include "engine/render/meshes/Mesh.h"
 #include "game/voxel/cubrix/jobs/Interfaces.h"
 #include "game/voxel/meshing/FaceSearch.h"
 
@@ -33,10 +36,18 @@ private:
     void CompleteSearch() const;
     void BuildMesh();
 
+    /// The memory of the last mesh that nobody uses any more, for the next one to be written into. A mesh can outlive
+    /// its mesher, and is let go on any thread.
+    struct Spare {
+        std::mutex mutex;
+        engine::Mesh mesh;
+    };
+
     float _voxelSize;
     bool _isEmpty = false;
     std::vector<engine::Color> _palette;
     std::shared_ptr<const engine::Mesh> _mesh;
+    std::shared_ptr<Spare> _spare = std::make_shared<Spare>();
     // The jobs come last, so that they are waited for before what they work on goes.
     engine::Job _meshJob;
 
