@@ -92,6 +92,8 @@ SceneObject& AddBossScreen(scenes::RunnerScene& s, DebugSphere& marker) {
     // Above the row, which the boss view shows at the same share of the height whatever the window's shape.
     hud._holdHint = AddHint(screen, "Hold Hint", "HOLD TO AIM", {kit::Center, {0, -80}}, 54);
     kit::Icon(*hud._holdHint, "👆", {kit::Top, {0, 44}, {88, 88}});
+    hud._letGoHint = AddHint(screen, "Let Go Hint", "LET GO, THEN HOLD TO AIM", {kit::Center, {0, -80}}, 40);
+    kit::Icon(*hud._letGoHint, "👆", {kit::Top, {0, 44}, {88, 88}});
     hud._releaseHint = AddHint(screen, "Release Hint", "RELEASE TO FIRE", {kit::Bottom, {0, 110}}, 44);
     hud._defeatBanner = AddHint(screen, "Defeat Banner", "DEFEATED!", {kit::Bottom, {0, 250}}, 76);
     return screen;

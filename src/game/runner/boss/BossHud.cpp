@@ -1,6 +1,7 @@
 #include "game/runner/boss/BossHud.h"
 
 #include "engine/Ui.h"
+#include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "game/core/flow/CameraManager.h"
@@ -33,7 +34,11 @@ void BossHud::OnLateFrame() {
     const Player& player = *GameManager::Instance().Player;
     const bool aiming = DebugSphere::instance->TargetUIImage()->Object().IsActiveSelf();
     ShowBar(player.reachedBoss && ((_healthBar && _healthBar->IsActiveSelf()) || BossInView()));
-    _holdHint->SetActive(player.reachedBoss && player.canAim && !aiming);
+    // A finger still down from steering does not aim until it is lifted, which the player must be told.
+    const bool waiting = player.reachedBoss && player.canAim && !aiming;
+    const bool heldFromTheRun = player.mouseWasDown && Input::PointerHeld();
+    _holdHint->SetActive(waiting && !heldFromTheRun);
+    _letGoHint->SetActive(waiting && heldFromTheRun);
     _releaseHint->SetActive(aiming);
     _defeatBanner->SetActive(player.reachedBoss && BossManager::instance->CurrentBoss->isBossDefeated);
     if (player.reachedBoss) ShowHealth(Health());

@@ -19,7 +19,8 @@ public:
     engine::Ref<engine::Image> _health;
     engine::Ref<engine::Image> _lostHealth;  ///< Trails behind, to show what a hit has taken.
     engine::Ref<engine::SceneObject> _holdHint, _releaseHint, _defeatBanner;
-    engine::Ref<engine::UiRect> _sights;  ///< Kept over the aim marker.
+    engine::Ref<engine::SceneObject> _letGoHint;  ///< In the hold hint's place while a press from the run goes on.
+    engine::Ref<engine::UiRect> _sights;          ///< Kept over the aim marker.
 
 private:
     void OnLateFrame() override;
