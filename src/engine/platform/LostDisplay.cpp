@@ -33,14 +33,17 @@ bool HasHungUp(Display* display) {
 }
 
 /// Until the window opens there is nothing to save, so a loss ends the program with this.
-std::string StoppedLine(Display* display) {
-    return fmt::format("{}: Stopped, since the display {} went away.\n", program_invocation_short_name,
-                       XDisplayString(display));
+std::string StoppedLine(const char* display) {
+    return fmt::format("{}: Stopped, since the display {} went away.\n", program_invocation_short_name, display);
+}
+
+[[noreturn]] void Stop(const char* display) {
+    fmt::print(stderr, "{}", StoppedLine(display));
+    _exit(EXIT_FAILURE);
 }
 
 [[noreturn]] void Stop(Display* display) {
-    fmt::print(stderr, "{}", StoppedLine(display));
-    _exit(EXIT_FAILURE);
+    Stop(XDisplayString(display));
 }
 
 /// On the thread whose call found the loss.
@@ -89,14 +92,19 @@ void OnFault(int fault) {
 }  // namespace
 
 void LostDisplay::Making(const std::function<void()>& make) {
-    Display* probe = SDL_GetCurrentVideoDriver() == std::string_view("x11") ? XOpenDisplay(nullptr) : nullptr;
-    if (!probe) return make();  // Another kind of display, or one already gone, which the calls themselves report.
-    if (HasHungUp(probe)) Stop(probe);
+    if (SDL_GetCurrentVideoDriver() != std::string_view("x11")) return make();
+    // Once the window is open its own connection is watched; before, one of our own to the same server stands in.
+    Display* probe = watched ? nullptr : XOpenDisplay(nullptr);
+    if (!watched && !probe) {
+        Stop(XDisplayName(nullptr));  // SDL reached the server a moment ago, and now nobody answers.
+    }
+    Display* display = watched ? watched : probe;
+    if (HasHungUp(display)) Stop(display);
 
-    const std::string line = StoppedLine(probe);
+    const std::string line = StoppedLine(XDisplayString(display));
     guard.lineLength = std::min(line.size(), sizeof guard.line);
     std::memcpy(guard.line, line.data(), guard.lineLength);
-    guard.connection = ConnectionNumber(probe);
+    guard.connection = ConnectionNumber(display);
     struct sigaction handler = {};
     handler.sa_handler = OnFault;
     sigemptyset(&handler.sa_mask);
@@ -106,6 +114,7 @@ void LostDisplay::Making(const std::function<void()>& make) {
 
     for (size_t i = 0; i < std::size(Guard::Faults); ++i) sigaction(Guard::Faults[i], &guard.before[i], nullptr);
     guard.connection = -1;
+    if (!probe) return;  // The watched connection's loss is noted as ever, and saved for.
     if (HasHungUp(probe)) Stop(probe);
     XCloseDisplay(probe);
 }

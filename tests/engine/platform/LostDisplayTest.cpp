@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "support/EngineTest.h"
 
@@ -62,17 +63,25 @@ bool HasServer() {
 [[noreturn]] void Make(bool lost, bool faulted, bool faultedAfter) {
     const rlimit noCore{};
     setrlimit(RLIMIT_CORE, &noCore);
-    Server server;
-    setenv("DISPLAY", server.name.c_str(), 1);
+    // A server that another has just been killed beside may claim its number, and then lose it to the next one.
+    std::optional<Server> server;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) std::_Exit(3);
+    for (int tries = 5; tries > 0; --tries) {
+        server.emplace();
+        setenv("DISPLAY", server->name.c_str(), 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) break;
+        if (tries == 1) {
+            fmt::print(stderr, "No video on {}: {}\n", server->name, SDL_GetError());
+            std::_Exit(3);
+        }
+    }
     volatile int* nowhere = nullptr;
     engine::LostDisplay::Making([&] {
-        if (lost) server.Kill();
+        if (lost) server->Kill();
         if (faulted) *nowhere = 1;
     });
     if (faultedAfter) {
-        server.Kill();
+        server->Kill();
         *nowhere = 1;
     }
     std::_Exit(0);
