@@ -27,11 +27,17 @@ namespace {
 struct FeverTable {
     float speed = 0;
     List<int> seconds;
+    float wholeBlastAhead = 0, nearestBlastScale = 1;
 
     void Fields(Archive& archive) {
         archive("speed", speed).Require(speed > 0, "speed", "must be above 0");
         archive("seconds", seconds)
             .Require(seconds.Count() == 3, "seconds", "must have one entry for each of three gates");
+        archive("wholeBlastAhead", wholeBlastAhead)
+            .Require(wholeBlastAhead >= 0, "wholeBlastAhead", "must be 0 or more");
+        archive("nearestBlastScale", nearestBlastScale)
+            .Require(nearestBlastScale > 0 && nearestBlastScale <= 1, "nearestBlastScale",
+                     "must be above 0 and at most 1");
     }
 };
 
@@ -127,6 +133,11 @@ void AddFever(RunnerScene& s) {
     fever._fireProjectile = templates::FeverRocket(0);
     fever._frostProjectile = templates::FeverRocket(1);
     fever._lightningProjectile = templates::FeverRocket(2);
+    for (const Ref<FeverModeProjectile>& rocket :
+         {fever._fireProjectile, fever._frostProjectile, fever._lightningProjectile}) {
+        rocket->_wholeBlastAhead = table.wholeBlastAhead;
+        rocket->_nearestBlastScale = table.nearestBlastScale;
+    }
     for (int element = 0; element < templates::ElementCount; ++element)
         fever._rocketColors.push_back(templates::ElementColor(element));
 

@@ -11,8 +11,11 @@ using namespace engine;
 namespace screens {
 namespace {
 
-Text& AddBalance(RunnerScene& s, const char* name, const char* icon, float x, float width) {
-    return kit::Pill(*s.topBar, name, {kit::TopLeft, {x, TopBarY}, {width, 44}}, {.icon = icon}).label;
+/// Coins, gems and tickets from the left; energy stands fourth, placed from the right beside the settings.
+Text& AddBalance(RunnerScene& s, const char* name, const char* icon, int place) {
+    constexpr float FirstX = 75;
+    const Vec2 at{FirstX + float(place) * BalanceSpacing, TopBarY};
+    return kit::Pill(*s.topBar, name, {kit::TopLeft, at, BalanceSize}, {.icon = icon}).label;
 }
 
 }  // namespace
@@ -28,9 +31,9 @@ UiFeedbackAnimation& AddSpendFeedback(SceneObject& overlay, const char* name, co
 }
 
 void AddBalances(RunnerScene& s) {
-    s.score._moneyTexts.push_back(AddBalance(s, "Coins", kit::icon::Coin, 81, 126));
-    s.diamonds._currencyTexts.push_back(AddBalance(s, "Gems", kit::icon::Gem, 209, 102));
-    s.tickets._currencyTexts.push_back(AddBalance(s, "Tickets", TicketIcon, 313, 78));
+    s.score._moneyTexts.push_back(AddBalance(s, "Coins", kit::icon::Coin, 0));
+    s.diamonds._currencyTexts.push_back(AddBalance(s, "Gems", kit::icon::Gem, 1));
+    s.tickets._currencyTexts.push_back(AddBalance(s, "Tickets", TicketIcon, 2));
 
     s.diamonds._uiFeedback = AddSpendFeedback(*s.overlay, "GemsSpent", kit::icon::Gem);
     s.tickets._uiFeedback = AddSpendFeedback(*s.overlay, "TicketsSpent", TicketIcon);

@@ -16,6 +16,10 @@ inline constexpr float HomeButtonsHeight = 118;
 inline constexpr float HintHeight = 44;
 /// The line along which the balances and the settings button stand.
 inline constexpr float TopBarY = -44;
+/// A balance's pill holds four figures beside its icon, which is all that `FormatBalance` ever gives it.
+inline constexpr engine::Vec2 BalanceSize{96, 44};
+/// From one balance's middle to the next, leaving room for the icon that juts out of the left end of each.
+inline constexpr float BalanceSpacing = 111;
 
 inline constexpr const char* TicketIcon = "🎫";
 

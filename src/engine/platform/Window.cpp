@@ -88,8 +88,11 @@ struct Window::Native {
         for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
         constexpr int Centered = SDL_WINDOWPOS_CENTERED;
-        if (hasVideo) window = SDL_CreateWindow(title, Centered, Centered, size.x, size.y, flags | SDL_WINDOW_OPENGL);
-        if (window) context = SDL_GL_CreateContext(window);
+        LostDisplay::Making([&] {
+            if (hasVideo)
+                window = SDL_CreateWindow(title, Centered, Centered, size.x, size.y, flags | SDL_WINDOW_OPENGL);
+            if (window) context = SDL_GL_CreateContext(window);
+        });
         if (!context) {
             throw StartupError(fmt::format(
                 "Cannot start OpenGL ES 3.0 ({}); install a graphics driver, such as libgl1-mesa-dri with libegl1.",
@@ -181,8 +184,10 @@ void Window::RequireContext() {
 
 std::unique_ptr<WorkerContext> Window::MakeWorkerContext() {
     if (!_native || LostDisplay::What()) return nullptr;
-    // It is made with the window's pixel format, and draws only into its own framebuffers.
-    SDL_GLContext context = SDL_GL_CreateContext(_native->window);
+    // It is made with the window's pixel format, and draws only into its own framebuffers. Nothing has been loaded
+    // yet that a loss meanwhile would need to save.
+    SDL_GLContext context = nullptr;
+    LostDisplay::Making([&] { context = SDL_GL_CreateContext(_native->window); });
     SDL_GL_MakeCurrent(_native->window, _native->context);  // Making one makes it current.
     if (!context) {
         Log::Info("No second GL context ({}), so shaders compile when first drawn", SDL_GetError());

@@ -16,8 +16,9 @@ namespace screens {
 namespace {
 
 void AddPill(RunnerScene& s, EnergyManager& energy) {
+    // Next to the settings, and a balance's spacing on from the tickets on the narrowest screen.
     const auto pill =
-        kit::Pill(*s.menu, "Energy", {kit::TopRight, {-129, TopBarY}, {92, 44}}, {.icon = kit::icon::Energy});
+        kit::Pill(*s.menu, "Energy", {kit::TopRight, {-132, TopBarY}, BalanceSize}, {.icon = kit::icon::Energy});
     energy._mainPanel = pill.root;
     energy._currentEnergyText = pill.label;
 

@@ -4,6 +4,7 @@
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/interface/NumberFormatter.h"
 #include "game/core/interface/UiFeedbackAnimation.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ void CurrencyManager<T>::SpendCurrency(int count) {
 
 template <class T>
 void CurrencyManager<T>::RefreshCurrencyTexts() {
-    for (const Ref<Text>& label : _currencyTexts) label->text = std::to_string(_amount);
+    for (const Ref<Text>& label : _currencyTexts) label->text = NumberFormatter::FormatBalance(_amount);
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/interface/NumberFormatter.h"
 
 using namespace engine;
 
@@ -23,5 +24,6 @@ void ScoreManager::AddCoins(int number, bool addAdditionalRevenue) {
 }
 
 void ScoreManager::RefreshCoinText() {
-    for (const Ref<Text>& label : _moneyTexts) label->text = std::to_string(DataManager::Instance().Coins);
+    for (const Ref<Text>& label : _moneyTexts)
+        label->text = NumberFormatter::FormatBalance(DataManager::Instance().Coins);
 }

@@ -9,6 +9,7 @@
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/EventManager.h"
+#include "game/core/interface/NumberFormatter.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/tweening/TweenExtension.h"
@@ -166,10 +167,10 @@ void WinState::ShowEarnings() {
         score.AddCoins(missing, false);
     }
 
-    CoinText->text = std::to_string(score.CurrentLevelCoin());
+    CoinText->text = NumberFormatter::FormatBalance(score.CurrentLevelCoin());
     ReportEarned(AnalyticsManager::ResourceCurrency::Coin, score.CurrentLevelCoin());
     const int gems = DiamondManager::Instance().CurrentLevelAmount();
-    GemText->text = std::to_string(gems);
+    GemText->text = NumberFormatter::FormatBalance(gems);
     ReportEarned(AnalyticsManager::ResourceCurrency::Gem, gems);
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/interface/NumberFormatter.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
@@ -143,5 +144,5 @@ void MergeManager::SetButton() {
     }
     ShowNumber(_giftCountText, data.Gifts.Count());
     ShowNumber(_priceText, _currentChestPrice());
-    ShowNumber(_moneyText, data.Coins);
+    if (_moneyText) _moneyText->text = NumberFormatter::FormatBalance(data.Coins);
 }

@@ -1,7 +1,9 @@
 #include "game/runner/fever/FeverModeProjectile.h"
 
+#include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/runner/player/Player.h"
 
 using namespace engine;
 
@@ -13,6 +15,13 @@ void FeverModeProjectile::Fly(Vec3 crest, Vec3 target, float seconds) {
 
 void FeverModeProjectile::Explode() {
     _rocketObject->SetActive(false);
-    LevelManager::Instance().GetOrAddPool(_explosionParticle).Get(Position());
+    // Its particles take their size from the blast's scale as they are born, later in this frame.
+    LevelManager::Instance().GetOrAddPool(_explosionParticle).Get(Position()).SetLocalScale(BlastScale());
     SoundManager::Play(&SoundManager::FeverRocketExplosion);
+}
+
+float FeverModeProjectile::BlastScale() const {
+    if (_wholeBlastAhead <= 0) return 1;
+    const float ahead = Position().z - GameManager::Instance().Player->Position().z;
+    return Lerp(_nearestBlastScale, 1, ahead / _wholeBlastAhead);
 }

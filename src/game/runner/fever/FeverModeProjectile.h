@@ -8,6 +8,10 @@ public:
     engine::Ref<engine::SceneObject> _rocketObject;
     engine::Ref<engine::SceneObject> _explosionParticle;  ///< A template.
     engine::Ref<engine::SceneObject> _muzzleParticle;
+    /// A blast less than this far ahead of the row (units) is drawn smaller, down to `_nearestBlastScale` where the
+    /// hands are and behind them, so that it never hides them. Zero for always whole.
+    float _wholeBlastAhead = 0;
+    float _nearestBlastScale = 1;
 
     engine::Ref<engine::SceneObject> RocketObject() const { return _rocketObject; }
     engine::Ref<engine::SceneObject> ExplosionParticle() const { return _explosionParticle; }
@@ -19,6 +23,7 @@ public:
 private:
     void OnDisable() override { _flight.Kill(); }
     void Explode();
+    float BlastScale() const;
 
     engine::Tween _flight;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/interface/CountdownText.h"
+#include "game/core/interface/NumberFormatter.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/Selector.h"
 
@@ -90,7 +91,7 @@ void EnergyManager::IncreaseEnergy(int amount) {
 
 void EnergyManager::SetEnergy(double energy) {
     _currentEnergy = int(std::clamp<double>(energy, 0, std::numeric_limits<int>::max()));
-    if (_currentEnergyText) _currentEnergyText->text = std::to_string(_currentEnergy);
+    if (_currentEnergyText) _currentEnergyText->text = NumberFormatter::FormatBalance(_currentEnergy);
 }
 
 void EnergyManager::UpdateText(double seconds) {

@@ -11,4 +11,22 @@ TEST(NumberFormatter, LargeNumbersAreShortened) {
     for (const auto& [number, decimals, text] : cases) EXPECT_EQ(NumberFormatter::FormatNumber(number, decimals), text);
 }
 
+TEST(NumberFormatter, BalancesKeepToFourFiguresAndNeverRoundUp) {
+    const std::tuple<int, const char*> cases[] = {
+        {0, "0"},
+        {9999, "9999"},
+        {10'000, "10K"},
+        {12'345, "12K"},
+        {999'999, "999K"},
+        {1'000'000, "1M"},
+        {1'250'000, "1.2M"},
+        {9'999'999, "9.9M"},
+        {20'050'000, "20M"},
+        {2'147'483'647, "2.1B"},
+        {-5, "-5"},
+        {-2'147'483'647 - 1, "-2.1B"},
+    };
+    for (const auto& [amount, text] : cases) EXPECT_EQ(NumberFormatter::FormatBalance(amount), text) << amount;
+}
+
 }  // namespace

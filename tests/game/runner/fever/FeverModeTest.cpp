@@ -124,6 +124,23 @@ TEST_F(FeverModeTest, EachNewTargetGetsOneVolleyWhichReachesAllOfIt) {
     EXPECT_GE(Rockets(), 6);
 }
 
+TEST_F(FeverModeTest, ABlastJustBeforeTheRowIsDrawnSmallSoThatTheHandsShow) {
+    BootToMenu(AtLevel(2));
+    const auto blastAt = [this](float ahead) {
+        SceneObject& gate = Feed(templates::StatGate(), {ObstaclePlacement::Center}, ahead);
+        Ref<SceneObject> blast;
+        EXPECT_TRUE(RunUntil([&] { return bool(blast = FindObject("Fire Explosion(Clone)")); }, 2)) << ahead;
+        const float scale = blast ? blast->LocalScale().x : 0;
+        RunSeconds(1.5f);  // Until the blast is over and the rockets wait for the next target.
+        gate.Destroy();
+        return scale;
+    };
+    Fever().EnableFeverMode(1);
+    EXPECT_FLOAT_EQ(blastAt(18), 1);
+    EXPECT_LT(blastAt(3), 0.5f);
+    EXPECT_FLOAT_EQ(blastAt(18), 1) << "a blast from the pool is whole again when it is far ahead";
+}
+
 TEST_F(FeverModeTest, AMarketingCrowdThatStaysInPlaceIsShotAtWithoutAPause) {
     BootToMenu(AtLevel(2));
     Feed(templates::StatGate(), {ObstaclePlacement::Center}, 45);
