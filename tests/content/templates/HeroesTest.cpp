@@ -1,9 +1,12 @@
 #include "content/templates/Heroes.h"
 
+#include <map>
+
 #include "content/models/heroes/HeroModels.h"
 #include "engine/render/Renderer.h"
 #include "game/merge/board/GridData.h"
 #include "game/runner/hands/Hand.h"
+#include "game/runner/player/Player.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -61,5 +64,87 @@ TEST(HeroModels, SixFullyUpgradedHandsTakeAQuarterOfTheTriangleBudget) {
         const kit::Shape hand = models::Hero(SuperHeroType(i)).Dressed(models::UpgradeSteps, models::UpgradeSteps);
         EXPECT_LE((hand.TriangleCount() + models::ShadowHand().TriangleCount()) * Hands, Budget / 4)
             << NameOf(SuperHeroType(i));
+    }
+}
+
+namespace {
+
+/// A hand's skin, weapon and armour as the row holds it, and of that the thumb alone.
+struct HeldHand {
+    std::vector<Vec3> all, thumb;
+};
+
+HeldHand Hold(const models::HeroModel& model, const models::HandPose& pose, const Mat4& puppet) {
+    kit::Shape dressed = model.hand + model.weapon[models::UpgradeSteps].Bone(models::bone::Wrist);
+    for (const kit::Shape& armour : model.armour) dressed += armour;
+    const kit::Shape posed = models::Posed(dressed, pose);
+    HeldHand held;
+    // The triangles' middles as well as their corners, so that a long limb has no gaps between its rings.
+    for (size_t i = 0; i + 2 < posed.indices.size(); i += 3) {
+        const kit::Shape::Vertex* corner[3];
+        for (int c = 0; c < 3; ++c) corner[c] = &posed.vertices[posed.indices[i + c]];
+        for (const Vec3& weights : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1), Vec3(1.0f / 3)}) {
+            const Vec3 local =
+                weights.x * corner[0]->position + weights.y * corner[1]->position + weights.z * corner[2]->position;
+            const Vec3 world = TransformPoint(puppet, local);
+            held.all.push_back(world);
+            if (corner[0]->bone >= models::bone::Thumb) held.thumb.push_back(world);
+        }
+    }
+    return held;
+}
+
+/// How far a thumb goes into its neighbour, seen along the row: of every thin bar across the row that both cross,
+/// the stretch that they share.
+float Cut(const std::vector<Vec3>& thumb, const std::vector<Vec3>& neighbour, bool neighbourOnTheRight) {
+    constexpr float Bar = 0.04f;
+    std::map<std::pair<int, int>, float> face;  // the neighbour's nearest point in each bar
+    for (const Vec3& p : neighbour) {
+        const auto bar = std::pair(FloorToInt(p.y / Bar), FloorToInt(p.z / Bar));
+        const float x = neighbourOnTheRight ? p.x : -p.x;
+        const auto [it, added] = face.emplace(bar, x);
+        if (!added) it->second = std::min(it->second, x);
+    }
+    float deepest = 0;
+    for (const Vec3& p : thumb) {
+        const auto it = face.find({FloorToInt(p.y / Bar), FloorToInt(p.z / Bar)});
+        if (it != face.end()) deepest = std::max(deepest, (neighbourOnTheRight ? p.x : -p.x) - it->second);
+    }
+    return deepest;
+}
+
+}  // namespace
+
+TEST_F(Heroes, NoThumbCutsIntoTheNextHandOfTheRowWhateverEitherIsDoing) {
+    BootToMenu(AtLevel(3));
+    Player& row = *Game().Player;
+    for (int i = 0; i < RosterSize; ++i) {
+        const SuperHeroType hero = SuperHeroType(i);
+        const models::HeroModel& model = models::Hero(hero);
+        row.SetWeapons(6, hero);
+        RunFrames(1);
+        const auto& hands = row.Weapons();
+        ASSERT_EQ(hands.Count(), 6);
+        for (int a = 0; a < 6; ++a) {
+            // Hands stand out by turns, so a hand's neighbours are two places on in the list, and the first two.
+            for (const int b : {a + 1, a + 2}) {
+                if (b >= 6 || (b == a + 1 && a != 0)) continue;
+                for (const auto* poseA : {&model.rest, &model.strike}) {
+                    for (const auto* poseB : {&model.rest, &model.strike}) {
+                        const HeldHand first = Hold(model, *poseA, hands[a]->_gameplayContainer->Matrix());
+                        const HeldHand second = Hold(model, *poseB, hands[b]->_gameplayContainer->Matrix());
+                        const bool secondOnTheRight = hands[b]->Position().x > hands[a]->Position().x;
+                        EXPECT_LE(Cut(first.thumb, second.all, secondOnTheRight), 0)
+                            << NameOf(hero) << ": hand " << a << "'s thumb into hand " << b
+                            << (poseA == &model.rest ? " at rest" : " striking")
+                            << (poseB == &model.rest ? ", which rests" : ", which strikes");
+                        EXPECT_LE(Cut(second.thumb, first.all, !secondOnTheRight), 0)
+                            << NameOf(hero) << ": hand " << b << "'s thumb into hand " << a
+                            << (poseB == &model.rest ? " at rest" : " striking")
+                            << (poseA == &model.rest ? ", which rests" : ", which strikes");
+                    }
+                }
+            }
+        }
     }
 }

@@ -58,7 +58,7 @@ HeroModel Duskar() {
         .accent = Moonlight,
         .crumb = Twinkle(0.75f).Paint(Afterglow),
         .rest = {.lift = 28, .curl = {0.02f, 0.1f, 0.22f, 0.36f}, .spread = 8, .thumbCurl = 0.3f},
-        .strike = {.lift = 10, .roll = -25, .curl = {-0.05f, -0.05f, -0.05f, -0.05f}, .spread = 19},
+        .strike = {.lift = 10, .roll = -12, .curl = {-0.05f, -0.05f, -0.05f, -0.05f}, .spread = 19},
         .hand =
             arm +
             BareHand({.palm = Night, .finger = {Lerp(Night, Twilight, 0.5f), Twilight, Afterglow}, .plumpness = 0.9f}),

@@ -62,7 +62,7 @@ HeroModel Rokuren() {
                  lame.Row(3, {0, 0, 0.38f}), flower.Move(0, 0.27f, 0.5f).Bone(bone::Wrist)},
         .armour = Ridge(flower.Move(0, 0.2f, 0)),
         .weapon = EachStep([&](int step) {
-            const Shape drawn = sword.Scale(1 + 0.08f * float(step)).Move(0, -0.45f, 0).Turn(90, 55, 0);
+            const Shape drawn = sword.Scale(1 + 0.08f * float(step)).Move(0, -0.45f, 0).Turn(90, 25, 0);
             const Shape swords = step ? drawn.Pair() : drawn;
             return (swords + flower.Scale(0.7f).Move(0.4f, 0.1f, 0.3f).Pair().Row(step / 2 + step / 3, {0, 0, -0.6f}))
                 .Move(0, 0.34f, 0.5f);

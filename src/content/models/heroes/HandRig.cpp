@@ -19,7 +19,7 @@ constexpr std::array<Finger, 4> Fingers{{
 }};
 constexpr std::array<float, 3> SegmentShare{0.44f, 0.31f, 0.25f};
 constexpr std::array<float, 3> ClenchedDegrees{62, 105, 70};
-constexpr Finger Thumb{{0.34f, -0.06f, 0.28f}, 0.84f, 0.19f};
+constexpr Finger Thumb{{0.3f, 0, 0.28f}, 0.84f, 0.17f};
 constexpr float ArmPitch = -10;
 /// The camera is nearest to the elbow, which would upstage the hand at its true size.
 constexpr float ArmScale = 0.8f;
@@ -63,10 +63,10 @@ std::array<Joint, bone::Count> Joints(const HandPose& pose) {
             joints[first + j] = {first + j - 1, position, Euler(curl * ClenchedDegrees[j], 0, 0)};
         }
     }
-    // The thumb keeps close enough to the palm that, in a row a hand's width apart, the thumbs of a pair that face
-    // each other stay clear of one another.
+    // Hands stand a little more than a palm's width apart in the row, so the thumb points forward along the index
+    // finger rather than out: splayed, it would reach into the next hand, whichever side of it faces this one.
     const float tuck = pose.thumbCurl;
-    joints[bone::Thumb] = {bone::Wrist, Thumb.root, Euler(-6 + 30 * tuck, 36 - 12 * tuck, -50)};
+    joints[bone::Thumb] = {bone::Wrist, Thumb.root, Euler(-14 + 30 * tuck, 20 - 12 * tuck, -50)};
     joints[bone::Thumb + 1] = {bone::Thumb, {0, 0, Thumb.length * 0.6f}, Euler(14 + 50 * tuck, 0, 0)};
     return joints;
 }

@@ -51,7 +51,7 @@ HeroModel Mystaro() {
         .accent = Comet,
         .crumb = Star(0.65f, 0.4f).Paint(Comet).Glowing(0.7f),
         .rest = {.lift = 34, .curl = {0.5f, 0.06f, 0.02f, -0.04f}, .spread = 14, .thumbCurl = 0.55f},
-        .strike = {.lift = 52, .curl = {-0.08f, -0.08f, -0.08f, -0.08f}, .spread = 19, .thumbCurl = -0.2f},
+        .strike = {.lift = 52, .curl = {-0.08f, -0.08f, -0.08f, -0.08f}, .spread = 19},
         .hand = sleeve + BareHand({.palm = Lilac,
                                    .finger = {Lilac, Lilac, Lilac.Lighter(0.3f)},
                                    .plumpness = 0.88f,

@@ -68,8 +68,9 @@ HeroModel Volter() {
         .armour = {Battery(0.18f, 0.6f, Violet).Move(0.62f, 0.05f, -1.1f).Pair(),
                    cable.Pair().Paint(Color::Hex(0xFF4D5A)) + Strap(-1.36f, 0.53f, 0.16f).Paint(Tin),
                    Coil(0.6f).Turn(0, 0, -28).Move(0.28f, 0.38f, -1.3f).Pair()},
+        // Held out ahead: swung out sideways, its head would stand over the next hand of the row.
         .weapon =
-            EachStep([](int step) { return Mallet(step).Turn(0, 0, -90).Turn(70, 0, 0).Move(0.1f, -0.3f, 1.15f); }),
+            EachStep([](int step) { return Mallet(step).Turn(0, 90, 0).Turn(70, 0, 0).Move(0.1f, -0.3f, 1.15f); }),
         .muzzle = {0, -0.27f, 0.98f},
     };
     // A thrown mallet is enlarged 1.8 times and turned a quarter round as it leaves.

@@ -72,7 +72,7 @@ HeroModel Weblin() {
         .accent = Wool.Lighter(0.25f),  // Its webs must stand out against red jumpers and a pale road alike.
         .crumb = Button(Yarn).Scale(2.4f),
         .rest = {.lift = 22, .roll = 8, .curl = {0, 0.62f, 0.68f, 0.74f}, .thumbCurl = 0.2f},
-        .strike = {.lift = 34, .roll = 4, .curl = {-0.08f, 0.05f, 0.1f, 0.1f}, .spread = 15, .thumbCurl = -0.2f},
+        .strike = {.lift = 34, .roll = 4, .curl = {-0.08f, 0.05f, 0.1f, 0.1f}, .spread = 15},
         .hand = BareHand({.palm = Wool,
                           .finger = {Skin, Skin, Skin},
                           .plumpness = 1.08f,
