@@ -22,6 +22,7 @@ public:
         std::optional<Vec2> position;
         std::optional<size_t> button;  ///< A key, or `PointerButton`.
         bool down = false;
+        std::string text;  ///< Letters typed, which keep their place among the keys.
     };
 
     struct Extras {
@@ -36,9 +37,16 @@ public:
         changed.reset();
         extras = std::exchange(nextExtras, {});
 
-        // Stop where a button would change twice, or the pointer would leave the spot where it has just changed.
+        // Stop where a button would change twice, or the pointer would leave the spot where it has just changed; and
+        // keep letters and keys in frames of their own, so that an erase that came between letters lands between them.
         auto change = queue.begin();
         for (; change != queue.end(); ++change) {
+            if (!change->text.empty()) {
+                if (changed.any()) break;
+                extras.text += change->text;
+                continue;
+            }
+            if (change->button && !extras.text.empty()) break;
             if ((change->button && changed[*change->button]) || (change->position && changed[PointerButton])) break;
             position = change->position.value_or(position);
             if (change->button && held[*change->button] != change->down) {
@@ -167,7 +175,7 @@ void FeedPinch(float pixels) {
     State().nextExtras.pinch += pixels;
 }
 void FeedText(std::string_view text) {
-    State().nextExtras.text += text;
+    if (!text.empty()) State().queue.push_back({.text = std::string(text)});
 }
 void SetTextEntry(bool on) {
     State().textEntry = on;

@@ -296,6 +296,28 @@ TEST_F(InterfaceTest, LettersGoInWhereTheArrowsPutTheBlinkingCaret) {
     EXPECT_TRUE(blinked);
 }
 
+TEST_F(InterfaceTest, FastTypingKeepsItsOrderThoughManyKeysComeInOneFrame) {
+    SceneObject& box = Box(screen, "Field", {}, {300, 60});
+    TextInput& field = box.Add<TextInput>();
+    field.maxLength = 20;
+    field.text = "Player";
+    TapAt(Middle);
+    // As a slow frame gets them: six erases, then a name whose letters come between erases of their own.
+    for (int i = 0; i < 6; ++i) {
+        Input::FeedKey(Key::Backspace, true);
+        Input::FeedKey(Key::Backspace, false);
+    }
+    for (const std::string_view letters : {"Zo", "x", "ë Run"}) {
+        Input::FeedText(letters);
+        if (letters == "x") {
+            Input::FeedKey(Key::Backspace, true);
+            Input::FeedKey(Key::Backspace, false);
+        }
+    }
+    RunFrames(40);
+    EXPECT_EQ(field.text, "Zoë Run");
+}
+
 TEST_F(InterfaceTest, ShownTextsAreThoseInSight) {
     CreateObject("Eye").Add<Camera>();
     for (const float z : {5.0f, -5.0f}) {
