@@ -69,6 +69,11 @@ void Mesh::RecalculateNormals() {
 }
 
 MeshPtr Share(Mesh mesh) {
+    Finish(mesh);
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+void Finish(Mesh& mesh) {
     Check(mesh);
     if (mesh.normals.empty()) mesh.RecalculateNormals();
     mesh.RecalculateBounds();
@@ -76,7 +81,7 @@ MeshPtr Share(Mesh mesh) {
     for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
         mesh.reach = std::max(mesh.reach, ReachOf(mesh, vertex));
     }
-    return std::make_shared<const Mesh>(std::move(mesh));
+    ++mesh.revision;
 }
 
 }  // namespace engine

@@ -47,6 +47,8 @@ struct Mesh {
     /// How far a vertex can get from the bones that move it, or from the origin if there are none. Set by `Share`.
     float reach = 0;
     bool wideIndexes = false;  ///< Sends the indexes as 32 bits even when 16 would do.
+    /// Counted up by `Finish`, so that a mesh which its owner rewrites in place is sent to the GPU again.
+    uint32_t revision = 0;
 
     int VertexCount() const { return int(positions.size()); }
     int TriangleCount() const { return int(indexes.size() / 3); }
@@ -64,5 +66,8 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 /// Finishes a mesh: works out its bounds, and its normals if it has none.
 /// Throws std::invalid_argument when its lists do not fit each other.
 MeshPtr Share(Mesh mesh);
+/// Does the same to a mesh that its one owner keeps and rewrites in place, as cut pieces are, between the frames that
+/// draw it. Its room is kept, so nothing is allocated.
+void Finish(Mesh& mesh);
 
 }  // namespace engine

@@ -45,15 +45,36 @@ Mat4 SkinnedMeshRenderer::BoneMatrix(size_t bone) const {
 }
 
 Mesh SkinnedMeshRenderer::BakePose() const {
-    if (!mesh) return {};
+    Mesh baked;
+    BakePose(baked);
+    return baked;
+}
+
+void SkinnedMeshRenderer::BakePose(Mesh& baked) const {
+    baked.boneWeights.clear();
+    baked.bindPoses.clear();
+    baked.blendShapes.clear();
+    baked.reach = 0;
+    baked.wideIndexes = false;
+    if (!mesh) {
+        baked = {};
+        return;
+    }
     const Mat4 fromWorld = glm::inverse(Compose(Position(), Object().Rotation(), Vec3(1)));
     const bool hasSkeleton = HasSkeleton();
-    std::vector<Mat4> poses;
+    // Kept from one pose to the next, as a cutting hero bakes several a frame.
+    thread_local std::vector<Mat4> poses;
+    poses.clear();
     for (size_t bone = 0; hasSkeleton && bone < bones.size(); ++bone) poses.push_back(fromWorld * BoneMatrix(bone));
     if (!hasSkeleton) poses.push_back(fromWorld * Object().Matrix());
 
-    Mesh baked{mesh->positions, mesh->normals, mesh->uvs, mesh->colors, mesh->indexes, mesh->subMeshes};
-    baked.glow = mesh->glow;
+    baked.positions.assign(mesh->positions.begin(), mesh->positions.end());
+    baked.normals.assign(mesh->normals.begin(), mesh->normals.end());
+    baked.uvs.assign(mesh->uvs.begin(), mesh->uvs.end());
+    baked.colors.assign(mesh->colors.begin(), mesh->colors.end());
+    baked.indexes.assign(mesh->indexes.begin(), mesh->indexes.end());
+    baked.subMeshes.assign(mesh->subMeshes.begin(), mesh->subMeshes.end());
+    baked.glow.assign(mesh->glow.begin(), mesh->glow.end());
     for (size_t shape = 0; shape < mesh->blendShapes.size(); ++shape) {
         const auto& [name, positions, normals] = mesh->blendShapes[shape];
         const float weight = _shapeWeights[shape] / FullWeight;
@@ -71,7 +92,6 @@ Mesh SkinnedMeshRenderer::BakePose() const {
         for (size_t i = 0; i < baked.indexes.size(); i += 3) std::swap(baked.indexes[i], baked.indexes[i + 1]);
     }
     baked.RecalculateBounds();
-    return baked;
 }
 
 [[gnu::flatten]] Bounds SkinnedMeshRenderer::WorldBounds() const {
