@@ -35,6 +35,9 @@ struct MeshSlicer::Lists {
     /// A piece of the rim, the way round in which the lower half's face takes it.
     struct RimStep {
         uint32_t from, to;
+        uint32_t order;  ///< Among the steps, so that the first found of several ways on is always the same.
+
+        auto Key() const { return std::pair(from, order); }
     };
 
     std::vector<std::pair<float, uint32_t>> sorted;
@@ -245,10 +248,11 @@ private:
         HalfOf(b).AddTriangle(ab.*withB, Keep(b), Keep(c));
         HalfOf(b).AddTriangle(ab.*withB, Keep(c), ca.*withB);
 
+        const auto order = uint32_t(_lists.steps.size());
         if (IsAbove(a)) {
-            _lists.steps.push_back({ab.rimPoint, ca.rimPoint});
+            _lists.steps.push_back({ab.rimPoint, ca.rimPoint, order});
         } else {
-            _lists.steps.push_back({ca.rimPoint, ab.rimPoint});
+            _lists.steps.push_back({ca.rimPoint, ab.rimPoint, order});
         }
     }
 
@@ -256,7 +260,8 @@ private:
     /// point, and the first found is taken.
     void TraceRims() {
         auto [steps, taken] = std::tie(_lists.steps, _lists.stepTaken);
-        std::ranges::stable_sort(steps, {}, &Lists::RimStep::from);
+        // In place, as a stable sort would take a buffer.
+        std::ranges::sort(steps, {}, &Lists::RimStep::Key);
         taken.assign(steps.size(), false);
         const auto firstFrom = [&](uint32_t point) {
             auto at = std::ranges::lower_bound(steps, point, {}, &Lists::RimStep::from);
@@ -271,7 +276,7 @@ private:
             rim.clear();
             const uint32_t start = steps[first].from;
             for (size_t step = first; step < steps.size();) {
-                const auto [from, to] = steps[step];
+                const auto [from, to, order] = steps[step];
                 taken[step] = true;
                 if (_lists.rim[from] != _lists.rim[to]) rim.push_back(from);
                 if (to == start) {

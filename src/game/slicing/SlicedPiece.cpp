@@ -103,7 +103,9 @@ void Prepare(const Mesh& figure, int count) {
     // A half keeps at most the figure's vertices and triangles, and those of the cut, which are a few more.
     const auto room = [](size_t count) { return count + count / 4; };
     while (halves.Count() < count) {
-        Mesh& mesh = MakeHalf().mesh;
+        const Half half = MakeHalf();
+        half.renderer.materials.reserve(size_t(figure.SubMeshCount()) + 1);
+        Mesh& mesh = half.mesh;
         for (auto* list : {&mesh.positions, &mesh.normals}) list->reserve(room(figure.positions.size()));
         mesh.uvs.reserve(room(figure.uvs.size()));
         mesh.colors.reserve(room(figure.colors.size()));

@@ -9,6 +9,7 @@
 #include "game/runner/player/WeaponManager.h"
 #include "game/runner/targets/Human.h"
 #include "game/runner/targets/HumanGroup.h"
+#include "game/slicing/SlicePlane.h"
 #include "game/slicing/SliceableHuman.h"
 #include "game/slicing/SlicedPiece.h"
 
@@ -112,6 +113,9 @@ void PoolHelper::PrepareCuts(const Human& member) {
     const Ref<SliceableHuman> slicer = member.sliceableHuman;
     if (!slicer || !slicer->_playerMesh || !slicer->_playerMesh->mesh) return;
     SlicedPiece::Prepare(*slicer->_playerMesh->mesh, CutHalves);
+    // Each cut shows its plane for a moment, much shorter than its halves lie.
+    if (slicer->_slicePlane)
+        LevelManager::Instance().GetOrAddPool(slicer->_slicePlane->Object()).Reserve(CutHalves / 2);
 }
 
 void PoolHelper::PrepareHero(SuperHeroType hero) {
