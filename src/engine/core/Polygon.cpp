@@ -40,7 +40,7 @@ bool Sees(Points points, const Contour& contour, size_t corner, Vec2 p) {
 
 /// Joins a hole to its solid by a slit of no width. The hole starts at its rightmost point, and those further right
 /// are joined already, so a slit that leads right meets no other hole.
-void JoinHole(Points points, Contour& solid, Contour hole) {
+void JoinHole(Points points, Contour& solid, Contour& hole) {
     const Vec2 start = points[hole.front()];
     size_t best = 0;
     float nearest = Infinity;
@@ -55,7 +55,7 @@ void JoinHole(Points points, Contour& solid, Contour hole) {
     solid.insert(solid.begin() + std::ptrdiff_t(best + 1), hole.begin(), hole.end());
 }
 
-void ClipEars(Points points, Contour left, Triangles& triangles) {
+void ClipEars(Points points, Contour& left, Triangles& triangles) {
     for (size_t at = 0, misses = 0; left.size() >= 3; at = (at + 1) % left.size()) {
         const uint32_t before = left[(at + left.size() - 1) % left.size()], after = left[(at + 1) % left.size()];
         const Vec2 a = points[before], b = points[left[at]], c = points[after];
@@ -82,28 +82,38 @@ float SignedArea(Points points, const Contour& contour) {
 }
 
 Triangles Triangulate(Points points, std::vector<Contour> contours) {
-    const auto areaOf = [&](const Contour& contour) { return SignedArea(points, contour); };
-    const auto xOf = [&](uint32_t point) { return points[point].x; };
-    std::vector<Contour> solids, holes;
-    for (Contour& contour : contours) (areaOf(contour) < 0 ? holes : solids).push_back(std::move(contour));
+    Triangulation lists;
+    Triangulate(points, contours, lists);
+    return std::move(lists.triangles);
+}
 
-    for (Contour& hole : holes) std::ranges::rotate(hole, std::ranges::max_element(hole, {}, xOf));
-    std::ranges::sort(holes, std::greater{}, [&](const Contour& hole) { return xOf(hole.front()); });
+void Triangulate(Points points, std::span<Contour> contours, Triangulation& lists) {
+    const auto areaOf = [&](uint32_t contour) { return SignedArea(points, contours[contour]); };
+    const auto xOf = [&](uint32_t point) { return points[point].x; };
+    const auto startOf = [&](uint32_t hole) { return xOf(contours[hole].front()); };
+    auto& [solids, holes, triangles] = lists;
+    solids.clear();
+    holes.clear();
+    triangles.clear();
+    for (uint32_t contour = 0; contour < contours.size(); ++contour)
+        (areaOf(contour) < 0 ? holes : solids).push_back(contour);
+
+    for (const uint32_t hole : holes)
+        std::ranges::rotate(contours[hole], std::ranges::max_element(contours[hole], {}, xOf));
+    std::ranges::sort(holes, std::greater{}, startOf);
     std::ranges::sort(solids, {}, areaOf);
 
-    Triangles triangles;
-    for (Contour& hole : holes) {
-        const auto around = std::ranges::find_if(solids, [&](const Contour& solid) {
-            return areaOf(solid) > -areaOf(hole) && Surrounds(points, solid, points[hole.front()]);
+    for (const uint32_t hole : holes) {
+        const auto around = std::ranges::find_if(solids, [&](uint32_t solid) {
+            return areaOf(solid) > -areaOf(hole) && Surrounds(points, contours[solid], points[contours[hole].front()]);
         });
         if (around != solids.end()) {
-            JoinHole(points, *around, std::move(hole));
+            JoinHole(points, contours[*around], contours[hole]);
         } else {
-            ClipEars(points, std::move(hole), triangles);
+            ClipEars(points, contours[hole], triangles);
         }
     }
-    for (Contour& solid : solids) ClipEars(points, std::move(solid), triangles);
-    return triangles;
+    for (const uint32_t solid : solids) ClipEars(points, contours[solid], triangles);
 }
 
 }  // namespace engine

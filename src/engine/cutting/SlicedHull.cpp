@@ -6,11 +6,22 @@ Plane PlaneInSpaceOf(const SceneObject& object, Vec3 point, Vec3 normal) {
     return Plane::Through(object.ToLocal(point), Normalized(normal * glm::mat3(object.Matrix())));
 }
 
+Plane PlaneInSpaceOf(Vec3 position, Quat rotation, Vec3 point, Vec3 normal) {
+    return Plane::Through(glm::conjugate(rotation) * (point - position),
+                          Normalized(normal * glm::mat3(Compose(position, rotation, Vec3(1)))));
+}
+
 std::vector<MaterialPtr> MaterialsOfHalf(const MeshRenderer& whole, MaterialPtr cutFace) {
-    std::vector<MaterialPtr> materials = whole.materials;
-    materials.resize(size_t(whole.mesh->SubMeshCount()), materials.empty() ? nullptr : materials.back());
-    materials.push_back(std::move(cutFace));
+    std::vector<MaterialPtr> materials;
+    MaterialsOfHalf(materials, whole.materials, whole.mesh->SubMeshCount(), cutFace);
     return materials;
+}
+
+void MaterialsOfHalf(std::vector<MaterialPtr>& half, const std::vector<MaterialPtr>& whole, int subMeshCount,
+                     const MaterialPtr& cutFace) {
+    half.assign(whole.begin(), whole.end());
+    half.resize(size_t(subMeshCount), half.empty() ? nullptr : half.back());
+    half.push_back(cutFace);
 }
 
 std::optional<SlicedHull> SlicedHull::Slice(SceneObject& object, Vec3 point, Vec3 normal, MaterialPtr cutFace) {

@@ -244,6 +244,10 @@ void Tween::SetPaused(bool paused) const {
 Tween tween::Start(Entity& target, Vec4 to, float seconds, Function<Vec4()> read,
                    Function<void(const Span&, float)> write) {
     Tweener::Slot& motion = Use<Tweener>().pool.Add();
+    // A slot keeps its room from one tween to the next, so one made with room for a short chain never allocates for
+    // the pops and pulses that come and go all through a run.
+    constexpr size_t ShortChain = 4;
+    if (motion.steps.capacity() == 0) motion.steps.reserve(ShortChain);
     motion.target = target;
     motion.duration = seconds > 0 ? seconds : 0;
     motion.span.to = to;

@@ -1,6 +1,7 @@
 #include "game/slicing/SliceableHuman.h"
 
 #include "engine/Physics.h"
+#include "engine/cutting/MeshCut.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/level/LevelManager.h"
 #include "game/runner/Layers.h"
@@ -13,30 +14,36 @@ using namespace engine;
 
 namespace {
 
-void ThrowHalf(SceneObject& half, Vec3 velocity, Vec3 flameAt) {
+void ThrowHalf(const SlicedPiece::Half& half, Vec3 position, Quat rotation, Vec3 velocity, Vec3 flameAt) {
     constexpr float Depth = 0.45f, FlameScale = 1.5f;
-    BoxCollider& box = half.Add<BoxCollider>();
-    box.FitTo(half.Get<MeshRenderer>()->mesh->bounds);
-    box.size.z = Depth;
-    SlicedPiece::Launch(half, velocity);
-    SlicedPiece::ClearAwayLater(half);
+    SlicedPiece::Throw(half, position, rotation, velocity, Depth);
 
     const ElementModeManager& element = ElementModeManager::Instance();
     if (!element.FireMode() || !element.FireParticle()) return;
-    SceneObject& flame = LevelManager::Instance().GetOrAddPool(element.FireParticle()).Get(half.Position());
-    flame.SetParent(half).SetLocalPosition(flameAt).SetLocalScale(FlameScale);
+    SceneObject& flame = LevelManager::Instance().GetOrAddPool(element.FireParticle()).Get(half.object.Position());
+    flame.SetParent(half.object).SetLocalPosition(flameAt).SetLocalScale(FlameScale);
 }
 
 }  // namespace
 
 void SliceableHuman::PerformCut(Vec3 slicePlaneRotation, bool /*isMeshCollider*/) {
     const bool isStruck = _lightningMesh && ElementModeManager::Instance().LightningMode();
-    SceneObject& body = BakeBody("SlicedBody", isStruck ? *_lightningMesh : *_playerMesh);
-    if (const auto hull = TakePlane(slicePlaneRotation).SliceObject(body, _insideMaterial)) {
-        ThrowHalf(hull->CreateLowerHull(), {0, 2, -2}, {0, 0.281f, 0.243f});
-        ThrowHalf(hull->CreateUpperHull(), {0, 0, 3}, {0, 0.2f, 0.9f});
+    const SkinnedMeshRenderer& source = isStruck ? *_lightningMesh : *_playerMesh;
+    // The pose is cut where the body stands, into halves kept from earlier cuts: a cutting hero cuts several a frame.
+    const Vec3 position = Position();
+    const Quat rotation = source.Object().Rotation();
+    Mesh& pose = SlicedPiece::PoseToCut();
+    source.BakePose(pose);
+    const SlicePlane& plane = TakePlane(slicePlaneRotation);
+    const Plane cut = PlaneInSpaceOf(position, rotation, plane.Position(), plane.Object().Up());
+    const auto [lower, upper] = SlicedPiece::TakeHalves();
+    if (!SlicedPiece::Slicer().Cut(pose, cut, lower.mesh, upper.mesh)) return;
+    for (const SlicedPiece::Half& half : {lower, upper}) {
+        MaterialsOfHalf(half.renderer.materials, source.materials, pose.SubMeshCount(), _insideMaterial);
+        half.renderer.castShadows = source.castShadows;
     }
-    body.SetActive(false).Destroy();
+    ThrowHalf(lower, position, rotation, {0, 2, -2}, {0, 0.281f, 0.243f});
+    ThrowHalf(upper, position, rotation, {0, 0, 3}, {0, 0.2f, 0.9f});
 }
 
 void SliceableHuman::PerformCutCPI(Vec3 slicePlaneRotation) {

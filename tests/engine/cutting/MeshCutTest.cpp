@@ -1,3 +1,4 @@
+#include "engine/cutting/MeshCut.h"
 #include "engine/cutting/SlicedHull.h"
 #include "support/EngineTest.h"
 #include "support/Solids.h"
@@ -110,6 +111,33 @@ TEST(MeshCutTest, APlaneThatMissesOrOnlyTouchesCutsNothingAndASheetGetsNoFace) {
     EXPECT_EQ(halves->lower->TriangleCount(), 1);
     EXPECT_EQ(halves->upper->TriangleCount(), 2);
     EXPECT_THAT(halves->lower->colors, testing::Contains(Color{0.25f, 0.25f, 0.25f}));
+}
+
+TEST(MeshCutTest, ASlicerThatIsUsedAgainCutsAsAFreshOneWould) {
+    // Large then small, and many rims then one, so that whatever the last cut left behind would show.
+    const std::pair<Mesh, Plane> cuts[] = {{Doughnut(), Plane::Through({}, Normalized({0.2f, 1, 0}))},
+                                           {Cube(), Plane::Through({0.1f, 0, 0}, axis::Right)},
+                                           {With(Cube(), {}, -0.5f), Plane::Through({0, 0.25f, 0}, axis::Up)},
+                                           {Doughnut(), Plane::Through({0.3f, 0, 0}, axis::Forward)}};
+    MeshSlicer slicer;
+    Mesh lower, upper;
+    for (const auto& [whole, plane] : cuts) {
+        SCOPED_TRACE(&whole - &cuts[0].first);
+        const uint32_t revision = lower.revision;
+        ASSERT_TRUE(slicer.Cut(whole, plane, lower, upper));
+        const auto fresh = CutMesh(whole, plane);
+        for (const auto& [kept, made] : {std::pair(&lower, fresh->lower), std::pair(&upper, fresh->upper)}) {
+            EXPECT_EQ(kept->positions, made->positions);
+            EXPECT_EQ(kept->normals, made->normals);
+            EXPECT_EQ(kept->indexes, made->indexes);
+            EXPECT_EQ(kept->subMeshes.size(), made->subMeshes.size());
+            EXPECT_EQ(kept->bounds.max, made->bounds.max);
+        }
+        EXPECT_EQ(lower.revision, revision + 1) << "so that the GPU's copy is made again";
+    }
+    const std::vector<Vec3> before = lower.positions;
+    EXPECT_FALSE(slicer.Cut(Cube(), Plane::Through({0, 2, 0}, axis::Up), lower, upper));
+    EXPECT_EQ(lower.positions, before);
 }
 
 using SlicedHullTest = EngineTest;

@@ -25,6 +25,12 @@ protected:
         std::erase_if(pieces, [](const Ref<MeshRenderer>& piece) { return piece->Layer() != Layers::SlicedPart; });
         return pieces;
     }
+    /// Those that are out, and not waiting for a cut to come.
+    static List<Ref<MeshRenderer>> Shown() {
+        List<Ref<MeshRenderer>> pieces = Pieces();
+        std::erase_if(pieces, [](const Ref<MeshRenderer>& piece) { return !piece->Object().IsActive(); });
+        return pieces;
+    }
 
     static MeshTarget& AddBlock(Vec3 position) {
         SceneObject& holder = CreateObject("Holder").SetPosition(position);
@@ -52,12 +58,27 @@ TEST_F(SlicingTest, ABladeLeavesTwoClosedHalvesOfThePoseThatFlyApartAndGo) {
     EXPECT_EQ(pieces[1]->Object().ChildCount(), 0);
 
     RunSeconds(3.3f);
-    EXPECT_TRUE(Pieces().empty());
+    EXPECT_TRUE(Shown().empty());
+    RunSeconds(1);
+    const int kept = Scenes::ObjectCount();
+    EXPECT_LE(kept, objects + 5) << "only the pooled plane and the two halves kept for the next cut are new";
+
+    // The halves are used again for another pose, and show that one.
+    human.Animator().Play("Death");
+    RunSeconds(0.3f);
+    const float otherVolume = VolumeOf(human.sliceableHuman->_playerMesh->BakePose());
+    human.sliceableHuman->PerformCut({0, 0, -30}, false);
+    ASSERT_EQ(Shown().Count(), 2);
+    EXPECT_NEAR(VolumeOf(*Shown()[0]->mesh) + VolumeOf(*Shown()[1]->mesh), otherVolume, 1e-4f);
+    EXPECT_THAT(Shown()[0]->Get<RigidBody>()->velocity, IsNear({0, 2, -2}));
+    EXPECT_EQ(Shown()[0]->Object().LocalScale(), Vec3(1));
+    EXPECT_EQ(Scenes::ObjectCount(), kept);
+
+    RunSeconds(3.3f);
     human.sliceableHuman->slicerOffset = 5;
     human.sliceableHuman->PerformCut({}, false);
-    EXPECT_TRUE(Pieces().empty()) << "the plane missed";
-    RunSeconds(1);
-    EXPECT_LT(Scenes::ObjectCount(), objects + 5) << "only the one pooled plane is new";
+    EXPECT_TRUE(Shown().empty()) << "the plane missed";
+    EXPECT_EQ(Scenes::ObjectCount(), kept);
 }
 
 TEST_F(SlicingTest, AWholeCrowdCutAtOnceLeavesOnlyItsLatestPieces) {
@@ -67,9 +88,10 @@ TEST_F(SlicingTest, AWholeCrowdCutAtOnceLeavesOnlyItsLatestPieces) {
     for (int cut = 0; cut < 40; ++cut) human.PerformCut({}, false);
     const auto all = Pieces();
     RunSeconds(0.3f);
-    EXPECT_LT(Pieces().Count(), 60);
-    EXPECT_FALSE(first.front());
-    EXPECT_TRUE(all.back());
+    EXPECT_LT(Shown().Count(), 60);
+    EXPECT_TRUE(!first.front() || !first.front()->Object().IsActive());
+    EXPECT_TRUE(all.back()->Object().IsActive());
+    EXPECT_LT(Pieces().Count(), 70) << "the halves that wait for cuts to come are few";
 }
 
 TEST_F(SlicingTest, FireClingsToBothHalvesEveryTime) {

@@ -139,26 +139,34 @@ FrameUniforms UniformsOf(const DrawList& list) {
 
 }  // namespace
 
-WorldDrawer::MeshCopy::MeshCopy(const MeshPtr& mesh)
-    : source(mesh),
-      shortIndexes(!mesh->wideIndexes && mesh->VertexCount() <= UINT16_MAX),
-      rigid(std::ranges::all_of(mesh->boneWeights, [](const BoneWeights& skin) { return skin.weights.x == 1; })) {
-    std::vector<Vertex> packed;
-    packed.reserve(mesh->positions.size());
-    for (size_t i = 0; i < mesh->positions.size(); ++i) packed.push_back(Vertex::Of(*mesh, i));
+WorldDrawer::MeshCopy::MeshCopy(const MeshPtr& mesh) : source(mesh) {
+    Send(*mesh);
+}
+
+void WorldDrawer::MeshCopy::Send(const Mesh& mesh) {
+    // Kept from one mesh to the next, since cut pieces are sent again every time they are rewritten.
+    thread_local std::vector<Vertex> packed;
+    thread_local std::vector<uint16_t> narrow;
+    revision = mesh.revision;
+    shortIndexes = !mesh.wideIndexes && mesh.VertexCount() <= UINT16_MAX;
+    rigid = std::ranges::all_of(mesh.boneWeights, [](const BoneWeights& skin) { return skin.weights.x == 1; });
+    packed.clear();
+    for (size_t i = 0; i < mesh.positions.size(); ++i) packed.push_back(Vertex::Of(mesh, i));
     glBindVertexArray(array);
     Fill<Vertex>(GL_ARRAY_BUFFER, vertices, packed, GL_STATIC_DRAW);
     gl::SetAttributes(VertexLayout, sizeof(Vertex));
     for (size_t i = 0; i < std::size(InstanceLayout); ++i) glVertexAttribDivisor(FirstInstanceLocation + i, 1);
 
     if (shortIndexes) {
-        const std::vector<uint16_t> narrow(mesh->indexes.begin(), mesh->indexes.end());
+        narrow.assign(mesh.indexes.begin(), mesh.indexes.end());
         Fill<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, indexes, narrow, GL_STATIC_DRAW);
     } else {
-        Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexes, mesh->indexes, GL_STATIC_DRAW);
+        Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexes, mesh.indexes, GL_STATIC_DRAW);
     }
-    if (!mesh->blendShapes.empty())
-        FillTable(ShapeUnit, shapeTable.emplace(gl::Object::Kind::Texture), ShapeEntries(*mesh));
+    if (!mesh.blendShapes.empty()) {
+        if (!shapeTable) shapeTable.emplace(gl::Object::Kind::Texture);
+        FillTable(ShapeUnit, *shapeTable, ShapeEntries(mesh));
+    }
 }
 
 WorldDrawer::WorldDrawer(gl::Device& device, int shadowMapSize)
@@ -253,7 +261,8 @@ void WorldDrawer::DrawMeshes(const DrawList::Batch& batch, uint32_t passFeatures
         UseSurfaceProgram(key, key.features | passFeatures, state);
         return _joined.Draw(batch.first, batch.count);
     }
-    const MeshCopy& copy = _meshes.try_emplace(key.mesh, *batch.mesh).first->second;
+    MeshCopy& copy = _meshes.try_emplace(key.mesh, *batch.mesh).first->second;
+    if (copy.revision != key.mesh->revision) copy.Send(*key.mesh);
 
     uint32_t features = key.features | passFeatures;
     if (features & DrawList::Skinned && copy.rigid) features |= Rigid;

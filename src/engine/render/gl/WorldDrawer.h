@@ -22,14 +22,17 @@ public:
 private:
     struct MeshCopy {
         explicit MeshCopy(const MeshPtr& mesh);
+        /// Again, when the mesh has been rewritten.
+        void Send(const Mesh& mesh);
 
         std::weak_ptr<const Mesh> source;
         gl::Object array{gl::Object::Kind::VertexArray};
         gl::Object vertices{gl::Object::Kind::Buffer};
         gl::Object indexes{gl::Object::Kind::Buffer};
         std::optional<gl::Object> shapeTable;
-        bool shortIndexes;
-        bool rigid;  ///< No vertex follows more than one bone.
+        uint32_t revision = 0;
+        bool shortIndexes = false;
+        bool rigid = false;  ///< No vertex follows more than one bone.
     };
 
     void Upload(const DrawList& list);

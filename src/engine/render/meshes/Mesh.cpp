@@ -44,17 +44,6 @@ float ReachOf(const Mesh& mesh, size_t vertex) {
     return reach;
 }
 
-/// What every shared mesh has worked out once.
-void Finish(Mesh& mesh) {
-    Check(mesh);
-    if (mesh.normals.empty()) mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
-    mesh.reach = 0;
-    for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
-        mesh.reach = std::max(mesh.reach, ReachOf(mesh, vertex));
-    }
-}
-
 }  // namespace
 
 SubMesh Mesh::SubMeshAt(int index) const {
@@ -82,6 +71,17 @@ void Mesh::RecalculateNormals() {
 MeshPtr Share(Mesh mesh) {
     Finish(mesh);
     return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+void Finish(Mesh& mesh) {
+    Check(mesh);
+    if (mesh.normals.empty()) mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    mesh.reach = 0;
+    for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+        mesh.reach = std::max(mesh.reach, ReachOf(mesh, vertex));
+    }
+    ++mesh.revision;
 }
 
 MeshPtr Share(Mesh mesh, std::function<void(Mesh&&)> recycle) {

@@ -48,6 +48,8 @@ struct Mesh {
     /// How far a vertex can get from the bones that move it, or from the origin if there are none. Set by `Share`.
     float reach = 0;
     bool wideIndexes = false;  ///< Sends the indexes as 32 bits even when 16 would do.
+    /// Counted up by `Finish`, so that a mesh which its owner rewrites in place is sent to the GPU again.
+    uint32_t revision = 0;
 
     int VertexCount() const { return int(positions.size()); }
     int TriangleCount() const { return int(indexes.size() / 3); }
@@ -69,5 +71,8 @@ MeshPtr Share(Mesh mesh);
 /// a mesh built again and again can be written into memory that is already in use: fresh memory from the system costs
 /// more to touch the first time than the writing itself.
 MeshPtr Share(Mesh mesh, std::function<void(Mesh&&)> recycle);
+/// Finishes, as `Share` does, a mesh that its one owner keeps and rewrites in place, as cut pieces are, between the
+/// frames that draw it. Its room is kept, so nothing is allocated.
+void Finish(Mesh& mesh);
 
 }  // namespace engine

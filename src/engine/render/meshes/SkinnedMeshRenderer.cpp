@@ -20,10 +20,15 @@ bool Mirrors(const Mat4& matrix) {
     return glm::determinant(glm::mat3(matrix)) < 0;
 }
 
-Vec3 TransformNormal(const Mat4& matrix, Vec3 normal) {
+/// What turns a normal as the matrix turns the surface, but for its length.
+glm::mat3 NormalMatrix(const Mat4& matrix) {
     const Vec3 x = matrix[0], y = matrix[1], z = matrix[2];
-    const Vec3 placed = glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * normal;
-    return Normalized(Mirrors(matrix) ? -placed : placed);
+    const glm::mat3 turn(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    return Mirrors(matrix) ? -turn : turn;
+}
+
+Vec3 TransformNormal(const Mat4& matrix, Vec3 normal) {
+    return Normalized(NormalMatrix(matrix) * normal);
 }
 
 }  // namespace
@@ -45,15 +50,39 @@ Mat4 SkinnedMeshRenderer::BoneMatrix(size_t bone) const {
 }
 
 Mesh SkinnedMeshRenderer::BakePose() const {
-    if (!mesh) return {};
+    Mesh baked;
+    BakePose(baked);
+    return baked;
+}
+
+void SkinnedMeshRenderer::BakePose(Mesh& baked) const {
+    baked.boneWeights.clear();
+    baked.bindPoses.clear();
+    baked.blendShapes.clear();
+    baked.reach = 0;
+    baked.wideIndexes = false;
+    if (!mesh) {
+        baked = {};
+        return;
+    }
     const Mat4 fromWorld = glm::inverse(Compose(Position(), Object().Rotation(), Vec3(1)));
     const bool hasSkeleton = HasSkeleton();
-    std::vector<Mat4> poses;
+    // Kept from one pose to the next, as a cutting hero bakes several a frame.
+    thread_local std::vector<Mat4> poses;
+    thread_local std::vector<glm::mat3> normalPoses;
+    poses.clear();
     for (size_t bone = 0; hasSkeleton && bone < bones.size(); ++bone) poses.push_back(fromWorld * BoneMatrix(bone));
     if (!hasSkeleton) poses.push_back(fromWorld * Object().Matrix());
+    normalPoses.clear();
+    for (const Mat4& pose : poses) normalPoses.push_back(NormalMatrix(pose));
 
-    Mesh baked{mesh->positions, mesh->normals, mesh->uvs, mesh->colors, mesh->indexes, mesh->subMeshes};
-    baked.glow = mesh->glow;
+    baked.positions.assign(mesh->positions.begin(), mesh->positions.end());
+    baked.normals.assign(mesh->normals.begin(), mesh->normals.end());
+    baked.uvs.assign(mesh->uvs.begin(), mesh->uvs.end());
+    baked.colors.assign(mesh->colors.begin(), mesh->colors.end());
+    baked.indexes.assign(mesh->indexes.begin(), mesh->indexes.end());
+    baked.subMeshes.assign(mesh->subMeshes.begin(), mesh->subMeshes.end());
+    baked.glow.assign(mesh->glow.begin(), mesh->glow.end());
     for (size_t shape = 0; shape < mesh->blendShapes.size(); ++shape) {
         const auto& [name, positions, normals] = mesh->blendShapes[shape];
         const float weight = _shapeWeights[shape] / FullWeight;
@@ -62,6 +91,13 @@ Mesh SkinnedMeshRenderer::BakePose() const {
     }
     for (size_t i = 0; i < baked.positions.size(); ++i) {
         const BoneWeights skin = hasSkeleton ? mesh->boneWeights[i] : BoneWeights{};
+        // Most vertices follow one bone, whose pose needs no blending.
+        if (skin.weights.x == 1) {
+            const uint8_t bone = skin.bones[0];
+            baked.positions[i] = TransformPoint(poses[bone], baked.positions[i]);
+            baked.normals[i] = Normalized(normalPoses[bone] * baked.normals[i]);
+            continue;
+        }
         Mat4 pose(0);
         for (int n = 0; n < 4; ++n) pose += poses[skin.bones[n]] * skin.weights[n];
         baked.positions[i] = TransformPoint(pose, baked.positions[i]);
@@ -71,7 +107,6 @@ Mesh SkinnedMeshRenderer::BakePose() const {
         for (size_t i = 0; i < baked.indexes.size(); i += 3) std::swap(baked.indexes[i], baked.indexes[i + 1]);
     }
     baked.RecalculateBounds();
-    return baked;
 }
 
 [[gnu::flatten]] Bounds SkinnedMeshRenderer::WorldBounds() const {

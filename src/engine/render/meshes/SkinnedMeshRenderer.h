@@ -31,6 +31,8 @@ public:
     /// The present pose as a plain mesh. It is relative to the object's position and rotation and has the scale
     /// worked in, so it looks the same on an unscaled object put in that place.
     Mesh BakePose() const;
+    /// The same into a mesh that the caller keeps, whose room is used again.
+    void BakePose(Mesh& baked) const;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;

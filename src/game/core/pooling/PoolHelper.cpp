@@ -1,5 +1,6 @@
 #include "game/core/pooling/PoolHelper.h"
 
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PrefabManager.h"
@@ -8,6 +9,9 @@
 #include "game/runner/player/WeaponManager.h"
 #include "game/runner/targets/Human.h"
 #include "game/runner/targets/HumanGroup.h"
+#include "game/slicing/SlicePlane.h"
+#include "game/slicing/SliceableHuman.h"
+#include "game/slicing/SlicedPiece.h"
 
 using namespace engine;
 
@@ -94,8 +98,24 @@ void PoolHelper::PrepareCrowds(const LevelData& level) {
     const int each = CeilToInt(busiest * CrowdMemberSpare / float(crowd->_humanPrefabs.Count()));
     LevelManager& levels = LevelManager::Instance();
     for (const Ref<Human>& member : crowd->_humanPrefabs) levels.GetOrAddPool(member->Object()).Reserve(each);
+    if (CutsFigures()) PrepareCuts(*crowd->_humanPrefabs.front());
     if (const Ref<SceneObject>& burst = GameManager::Instance().MoneyParticle)
         levels.GetOrAddPool(*burst).Reserve(CoinBursts);
+}
+
+bool PoolHelper::CutsFigures() const {
+    // Rakken's bullets cut the figures they hit.
+    return PrepareEveryHero || (WeaponManager::HasInstance() &&
+                                WeaponManager::Instance().CurrentWeaponIndex() == int(SuperHeroType::Rakken));
+}
+
+void PoolHelper::PrepareCuts(const Human& member) {
+    const Ref<SliceableHuman> slicer = member.sliceableHuman;
+    if (!slicer || !slicer->_playerMesh || !slicer->_playerMesh->mesh) return;
+    SlicedPiece::Prepare(*slicer->_playerMesh->mesh, CutHalves);
+    // Each cut shows its plane for a moment, much shorter than its halves lie.
+    if (slicer->_slicePlane)
+        LevelManager::Instance().GetOrAddPool(slicer->_slicePlane->Object()).Reserve(CutHalves / 2);
 }
 
 void PoolHelper::PrepareHero(SuperHeroType hero) {

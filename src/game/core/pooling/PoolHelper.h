@@ -4,6 +4,8 @@
 #include "game/core/level/LevelData.h"
 #include "game/runner/SuperHeroType.h"
 
+class Human;
+
 /// Fills pools ahead of play, so that a run does not stop to copy templates: some at launch, and the rest of what a
 /// level will meet while it is built.
 class PoolHelper : public PersistentSingleton<PoolHelper> {
@@ -25,6 +27,7 @@ public:
     float CrowdReach = 0;  ///< Units of road over which crowd members are out at once: those ahead and the fallen.
     float CrowdMemberSpare = 0;  ///< Above 1 for the luck of the draw, since each member picks its template at random.
     int CoinBursts = 0;          ///< The most money bursts out at once over fallen crowds.
+    int CutHalves = 0;           ///< The most halves of cut figures out at once, lying or shrinking away.
     HeroShare PerHero;
     bool PrepareEveryHero = false;  ///< For a scene that goes through every hero within one run.
 
@@ -36,4 +39,6 @@ private:
 
     void PrepareCrowds(const LevelData& level);
     void PrepareHero(SuperHeroType hero);
+    bool CutsFigures() const;
+    void PrepareCuts(const Human& member);
 };
