@@ -7,6 +7,7 @@
 #include "engine/jobs/Job.h"
 #include "engine/ui/paint/Atlas.h"
 #include "engine/ui/paint/DistanceField.h"
+#include "engine/ui/paint/PictureStore.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,15 @@ std::vector<float> CoverageOf(const FT_Bitmap& bitmap, int channel, Int2 size, I
     return coverage;
 }
 
-/// A letter on its way into the atlas. The slow step, `Measure`, may be taken on any thread.
+/// Everything that a picture drawn from a rendered glyph comes from.
+PictureKey KeyOf(std::string_view kind, const FT_Bitmap& bitmap, std::span<const uint8_t> bytes) {
+    PictureKey key;
+    key.AddText(kind).Add(bitmap.width).Add(bitmap.rows).Add(bitmap.pitch).Add(bitmap.pixel_mode);
+    return key.Add(std::as_bytes(bytes));
+}
+
+/// A letter on its way into the atlas. The slow step, `Measure`, may be taken on any thread, and is not needed when
+/// the letter was kept from an earlier launch.
 class LetterField {
 public:
     LetterField(FT_Face face, uint32_t index) {
@@ -84,10 +93,14 @@ public:
         _bytes.assign(_bitmap.buffer, _bitmap.buffer + size_t(_bitmap.rows) * _bitmap.pitch);
         _size = (Int2(_bitmap.width, _bitmap.rows) + 2 * Padding + Oversampling - 1) / Oversampling;
         _corner = Int2(face->glyph->bitmap_left, face->glyph->bitmap_top - int(_bitmap.rows)) - Padding;
+        _key = KeyOf("letter", _bitmap, _bytes).Add(Reach).Add(Oversampling);
+        if (auto kept = PictureStore::Find(_key, _size)) _pixels = std::move(*kept);
     }
 
+    bool NeedsMeasuring() const { return !_bytes.empty() && _pixels.empty(); }
+
     void Measure() {
-        if (_bytes.empty()) return;
+        if (!NeedsMeasuring()) return;
         _bitmap.buffer = _bytes.data();
         const Int2 large = _size * Oversampling;
         const std::vector<float> field = DistanceField(CoverageOf(_bitmap, 0, large, Int2(Padding)), large);
@@ -99,6 +112,11 @@ public:
                     distance / (2 * Reach * Oversampling * Oversampling);
             }
         }
+        _measured = true;
+    }
+
+    void Keep() const {
+        if (_measured) PictureStore::Keep(_key, _size, _pixels);
     }
 
     GlyphPicture Finish() const {
@@ -114,14 +132,19 @@ private:
     std::vector<uint8_t> _bytes;  ///< FreeType reuses its own for the next glyph.
     Int2 _size;
     Vec2 _corner;
+    PictureKey _key;
     std::vector<Color> _pixels;
+    bool _measured = false;
 };
 
 void RenderLetters(Face& face, std::span<const uint32_t> indexes) {
     std::vector<LetterField> letters;
     for (const uint32_t index : indexes) letters.emplace_back(face.renderer, index);
     ParallelFor(int(letters.size()), [&](int i) { letters[i].Measure(); });
-    for (size_t i = 0; i < letters.size(); ++i) face.pictures[indexes[i]] = letters[i].Finish();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        letters[i].Keep();
+        face.pictures[indexes[i]] = letters[i].Finish();
+    }
 }
 
 Sprite RenderEmoji(FT_Face face, uint32_t index) {
@@ -130,6 +153,12 @@ Sprite RenderEmoji(FT_Face face, uint32_t index) {
     const FT_Bitmap& bitmap = face->glyph->bitmap;
 
     const Int2 size(EmojiPixels), padding = (size - Int2(bitmap.width, bitmap.rows)) / 2;
+    const PictureKey key = KeyOf("emoji", bitmap, {bitmap.buffer, size_t(bitmap.rows) * std::abs(bitmap.pitch)})
+                               .Add(size)
+                               .Add(EmojiRimPixels)
+                               .Add(EmojiRimColor);
+    if (const auto kept = PictureStore::Find(key, size)) return AddToAtlas(size, *kept);
+
     const std::vector<float> field = DistanceField(CoverageOf(bitmap, 3, size, padding), size);
     std::vector<Color> pixels;
     for (int y = 0; y < size.y; ++y) {
@@ -141,6 +170,7 @@ Sprite RenderEmoji(FT_Face face, uint32_t index) {
             pixels.push_back(sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} : Color{.a = 0});
         }
     }
+    PictureStore::Keep(key, size, pixels);
     return AddToAtlas(size, pixels);
 }
 
