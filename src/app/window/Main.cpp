@@ -105,6 +105,7 @@ int Play(launch::Options options) {
     RunFrames(runtime, pace);
     pace.Finish();
     runtime.Quit();
+    PictureStore::Open({});
     if (const auto loss = Use<Window>().Loss())
         throw StartupError(fmt::format("Stopped, since {}; the progress is saved.", *loss));
     return 0;

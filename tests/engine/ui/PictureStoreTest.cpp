@@ -30,6 +30,7 @@ Sprite Badge(float blur = 1) {
 }
 
 size_t FilesIn(const std::filesystem::path& folder) {
+    PictureStore::Flush();
     return size_t(std::distance(std::filesystem::recursive_directory_iterator(folder), {}));
 }
 
@@ -40,6 +41,7 @@ protected:
 
     /// The one file that the store holds.
     std::filesystem::path KeptFile() const {
+        PictureStore::Flush();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
             if (entry.is_regular_file()) return entry.path();
         return {};
@@ -79,6 +81,7 @@ TEST_F(PictureStoreTest, AKeptPictureIsWhatIsShownAndOneCutShortIsDrawnAgain) {
     for (const size_t length : {size_t(0), size_t(5), whole.size() - 1}) {
         std::ofstream(kept, std::ios::binary) << whole.substr(0, length);
         EXPECT_EQ(PixelsOf(Badge()), drawn) << length;
+        PictureStore::Flush();
         EXPECT_EQ(*ReadFile(kept), whole) << length;
     }
 }

@@ -1,6 +1,10 @@
 #include "engine/ui/paint/PictureStore.h"
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/storage/Files.h"
 
@@ -13,6 +17,73 @@ constexpr uint64_t Edition = 1;
 std::filesystem::path& Folder() {
     static std::filesystem::path folder;
     return folder;
+}
+
+/// Writes the kept pictures one after another on a thread of its own, so that a first launch does not wait for the
+/// disk.
+class Writer {
+public:
+    void Add(std::filesystem::path file, std::string bytes) {
+        {
+            const std::lock_guard lock(_mutex);
+            _queue.push_back({std::move(file), std::move(bytes)});
+        }
+        _changed.notify_all();
+    }
+
+    /// Until everything added so far is on the disk.
+    void Flush() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _queue.empty() && !_busy; });
+    }
+
+    ~Writer() {
+        Flush();
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        _thread.join();
+    }
+
+private:
+    struct Write {
+        std::filesystem::path file;
+        std::string bytes;
+    };
+
+    void Run() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [&] { return _stopping || !_queue.empty(); });
+            if (_queue.empty()) return;
+            const Write write = std::move(_queue.front());
+            _queue.pop_front();
+            _busy = true;
+            lock.unlock();
+            // Written aside and renamed, so that a second copy of the game never reads half a picture. It need not
+            // outlive a lost power, so it is not flushed to the disk.
+            const std::filesystem::path written = write.file.string() + ".new";
+            std::ofstream(written, std::ios::binary).write(write.bytes.data(), std::streamsize(write.bytes.size()));
+            std::error_code ignored;
+            std::filesystem::rename(written, write.file, ignored);
+            lock.lock();
+            _busy = false;
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Write> _queue;
+    bool _busy = false, _stopping = false;
+    std::thread _thread{[this] { Run(); }};
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
 }
 
 std::filesystem::path FileOf(const PictureKey& key) {
@@ -28,7 +99,12 @@ PictureKey& PictureKey::Add(std::span<const std::byte> bytes) {
 
 namespace PictureStore {
 
+void Flush() {
+    TheWriter().Flush();
+}
+
 void Open(const std::filesystem::path& folder) {
+    Flush();
     Folder() = folder.empty() ? folder : folder / fmt::format("pictures-{}", Edition);
     std::error_code ignored;
     if (!folder.empty()) std::filesystem::create_directories(Folder(), ignored);
@@ -61,10 +137,7 @@ void Keep(const PictureKey& key, Int2 size, std::span<const Color> pixels) {
     }
     // Written aside and renamed, so that a second copy of the game never reads half a picture. It need not outlive a
     // lost power, so it is not flushed to the disk.
-    const std::filesystem::path file = FileOf(key), written = file.string() + ".new";
-    std::ofstream(written, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    std::error_code ignored;
-    std::filesystem::rename(written, file, ignored);
+    TheWriter().Add(FileOf(key), std::move(bytes));
 }
 
 }  // namespace PictureStore
