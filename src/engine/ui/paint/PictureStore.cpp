@@ -110,31 +110,23 @@ void Open(const std::filesystem::path& folder) {
     if (!folder.empty()) std::filesystem::create_directories(Folder(), ignored);
 }
 
-std::optional<std::vector<Color>> Find(const PictureKey& key, Int2 size) {
+std::optional<std::vector<uint32_t>> Find(const PictureKey& key, Int2 size) {
     if (Folder().empty()) return std::nullopt;
     const size_t count = size_t(size.x) * size.y;
     const std::optional<std::string> bytes = ReadFile(FileOf(key), sizeof(Int2) + 4 * count);
     // A file cut short, by a full disk or a lost power, is only a picture to draw again.
     if (!bytes || bytes->size() != sizeof(Int2) + 4 * count || std::memcmp(bytes->data(), &size, sizeof size) != 0)
         return std::nullopt;
-    std::vector<Color> pixels(count);
-    const char* packed = bytes->data() + sizeof(Int2);
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t pixel;
-        std::memcpy(&pixel, packed + 4 * i, 4);
-        pixels[i] = Color::Unpack(pixel);
-    }
-    return pixels;
+    std::vector<uint32_t> packed(count);
+    std::memcpy(packed.data(), bytes->data() + sizeof(Int2), 4 * count);
+    return packed;
 }
 
-void Keep(const PictureKey& key, Int2 size, std::span<const Color> pixels) {
+void Keep(const PictureKey& key, Int2 size, std::span<const uint32_t> packed) {
     if (Folder().empty()) return;
-    std::string bytes(sizeof(Int2) + 4 * pixels.size(), '\0');
+    std::string bytes(sizeof(Int2) + packed.size_bytes(), '\0');
     std::memcpy(bytes.data(), &size, sizeof size);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const uint32_t pixel = pixels[i].Pack();
-        std::memcpy(bytes.data() + sizeof(Int2) + 4 * i, &pixel, 4);
-    }
+    std::memcpy(bytes.data() + sizeof(Int2), packed.data(), packed.size_bytes());
     // Written aside and renamed, so that a second copy of the game never reads half a picture. It need not outlive a
     // lost power, so it is not flushed to the disk.
     TheWriter().Add(FileOf(key), std::move(bytes));

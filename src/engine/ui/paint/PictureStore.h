@@ -44,11 +44,11 @@ namespace PictureStore {
 /// Where the pictures are kept from now on; an empty path keeps none. Waits for the pictures kept so far to be written.
 void Open(const std::filesystem::path& folder);
 
-/// The picture kept under that key, if it has that size. Its colours are as the atlas stores them, a byte a channel.
-std::optional<std::vector<Color>> Find(const PictureKey& key, Int2 size);
+/// The picture kept under that key, if it has that size, packed as `Color::Pack` does.
+std::optional<std::vector<uint32_t>> Find(const PictureKey& key, Int2 size);
 
 /// Written on a thread of its own; the file appears whole or not at all.
-void Keep(const PictureKey& key, Int2 size, std::span<const Color> pixels);
+void Keep(const PictureKey& key, Int2 size, std::span<const uint32_t> packed);
 
 /// Waits until every picture kept so far is on the disk.
 void Flush();

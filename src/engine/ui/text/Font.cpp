@@ -94,34 +94,35 @@ public:
         _size = (Int2(_bitmap.width, _bitmap.rows) + 2 * Padding + Oversampling - 1) / Oversampling;
         _corner = Int2(face->glyph->bitmap_left, face->glyph->bitmap_top - int(_bitmap.rows)) - Padding;
         _key = KeyOf("letter", _bitmap, _bytes).Add(Reach).Add(Oversampling);
-        if (auto kept = PictureStore::Find(_key, _size)) _pixels = std::move(*kept);
+        if (auto kept = PictureStore::Find(_key, _size)) _packed = std::move(*kept);
     }
 
-    bool NeedsMeasuring() const { return !_bytes.empty() && _pixels.empty(); }
+    bool NeedsMeasuring() const { return !_bytes.empty() && _packed.empty(); }
 
     void Measure() {
         if (!NeedsMeasuring()) return;
         _bitmap.buffer = _bytes.data();
         const Int2 large = _size * Oversampling;
         const std::vector<float> field = DistanceField(CoverageOf(_bitmap, 0, large, Int2(Padding)), large);
-        _pixels.assign(size_t(_size.x) * _size.y, Color{.a = 0.5f});
+        std::vector<Color> pixels(size_t(_size.x) * _size.y, Color{.a = 0.5f});
         for (int y = 0; y < large.y; ++y) {
             for (int x = 0; x < large.x; ++x) {
                 const float distance = Clamp(field[y * large.x + x], -Reach, Reach);
-                _pixels[y / Oversampling * _size.x + x / Oversampling].a -=
+                pixels[y / Oversampling * _size.x + x / Oversampling].a -=
                     distance / (2 * Reach * Oversampling * Oversampling);
             }
         }
+        _packed = Packed(pixels);
         _measured = true;
     }
 
     void Keep() const {
-        if (_measured) PictureStore::Keep(_key, _size, _pixels);
+        if (_measured) PictureStore::Keep(_key, _size, _packed);
     }
 
     GlyphPicture Finish() const {
-        if (_pixels.empty()) return {};
-        return {AddToAtlas(_size, _pixels), {_corner / Em, (_corner + Vec2(_size * Oversampling)) / Em}};
+        if (_packed.empty()) return {};
+        return {AddToAtlas(_size, _packed), {_corner / Em, (_corner + Vec2(_size * Oversampling)) / Em}};
     }
 
 private:
@@ -133,7 +134,7 @@ private:
     Int2 _size;
     Vec2 _corner;
     PictureKey _key;
-    std::vector<Color> _pixels;
+    std::vector<uint32_t> _packed;
     bool _measured = false;
 };
 
@@ -170,8 +171,9 @@ Sprite RenderEmoji(FT_Face face, uint32_t index) {
             pixels.push_back(sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} : Color{.a = 0});
         }
     }
-    PictureStore::Keep(key, size, pixels);
-    return AddToAtlas(size, pixels);
+    const std::vector<uint32_t> packed = Packed(pixels);
+    PictureStore::Keep(key, size, packed);
+    return AddToAtlas(size, packed);
 }
 
 }  // namespace
