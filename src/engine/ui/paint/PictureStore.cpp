@@ -1,5 +1,6 @@
 #include "engine/ui/paint/PictureStore.h"
 
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -92,8 +93,17 @@ std::filesystem::path FileOf(const PictureKey& key) {
 
 }  // namespace
 
+// A word at a time, since the glyphs that it is given come to megabytes at every launch.
 PictureKey& PictureKey::Add(std::span<const std::byte> bytes) {
-    for (const std::byte byte : bytes) _hash = (_hash ^ uint64_t(byte)) * 0x100000001B3;
+    const auto mix = [this](uint64_t word) { _hash = (std::rotl(_hash, 29) ^ word) * 0x9E3779B97F4A7C15; };
+    size_t at = 0;
+    for (uint64_t word; at + sizeof word <= bytes.size(); at += sizeof word) {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        mix(word);
+    }
+    uint64_t rest = bytes.size() - at;  // The count too, so that trailing zeros tell.
+    for (int shift = 8; at < bytes.size(); ++at, shift += 8) rest |= uint64_t(bytes[at]) << shift;
+    mix(rest);
     return *this;
 }
 
