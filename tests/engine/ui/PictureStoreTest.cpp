@@ -86,4 +86,17 @@ TEST_F(PictureStoreTest, AKeptPictureIsWhatIsShownAndOneCutShortIsDrawnAgain) {
     }
 }
 
+// Pictures of screens that an update has changed would otherwise stay on the phone for good.
+TEST_F(PictureStoreTest, PicturesWrittenAMonthAgoAreClearedOutWhenTheStoreOpens) {
+    const std::vector<uint32_t> drawn = PixelsOf(Badge());
+    PixelsOf(Badge(2));
+    const std::filesystem::path old = KeptFile();
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::days(31));
+
+    PictureStore::Open(folder.Path());
+    EXPECT_EQ(FilesIn(folder.Path()), 2u);  // The folder and the newer picture.
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_EQ(PixelsOf(Badge()), drawn);
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/ui/paint/PictureStore.h"
 
 #include <bit>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -14,20 +16,23 @@ namespace {
 
 /// Raised whenever the way pictures are drawn changes in a way that their inputs do not show.
 constexpr uint64_t Edition = 1;
+/// Pictures that the game no longer draws, after an update, would otherwise stay for good. One that is still wanted is
+/// only drawn again, once.
+constexpr auto KeptFor = std::chrono::days(30);
 
 std::filesystem::path& Folder() {
     static std::filesystem::path folder;
     return folder;
 }
 
-/// Writes the kept pictures one after another on a thread of its own, so that a first launch does not wait for the
-/// disk.
+/// Writes the kept pictures, and clears out old ones, one after another on a thread of its own, so that a launch does
+/// not wait for the disk.
 class Writer {
 public:
-    void Add(std::filesystem::path file, std::string bytes) {
+    void Add(std::function<void()> task) {
         {
             const std::lock_guard lock(_mutex);
-            _queue.push_back({std::move(file), std::move(bytes)});
+            _queue.push_back(std::move(task));
         }
         _changed.notify_all();
     }
@@ -49,26 +54,16 @@ public:
     }
 
 private:
-    struct Write {
-        std::filesystem::path file;
-        std::string bytes;
-    };
-
     void Run() {
         std::unique_lock lock(_mutex);
         while (true) {
             _changed.wait(lock, [&] { return _stopping || !_queue.empty(); });
             if (_queue.empty()) return;
-            const Write write = std::move(_queue.front());
+            const std::function<void()> task = std::move(_queue.front());
             _queue.pop_front();
             _busy = true;
             lock.unlock();
-            // Written aside and renamed, so that a second copy of the game never reads half a picture. It need not
-            // outlive a lost power, so it is not flushed to the disk.
-            const std::filesystem::path written = write.file.string() + ".new";
-            std::ofstream(written, std::ios::binary).write(write.bytes.data(), std::streamsize(write.bytes.size()));
-            std::error_code ignored;
-            std::filesystem::rename(written, write.file, ignored);
+            task();
             lock.lock();
             _busy = false;
             _changed.notify_all();
@@ -77,7 +72,7 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::deque<Write> _queue;
+    std::deque<std::function<void()>> _queue;
     bool _busy = false, _stopping = false;
     std::thread _thread{[this] { Run(); }};
 };
@@ -89,6 +84,14 @@ Writer& TheWriter() {
 
 std::filesystem::path FileOf(const PictureKey& key) {
     return Folder() / fmt::format("{:016x}", key.Value());
+}
+
+void RemoveOld(const std::filesystem::path& folder) {
+    const auto before = std::filesystem::file_time_type::clock::now() - KeptFor;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.last_write_time(ignored) < before) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 }  // namespace
@@ -116,8 +119,10 @@ void Flush() {
 void Open(const std::filesystem::path& folder) {
     Flush();
     Folder() = folder.empty() ? folder : folder / fmt::format("pictures-{}", Edition);
+    if (folder.empty()) return;
     std::error_code ignored;
-    if (!folder.empty()) std::filesystem::create_directories(Folder(), ignored);
+    std::filesystem::create_directories(Folder(), ignored);
+    TheWriter().Add([kept = Folder()] { RemoveOld(kept); });
 }
 
 std::optional<std::vector<uint32_t>> Find(const PictureKey& key, Int2 size) {
@@ -139,7 +144,14 @@ void Keep(const PictureKey& key, Int2 size, std::span<const uint32_t> packed) {
     std::memcpy(bytes.data() + sizeof(Int2), packed.data(), packed.size_bytes());
     // Written aside and renamed, so that a second copy of the game never reads half a picture. It need not outlive a
     // lost power, so it is not flushed to the disk.
-    TheWriter().Add(FileOf(key), std::move(bytes));
+    TheWriter().Add([file = FileOf(key), bytes = std::move(bytes)] {
+        // Written aside and renamed, so that another copy of the game never reads half a picture. It need not outlive
+        // a lost power, so it is not flushed to the disk.
+        const std::filesystem::path written = file.string() + ".new";
+        std::ofstream(written, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        std::error_code ignored;
+        std::filesystem::rename(written, file, ignored);
+    });
 }
 
 }  // namespace PictureStore

@@ -41,7 +41,8 @@ private:
 /// a folder; without one nothing is kept, so tests always draw.
 namespace PictureStore {
 
-/// Where the pictures are kept from now on; an empty path keeps none. Waits for the pictures kept so far to be written.
+/// Where the pictures are kept from now on; an empty path keeps none. Waits for the pictures kept so far to be written,
+/// and clears out those written a month ago or more.
 void Open(const std::filesystem::path& folder);
 
 /// The picture kept under that key, if it has that size, packed as `Color::Pack` does.
