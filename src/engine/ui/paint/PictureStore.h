@@ -38,7 +38,7 @@ private:
 
 /// Keeps the interface's drawn pictures on disk from one launch to the next: drawing the menu's panels, letters and
 /// emoji is a good part of a launch, and reading them back takes a fraction of that. Only the window program opens
-/// a folder; without one nothing is kept, so tests always draw.
+/// a folder; without one nothing is kept, so the play driver and the game's tests always draw.
 namespace PictureStore {
 
 /// Where the pictures are kept from now on; an empty path keeps none. Waits for the pictures kept so far to be written,
