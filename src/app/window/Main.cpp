@@ -12,6 +12,7 @@
 #include "engine/platform/LostDisplay.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/paint/PictureStore.h"
 
 using namespace engine;
 
@@ -29,6 +30,14 @@ std::filesystem::path DefaultDataFolder() {
     if (data && *data) return std::filesystem::path(data) / "korvel-run";
     if (home && *home) return std::filesystem::path(home) / ".local/share/korvel-run";
     throw StartupError("HOME is not set, so there is nowhere to keep progress; name a folder with --data-dir.");
+}
+
+/// Beside the driver's shader cache, which it goes with: both only spare a launch some work, and either may go.
+std::filesystem::path CacheFolder() {
+    const char *cache = std::getenv("XDG_CACHE_HOME"), *home = std::getenv("HOME");
+    if (cache && *cache) return std::filesystem::path(cache) / "korvel-run";
+    if (home && *home) return std::filesystem::path(home) / ".cache/korvel-run";
+    return {};
 }
 
 /// Tells the log how long the game took to start and how fast it ran: the first things to ask when it feels slow.
@@ -87,6 +96,7 @@ int Play(launch::Options options) {
     options.runtime.lockstep = false;
 
     PaceLog pace;
+    PictureStore::Open(CacheFolder());
     Runtime runtime(options.runtime);
     Use<Window>().Open("Korvel Run", options.runtime.screenSize);
     Use<Audio>().OpenDevice();
@@ -95,6 +105,7 @@ int Play(launch::Options options) {
     RunFrames(runtime, pace);
     pace.Finish();
     runtime.Quit();
+    PictureStore::Open({});
     if (const auto loss = Use<Window>().Loss())
         throw StartupError(fmt::format("Stopped, since {}; the progress is saved.", *loss));
     return 0;

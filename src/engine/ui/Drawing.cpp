@@ -2,6 +2,7 @@
 
 #include "engine/jobs/Job.h"
 #include "engine/ui/paint/Atlas.h"
+#include "engine/ui/paint/PictureStore.h"
 #include "engine/ui/text/Font.h"
 
 namespace engine {
@@ -39,11 +40,16 @@ float Figure::DistanceTo(Vec2 point) const {
 Drawing::Drawing(Vec2 size, float margin, float pixelsPerUnit)
     : _density(pixelsPerUnit),
       _margin(std::ceil(margin * pixelsPerUnit)),
-      _size(glm::max(glm::round(size * pixelsPerUnit + 2 * _margin), 1.0f)),
-      _pixels(size_t(_size.x) * _size.y) {}
+      _size(glm::max(glm::round(size * pixelsPerUnit + 2 * _margin), 1.0f)) {}
 
 Drawing& Drawing::Fill(const Figure& figure, const Brush& brush) {
-    if (figure.points.empty()) return *this;
+    if (!figure.points.empty()) _strokes.push_back({figure, brush});
+    return *this;
+}
+
+void Drawing::Paint(const Stroke& stroke, std::vector<Vec4>& pixels) const {
+    const Figure& figure = stroke.figure;
+    const Brush& brush = stroke.brush;
 
     Rect reach{Vec2(Infinity), Vec2(-Infinity)};
     const float outset = figure.radius + brush.grow, softness = std::max(2 * brush.blur, 1.25f / _density);
@@ -63,21 +69,35 @@ Drawing& Drawing::Fill(const Figure& figure, const Brush& brush) {
             if (brush.bottom) color = Lerp(*brush.bottom, color, InverseLerp(reach.min.y, reach.max.y, point.y));
             if (brush.rim) color = Lerp(color, *brush.rim, SmoothStep(glm::length(fromCenter / half)));
             const float alpha = color.a * coverage;
-            Vec4& pixel = _pixels[y * _size.x + x];
+            Vec4& pixel = pixels[y * _size.x + x];
             pixel *= 1 - alpha;
             if (!brush.erase) pixel += Vec4(color.r, color.g, color.b, 1) * alpha;
         }
     });
-    return *this;
 }
 
 Sprite Drawing::Finish(SpriteBorders borders) const {
-    std::vector<Color> straight;
-    straight.reserve(_pixels.size());
-    for (const Vec4& p : _pixels)
-        straight.push_back(p.a > 0 ? Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Color{.a = 0});
+    PictureKey key;
+    key.AddText("drawing").Add(_size).Add(_density);
+    for (const auto& [figure, brush] : _strokes) {
+        key.Add(std::span<const Vec2>(figure.points)).Add(figure.radius).Add(figure.isPolygon);
+        key.Add(brush.color).Add(brush.bottom.has_value()).Add(brush.bottom.value_or(Color{}));
+        key.Add(brush.rim.has_value()).Add(brush.rim.value_or(Color{}));
+        key.Add(brush.grow).Add(brush.blur).Add(brush.offset).Add(brush.erase);
+    }
+    std::optional<std::vector<uint32_t>> packed = PictureStore::Find(key, _size);
+    if (!packed) {
+        std::vector<Vec4> pixels(size_t(_size.x) * _size.y);
+        for (const Stroke& stroke : _strokes) Paint(stroke, pixels);
+        std::vector<Color> straight;
+        straight.reserve(pixels.size());
+        for (const Vec4& p : pixels)
+            straight.push_back(p.a > 0 ? Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Color{.a = 0});
+        packed = Packed(straight);
+        PictureStore::Keep(key, _size, *packed);
+    }
 
-    Sprite sprite = AddToAtlas(_size, straight);
+    Sprite sprite = AddToAtlas(_size, *packed);
     sprite.density = _density;
     sprite.margin = _margin;
     if (borders != SpriteBorders{}) {

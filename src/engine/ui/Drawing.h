@@ -49,10 +49,19 @@ public:
     Sprite Finish(SpriteBorders borders = {}) const;
 
 private:
+    struct Stroke {
+        Figure figure;
+        Brush brush;
+    };
+
+    /// Onto premultiplied pixels.
+    void Paint(const Stroke& stroke, std::vector<Vec4>& pixels) const;
+
     float _density;
     float _margin;  ///< In pixels.
     Int2 _size;
-    std::vector<Vec4> _pixels;  ///< Premultiplied.
+    /// Painted only when finished, and then only if the picture was not kept from an earlier launch.
+    std::vector<Stroke> _strokes;
 };
 
 /// A colour emoji or flag with a dark rim, as a square sprite; no sprite when the font has none such.

@@ -66,10 +66,15 @@ void SetSampling(const TextureOptions& options) {
 }
 
 /// Filtering premultiplied pixels keeps the colour of clear ones from bleeding into an edge.
+/// Without a branch or a division, so that the atlas's pages, 4 million pixels each, are sent in a few milliseconds;
+/// (t + 1 + t / 256) / 256 is t / 255, rounded down, for every t that two bytes can make.
 void Premultiply(std::span<uint8_t> bytes) {
     for (size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
-        if (bytes[pixel + 3] == 255) continue;
-        for (size_t i = pixel; i < pixel + 3; ++i) bytes[i] = uint8_t((bytes[i] * bytes[pixel + 3] + 127) / 255);
+        const unsigned alpha = bytes[pixel + 3];
+        for (size_t i = pixel; i < pixel + 3; ++i) {
+            const unsigned scaled = bytes[i] * alpha + 127;
+            bytes[i] = uint8_t((scaled + 1 + (scaled >> 8)) >> 8);
+        }
     }
 }
 

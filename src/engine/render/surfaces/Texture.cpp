@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <bit>
 #include <fstream>
 #include <stdexcept>
 
@@ -44,15 +45,23 @@ void Texture::SetPixel(Int2 at, Color color) {
 }
 
 void Texture::SetRow(Int2 at, std::span<const Color> colors) {
-    if (colors.empty()) return;
-    const Int2 last = at + Int2(int(colors.size()) - 1, 0);
+    std::vector<uint32_t> packed(colors.size());
+    std::ranges::transform(colors, packed.begin(), &Color::Pack);
+    SetRow(at, packed);
+}
+
+void Texture::SetRow(Int2 at, std::span<const uint32_t> packed) {
+    if (packed.empty()) return;
+    const Int2 last = at + Int2(int(packed.size()) - 1, 0);
     Offset(last);  // Throws if the row runs off the picture.
     uint8_t* bytes = _bytes.data() + Offset(at);
     _changes = {_changes.IsEmpty() ? at : glm::min(_changes.min, at), glm::max(_changes.end, last + 1)};
-    for (Color color : colors) {
-        const uint32_t packed = color.Pack();
-        for (int channel = 4 - BytesPerPixel(); channel < 4; ++channel) *bytes++ = uint8_t(packed >> 8 * channel);
+    if (BytesPerPixel() == 4) {
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(bytes, packed.data(), packed.size_bytes());  // The bytes of a packed colour are in its order.
+        return;
     }
+    for (const uint32_t pixel : packed) *bytes++ = uint8_t(pixel >> 24);
 }
 
 std::span<uint8_t> Texture::EditBytes() {

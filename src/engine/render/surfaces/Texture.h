@@ -54,6 +54,8 @@ public:
     void SetPixel(Int2 at, Color color);
     /// Sets the pixels from `at` rightwards, one for each colour: far quicker than one at a time.
     void SetRow(Int2 at, std::span<const Color> colors);
+    /// Colours packed as `Color::Pack` does.
+    void SetRow(Int2 at, std::span<const uint32_t> packed);
     /// Rows from the bottom up, as red, green, blue and straight alpha (or alpha alone).
     std::span<const uint8_t> Bytes() const { return _bytes; }
     /// Counts as a change of every pixel.

@@ -82,14 +82,24 @@ private:
 
 }  // namespace
 
+std::vector<uint32_t> Packed(std::span<const Color> pixels) {
+    std::vector<uint32_t> packed(pixels.size());
+    std::ranges::transform(pixels, packed.begin(), &Color::Pack);
+    return packed;
+}
+
 Sprite AddToAtlas(Int2 size, std::span<const Color> pixels) {
+    return AddToAtlas(size, Packed(pixels));
+}
+
+Sprite AddToAtlas(Int2 size, std::span<const uint32_t> pixels) {
     static Pages pages;
     const Int2 cell = (size + 2 * Gutter + Grid - 1) / Grid * Grid;
     const auto [page, corner] = pages.Reserve(cell);
 
-    std::vector<Color> row(cell.x);
+    std::vector<uint32_t> row(cell.x);
     for (int y = 0; y < cell.y; ++y) {
-        const Color* from = &pixels[std::clamp(y - Gutter, 0, size.y - 1) * size.x];
+        const uint32_t* from = &pixels[std::clamp(y - Gutter, 0, size.y - 1) * size.x];
         for (int x = 0; x < cell.x; ++x) row[x] = from[std::clamp(x - Gutter, 0, size.x - 1)];
         page->SetRow(corner + Int2(0, y), row);
     }

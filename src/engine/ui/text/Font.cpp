@@ -7,6 +7,7 @@
 #include "engine/jobs/Job.h"
 #include "engine/ui/paint/Atlas.h"
 #include "engine/ui/paint/DistanceField.h"
+#include "engine/ui/paint/PictureStore.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,15 @@ std::vector<float> CoverageOf(const FT_Bitmap& bitmap, int channel, Int2 size, I
     return coverage;
 }
 
-/// A letter on its way into the atlas. The slow step, `Measure`, may be taken on any thread.
+/// Everything that a picture drawn from a rendered glyph comes from.
+PictureKey KeyOf(std::string_view kind, const FT_Bitmap& bitmap, std::span<const uint8_t> bytes) {
+    PictureKey key;
+    key.AddText(kind).Add(bitmap.width).Add(bitmap.rows).Add(bitmap.pitch).Add(bitmap.pixel_mode);
+    return key.Add(std::as_bytes(bytes));
+}
+
+/// A letter on its way into the atlas. The slow step, `Measure`, may be taken on any thread, and is not needed when
+/// the letter was kept from an earlier launch.
 class LetterField {
 public:
     LetterField(FT_Face face, uint32_t index) {
@@ -84,26 +93,36 @@ public:
         _bytes.assign(_bitmap.buffer, _bitmap.buffer + size_t(_bitmap.rows) * _bitmap.pitch);
         _size = (Int2(_bitmap.width, _bitmap.rows) + 2 * Padding + Oversampling - 1) / Oversampling;
         _corner = Int2(face->glyph->bitmap_left, face->glyph->bitmap_top - int(_bitmap.rows)) - Padding;
+        _key = KeyOf("letter", _bitmap, _bytes).Add(Reach).Add(Oversampling);
+        if (auto kept = PictureStore::Find(_key, _size)) _packed = std::move(*kept);
     }
 
+    bool NeedsMeasuring() const { return !_bytes.empty() && _packed.empty(); }
+
     void Measure() {
-        if (_bytes.empty()) return;
+        if (!NeedsMeasuring()) return;
         _bitmap.buffer = _bytes.data();
         const Int2 large = _size * Oversampling;
         const std::vector<float> field = DistanceField(CoverageOf(_bitmap, 0, large, Int2(Padding)), large);
-        _pixels.assign(size_t(_size.x) * _size.y, Color{.a = 0.5f});
+        std::vector<Color> pixels(size_t(_size.x) * _size.y, Color{.a = 0.5f});
         for (int y = 0; y < large.y; ++y) {
             for (int x = 0; x < large.x; ++x) {
                 const float distance = Clamp(field[y * large.x + x], -Reach, Reach);
-                _pixels[y / Oversampling * _size.x + x / Oversampling].a -=
+                pixels[y / Oversampling * _size.x + x / Oversampling].a -=
                     distance / (2 * Reach * Oversampling * Oversampling);
             }
         }
+        _packed = Packed(pixels);
+        _measured = true;
+    }
+
+    void Keep() const {
+        if (_measured) PictureStore::Keep(_key, _size, _packed);
     }
 
     GlyphPicture Finish() const {
-        if (_pixels.empty()) return {};
-        return {AddToAtlas(_size, _pixels), {_corner / Em, (_corner + Vec2(_size * Oversampling)) / Em}};
+        if (_packed.empty()) return {};
+        return {AddToAtlas(_size, _packed), {_corner / Em, (_corner + Vec2(_size * Oversampling)) / Em}};
     }
 
 private:
@@ -114,14 +133,19 @@ private:
     std::vector<uint8_t> _bytes;  ///< FreeType reuses its own for the next glyph.
     Int2 _size;
     Vec2 _corner;
-    std::vector<Color> _pixels;
+    PictureKey _key;
+    std::vector<uint32_t> _packed;
+    bool _measured = false;
 };
 
 void RenderLetters(Face& face, std::span<const uint32_t> indexes) {
     std::vector<LetterField> letters;
     for (const uint32_t index : indexes) letters.emplace_back(face.renderer, index);
     ParallelFor(int(letters.size()), [&](int i) { letters[i].Measure(); });
-    for (size_t i = 0; i < letters.size(); ++i) face.pictures[indexes[i]] = letters[i].Finish();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        letters[i].Keep();
+        face.pictures[indexes[i]] = letters[i].Finish();
+    }
 }
 
 Sprite RenderEmoji(FT_Face face, uint32_t index) {
@@ -130,6 +154,12 @@ Sprite RenderEmoji(FT_Face face, uint32_t index) {
     const FT_Bitmap& bitmap = face->glyph->bitmap;
 
     const Int2 size(EmojiPixels), padding = (size - Int2(bitmap.width, bitmap.rows)) / 2;
+    const PictureKey key = KeyOf("emoji", bitmap, {bitmap.buffer, size_t(bitmap.rows) * std::abs(bitmap.pitch)})
+                               .Add(size)
+                               .Add(EmojiRimPixels)
+                               .Add(EmojiRimColor);
+    if (const auto kept = PictureStore::Find(key, size)) return AddToAtlas(size, *kept);
+
     const std::vector<float> field = DistanceField(CoverageOf(bitmap, 3, size, padding), size);
     std::vector<Color> pixels;
     for (int y = 0; y < size.y; ++y) {
@@ -141,7 +171,9 @@ Sprite RenderEmoji(FT_Face face, uint32_t index) {
             pixels.push_back(sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} : Color{.a = 0});
         }
     }
-    return AddToAtlas(size, pixels);
+    const std::vector<uint32_t> packed = Packed(pixels);
+    PictureStore::Keep(key, size, packed);
+    return AddToAtlas(size, packed);
 }
 
 }  // namespace
