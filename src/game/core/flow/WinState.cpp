@@ -87,7 +87,7 @@ void WinState::Enter(Ref<GameState>) {
     EventManager::OnWinPopupClosed.Join(this, &WinState::SetPopupClosed);
     HideMultiplier();
     ThrowConfetti();
-    handPopUpOpen = gateOrPetPopUpOpen = _returning = false;
+    handPopUpOpen = gateOrPetPopUpOpen = _returning = _banked = false;
 
     SetActive(RegularContainer, !manager->IsIdleScene);
     SetActive(SpecialContainer, manager->IsIdleScene);
@@ -295,15 +295,18 @@ Sequence WinState::ReturnToMenu() {
         Schedule(0.01f, &WinState::LoadIdle);
     } else {
         SetActive(GatePopup, false);
-        if (IsLeaderboardDue()) {
-            LeaderboardManager::Instance().ShowLeaderBoard(false);
+        // A banked win has counted its coins and experience already, and the board shows them next time.
+        if (!_banked && IsLeaderboardDue()) {
+            LeaderboardManager::Instance().ShowLeaderBoard(false);  // which counts the coins
             co_await Until([] { return LeaderboardManager::Instance().LeaderboardCanvas->IsActive(); });
-        } else {
+        } else if (!_banked) {
             int& total = DataManager::Instance().TotalGainedCoins;
             total = AddSaturated(total, manager->Player->GainedCoinOnLevel);
         }
-        LevelManager::Instance().NextLevel();
-        LevelManager::Instance().LevelPassed = true;
+        if (!_banked) {
+            LevelManager::Instance().NextLevel();
+            LevelManager::Instance().LevelPassed = true;
+        }
     }
 
     if (LevelManager::Instance().NewHandUnlocked) {
@@ -318,8 +321,20 @@ Sequence WinState::ReturnToMenu() {
 }
 
 void WinState::NextLevel() {
-    LevelManager::Instance().NextLevel();
+    if (!_banked) LevelManager::Instance().NextLevel();
     manager->SwitchState(GameStateName::GameInProgress);
+}
+
+void WinState::BankWin() {
+    if (!manager->IsGameInWin() || manager->IsIdleScene || _banked) return;
+    _banked = true;
+    DataManager& data = DataManager::Instance();
+    // A return under way has shown the coins on the leaderboard already.
+    if (!_returning) data.TotalGainedCoins = AddSaturated(data.TotalGainedCoins, manager->Player->GainedCoinOnLevel);
+    LevelManager::Instance().NextLevel();
+    // The menu would have given this on the way in, and is not going to see the win now.
+    data.HeroExperience += float(WeaponManager::Instance().Experience.ForWinReaching(data.Level));
+    data.SaveData();
 }
 
 void WinState::LoadIdle() {
