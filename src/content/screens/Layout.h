@@ -10,6 +10,8 @@ namespace screens {
 
 inline constexpr float TopBarHeight = 84;
 inline constexpr float TabBarHeight = 104;
+/// How far the chosen tab stands up out of the bar, over whatever is above it.
+inline constexpr float ChosenTabRise = 12;
 /// The room for Buy and Play, above the tab bar.
 inline constexpr float HomeButtonsHeight = 118;
 /// Between Buy and Play and the board, the room for the hint's caption.
