@@ -16,6 +16,8 @@ inline constexpr float ChosenTabRise = 12;
 inline constexpr float HomeButtonsHeight = 118;
 /// Between Buy and Play and the board, the room for the hint's caption.
 inline constexpr float HintHeight = 44;
+/// Below the top bar, the middle of the home tab's level title, over which the cheers play.
+inline constexpr float HomeTitleY = -18;
 /// The line along which the balances and the settings button stand.
 inline constexpr float TopBarY = -44;
 
