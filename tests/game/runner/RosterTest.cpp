@@ -1,5 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "game/core/pooling/PrefabManager.h"
 #include "game/merge/board/Slot.h"
+#include "game/merge/panels/HandSocket.h"
+#include "game/merge/panels/HandSwitchPanel.h"
 #include "game/runner/Layers.h"
 #include "game/runner/bullets/HeroBullets.h"
 #include "game/runner/finish/Money.h"
@@ -87,6 +90,37 @@ TEST_F(RosterTest, SavedCrystalsDressTheHandFeedItsStatsAndPickItsAmmunition) {
 }
 
 // He listens to his slot only once the session is marked, so the order of the two listeners to Play matters.
+// The menu shows the new hero from the moment it is unlocked, and the row must still be dressed in whole, lit hands.
+TEST_F(RosterTest, EveryHandOfTheRowIsDrawnInTheRunAfterANewHeroIsUnlocked) {
+    BootToMenu(WithHero(0));
+    StartRun();
+    Data().HeroExperience = Game().HandSwitchPanel->HandSockets[0]->TotalFullExp();
+    RunFrames();
+    Game().SwitchState(GameStateName::Win);
+    ASSERT_EQ(Data().WeaponMaxIndex, 1);
+    // The new hero's popup stands over the win screen.
+    ASSERT_TRUE(RunUntil([] { return FindTapTarget("Close").state == TapTarget::State::Reachable; }, 5));
+    Tap("Close");
+    Tap("Continue");
+    ASSERT_EQ(State(), GameStateName::Loadout);
+    StartRun();
+    Row().HitGate(GateEnumType::AddWeapon, 0);
+    RunSeconds(1);
+
+    ASSERT_EQ(Row().Weapons().Count(), 2);
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        const Hand& hand = HandAt(index);
+        EXPECT_TRUE(hand.Object().IsActive());
+        const List<Ref<Renderer>> parts = hand.Object().GetAllInChildren<Renderer>();
+        EXPECT_FALSE(parts.empty());
+        for (const Ref<Renderer>& part : parts) {
+            EXPECT_TRUE(part->IsEnabled()) << part->Object().Name();
+            EXPECT_EQ(part->GetFloat("_DissolveAmount"), 0) << part->Object().Name();
+        }
+    }
+}
+
 TEST_F(RosterTest, MerculoHasHisAmmunitionInTheFirstRunAfterALaunch) {
     BootToMenu(WithHero(6, {{"Slot2-6", 20, 1, 20}}));
     StartRun();
