@@ -89,8 +89,8 @@ TEST_F(RosterTest, SavedCrystalsDressTheHandFeedItsStatsAndPickItsAmmunition) {
     EXPECT_TRUE(dynamic_cast<TidorBullet&>(Shoot()).views[3]->IsActive());
 }
 
-// He listens to his slot only once the session is marked, so the order of the two listeners to Play matters.
-// The menu shows the new hero from the moment it is unlocked, and the row must still be dressed in whole, lit hands.
+// The new hero's popup shows a pooled copy of the hand, which the next level may give to the row while the popup has
+// yet to let it go.
 TEST_F(RosterTest, EveryHandOfTheRowIsDrawnInTheRunAfterANewHeroIsUnlocked) {
     BootToMenu(WithHero(0));
     StartRun();
@@ -121,6 +121,7 @@ TEST_F(RosterTest, EveryHandOfTheRowIsDrawnInTheRunAfterANewHeroIsUnlocked) {
     }
 }
 
+// He listens to his slot only once the session is marked, so the order of the two listeners to Play matters.
 TEST_F(RosterTest, MerculoHasHisAmmunitionInTheFirstRunAfterALaunch) {
     BootToMenu(WithHero(6, {{"Slot2-6", 20, 1, 20}}));
     StartRun();
