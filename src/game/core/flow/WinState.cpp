@@ -88,6 +88,7 @@ void WinState::Enter(Ref<GameState>) {
     HideMultiplier();
     ThrowConfetti();
     handPopUpOpen = gateOrPetPopUpOpen = _returning = _banked = false;
+    _coinsCounted = 0;
 
     SetActive(RegularContainer, !manager->IsIdleScene);
     SetActive(SpecialContainer, manager->IsIdleScene);
@@ -295,13 +296,12 @@ Sequence WinState::ReturnToMenu() {
         Schedule(0.01f, &WinState::LoadIdle);
     } else {
         SetActive(GatePopup, false);
-        // A banked win has counted its coins and experience already, and the board shows them next time.
+        // A banked win has moved the level on and paid its experience, and the board shows its coins next time.
         if (!_banked && IsLeaderboardDue()) {
             LeaderboardManager::Instance().ShowLeaderBoard(false);  // which counts the coins
             co_await Until([] { return LeaderboardManager::Instance().LeaderboardCanvas->IsActive(); });
-        } else if (!_banked) {
-            int& total = DataManager::Instance().TotalGainedCoins;
-            total = AddSaturated(total, manager->Player->GainedCoinOnLevel);
+        } else {
+            CountCoins();
         }
         if (!_banked) {
             LevelManager::Instance().NextLevel();
@@ -325,12 +325,17 @@ void WinState::NextLevel() {
     manager->SwitchState(GameStateName::GameInProgress);
 }
 
+void WinState::CountCoins() {
+    const int gained = manager->Player->GainedCoinOnLevel;
+    int& total = DataManager::Instance().TotalGainedCoins;
+    total = AddSaturated(total, gained - std::exchange(_coinsCounted, gained));
+}
+
 void WinState::BankWin() {
     if (!manager->IsGameInWin() || manager->IsIdleScene || _banked) return;
     _banked = true;
     DataManager& data = DataManager::Instance();
-    // A return under way has shown the coins on the leaderboard already.
-    if (!_returning) data.TotalGainedCoins = AddSaturated(data.TotalGainedCoins, manager->Player->GainedCoinOnLevel);
+    if (!_returning) CountCoins();  // A return under way has shown them on the leaderboard already.
     LevelManager::Instance().NextLevel();
     // The menu would have given this on the way in, and is not going to see the win now.
     data.HeroExperience += float(WeaponManager::Instance().Experience.ForWinReaching(data.Level));

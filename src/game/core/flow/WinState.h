@@ -75,6 +75,8 @@ private:
     void OnQuit() override { BankWin(); }
     /// Moves the record on as going back to the menu would, and saves it.
     void BankWin();
+    /// Adds what the run has earned since the last count to the leaderboard's total.
+    void CountCoins();
 
     void ThrowConfetti();
     void OpenPanel();
@@ -99,4 +101,5 @@ private:
 
     bool _returning = false;  ///< Keeps a second tap from advancing the level twice.
     bool _banked = false;     ///< The record has moved on to the next level already.
+    int _coinsCounted = 0;    ///< Of the run's coins, those in the leaderboard's total; a video may pay more later.
 };
