@@ -174,7 +174,7 @@ void AddMoveHint(RunnerScene& s) {
 }  // namespace
 
 void AddHomeTab(RunnerScene& s) {
-    kit::Title(*s.homeTab, "", {kit::Top, {0, -18}, {228, 52}}, 44).Object().Add<LevelLabel>();
+    kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {228, 52}}, 44).Object().Add<LevelLabel>();
     AddBuyButton(s);
     AddPlayButton(s);
     AddMoveHint(s);

@@ -10,10 +10,14 @@ namespace screens {
 
 inline constexpr float TopBarHeight = 84;
 inline constexpr float TabBarHeight = 104;
+/// How far the chosen tab stands up out of the bar, over whatever is above it.
+inline constexpr float ChosenTabRise = 12;
 /// The room for Buy and Play, above the tab bar.
 inline constexpr float HomeButtonsHeight = 118;
 /// Between Buy and Play and the board, the room for the hint's caption.
 inline constexpr float HintHeight = 44;
+/// Below the top bar, the middle of the home tab's level title, over which the cheers play.
+inline constexpr float HomeTitleY = -18;
 /// The line along which the balances and the settings button stand.
 inline constexpr float TopBarY = -44;
 /// A balance's pill holds four figures beside its icon, which is all that `FormatBalance` ever gives it.

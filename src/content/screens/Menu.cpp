@@ -68,7 +68,8 @@ SceneObject& AddTab(MenuButtons& bar, int index) {
     const Tab& tab = Tabs[index];
     const float share = 1.0f / std::size(Tabs);
     SceneObject& cell = kit::Group(bar.Object(), tab.name, {{{share * index, 0}, {share * (index + 1), 1}}});
-    Image& selected = kit::Panel(cell, "Selected", kit::Inset(3, -24, 3, -12), {palette::Card, 22, kit::Finish::Card});
+    Image& selected =
+        kit::Panel(cell, "Selected", kit::Inset(3, -24, 3, -ChosenTabRise), {palette::Card, 22, kit::Finish::Card});
     kit::Tappable(cell).onClick.Wire(bar, &MenuButtons::CheckButtons, index);
 
     bar.buttonImages.push_back(selected);
@@ -109,7 +110,8 @@ SceneObject& TabIcon(MenuButtons& bar, MenuButtons::MenuButton tab) {
 }
 
 SceneObject& AddPageList(SceneObject& page, std::string name, float top, float spacing) {
-    const kit::Place place = kit::Inset(0, 0, 0, top);
+    // Its end stays clear of the chosen tab, which would cover the last lines.
+    const kit::Place place = kit::Inset(0, ChosenTabRise + 6, 0, top);
     SceneObject& well = kit::Stretched(page, "Well", place, {}, palette::Ink.WithAlpha(0.35f)).Object();
     SceneObject& list = kit::Scroll(page, std::move(name), place, {.spacing = spacing});
     kit::Stretched(well, "Edge", {kit::AlongTop, {0, 1.5f}, {0, 3}}, {}, palette::Ink);

@@ -75,6 +75,8 @@ private:
 
 /// A word that pops up, rises and fades whenever it is shown.
 class Cheer : public Component {
+    static constexpr float CheerRise = 8;  ///< Little, so that it stays below the balances.
+
     void OnEnable() override {
         CanvasGroup& group = *Get<CanvasGroup>();
         SceneObject& word = Object().Child(0);
@@ -82,7 +84,7 @@ class Cheer : public Component {
         tween::Kill(group);
         group.alpha = 1;
         tween::Scale(word.SetLocalScale(0).SetLocalPosition({}), 1.0f, 0.4f).Eased(Ease::OutBack);
-        tween::MoveLocalY(word, 36, 1.8f);
+        tween::MoveLocalY(word, CheerRise, 1.8f);
         tween::Fade(group, 0, 0.5f).Delayed(1.2f);
     }
 };
@@ -240,11 +242,14 @@ void AddOffer(SceneObject& panel, CrystalPopup& popup) {
 }
 
 void AddCheers(SceneObject& overlay, CrystalPopup& popup) {
-    float tilt = 7;
+    constexpr float CheerDrop = 8;  // as far as it rises, so that it rises up to the title
+    float tilt = 3;
     for (const char* word : {"AWESOME!", "SHINY!", "WELL DONE!", "SUPERB!"}) {
-        // Over the hero and between the slots, where the player has nothing to read or reach.
-        SceneObject& cheer = kit::Group(overlay, "Cheer", {kit::Top, {0, -250}}).SetActive(false);
-        kit::Title(cheer, word, {.size = {270, 70}}, 58).Object().SetLocalAngles({0, 0, tilt = -tilt});
+        // Over the level's title, which the player knows already: the hero below wears the new crystal, and the board
+        // and the slots are to be reached.
+        SceneObject& cheer =
+            kit::Group(overlay, "Cheer", {kit::Top, {0, HomeTitleY - TopBarHeight - CheerDrop}}).SetActive(false);
+        kit::Title(cheer, word, {.size = {270, 60}}, 50).Object().SetLocalAngles({0, 0, tilt = -tilt});
         cheer.Add<CanvasGroup>();
         cheer.Add<Cheer>();
         popup._textParticles.push_back(cheer);

@@ -87,8 +87,8 @@ SceneObject& AddDial(SceneObject& panel) {
 }
 
 Text& AddTotal(SceneObject& panel, const char* icon, float x, float width) {
-    kit::Icon(panel, icon, {kit::Center, {x, 44}, {36, 36}});
-    return kit::Label(panel, "0", {kit::Center, {x + 22 + width / 2, 44}, {width, 38}},
+    kit::Icon(panel, icon, {kit::Center, {x, 38}, {36, 36}});
+    return kit::Label(panel, "0", {kit::Center, {x + 22 + width / 2, 38}, {width, 38}},
                       {.size = 32, .color = palette::Gold, .align = TextAlign::Left});
 }
 
@@ -104,6 +104,8 @@ void AddWinMultiplier(WinState& win, SceneObject& layout, float y) {
     offer._handle = AddDial(panel);
     offer._coinText = AddTotal(panel, kit::icon::Coin, 36, 76);
     offer._gemText = AddTotal(panel, kit::icon::Gem, 156, 48);
+    // The run's own coins are in these, so they are what the player leaves with, not what the video adds.
+    kit::Label(panel, "YOU LEAVE WITH", {kit::Center, {120, 67}, {220, 18}}, {.size = 16, .color = palette::Pale});
     offer._showConfetti = true;
 }
 

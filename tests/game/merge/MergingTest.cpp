@@ -1,6 +1,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Inspection.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -270,6 +273,49 @@ TEST_F(MergingTest, TheHandTurnsUnderAFingerButNotUnderACrystal) {
     EXPECT_NEAR(swipe(hand.Name()), 90, 7) << "also after the finger has left it";
     RunSeconds(2);
     EXPECT_LT(Angle(hand.Rotation(), rest), 1);
+}
+
+/// The words that cheer a new crystal stand where they hide neither the hand that it dresses nor a control.
+TEST_F(MergingTest, TheCheerAfterANewCrystalKeepsClearOfTheHandAndTheControls) {
+    const auto grow = [](Rect& rect, Vec2 point) { rect = {glm::min(rect.min, point), glm::max(rect.max, point)}; };
+    const auto contains = [](const Rect& rect, Vec2 point) {
+        return glm::all(glm::greaterThanEqual(point, rect.min)) && glm::all(glm::lessThanEqual(point, rect.max));
+    };
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Relaunch();
+        Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 0);
+        Screen::SetSize(size);
+        BootToMenu(WithCrystals({{"Cell1", 1}, {"Cell2", 1}}));
+        Drag("Cell1", "Cell2");
+        Tap("Close");
+        RunSeconds(1.5f);
+
+        const Ref<SceneObject> cheer = FindObject("Cheer");
+        ASSERT_TRUE(cheer && cheer->IsActive());
+        const UiRect& words = *cheer->GetInChildren<Text>()->Object().Get<UiRect>();
+        Rect covered{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+            grow(covered, words.LocalToScreen(corner * words.Size() / 2.0f));
+
+        // The skin's own bounds allow for any pose, so its bent points are taken instead.
+        const Camera& camera = *Board().GetSelector()->MergeCamera;
+        Rect hand{Vec2(1e9f), Vec2(-1e9f)};
+        const SceneObject& shown = WeaponManager::Instance().WeaponPrefab()->Object();
+        for (const Ref<SkinnedMeshRenderer>& skin : shown.GetAllInChildren<SkinnedMeshRenderer>()) {
+            const SceneObject& place = skin->Object();
+            for (const Vec3& point : skin->BakePose().positions)
+                grow(hand, Vec2(camera.WorldToScreenPoint(place.Position() + place.Rotation() * point)));
+        }
+        for (const Ref<MeshRenderer>& part : shown.GetAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = part->WorldBounds();
+            for (const Vec3& corner : {bounds.min, bounds.max}) grow(hand, Vec2(camera.WorldToScreenPoint(corner)));
+        }
+        EXPECT_TRUE(hand.max.y < covered.min.y || covered.max.y < hand.min.y || hand.max.x < covered.min.x ||
+                    covered.max.x < hand.min.x);
+        for (const TapTarget& control : TappableControls())
+            EXPECT_FALSE(contains(covered, control.screenPoint)) << control.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "game/core/pooling/PrefabManager.h"
 #include "game/merge/board/Slot.h"
+#include "game/merge/panels/HandSocket.h"
+#include "game/merge/panels/HandSwitchPanel.h"
 #include "game/runner/Layers.h"
 #include "game/runner/bullets/HeroBullets.h"
 #include "game/runner/finish/Money.h"
@@ -84,6 +87,38 @@ TEST_F(RosterTest, SavedCrystalsDressTheHandFeedItsStatsAndPickItsAmmunition) {
     Row().HitGate(GateEnumType::AddWeapon, 0);
     EXPECT_EQ(HandAt(1).BulletLevel, 3);
     EXPECT_TRUE(dynamic_cast<TidorBullet&>(Shoot()).views[3]->IsActive());
+}
+
+// The new hero's popup shows a pooled copy of the hand, which the next level may give to the row while the popup has
+// yet to let it go.
+TEST_F(RosterTest, EveryHandOfTheRowIsDrawnInTheRunAfterANewHeroIsUnlocked) {
+    BootToMenu(WithHero(0));
+    StartRun();
+    Data().HeroExperience = Game().HandSwitchPanel->HandSockets[0]->TotalFullExp();
+    RunFrames();
+    Game().SwitchState(GameStateName::Win);
+    ASSERT_EQ(Data().WeaponMaxIndex, 1);
+    // The new hero's popup stands over the win screen.
+    ASSERT_TRUE(RunUntil([] { return FindTapTarget("Close").state == TapTarget::State::Reachable; }, 5));
+    Tap("Close");
+    Tap("Continue");
+    ASSERT_EQ(State(), GameStateName::Loadout);
+    StartRun();
+    Row().HitGate(GateEnumType::AddWeapon, 0);
+    RunSeconds(1);
+
+    ASSERT_EQ(Row().Weapons().Count(), 2);
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        const Hand& hand = HandAt(index);
+        EXPECT_TRUE(hand.Object().IsActive());
+        const List<Ref<Renderer>> parts = hand.Object().GetAllInChildren<Renderer>();
+        EXPECT_FALSE(parts.empty());
+        for (const Ref<Renderer>& part : parts) {
+            EXPECT_TRUE(part->IsEnabled()) << part->Object().Name();
+            EXPECT_EQ(part->GetFloat("_DissolveAmount"), 0) << part->Object().Name();
+        }
+    }
 }
 
 // He listens to his slot only once the session is marked, so the order of the two listeners to Play matters.

@@ -56,7 +56,8 @@ TEST_F(EnergyTest, CatchesUpOnTheTimeThatTheGameWasClosed) {
         {3, 72 * Hour, 15, -1},
         {20, 72 * Hour, 20, -1},
         {3, 2000 * 365 * 24 * Hour, 15, -1},
-        {1, -3 * Hour - 10.5 * Minute, 0, 55},  // The clock was set back.
+        {1, -3 * Hour - 10.5 * Minute, 0, 45},  // The clock was set back.
+        {12, -27 * Minute, 12, 45},
         {-7, 0.5 * Minute, 0, 44},
     };
     for (const auto& each : cases) {
@@ -116,9 +117,10 @@ TEST_F(EnergyTest, WithNoneLeftPlayOpensThePopupWhoseVideoRefills) {
     StartRun();
 }
 
-TEST(CountdownText, NeverReadsSixtySeconds) {
-    const std::pair<double, const char*> cases[] = {
-        {2699.7, "45:00"}, {2699.4, "44:59"}, {59.6, "01:00"}, {-1, "00:00"}};
+TEST(CountdownText, NeverReadsSixtySecondsOrSixtyMinutes) {
+    const std::pair<double, const char*> cases[] = {{2699.7, "45:00"}, {2699.4, "44:59"},       {59.6, "01:00"},
+                                                    {-1, "00:00"},     {3599.4, "59:59"},       {3599.6, "1:00:00"},
+                                                    {4337, "1:12:17"}, {36000 + 61, "10:01:01"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(seconds), text);
 }
 

@@ -149,6 +149,25 @@ TEST_F(MultiplierTest, PaysWhatTheNeedleShowedAndGoesOnToTheMenu) {
     EXPECT_EQ(DiamondManager::Instance().Amount(), 3);
 }
 
+TEST_F(MultiplierTest, ASlowTapIsPaidWhatTheLabelSaidAsTheFingerCameDown) {
+    MultiplyScoreRewardedButton& offer = Win(3, 36);
+    offer._handle->Get<AutoRotate>()->SetEnabled(true);
+    offer._handle->SetLocalAngles({0, 0, 34});  // in the x2 zone and swinging out of it
+    RunFrames();
+    ASSERT_EQ(offer._coinText->text, "72");
+    ASSERT_EQ(offer._gemText->text, "2");
+
+    const Vec2 claim = FindTapTarget("Multiply").screenPoint;
+    Input::FeedPointerButton(claim, true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(offer._coinText->text, "72");
+    Input::FeedPointerButton(claim, false);
+    RunFrames(2);
+    WatchOut();
+    EXPECT_EQ(Data().Coins, 72);
+    EXPECT_EQ(DiamondManager::Instance().Amount(), 2);
+}
+
 TEST_F(MultiplierTest, CountsTheFirstWinsBonusAndLeavesAWayOnWhenTheVideoIsClosed) {
     EXPECT_EQ(Win(1, 20)._coinText->text, "150");
     Tap("Multiply");

@@ -142,14 +142,15 @@ void LoadoutState::CheckIfHandPanelShouldOpen() {
 
     DataManager& data = DataManager::Instance();
     const ExperienceRules& experience = WeaponManager::Instance().Experience;
+    const float earned = float(experience.ForWinReaching(data.Level));
     if (data.Level == 2) {
         // The first win is the player's first sight of the experience bar, so it fills while they watch.
         SetHandsPanel(true);
-        tween::Field(data, data.HeroExperience, float(experience.firstWin), 0.2f).Relative().Delayed(1);
+        tween::Field(data, data.HeroExperience, earned, 0.2f).Relative().Delayed(1);
         levels.LevelPassed = false;
         MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Hands);
     } else {
-        data.HeroExperience += float(experience.laterWin);
+        data.HeroExperience += earned;
         MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Home);
     }
 }

@@ -88,7 +88,8 @@ void WinState::Enter(Ref<GameState>) {
     EventManager::OnWinPopupClosed.Join(this, &WinState::SetPopupClosed);
     HideMultiplier();
     ThrowConfetti();
-    handPopUpOpen = gateOrPetPopUpOpen = _returning = false;
+    handPopUpOpen = gateOrPetPopUpOpen = _returning = _banked = false;
+    _coinsCounted = 0;
 
     SetActive(RegularContainer, !manager->IsIdleScene);
     SetActive(SpecialContainer, manager->IsIdleScene);
@@ -296,15 +297,17 @@ Sequence WinState::ReturnToMenu() {
         Schedule(0.01f, &WinState::LoadIdle);
     } else {
         SetActive(GatePopup, false);
-        if (IsLeaderboardDue()) {
-            LeaderboardManager::Instance().ShowLeaderBoard(false);
+        // A banked win has moved the level on and paid its experience, and the board shows its coins next time.
+        if (!_banked && IsLeaderboardDue()) {
+            LeaderboardManager::Instance().ShowLeaderBoard(false);  // which counts the coins
             co_await Until([] { return LeaderboardManager::Instance().LeaderboardCanvas->IsActive(); });
         } else {
-            int& total = DataManager::Instance().TotalGainedCoins;
-            total = AddSaturated(total, manager->Player->GainedCoinOnLevel);
+            CountCoins();
         }
-        LevelManager::Instance().NextLevel();
-        LevelManager::Instance().LevelPassed = true;
+        if (!_banked) {
+            LevelManager::Instance().NextLevel();
+            LevelManager::Instance().LevelPassed = true;
+        }
     }
 
     if (LevelManager::Instance().NewHandUnlocked) {
@@ -319,8 +322,25 @@ Sequence WinState::ReturnToMenu() {
 }
 
 void WinState::NextLevel() {
-    LevelManager::Instance().NextLevel();
+    if (!_banked) LevelManager::Instance().NextLevel();
     manager->SwitchState(GameStateName::GameInProgress);
+}
+
+void WinState::CountCoins() {
+    const int gained = manager->Player->GainedCoinOnLevel;
+    int& total = DataManager::Instance().TotalGainedCoins;
+    total = AddSaturated(total, gained - std::exchange(_coinsCounted, gained));
+}
+
+void WinState::BankWin() {
+    if (!manager->IsGameInWin() || manager->IsIdleScene || _banked) return;
+    _banked = true;
+    DataManager& data = DataManager::Instance();
+    if (!_returning) CountCoins();  // A return under way has shown them on the leaderboard already.
+    LevelManager::Instance().NextLevel();
+    // The menu would have given this on the way in, and is not going to see the win now.
+    data.HeroExperience += float(WeaponManager::Instance().Experience.ForWinReaching(data.Level));
+    data.SaveData();
 }
 
 void WinState::LoadIdle() {

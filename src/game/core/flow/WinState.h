@@ -68,6 +68,16 @@ public:
     void SetPopupClosed();
 
 private:
+    // A phone put down on this screen is often killed in the background, so the win is kept as it goes away.
+    void OnPause(bool paused) override {
+        if (paused) BankWin();
+    }
+    void OnQuit() override { BankWin(); }
+    /// Moves the record on as going back to the menu would, and saves it.
+    void BankWin();
+    /// Adds what the run has earned since the last count to the leaderboard's total.
+    void CountCoins();
+
     void ThrowConfetti();
     void OpenPanel();
     void UnlockEarnedHand();
@@ -90,4 +100,6 @@ private:
     engine::Sequence ReturnToMenu();
 
     bool _returning = false;  ///< Keeps a second tap from advancing the level twice.
+    bool _banked = false;     ///< The record has moved on to the next level already.
+    int _coinsCounted = 0;    ///< Of the run's coins, those in the leaderboard's total; a video may pay more later.
 };

@@ -19,6 +19,9 @@ struct ExperienceRules {
     int firstWin = 100;      ///< The first hero needs this much more.
     int laterWin = 10;
     int beyondFullSlots = 200;  ///< It comes from wins, and from crystals past a slot's highest level.
+
+    /// What the win that brought the player to `level` is worth.
+    int ForWinReaching(int level) const { return level == 2 ? firstWin : laterWin; }
 };
 
 /// The roster of hero hands: hands them out, unlocks them in turn and gives their merge slots their level ranges.

@@ -42,7 +42,8 @@ void EnergyManager::RestoreEnergy() {
 }
 
 void EnergyManager::QueNextEnergy() {
-    _nextEnergy = Period() - std::trunc(std::fmod(SecondsSinceSave(), Period()));
+    // A clock set back has cost its units already; the wait for the next one is never longer than one.
+    _nextEnergy = Period() - std::trunc(std::fmod(std::max(SecondsSinceSave(), 0.0), Period()));
     _onTimer = true;
 }
 

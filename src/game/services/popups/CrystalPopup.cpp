@@ -137,7 +137,10 @@ void CrystalPopup::ReturnChest() {
 }
 
 void CrystalPopup::HideHand() {
-    SetActive(std::exchange(_lastHand, {}), false);
+    // The hand is a pooled copy of the hero's, and a new level takes every pooled hand back to hand out again, maybe
+    // to the row: only one that the popup still holds is its own to give back.
+    const Ref<Hand> hand = std::exchange(_lastHand, {});
+    if (hand && hand->Object().Parent() == _crystalContainer) hand->SendToPool();
 }
 
 void CrystalPopup::HidePopup() {

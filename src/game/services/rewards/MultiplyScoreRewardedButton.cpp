@@ -1,10 +1,12 @@
 #include "game/services/rewards/MultiplyScoreRewardedButton.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/WinState.h"
+#include "game/core/motion/AutoRotate.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
@@ -30,14 +32,25 @@ void MultiplyScoreRewardedButton::OnEnable() {
     _coinCount = ScoreManager::Instance().CurrentLevelCoin();
     // The run's count is net of gems spent, and a reward must never take any away.
     _gemCount = std::max(DiamondManager::Instance().CurrentLevelAmount(), 0);
+    HoldNeedle(false);
     RewardedButton::OnEnable();
 }
 
 void MultiplyScoreRewardedButton::OnFrame() {
-    const float multiplier = Multiplier();
-    _coinDiff = Offer(*_coinText, _coinCount, multiplier);
-    _gemDiff = Offer(*_gemText, _gemCount, multiplier);
+    // The offer is settled as the finger comes down: the needle would swing on into another zone before a slow tap
+    // lets go, and the player is paid what they saw when they touched.
+    HoldNeedle(_rewardedAdButton->IsHeld());
+    if (!_needleHeld) {
+        const float multiplier = Multiplier();
+        _coinDiff = Offer(*_coinText, _coinCount, multiplier);
+        _gemDiff = Offer(*_gemText, _gemCount, multiplier);
+    }
     RewardedButton::OnFrame();
+}
+
+void MultiplyScoreRewardedButton::HoldNeedle(bool held) {
+    if (std::exchange(_needleHeld, held) == held) return;
+    if (const Ref<AutoRotate> swing = _handle->Get<AutoRotate>()) swing->SetEnabled(!held);
 }
 
 float MultiplyScoreRewardedButton::Multiplier() const {

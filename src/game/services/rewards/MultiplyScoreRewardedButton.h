@@ -14,7 +14,7 @@ public:
     static constexpr Zone Zones[] = {{10, 3}, {36, 2}, {360, 1.5f}};
 
     engine::Ref<WinState> _winState;
-    engine::Ref<engine::SceneObject> _handle;  ///< The needle, which turns about z.
+    engine::Ref<engine::SceneObject> _handle;  ///< The needle, which turns about z and may sway by itself.
     engine::Ref<engine::Text> _coinText, _gemText;
 
     /// Hides the whole offer, which stops the needle where it is.
@@ -26,7 +26,9 @@ private:
     void OnFrame() override;
 
     float Multiplier() const;
+    void HoldNeedle(bool held);
 
     int _coinCount = 0, _gemCount = 0;  ///< What the run earned.
     int _coinDiff = 0, _gemDiff = 0;    ///< What the offer would add.
+    bool _needleHeld = false;
 };

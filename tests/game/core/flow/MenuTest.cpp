@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/core/flow/MenuButtons.h"
@@ -199,6 +200,29 @@ TEST_F(MenuTest, EachTabShowsItsOwnPanelAndOnlyHomeLeavesTheBoardFree) {
         Tap(tab);
         for (const auto& other : tabs) EXPECT_EQ(other.second->IsActive(), other.second == opened) << tab;
         EXPECT_EQ(Game().PopupActive, opened != Menu()._homePanel) << tab;
+    }
+}
+
+TEST_F(MenuTest, APagesListEndsAboveItsChosenTab) {
+    BootToMenu(AtLevel(30));
+    const auto edge = [](const SceneObject& object, float side) {
+        const UiRect& rect = *object.Get<UiRect>();
+        return rect.LocalToScreen({0, side * rect.Height() / 2}).y;
+    };
+    using enum MenuButtons::MenuButton;
+    const struct {
+        const char *tab, *list;
+        MenuButtons::MenuButton button;
+    } pages[] = {{"HandsTab", "Heroes", Hands}, {"GatesTab", "GateKinds", Gates}};
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        Screen::SetSize(size);
+        for (const auto& page : pages) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", page.tab, size.x, size.y));
+            Tap(page.tab);
+            RunSeconds(1);
+            const SceneObject& chosen = MenuButtons::Instance().buttonImages[int(page.button)]->Object();
+            EXPECT_GT(edge(*FindObject(page.list), -1), edge(chosen, 1));
+        }
     }
 }
 

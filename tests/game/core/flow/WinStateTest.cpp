@@ -180,6 +180,36 @@ TEST_F(WinStateTest, WaitingForTheLeaderboardAdvancesOneLevelHoweverOftenThePlay
     EXPECT_EQ(Data().Level, 4);
 }
 
+TEST_F(WinStateTest, AWinIsKeptWhenTheGameClosesOnItsScreen) {
+    BootToMenu(AtLevel(3));
+    WinARun(7);
+    RunSeconds(1.5f);
+    Reboot();
+
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    EXPECT_TRUE(Shows("LEVEL 4"));
+    EXPECT_EQ(Data().Level, 4);
+    EXPECT_EQ(Data().Coins, 7) << "the offer that was never claimed pays nothing";
+    EXPECT_EQ(Data().TotalGainedCoins, 7);
+    EXPECT_EQ(Data().HeroExperience, WeaponManager::Instance().Experience.laterWin);
+}
+
+TEST_F(WinStateTest, AWinKeptOnAPauseIsNotCountedAgainByContinue) {
+    BootToMenu(AtLevel(3));
+    WinARun(7);
+    RunSeconds(1.5f);
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    Tap("Continue");
+
+    EXPECT_EQ(State(), GameStateName::Loadout);
+    EXPECT_EQ(Data().Level, 4);
+    EXPECT_EQ(Data().TotalGainedCoins, 7);
+    EXPECT_EQ(Data().HeroExperience, WeaponManager::Instance().Experience.laterWin);
+    Reboot();
+    EXPECT_EQ(Data().Level, 4);
+}
+
 TEST_F(WinStateTest, AWonCityBattleShowsItsNumberAndReloadsTheCity) {
     GameData record = AtLevel(3);
     record.SpawnedSquareCount = 6;
