@@ -84,6 +84,24 @@ TEST_F(CubrixJobs, BothMeshersGiveTheSameMeshAndWidenItsIndexesAt65000Vertices) 
     EXPECT_EQ(one.CreateMeshInstantly(), nullptr);
 }
 
+TEST_F(CubrixJobs, EachVoxelBecomesEmptyOrOneMoreThanItsColourWhateverTheCountAndItsOtherBytes) {
+    // Solid by any nonzero byte, the last colour of all, colours left in empty voxels and normals that are not 0, in
+    // counts that end at every place within the voxels taken together.
+    const std::vector<Voxel> kinds = {{0, 1}, {255, 1}, {7, 0}, {255, 0, 9}, {3, 2, 5}, {0, 255}, {128, 1, 255}};
+    for (int count = 0; count <= 40; ++count) {
+        std::vector<Voxel> voxels;
+        std::vector<voxel::CellGrid::Cell> expected;
+        for (int i = 0; i < count; ++i) {
+            const Voxel voxel = kinds[size_t(i * 5 + count) % kinds.size()];
+            voxels.push_back(voxel);
+            expected.push_back(voxel.active ? uint16_t(voxel.color + 1) : voxel::CellGrid::Empty);
+        }
+        std::vector<voxel::CellGrid::Cell> cells(voxels.size(), 999);
+        Mesher::ToCells(voxels, cells);
+        EXPECT_EQ(cells, expected) << count;
+    }
+}
+
 TEST_F(CubrixJobs, AMeshLetGoLendsItsMemoryToTheNextWhichComesOutAsIfNew) {
     const auto meshOf = [](const VoxelData& grid) {
         Mesher::GreedyMesher fresh(0.5f);

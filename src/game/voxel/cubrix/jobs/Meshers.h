@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <span>
 
 #include "engine/jobs/Job.h"
 #include "engine/render/meshes/Mesh.h"
@@ -8,6 +9,9 @@
 #include "game/voxel/meshing/FaceSearch.h"
 
 namespace Cubrix::Jobs::Mesher {
+
+/// Gives each voxel its cell for the face search: empty, or one more than its colour. `cells` must be as long.
+void ToCells(std::span<const Voxel> voxels, std::span<voxel::CellGrid::Cell> cells);
 
 /// All of a mesher but the way in which its face search is shared out among workers.
 class MesherBase : public IVoxMesher {
