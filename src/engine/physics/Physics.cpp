@@ -51,6 +51,10 @@ bool LayersMeet(int layer, int otherLayer) {
     return Use<PhysicsWorld>().settings.meets.at(layer) & MaskOf(otherLayer);
 }
 
+void PrepareBodies(int count) {
+    Use<PhysicsWorld>().PrepareBodies(count);
+}
+
 Vec3 Gravity() {
     return Use<PhysicsWorld>().settings.gravity;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
 #include <ranges>
 #include <tuple>
 
@@ -107,8 +108,9 @@ void DrawList::Begin(const Staging& newStaging) {
     _sortingAxis = SortingAxisOf(staging.view);
     cost = {};
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
+    // The joined vertices stay for `Join` to keep what has not changed.
     clear(shadowBatches, solidBatches, seeThroughBatches, instances, boneRows, effectVertices, effectIndexes,
-          paintedIds, joinedVertices, joinedIndexes);
+          paintedIds, joinedIndexes);
     clear(_solids, _seeThrough, _casterItems, _shadows, _lone, _casters, _looseInstances, _looseIndexes);
 }
 
@@ -450,9 +452,13 @@ void DrawList::SetAsideLoneMeshes(int excess) {
     std::ranges::sort(_lone, {}, [](const Item& item) { return std::tuple(LookOf(item.key), item.depth, item.first); });
 }
 
-/// Copies the meshes into `joinedVertices`, each vertex with its instance, and makes one draw of each look.
+/// Copies the meshes into `joinedVertices`, each vertex with its instance, and makes one draw of each look. A run that
+/// the last picture left in the same place with the same mesh and instance is not copied again: a cut piece that lies
+/// still is most of them.
 void DrawList::Join(std::span<const Item> items, std::vector<Batch>& batches) {
-    for (const Item& item : items) {
+    uint32_t end = 0;
+    for (size_t k = 0; k < items.size(); ++k) {
+        const Item& item = items[k];
         const Key look = LookOf(item.key);
         if (batches.empty() || batches.back().key != look)
             batches.push_back({look, nullptr, uint32_t(joinedIndexes.size())});
@@ -460,15 +466,26 @@ void DrawList::Join(std::span<const Item> items, std::vector<Batch>& batches) {
         const SubMesh part = mesh.SubMeshAt(int(item.key.part));
         const std::span indexes = std::span(mesh.indexes).subspan(part.firstIndex, part.indexCount);
         const auto [lowest, highest] = std::ranges::minmax(indexes);
-        const auto base = uint32_t(joinedVertices.size()) - lowest;
+        const uint32_t count = highest - lowest + 1;
         const Instance& instance = _looseInstances[item.first];
-        // Appended rather than resized and overwritten, which wrote each vertex twice.
-        for (uint32_t vertex = lowest; vertex <= highest; ++vertex)
-            joinedVertices.push_back({Vertex::Of(mesh, vertex), instance});
+
+        if (k == _joinedCopies.size()) _joinedCopies.emplace_back();
+        JoinedCopy& copy = _joinedCopies[k];
+        if (copy.mesh.get() != &mesh || copy.revision != mesh.revision || copy.part != item.key.part ||
+            copy.first != end || copy.count != count || std::memcmp(&copy.instance, &instance, sizeof(Instance)) != 0) {
+            copy = {*item.mesh, mesh.revision, uint32_t(item.key.part), end, count, instance};
+            if (joinedVertices.size() < end + count) joinedVertices.resize(end + count);
+            for (uint32_t vertex = 0; vertex < count; ++vertex)
+                joinedVertices[end + vertex] = {Vertex::Of(mesh, lowest + vertex), instance};
+        }
+        const uint32_t base = end - lowest;
         for (uint32_t index : indexes) joinedIndexes.push_back(base + index);
+        end += count;
         batches.back().count += uint32_t(indexes.size());
         cost.triangles += item.triangles;
     }
+    _joinedCopies.resize(items.size());
+    joinedVertices.resize(end);
 }
 
 void DrawList::Merge(std::span<const Item> items, std::vector<Batch>& batches) {

@@ -178,6 +178,15 @@ private:
         uint32_t firstItem = 0, itemCount = 0;
     };
 
+    /// A mesh's run of `joinedVertices` as it was copied, so that the next picture copies it again only when the mesh,
+    /// its revision or its instance has changed, or when it has moved along the list. The mesh is held, so that another
+    /// cannot take its place in memory and pass for it.
+    struct JoinedCopy {
+        MeshPtr mesh;
+        uint32_t revision = 0, part = 0, first = 0, count = 0;
+        Instance instance;
+    };
+
     /// The renderer that is submitting itself.
     struct Subject {
         const Renderer* renderer = nullptr;
@@ -216,7 +225,8 @@ private:
     std::vector<uint32_t> _looseIndexes;
     std::vector<RibbonPoint> _ribbon;
     std::vector<PaintedItem> _painted;
-    std::vector<Key> _keys;  ///< The different ones met so far, in whichever pass is under way.
+    std::vector<Key> _keys;                 ///< The different ones met so far, in whichever pass is under way.
+    std::vector<JoinedCopy> _joinedCopies;  ///< What `joinedVertices` holds, in its order.
 };
 
 }  // namespace engine

@@ -71,10 +71,25 @@ TEST_F(Drawing, PastItsBudgetAPictureJoinsMeshesThatAreDrawnOnceEachAndShowsThem
     EXPECT_EQ(Cost().triangles, 2 * Count);
     for (int i : {0, 1, Over, Count - 1}) EXPECT_THAT(Seen(placeOf(i)), Is(colorOf(i))) << i;
 
+    // What the last picture joined is kept only while it is the same: a piece moved, one recoloured, and one whose
+    // own mesh is rewritten in place show as they are now.
+    const Vec3 below(0, -0.7f, 0);  // The first row's, where nothing else is.
+    const Vec3 aside = placeOf(0) + below;
+    pieces[0]->SetPosition(aside);
+    pieces[1]->Get<MeshRenderer>()->SetColor(White);
+    auto& rewritten = const_cast<Mesh&>(*pieces[2]->Get<MeshRenderer>()->mesh);
+    for (Vec3& position : rewritten.positions) position += below / 0.5f;
+    Finish(rewritten);
+    EXPECT_THAT(Seen(aside), Is(colorOf(0)));
+    EXPECT_THAT(Seen(placeOf(0)), Is(Black));
+    EXPECT_THAT(Seen(placeOf(1)), Is(White));
+    EXPECT_THAT(Seen(placeOf(2) + below), Is(colorOf(2)));
+    EXPECT_THAT(Seen(placeOf(Count - 1)), Is(colorOf(Count - 1)));
+
     for (int i = 10; i < Count; ++i) pieces[i]->Destroy();
     RunFrames();
     EXPECT_EQ(Cost().drawCalls, 10);
-    EXPECT_THAT(Seen(placeOf(1)), Is(colorOf(1)));
+    EXPECT_THAT(Seen(placeOf(1)), Is(White));
 }
 
 TEST_F(Drawing, FrontsShowWhateverTheScaleAndBacksDoNot) {

@@ -41,6 +41,14 @@ TEST_F(HumanGroupTest, FillsOnceWithRoomForEachAndStepsBack) {
         EXPECT_GT(Distance(crowd.GetHumans(human->Position(), 2)[1]->Position(), human->Position()), 0.25f);
         EXPECT_TRUE(crowd.mCollider->WorldBounds().Contains(human->Position() + axis::Up * 0.5f));
     }
+
+    // Those picked for a hit are the nearest, nearest first.
+    const Vec3 shot = crowd.Position() + Vec3(1, 0, 2);
+    List<Ref<Human>> nearest = crowd.humans;
+    std::ranges::stable_sort(nearest, {}, [&](const Ref<Human>& human) { return Distance(human->Position(), shot); });
+    nearest.resize(7);
+    EXPECT_EQ(crowd.GetHumans(shot, 7), nearest);
+    EXPECT_EQ(crowd.GetHumans(shot, 40).Count(), 30);
 }
 
 TEST_F(HumanGroupTest, ALevelIsBuiltWithMembersForItsBusiestStretchAndItsCrowdsCopyNoMore) {

@@ -64,6 +64,10 @@ void Actor::Retire(btDiscreteDynamicsWorld& world) {
     _change = Change::Rebuilt;
 }
 
+void Actor::ReserveParts(size_t count) {
+    while (_parts.size() < count) _parts.push_back(std::make_unique<Part>());
+}
+
 void Actor::AddPart(const Presence& presence, uint32_t index, const Volume& local, const Settings& settings) {
     if (_partCount == 0) {
         // Bullet multiplies the frictions of two bodies.

@@ -28,6 +28,8 @@ public:
     /// The place in this step's list of the collider that Bullet knows as child `index`.
     uint32_t PresenceOf(int index) const { return _parts[size_t(index) < _partCount ? index : 0]->presence; }
 
+    /// Room for that many colliders, made ahead.
+    void ReserveParts(size_t count);
     /// Takes it out of the world, ready for another use.
     void Retire(btDiscreteDynamicsWorld& world);
 

@@ -46,8 +46,16 @@ void Contacts::AddCollision(const Presence& a, const Presence& b, const Impact& 
 }
 
 void Contacts::Report() {
-    std::ranges::sort(_found, {}, [](const Touch& touch) { return std::tie(touch.key, touch.impact.fraction); });
-    _found.erase(std::ranges::unique(_found, {}, &Touch::key).begin(), _found.end());
+    // A touch is large, and a busy step finds thousands, most of them again and again: their places are sorted
+    // instead, and each pair's first is moved once.
+    _order.clear();
+    for (uint32_t i = 0; i < _found.size(); ++i) _order.push_back({_found[i].key, _found[i].impact.fraction, i});
+    std::ranges::sort(_order, {}, [](const Place& place) { return std::tie(place.key, place.fraction, place.index); });
+    _sorted.clear();
+    for (const Place& place : _order)
+        if (_sorted.empty() || _sorted.back().key != place.key) _sorted.push_back(std::move(_found[place.index]));
+    _found.swap(_sorted);
+    _sorted.clear();
 
     _left.clear();
     _entered.clear();

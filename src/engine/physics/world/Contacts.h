@@ -34,6 +34,13 @@ private:
         bool BothStillOn() const;
     };
 
+    /// A touch found in this step, by where it lies in `_found`.
+    struct Place {
+        Key key;
+        float fraction;
+        uint32_t index;
+    };
+
     static Key KeyOf(const Presence& a, const Presence& b, bool isTrigger);
     static void Send(const Touch& touch, bool entered);
     void Add(const Presence& a, const Presence& b, bool isTrigger, const Impact& impact);
@@ -41,6 +48,8 @@ private:
     std::vector<Touch> _touching;  ///< After the last step, sorted by key.
     std::vector<Touch> _found;     ///< In this step.
     std::vector<Touch> _entered, _left;
+    std::vector<Place> _order;
+    std::vector<Touch> _sorted;  ///< Room for `_found`'s next sorting.
 };
 
 }  // namespace engine::physics

@@ -88,6 +88,11 @@ void PhysicsWorld::Remove(Joint& joint) {
     _joints.Remove(joint);
 }
 
+void PhysicsWorld::PrepareBodies(int count) {
+    if (!_simulation) _simulation = std::make_unique<Simulation>(settings);
+    _simulation->Reserve(size_t(std::max(count, 0)));
+}
+
 RigidBody* PhysicsWorld::BodyAt(const SceneObject& object) const {
     return object.Id().index < _bodyOfObject.size() ? _bodyOfObject[object.Id().index] : nullptr;
 }

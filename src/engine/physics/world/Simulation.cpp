@@ -79,6 +79,17 @@ Simulation::~Simulation() {
     while (!_fixed.empty()) Dismiss(*_fixed.back()->collider);
 }
 
+void Simulation::Reserve(size_t bodies) {
+    _dynamicStock.all.reserve(bodies);
+    _dynamicStock.spare.reserve(bodies);
+    _dynamic.reserve(bodies);
+    while (_dynamicStock.all.size() < bodies) {
+        DynamicActor& actor = *_dynamicStock.all.emplace_back(std::make_unique<DynamicActor>());
+        actor.ReserveParts(1);
+        _dynamicStock.spare.push_back(&actor);
+    }
+}
+
 void Simulation::Admit(RigidBody& body) {
     DynamicActor& actor = _dynamicStock.Take();
     actor.Start(body);

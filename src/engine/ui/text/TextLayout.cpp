@@ -89,6 +89,12 @@ private:
 
 }  // namespace
 
+TextLayout::TextLayout() {
+    constexpr size_t ShortGlyphs = 8, ShortLines = 2;
+    _glyphs.reserve(ShortGlyphs);
+    _lines.reserve(ShortLines);
+}
+
 void TextLayout::Arrange(std::string_view text, const TextFormat& format) {
     Shape(text, format);
 

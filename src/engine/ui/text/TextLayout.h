@@ -40,6 +40,10 @@ struct PlacedGlyph {
 /// The block reaches from the top of the first line's capitals to the last baseline, so centring it looks centred.
 class TextLayout {
 public:
+    /// Made with room for a short label, such as a crowd's count, so that a label copied while a level is built
+    /// takes nothing new when it is first laid out mid-run.
+    TextLayout();
+
     /// Allocates only when the text is longer than any before it.
     void Arrange(std::string_view text, const TextFormat& format);
 

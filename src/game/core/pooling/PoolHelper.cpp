@@ -1,5 +1,6 @@
 #include "game/core/pooling/PoolHelper.h"
 
+#include "engine/Physics.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
@@ -113,6 +114,8 @@ void PoolHelper::PrepareCuts(const Human& member) {
     const Ref<SliceableHuman> slicer = member.sliceableHuman;
     if (!slicer || !slicer->_playerMesh || !slicer->_playerMesh->mesh) return;
     SlicedPiece::Prepare(*slicer->_playerMesh->mesh, CutHalves);
+    // Each half is a body while it lies.
+    Physics::PrepareBodies(CutHalves);
     // Each cut shows its plane for a moment, much shorter than its halves lie.
     if (slicer->_slicePlane)
         LevelManager::Instance().GetOrAddPool(slicer->_slicePlane->Object()).Reserve(CutHalves / 2);

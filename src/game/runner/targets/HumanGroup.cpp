@@ -33,11 +33,21 @@ int Victims(const Bullet& bullet) {
     return CeilToInt(0.5f * bullet.Damage);
 }
 
-/// Keeps the `count` that come first by `key`, in that order.
+/// Keeps the `count` that come first by `key`, in that order, and the earlier of two that tie. Picked one at a time
+/// rather than sorted, since a sort that keeps ties in order takes a buffer of its own on every hit.
 template <class Key>
 void KeepLowest(List<Ref<Human>>& humans, int count, Key key) {
-    std::ranges::stable_sort(humans, {}, key);
-    humans.resize(std::clamp(count, 0, humans.Count()));
+    const auto kept = size_t(std::clamp(count, 0, humans.Count()));
+    for (size_t first = 0; first < kept; ++first) {
+        size_t lowest = first;
+        float lowestKey = key(humans[first]);
+        for (size_t i = first + 1; i < humans.size(); ++i) {
+            if (const float next = key(humans[i]); next < lowestKey) lowest = i, lowestKey = next;
+        }
+        std::rotate(humans.begin() + ptrdiff_t(first), humans.begin() + ptrdiff_t(lowest),
+                    humans.begin() + ptrdiff_t(lowest) + 1);
+    }
+    humans.resize(kept);
 }
 
 }  // namespace
