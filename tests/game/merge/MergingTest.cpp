@@ -14,6 +14,7 @@
 #include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
 #include "support/BoardTest.h"
+#include "support/TextsInSight.h"
 
 using namespace engine;
 
@@ -23,36 +24,6 @@ class MergingTest : public BoardTest {
 protected:
     /// Past every unlock popup.
     void SetUp() override { Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 30); }
-
-    /// Every pair of texts in sight on the interface whose letters cross, at least a few pixels deep, as "A / B".
-    static std::vector<std::string> CrossingTexts() {
-        Interface& interface = Use<Interface>();
-        interface.LayOut();
-        std::vector<std::pair<Rect, std::string>> shown;
-        for (const UiElement& element : interface.TakeSurvey().Elements()) {
-            auto* text = dynamic_cast<Text*>(element.graphic);
-            if (!text || text->text.empty() || element.look.tint.a < 0.05f || !element.MayShow()) continue;
-            const Ref<Camera> viewer = element.canvas->mode == CanvasMode::World ? element.canvas->Viewer() : nullptr;
-            const auto onScreen = [&](Vec2 corner) {
-                const Vec3 world = element.object->ToWorld({corner, 0});
-                return viewer ? Vec2(viewer->WorldToScreenPoint(world)) : Vec2(world);
-            };
-            const Rect extent = text->Extent();
-            const Vec2 a = onScreen(extent.min), b = onScreen(extent.max);
-            shown.emplace_back(Rect{glm::min(a, b), glm::max(a, b)}, text->text);
-        }
-        constexpr float Depth = 3;
-        std::vector<std::string> crossing;
-        for (size_t i = 0; i < shown.size(); ++i) {
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                const Vec2 overlap =
-                    glm::min(shown[i].first.max, shown[j].first.max) - glm::max(shown[i].first.min, shown[j].first.min);
-                if (overlap.x > Depth && overlap.y > Depth)
-                    crossing.push_back(shown[i].second + " / " + shown[j].second);
-            }
-        }
-        return crossing;
-    }
 
     static void ExpectLyingOn(std::string_view id) {
         EXPECT_THAT(Cell(id).Chest()->Position(), IsNear(Cell(id).CrystalPosition())) << id;
@@ -163,7 +134,7 @@ TEST_F(MergingTest, NoTwoLabelsOfTheHomeTabCross) {
         Screen::SetSize(size);
         RunSeconds(2.5f);
         ASSERT_TRUE(Shows("MAX") && Shows("Tier up"));
-        EXPECT_THAT(CrossingTexts(), testing::IsEmpty());
+        EXPECT_THAT(texts_in_sight::Crossing(), testing::IsEmpty());
     }
 }
 
