@@ -48,13 +48,16 @@ private:
 };
 
 void AddTierProgress(MergeManager& merge, SceneObject& button) {
-    const kit::BarParts bar = kit::ProgressBar(button, "Tier", {kit::BottomLeft, {44, 17}, {72, 22}}, palette::Gem);
-    bar.slider.fillImage = nullptr;
-    bar.label.fontSize = 16;
-    merge._chestLevelTotalText = bar.label;
+    // The count sits on the plain dark pill and the share fills a strip under it: with the count over the fill, the
+    // fill's rounded end behind the slash read as a second one.
+    SceneObject& tier = kit::Stretched(button, "Tier", {kit::BottomLeft, {44, 17}, {72, 24}},
+                                       kit::PanelSprite(palette::Ink, 12, kit::Finish::Sunken))
+                            .Object();
+    merge._chestLevelTotalText = kit::Label(tier, "", kit::Inset(6, 5, 6, -2), {.size = 16});
     auto& progress = button.Add<TierProgress>();
-    progress.fill = bar.fill;
-    progress.nextCrystal = kit::Picture(bar.root, "Next", {kit::Right, {14, 2}, {34, 34}});
+    progress.fill = kit::Stretched(tier, "Fill", {kit::Bottom, {0, 4}, {52, 4}},
+                                   kit::PanelSprite(palette::Gem, 2, kit::Finish::Flat));
+    progress.nextCrystal = kit::Picture(tier, "Next", {kit::Right, {14, 2}, {34, 34}});
 }
 
 void AddShine(SceneObject& button) {
