@@ -135,26 +135,6 @@ void AddBuyButton(RunnerScene& s) {
     AddFaces(merge, buy.root);
 }
 
-void AddPlayButton(RunnerScene& s) {
-    const auto play = kit::Button(*s.homeTab, "Play", {kit::Bottom, {ButtonX, ButtonY}, ButtonSize},
-                                  {.text = "PLAY", .icon = kit::icon::Play});
-    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
-    play.root.Add<AutoScaler>()._maxScale = 1.04f;
-    AddShine(play.root);
-    s.merge._battleButton = play.button;
-
-    constexpr float Radius = 20;  // What kit::Button gives a button of this height.
-    auto& look = play.root.Add<PlayLook>();
-    look.button = play.button;
-    look.face = play.image.sprite;
-    look.pressedFace = play.button.pressedSprite;
-    look.tiredFace = kit::ButtonSprite(palette::Muted, Radius);
-    look.tiredPressedFace = kit::ButtonSprite(palette::Muted, Radius, true);
-    look.emptyTag = kit::Pill(play.root, "NoEnergy", {kit::TopRight, {-48, 6}, {76, 36}},
-                              {.icon = kit::icon::Energy, .text = "0", .color = palette::Bad})
-                        .root.SetActive(false);
-}
-
 void AddMoveHint(RunnerScene& s) {
     SceneObject& root = kit::Group(*s.homeTab, "Hint");
     auto& hint = root.Add<MoveHint>();
@@ -176,10 +156,31 @@ void AddMoveHint(RunnerScene& s) {
 
 }  // namespace
 
+kit::ButtonParts AddPlayButton(SceneObject& page) {
+    const auto play = kit::Button(page, "Play", {kit::Bottom, {ButtonX, ButtonY}, ButtonSize},
+                                  {.text = "PLAY", .icon = kit::icon::Play});
+    play.root.Add<AutoScaler>()._maxScale = 1.04f;
+    AddShine(play.root);
+
+    constexpr float Radius = 20;  // What kit::Button gives a button of this height.
+    auto& look = play.root.Add<PlayLook>();
+    look.button = play.button;
+    look.face = play.image.sprite;
+    look.pressedFace = play.button.pressedSprite;
+    look.tiredFace = kit::ButtonSprite(palette::Muted, Radius);
+    look.tiredPressedFace = kit::ButtonSprite(palette::Muted, Radius, true);
+    look.emptyTag = kit::Pill(play.root, "NoEnergy", {kit::TopRight, {-48, 6}, {76, 36}},
+                              {.icon = kit::icon::Energy, .text = "0", .color = palette::Bad})
+                        .root.SetActive(false);
+    return play;
+}
+
 void AddHomeTab(RunnerScene& s) {
     kit::Title(*s.homeTab, "", {kit::Top, {0, -18}, {228, 52}}, 44).Object().Add<LevelLabel>();
     AddBuyButton(s);
-    AddPlayButton(s);
+    const auto play = AddPlayButton(*s.homeTab);
+    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
+    s.merge._battleButton = play.button;
     AddMoveHint(s);
     s.merge._tutorialButtons = {s.merge._buyButton, s.merge._battleButton};
     s.merge._tabletButtonDrop = 0;  // They stand on the tab bar already.
