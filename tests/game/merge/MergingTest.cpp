@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/system/Interface.h"
 #include "engine/ui/system/Survey.h"
+#include "game/behaviours/ExpCanvas.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/merge/board/Selector.h"
 #include "game/merge/board/Slot.h"
@@ -135,6 +136,40 @@ TEST_F(MergingTest, NoTwoLabelsOfTheHomeTabCross) {
         RunSeconds(2.5f);
         ASSERT_TRUE(Shows("MAX") && Shows("Tier up"));
         EXPECT_THAT(texts_in_sight::Crossing(), testing::IsEmpty());
+    }
+}
+
+TEST_F(MergingTest, TheRisingExperienceBadgeKeepsClearOfTheButtonsAboveTheSlots) {
+    GameData record = WithCrystals({{"Slot1-0", 3}, {"Slot2-0", 3}});
+    record.Level = 25;
+    BootToMenu(record);
+    const auto screenRect = [](const SceneObject& object) {
+        const UiRect& rect = *object.Get<UiRect>();
+        const Vec2 a = rect.LocalToScreen(rect.LocalRect().min), b = rect.LocalToScreen(rect.LocalRect().max);
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        Screen::SetSize(size);
+        RunSeconds(1);
+        for (const bool firstSlot : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} slot", size.x, size.y, firstSlot ? "first" : "second"));
+            ExpCanvas::Instance().PlayExpAnim(firstSlot);
+            std::string crossed;
+            for (int frame = 0; frame < 180 && crossed.empty(); ++frame) {
+                RunFrames(1);
+                for (const auto& shown : texts_in_sight::All()) {
+                    if (shown.text != "+XP") continue;
+                    for (const char* button : {"Leaderboard", "DoubleHand"}) {
+                        const Ref<SceneObject> object = FindObject(button);
+                        if (!object || !object->IsActive()) continue;
+                        const Rect rect = screenRect(*object);
+                        const Vec2 overlap = glm::min(rect.max, shown.box.max) - glm::max(rect.min, shown.box.min);
+                        if (overlap.x > 0 && overlap.y > 0) crossed = button;
+                    }
+                }
+            }
+            EXPECT_EQ(crossed, "");
+        }
     }
 }
 
