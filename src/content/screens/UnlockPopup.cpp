@@ -179,7 +179,8 @@ void AddSky(SceneObject& panel, Spotlight& light) {
                                   .Finish();
     const kit::Place behindPrize{kit::Center, {0, PrizeY}};
     const auto sized = [&](float size) { return behindPrize.OrSized({size, size}); };
-    kit::Picture(panel, "Sky", sized(1700), sky);
+    // Wide enough to reach the foot of a tall screen from the raised, smaller panel.
+    kit::Picture(panel, "Sky", sized(2000), sky);
     light._rays = kit::Rays(panel, sized(1000));
     kit::Picture(panel, "Glow", sized(860), kit::GlowSprite(), palette::Sky);
     light._heart = kit::Picture(panel, "Heart", sized(480), kit::GlowSprite());
