@@ -3,6 +3,8 @@
 #include "engine/ui/Inspection.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/core/flow/MenuButtons.h"
 #include "game/services/energy/EnergyManager.h"
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
@@ -85,7 +87,9 @@ private:
 
     void UseMenu(const std::vector<TapTarget>& controls) {
         const auto play = PointOfControl(controls, "Play");
-        if (!play) {
+        // The hands page has a Play button too, but the board is tended from the home page.
+        const Ref<SceneObject> home = MenuButtons::Instance().loadoutState->_homePanel;
+        if (!play || !home || !home->IsActive()) {
             if (const auto home = PointOfControl(controls, "HomeTab")) _driver.Tap(*home);
             return;
         }

@@ -5,6 +5,7 @@
 #include "content/templates/Heroes.h"
 #include "game/behaviours/BounceAnimation.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/flow/LoadoutState.h"
 #include "game/merge/board/Slot.h"
 #include "game/merge/panels/HandSocket.h"
 #include "game/merge/panels/HandSwitchPanel.h"
@@ -126,7 +127,7 @@ void AddHandsTab(RunnerScene& s) {
 
     kit::Label(*s.handsTab, "Slot better crystals to earn ⭐ for a new hand!", {kit::Top, {0, -109}, {500, 30}},
                {.size = 22});
-    SceneObject& list = AddPageList(*s.handsTab, "Heroes", 132, 14);
+    SceneObject& list = AddPageList(*s.handsTab, "Heroes", 132, 14, HomeButtonsHeight);
     list.Parent()->Add<ShowChosenHero>();
     for (int index = 0; index < UnlockableHeroCount; ++index) {
         const auto hero = SuperHeroType(index);
@@ -135,6 +136,10 @@ void AddHandsTab(RunnerScene& s) {
             panel.HandUpgradePreviewAreas.push_back(AddStrip(row, hero, part, *s.roster->_weapons[index].Slots[part]));
         panel.HandSockets.push_back(AddSocket(row, hero));
     }
+    // The first win lands here to show the star bar rising, and the way on has to be as plain as on the home page.
+    const auto play = AddPlayButton(*s.handsTab);
+    play.onClick.Wire(s.tabs, &MenuButtons::SelectButton, MenuButtons::MenuButton::Home);
+    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
 }
 
 }  // namespace screens

@@ -48,13 +48,16 @@ private:
 };
 
 void AddTierProgress(MergeManager& merge, SceneObject& button) {
-    const kit::BarParts bar = kit::ProgressBar(button, "Tier", {kit::BottomLeft, {44, 17}, {72, 22}}, palette::Gem);
-    bar.slider.fillImage = nullptr;
-    bar.label.fontSize = 16;
-    merge._chestLevelTotalText = bar.label;
+    // The count sits on the plain dark pill and the share fills a strip under it: with the count over the fill, the
+    // fill's rounded end behind the slash read as a second one.
+    SceneObject& tier = kit::Stretched(button, "Tier", {kit::BottomLeft, {44, 17}, {72, 24}},
+                                       kit::PanelSprite(palette::Ink, 12, kit::Finish::Sunken))
+                            .Object();
+    merge._chestLevelTotalText = kit::Label(tier, "", kit::Inset(6, 5, 6, -2), {.size = 16});
     auto& progress = button.Add<TierProgress>();
-    progress.fill = bar.fill;
-    progress.nextCrystal = kit::Picture(bar.root, "Next", {kit::Right, {14, 2}, {34, 34}});
+    progress.fill = kit::Stretched(tier, "Fill", {kit::Bottom, {0, 4}, {52, 4}},
+                                   kit::PanelSprite(palette::Gem, 2, kit::Finish::Flat));
+    progress.nextCrystal = kit::Picture(tier, "Next", {kit::Right, {14, 2}, {34, 34}});
 }
 
 void AddShine(SceneObject& button) {
@@ -132,26 +135,6 @@ void AddBuyButton(RunnerScene& s) {
     AddFaces(merge, buy.root);
 }
 
-void AddPlayButton(RunnerScene& s) {
-    const auto play = kit::Button(*s.homeTab, "Play", {kit::Bottom, {ButtonX, ButtonY}, ButtonSize},
-                                  {.text = "PLAY", .icon = kit::icon::Play});
-    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
-    play.root.Add<AutoScaler>()._maxScale = 1.04f;
-    AddShine(play.root);
-    s.merge._battleButton = play.button;
-
-    constexpr float Radius = 20;  // What kit::Button gives a button of this height.
-    auto& look = play.root.Add<PlayLook>();
-    look.button = play.button;
-    look.face = play.image.sprite;
-    look.pressedFace = play.button.pressedSprite;
-    look.tiredFace = kit::ButtonSprite(palette::Muted, Radius);
-    look.tiredPressedFace = kit::ButtonSprite(palette::Muted, Radius, true);
-    look.emptyTag = kit::Pill(play.root, "NoEnergy", {kit::TopRight, {-48, 6}, {76, 36}},
-                              {.icon = kit::icon::Energy, .text = "0", .color = palette::Bad})
-                        .root.SetActive(false);
-}
-
 void AddMoveHint(RunnerScene& s) {
     SceneObject& root = kit::Group(*s.homeTab, "Hint");
     auto& hint = root.Add<MoveHint>();
@@ -173,10 +156,31 @@ void AddMoveHint(RunnerScene& s) {
 
 }  // namespace
 
+kit::ButtonParts AddPlayButton(SceneObject& page) {
+    const auto play = kit::Button(page, "Play", {kit::Bottom, {ButtonX, ButtonY}, ButtonSize},
+                                  {.text = "PLAY", .icon = kit::icon::Play});
+    play.root.Add<AutoScaler>()._maxScale = 1.04f;
+    AddShine(play.root);
+
+    constexpr float Radius = 20;  // What kit::Button gives a button of this height.
+    auto& look = play.root.Add<PlayLook>();
+    look.button = play.button;
+    look.face = play.image.sprite;
+    look.pressedFace = play.button.pressedSprite;
+    look.tiredFace = kit::ButtonSprite(palette::Muted, Radius);
+    look.tiredPressedFace = kit::ButtonSprite(palette::Muted, Radius, true);
+    look.emptyTag = kit::Pill(play.root, "NoEnergy", {kit::TopRight, {-48, 6}, {76, 36}},
+                              {.icon = kit::icon::Energy, .text = "0", .color = palette::Bad})
+                        .root.SetActive(false);
+    return play;
+}
+
 void AddHomeTab(RunnerScene& s) {
     kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {228, 52}}, 44).Object().Add<LevelLabel>();
     AddBuyButton(s);
-    AddPlayButton(s);
+    const auto play = AddPlayButton(*s.homeTab);
+    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
+    s.merge._battleButton = play.button;
     AddMoveHint(s);
     s.merge._tutorialButtons = {s.merge._buyButton, s.merge._battleButton};
     s.merge._tabletButtonDrop = 0;  // They stand on the tab bar already.

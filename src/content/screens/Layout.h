@@ -27,8 +27,13 @@ inline constexpr float BalanceSpacing = 111;
 
 inline constexpr const char* TicketIcon = "🎫";
 
-/// A scrolling list that fills a tab's page below `top`, sliding away under an edge. Answers with its content.
-engine::SceneObject& AddPageList(engine::SceneObject& page, std::string name, float top, float spacing);
+/// A scrolling list that fills a tab's page below `top`, sliding away under an edge, and above `bottom`, or at least
+/// above the chosen tab. Answers with its content.
+engine::SceneObject& AddPageList(engine::SceneObject& page, std::string name, float top, float spacing,
+                                 float bottom = 0);
+
+/// The menu's Play button, as big and in the same place on every page that has one, for the page to wire.
+kit::ButtonParts AddPlayButton(engine::SceneObject& page);
 
 /// The icon of a tab of the tab bar. What hangs from it rises with it when the tab is chosen.
 engine::SceneObject& TabIcon(MenuButtons& bar, MenuButtons::MenuButton tab);

@@ -109,9 +109,9 @@ SceneObject& TabIcon(MenuButtons& bar, MenuButtons::MenuButton tab) {
     return bar.iconImages[int(tab)]->Object();
 }
 
-SceneObject& AddPageList(SceneObject& page, std::string name, float top, float spacing) {
+SceneObject& AddPageList(SceneObject& page, std::string name, float top, float spacing, float bottom) {
     // Its end stays clear of the chosen tab, which would cover the last lines.
-    const kit::Place place = kit::Inset(0, ChosenTabRise + 6, 0, top);
+    const kit::Place place = kit::Inset(0, std::max(bottom, ChosenTabRise + 6), 0, top);
     SceneObject& well = kit::Stretched(page, "Well", place, {}, palette::Ink.WithAlpha(0.35f)).Object();
     SceneObject& list = kit::Scroll(page, std::move(name), place, {.spacing = spacing});
     kit::Stretched(well, "Edge", {kit::AlongTop, {0, 1.5f}, {0, 3}}, {}, palette::Ink);

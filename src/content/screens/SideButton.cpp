@@ -8,10 +8,11 @@ kit::ButtonParts AddSideButton(scenes::RunnerScene& s, std::string name, const k
                                std::string caption, Color color) {
     kit::ButtonParts button =
         kit::Button(*s.homeTab, std::move(name), spot.OrSized({60, 64}), {.color = color, .icon = icon});
-    Image& tag = kit::Stretched(button.root, "Tag", {kit::Bottom, {0, 0}, {70, 22}},
-                                kit::PanelSprite(palette::Ink, 12, kit::Finish::Flat));
+    // Wider than the button, so that a caption or a countdown such as "04:59" keeps its full size.
+    Image& tag = kit::Stretched(button.root, "Tag", {kit::Bottom, {0, -6}, {84, 28}},
+                                kit::PanelSprite(palette::Ink, 14, kit::Finish::Flat));
     button.label =
-        kit::Label(tag.Object(), std::move(caption), kit::Inset(5, 0, 5, 0), {.size = 18, .outlined = false});
+        kit::Label(tag.Object(), std::move(caption), kit::Inset(5, 0, 5, 0), {.size = 22, .outlined = false});
     return button;
 }
 

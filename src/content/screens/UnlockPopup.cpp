@@ -30,6 +30,7 @@ constexpr Vec3 StagePosition{0, -900, 0};
 constexpr float PrizeY = 150;
 constexpr Vec2 PreviewSize{440, 440};
 constexpr Color Night = Color::Hex(0x1A1260);
+constexpr float RaisedBy = 64, ShrunkTo = 0.88f;
 
 /// Keeps the stage, and with it the camera's cost, to the time that the popup shows.
 class StageSwitch : public Component {
@@ -180,7 +181,8 @@ void AddSky(SceneObject& panel, Spotlight& light) {
                                   .Finish();
     const kit::Place behindPrize{kit::Center, {0, PrizeY}};
     const auto sized = [&](float size) { return behindPrize.OrSized({size, size}); };
-    kit::Picture(panel, "Sky", sized(1700), sky);
+    // Wide enough to reach the foot of a tall screen from the raised, smaller panel.
+    kit::Picture(panel, "Sky", sized(2000), sky);
     light._rays = kit::Rays(panel, sized(1000));
     kit::Picture(panel, "Glow", sized(860), kit::GlowSprite(), palette::Sky);
     light._heart = kit::Picture(panel, "Heart", sized(480), kit::GlowSprite());
@@ -261,7 +263,11 @@ void AddCheers(SceneObject& overlay, CrystalPopup& popup) {
 CrystalPopup& BuildUnlockPopup(SceneObject& popups, SceneObject& overlay, SceneObject& world) {
     SceneObject& root = kit::Group(popups, "UnlockPopup").SetActive(false);
     kit::Stretched(root, "Backdrop", kit::Inset(), {}, Night).blocksPointer = true;
-    SceneObject& panel = kit::Group(root, "Panel");
+    // Taller than a 540 x 960 screen leaves above the tab bar, so a little smaller and raised: CONTINUE then lies a
+    // finger's width over the bar, where a tap meant for it cannot open a tab before the popup is up.
+    // The popup's opening pulse scales the panel itself.
+    SceneObject& panel =
+        kit::Group(kit::Group(root, "Panel"), "Raised", {kit::Center, {0, RaisedBy}}).SetLocalScale(ShrunkTo);
     SceneObject& stage = world.AddChild("UnlockStage", StagePosition).SetActive(false);
 
     auto& popup = root.Add<CrystalPopup>();

@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr float RiseSeconds = 2.5f, FadeSeconds = 0.75f;
+/// In the badge's own units: far enough to be seen going up, short of the buttons above the slots.
+constexpr float RiseHeight = 2;
 
 void ShowAndFade(Graphic& graphic) {
     tween::Kill(graphic);
@@ -29,7 +31,7 @@ void ExpCanvas::PlayExpAnim(bool firstSlot) {
 
     tween::Kill(badge);
     badge.SetLocalScale(0.5f).SetLocalPosition({});
-    tween::MoveLocalY(badge, 5, RiseSeconds).OnComplete(this, [this] { image->Object().SetLocalScale(0); });
+    tween::MoveLocalY(badge, RiseHeight, RiseSeconds).OnComplete(this, [this] { image->Object().SetLocalScale(0); });
     ShowAndFade(*image);
     for (const Ref<Text>& text : texts) ShowAndFade(*text);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/system/Interface.h"
 #include "engine/ui/system/Survey.h"
+#include "game/behaviours/ExpCanvas.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/merge/board/Selector.h"
 #include "game/merge/board/Slot.h"
@@ -17,6 +18,7 @@
 #include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
 #include "support/BoardTest.h"
+#include "support/TextsInSight.h"
 
 using namespace engine;
 
@@ -26,36 +28,6 @@ class MergingTest : public BoardTest {
 protected:
     /// Past every unlock popup.
     void SetUp() override { Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 30); }
-
-    /// Every pair of texts in sight on the interface whose letters cross, at least a few pixels deep, as "A / B".
-    static std::vector<std::string> CrossingTexts() {
-        Interface& interface = Use<Interface>();
-        interface.LayOut();
-        std::vector<std::pair<Rect, std::string>> shown;
-        for (const UiElement& element : interface.TakeSurvey().Elements()) {
-            auto* text = dynamic_cast<Text*>(element.graphic);
-            if (!text || text->text.empty() || element.look.tint.a < 0.05f || !element.MayShow()) continue;
-            const Ref<Camera> viewer = element.canvas->mode == CanvasMode::World ? element.canvas->Viewer() : nullptr;
-            const auto onScreen = [&](Vec2 corner) {
-                const Vec3 world = element.object->ToWorld({corner, 0});
-                return viewer ? Vec2(viewer->WorldToScreenPoint(world)) : Vec2(world);
-            };
-            const Rect extent = text->Extent();
-            const Vec2 a = onScreen(extent.min), b = onScreen(extent.max);
-            shown.emplace_back(Rect{glm::min(a, b), glm::max(a, b)}, text->text);
-        }
-        constexpr float Depth = 3;
-        std::vector<std::string> crossing;
-        for (size_t i = 0; i < shown.size(); ++i) {
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                const Vec2 overlap =
-                    glm::min(shown[i].first.max, shown[j].first.max) - glm::max(shown[i].first.min, shown[j].first.min);
-                if (overlap.x > Depth && overlap.y > Depth)
-                    crossing.push_back(shown[i].second + " / " + shown[j].second);
-            }
-        }
-        return crossing;
-    }
 
     static void ExpectLyingOn(std::string_view id) {
         EXPECT_THAT(Cell(id).Chest()->Position(), IsNear(Cell(id).CrystalPosition())) << id;
@@ -166,7 +138,41 @@ TEST_F(MergingTest, NoTwoLabelsOfTheHomeTabCross) {
         Screen::SetSize(size);
         RunSeconds(2.5f);
         ASSERT_TRUE(Shows("MAX") && Shows("Tier up"));
-        EXPECT_THAT(CrossingTexts(), testing::IsEmpty());
+        EXPECT_THAT(texts_in_sight::Crossing(), testing::IsEmpty());
+    }
+}
+
+TEST_F(MergingTest, TheRisingExperienceBadgeKeepsClearOfTheButtonsAboveTheSlots) {
+    GameData record = WithCrystals({{"Slot1-0", 3}, {"Slot2-0", 3}});
+    record.Level = 25;
+    BootToMenu(record);
+    const auto screenRect = [](const SceneObject& object) {
+        const UiRect& rect = *object.Get<UiRect>();
+        const Vec2 a = rect.LocalToScreen(rect.LocalRect().min), b = rect.LocalToScreen(rect.LocalRect().max);
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        Screen::SetSize(size);
+        RunSeconds(1);
+        for (const bool firstSlot : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} slot", size.x, size.y, firstSlot ? "first" : "second"));
+            ExpCanvas::Instance().PlayExpAnim(firstSlot);
+            std::string crossed;
+            for (int frame = 0; frame < 180 && crossed.empty(); ++frame) {
+                RunFrames(1);
+                for (const auto& shown : texts_in_sight::All()) {
+                    if (shown.text != "+XP") continue;
+                    for (const char* button : {"Leaderboard", "DoubleHand"}) {
+                        const Ref<SceneObject> object = FindObject(button);
+                        if (!object || !object->IsActive()) continue;
+                        const Rect rect = screenRect(*object);
+                        const Vec2 overlap = glm::min(rect.max, shown.box.max) - glm::max(rect.min, shown.box.min);
+                        if (overlap.x > 0 && overlap.y > 0) crossed = button;
+                    }
+                }
+            }
+            EXPECT_EQ(crossed, "");
+        }
     }
 }
 

@@ -86,7 +86,8 @@ TEST_F(GateTest, DrawnValuesAndBarriersFollowTheLevel) {
             Pool(gate);
         }
         EXPECT_EQ(*values.begin(), -c.most) << c.level;
-        EXPECT_EQ(*values.rbegin(), c.most - 1) << c.level;
+        EXPECT_EQ(*values.rbegin(), c.most) << c.level;
+        EXPECT_FALSE(values.contains(0)) << "a drawn gate of +0 does nothing, level " << c.level;
         EXPECT_NEAR(float(barred) / Draws, c.barred, 0.07f) << c.level;
     }
 }

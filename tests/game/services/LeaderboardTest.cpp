@@ -57,8 +57,9 @@ protected:
         }
     }
 
-    /// What is wrong with the rows in sight, as the player sees them: from the top down each number must be greater
-    /// than the last, and no hole as high as a row may open between two rows or at either end. Empty.
+    /// What is wrong with the rows in sight, as the player sees them: from the top down each place must be greater
+    /// than the last and its coins no more, and no hole as high as a row may open between two rows or at either end.
+    /// Empty.
     static std::string RowsInSightFault() {
         const LeaderboardLayout& board = MenuBoard();
         const LeaderboardLayoutUI& rows = board.Rows();
@@ -70,23 +71,27 @@ protected:
         const auto screenY = [](const LeaderboardPlayerSlot& row) { return row.Get<UiRect>()->LocalToScreen({}).y; };
 
         const float playerY = screenY(*rows.PlayerSlot);
-        std::vector<std::pair<float, int>> shown{{playerY, rows.PlayerSlot->ShownPlace()}};
+        std::vector<std::tuple<float, int, int>> shown{
+            {playerY, rows.PlayerSlot->ShownPlace(), rows.PlayerSlot->Score()}};
         for (const auto& row : rows.Slots()) {
             const float y = screenY(*row);
             // One that is passing behind the player's row cannot be read.
             if (row->Object().IsActive() && y < top && y > bottom && std::abs(y - playerY) >= step / 2)
-                shown.emplace_back(y, row->ShownPlace());
+                shown.emplace_back(y, row->ShownPlace(), row->Score());
         }
         std::ranges::sort(shown, std::greater());
         for (size_t i = 1; i < shown.size(); ++i) {
-            const auto [aboveY, above] = shown[i - 1];
-            const auto [y, place] = shown[i];
+            const auto [aboveY, above, aboveScore] = shown[i - 1];
+            const auto [y, place, score] = shown[i];
             if (place <= above) return fmt::format("place {} shows below place {}", place, above);
+            if (score > aboveScore)
+                return fmt::format("place {} shows {} coins below place {} with {}", place, score, above, aboveScore);
             if (aboveY - y > 1.9f * step) return fmt::format("a gap opens below place {}", above);
         }
-        if (top - shown.front().first > 1.9f * step) return fmt::format("nothing above place {}", shown.front().second);
-        if (shown.back().first - bottom > 1.9f * step)
-            return fmt::format("nothing below place {}", shown.back().second);
+        if (top - std::get<0>(shown.front()) > 1.9f * step)
+            return fmt::format("nothing above place {}", std::get<1>(shown.front()));
+        if (std::get<0>(shown.back()) - bottom > 1.9f * step)
+            return fmt::format("nothing below place {}", std::get<1>(shown.back()));
         return {};
     }
 

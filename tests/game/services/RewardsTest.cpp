@@ -1,4 +1,6 @@
 #include "content/screens/RewardedButton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/currency/SkipItManager.h"
@@ -186,6 +188,46 @@ protected:
         RunSeconds(0.6f);
     }
 };
+
+/// How far the button's lower edge lies above the tab bar, in screen pixels.
+float HeightOverTheTabBar(std::string_view button) {
+    const UiRect& bar = *GameManager::Instance().MenuButtons->Get<UiRect>();
+    const UiRect& rect = *FindObject(button)->Get<UiRect>();
+    return rect.LocalToScreen(rect.LocalRect().min).y - bar.LocalToScreen(bar.LocalRect().max).y;
+}
+
+TEST_F(UnlockPopupTest, MainButtonsOfPopupsLieAFingerClearOfTheTabBar) {
+    SaveStore::Save(EnergyManager::EnergySaveKey, 0);
+    GameData record = AtLevel(7);
+    record.WeaponMaxIndex = 4;
+    BootToMenu(record);
+    const struct {
+        const char *opener, *button;
+    } popups[] = {{"crystal", "Close"}, {"crystal", "ClaimGifts"}, {"skin", "ClaimSkin"},
+                  {"Play", "Refill"},   {"TierUp", "TakeTierUp"},  {"DoubleHand", "TakeDoubleHand"}};
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        Screen::SetSize(size);
+        RunFrames(2);
+        for (const auto& popup : popups) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, popup.button));
+            const bool unlock = std::islower(popup.opener[0]);
+            if (unlock) {
+                Open(popup.opener);
+            } else {
+                Tap(popup.opener);
+            }
+            ASSERT_EQ(FindTapTarget(popup.button).state, TapTarget::State::Reachable);
+            constexpr float Finger = 48;
+            EXPECT_GE(HeightOverTheTabBar(popup.button), Finger * Canvas::Of(*Game().MenuButtons)->ScaleFactor());
+            if (unlock) {
+                Popup().HidePopup();
+                RunSeconds(0.6f);
+            } else {
+                Tap("Close");
+            }
+        }
+    }
+}
 
 TEST_F(UnlockPopupTest, ShowsTheNewCrystalAndGivesItBackWithThreeGiftsForAVideo) {
     Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 4);

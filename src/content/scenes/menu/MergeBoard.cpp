@@ -212,7 +212,7 @@ void AddOffer(RunnerScene& s) {
     s.merge._crystalRvButton = offer;
 }
 
-/// The badge rises by five of its canvas's units and shows at half scale, hence the odd measures.
+/// The badge rises by a few of its canvas's units and shows at half scale, hence the odd measures.
 void AddExperienceBadge(RunnerScene& s) {
     auto& experience = s.AddManager<ExpCanvas>("ExpCanvas");
     SceneObject& canvas = AddStageCanvas(s, experience.Object(), "Canvas", {}, {1, 1}, BadgeOrder).SetLocalScale(0.26f);

@@ -22,11 +22,12 @@ void AddPill(RunnerScene& s, EnergyManager& energy) {
     energy._mainPanel = pill.root;
     energy._currentEnergyText = pill.label;
 
-    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {6, -7}, {66, 22}},
-                                kit::PanelSprite(palette::Ink, 11, kit::Finish::Flat));
+    // Hangs under the pill, wide enough that "mm:ss" is read at full size rather than shrunk to fit.
+    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {6, -14}, {84, 30}},
+                                kit::PanelSprite(palette::Ink, 15, kit::Finish::Flat));
     energy._energyTimerParent = tag.Object().SetActive(false);
     energy._energyTimerText =
-        kit::Label(tag.Object(), "", kit::Inset(4, 0, 4, 0), {.size = 18, .color = palette::Gold, .outlined = false});
+        kit::Label(tag.Object(), "", kit::Inset(5, 0, 5, 0), {.size = 24, .color = palette::Gold, .outlined = false});
 }
 
 void AddPopup(RunnerScene& s, EnergyManager& energy, int perVideo) {

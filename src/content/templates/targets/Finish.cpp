@@ -149,7 +149,7 @@ SceneObject& Finish() {
         FinishRoad& finish = root.Add<FinishRoad>();
         finish._poolableObject = poolable;
         AddRoad(finish);
-        root.AddChild("Line", BuildLine);
+        finish._finishLine = root.AddChild("Line", BuildLine);
         const Wall wall = AddWall(root);
         finish._maxLevelWall = wall.root;
         AddTanks(finish, wall);

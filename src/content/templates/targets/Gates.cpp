@@ -118,11 +118,13 @@ SceneObject& AddSmallIcon(SceneObject& root, Kind kind) {
     return Write(root, LookOf(kind).icon, {0, 0.35f}, 0.44f).Object();
 }
 
-Gate& AddStatGate(SceneObject& root, Color color, bool changesColor) {
+/// Without the small stat icons, the line under the value is left for the gate's own words.
+Gate& AddStatGate(SceneObject& root, Color color, bool changesColor, bool withIcons = true) {
     Gate& gate = AddGate(root, Kind::RandomDefault, color, changesColor);
     gate._growth = Gates().growth.stat;
     gate._gateCountText = AddValue(root);
-    for (int i = 0; i < 3; ++i) gate._statIcons.push_back(AddSmallIcon(root, StatGateAt(i)).SetActive(i == 0));
+    for (int i = 0; withIcons && i < 3; ++i)
+        gate._statIcons.push_back(AddSmallIcon(root, StatGateAt(i)).SetActive(i == 0));
     return gate;
 }
 
@@ -234,12 +236,14 @@ SceneObject& StatGate() {
 
 SceneObject& RewardedGate() {
     return Template("Rewarded Gate", [](SceneObject& root) {
-        Gate& gate = AddStatGate(root, palette::Action, false);
+        Gate& gate = AddStatGate(root, palette::Action, false, false);
         gate._rewardedGate = true;
         gate._gateCountText->shade = palette::Gold;
-        constexpr Vec2 Above{0, measures::GateHeight + 0.4f};
-        gate._rewardedGateVideoIcon = Write(root, fmt::format("{} WATCH", kit::icon::Video), Above, 0.46f).Object();
-        gate._rewardedGateTicketIcon = Write(root, "🎟 1 TICKET", Above, 0.46f).Object().SetActive(false);
+        // On the pane, under the value: above the gate the words stood out against whatever lay beyond, and read
+        // as one with the finish line's when the gate came just before it.
+        constexpr Vec2 OnPane{0, 0.35f};
+        gate._rewardedGateVideoIcon = Write(root, fmt::format("{} WATCH", kit::icon::Video), OnPane, 0.42f).Object();
+        gate._rewardedGateTicketIcon = Write(root, "🎟 1 TICKET", OnPane, 0.42f).Object().SetActive(false);
         kit::Twinkles(root, {.position = {0, 1, -0.2f}, .color = palette::White, .rate = 6, .scale = 2});
     });
 }

@@ -61,7 +61,8 @@ void MenuButtons::Highlight(MenuButton button) {
     const int tab = int(button);
     buttonImages[tab]->color.a = 1;
     texts[tab]->SetActive(true);
-    SetActive(playBadge, button != MenuButton::Home);
+    // The hands page has a Play button of its own.
+    SetActive(playBadge, button != MenuButton::Home && button != MenuButton::Hands);
     tween::Scale(iconImages[tab]->Object(), endScale, RiseSeconds);
     tween::MoveLocalY(iconImages[tab]->Object(), endPosY, RiseSeconds);
 }

@@ -19,7 +19,8 @@ namespace {
 
 constexpr int RewardedGateLevel = 10;  // It turns up above this level.
 constexpr float RewardedGateAhead = 20;
-constexpr float LastItemsSeconds = 1.5f;  // How long items keep coming once the finish is down.
+constexpr float RewardedGateBeforeLine = 6;  // Short of the finish line, so as not to stand on it or its banner.
+constexpr float LastItemsSeconds = 1.5f;     // How long items keep coming once the finish is down.
 
 Place Resolve(Place placement) {
     constexpr Place Choices[] = {Place::Center,         Place::Left,           Place::Right,
@@ -127,7 +128,8 @@ Ref<SceneObject> LevelManager::PlaceFinish() {
     _finished = true;
     const CpiManager& marketing = CpiManager::Instance();
     if (_currentLevelData->Generated && (!marketing.CpiModeActive || marketing.StopObstacleSpawnerOnFinish)) {
-        if (DataManager::Instance().Level > RewardedGateLevel) PlaceRewardedGate();
+        // Once the road spawner has put the finish where it goes.
+        if (DataManager::Instance().Level > RewardedGateLevel) Schedule(0, &LevelManager::PlaceRewardedGate);
         Schedule(marketing.CpiModeActive ? 0 : LastItemsSeconds, &LevelManager::DisableObstacleSpawner);
     }
     GameManager::Instance().RoadSpawner->SetEnabled(false);
@@ -142,7 +144,10 @@ void LevelManager::PlaceRewardedGate() {
     if (!RewardedGate) return;
     const float side = Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
     const Vec3 lastItem = GameManager::Instance().ObstacleSpawner->LastSpawnedPosition();
-    GetOrAddPool(RewardedGate).Get(lastItem + Vec3(side, 0, RewardedGateAhead));
+    Vec3 at = lastItem + Vec3(side, 0, RewardedGateAhead);
+    if (_currentFinish && _currentFinish->_finishLine)
+        at.z = std::min(at.z, _currentFinish->_finishLine->Position().z - RewardedGateBeforeLine);
+    GetOrAddPool(RewardedGate).Get(at);
 }
 
 void LevelManager::DisableObstacleSpawner() {

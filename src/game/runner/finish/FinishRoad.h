@@ -22,6 +22,7 @@ public:
     engine::List<engine::Ref<MoneyTank>> _moneyTanks;
     engine::Ref<PoolableObject> _poolableObject;
     engine::Ref<engine::SceneObject> _maxLevelWall;
+    engine::Ref<engine::SceneObject> _finishLine;  ///< Where the run is won, with its banner and its word on the road.
     engine::List<engine::Ref<engine::MeshRenderer>> _roadMeshs;  ///< These take the look of the level's road.
 
     /// Puts the boss, if the scene has one, beyond the end of this road.

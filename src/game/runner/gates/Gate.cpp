@@ -94,7 +94,10 @@ void Gate::SetValue(int value, GateEnumType type) {
 
 int Gate::DrawValue(GateEnumType type) const {
     const int most = std::clamp(DataManager::Instance().Level, 5, 15);
-    return IsBuffGate(type) || _superheroGate() ? most : Random::Range(-most, most);
+    if (IsBuffGate(type) || _superheroGate()) return most;
+    // A gate of +0 would do nothing, so the draw skips 0: -most to -1 or 1 to most, one draw either way.
+    const int drawn = Random::Range(-most, most);
+    return drawn >= 0 ? drawn + 1 : drawn;
 }
 
 void Gate::SetType(GateEnumType type) {

@@ -70,7 +70,7 @@ void DoubleHandManager::RefreshButtons() {
         _buttonTexts[1]->text = "Hand";
     } else if (DoubleHandActive()) {
         for (const Ref<Text>& label : _buttonTexts)
-            label->text = CountdownText(*DoubleHandActiveUntil - Clock::Local());
+            label->text = LongCountdownText(*DoubleHandActiveUntil - Clock::Local());
     } else {
         // A run keeps its hands to its end.
         DoubleHandActiveUntil.reset();

@@ -49,8 +49,7 @@ TEST_F(WinStateTest, TheFirstWinLeavesFiftyCoinsAndOpensTheHandsTab) {
     RunSeconds(1.3f);
     EXPECT_TRUE(Screen().LoadoutState->_handsPanel->IsActive());
     EXPECT_EQ(Data().HeroExperience, 100);
-    EXPECT_TRUE(Shows("PLAY")) << "the way back to Play is marked";
-    Tap("HomeTab");
+    // The page has a Play button of its own, so nothing else points the way.
     EXPECT_FALSE(MenuButtons::Instance().playBadge->IsActive());
     Tap("Play");
     EXPECT_EQ(State(), GameStateName::GameInProgress);

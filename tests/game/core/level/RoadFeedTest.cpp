@@ -10,7 +10,8 @@
 #include "support/GameTest.h"
 
 using namespace engine;
-using testing::AllOf, testing::AnyOf, testing::ElementsAre, testing::Gt, testing::Lt, testing::UnorderedElementsAre;
+using testing::AllOf, testing::AnyOf, testing::ElementsAre, testing::Gt, testing::Le, testing::Lt,
+    testing::UnorderedElementsAre;
 
 namespace {
 
@@ -92,7 +93,10 @@ TEST_F(RoadFeedTest, EveryLevelIsAnUnbrokenRoadWithItemsUpToItsFinish) {
         EXPECT_THAT(line - *survey.items.rbegin(), AllOf(Gt(10), Lt(30)));
         ASSERT_EQ(survey.rewardedGate.has_value(), level > 10);
         if (survey.rewardedGate) {
-            EXPECT_TRUE(std::abs(survey.rewardedGate->x) == 1 && survey.rewardedGate->z < line);
+            // Short of the line: standing on it, its words read together with the finish's.
+            constexpr float Clear = 6;
+            EXPECT_EQ(std::abs(survey.rewardedGate->x), 1);
+            EXPECT_THAT(survey.rewardedGate->z, AllOf(Gt(*survey.items.rbegin()), Le(line - Clear)));
         }
 
         EXPECT_FALSE(Game().RoadSpawner->IsEnabled() || Game().ObstacleSpawner->IsEnabled());

@@ -49,9 +49,6 @@ Sequence LeaderboardLayoutAnimation::PassRows() {
 
     for (int step = 0; step < steps; ++step) {
         rankProgressionProcessed.Raise(step);
-        const float share = Eased(Ease::OutQuad, float(step) / float(steps));
-        _layoutUI.PlayerSlot->SetScore(ranks.StartScore + RoundToInt(float(ranks.NewScore - ranks.StartScore) * share));
-
         // A slide takes a frame at the least, so the steps after it are jumped until the plan has caught up.
         const double elapsed = Time::PreciseUnscaledNow() - start;
         const double seconds = (_leaderboardAnimationData.duration - elapsed) / std::pow(steps - step, RankStepPower);

@@ -123,6 +123,9 @@ void LeaderboardLayoutUI::MoveRows(float distance, bool playerRises) {
 void LeaderboardLayoutUI::SwapPlaces(LeaderboardPlayerSlot& passed) {
     const int left = PlayerSlot->ShownPlace();
     PlayerSlot->ShowPlace(passed.Rank());
+    // The count goes with the place taken, since eased on its own it ran ahead of the rows still above the player.
+    const auto [least, most] = std::minmax(RankLogic.StartScore, RankLogic.NewScore);
+    PlayerSlot->SetScore(std::clamp(RankLogic._data.GetScoreForRank(passed.Rank()), least, most));
     passed.SetRank(left, RankLogic.GetBackgroundColorsByRank(left, false), RankLogic.GetMedalByRank(left));
 }
 
