@@ -17,7 +17,7 @@
 #include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
-#include "game/pets/PetItemEconomy.h"
+#include "game/pets/items/PetItemEconomy.h"
 #include "game/pets/colouring/CustomizeManager.h"
 
 namespace scenes {

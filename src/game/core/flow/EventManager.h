@@ -25,7 +25,7 @@ struct EventManager {
 
     static inline engine::Event<> OnClickReset;
     static inline engine::Event<> OnCloseCustomizePopUp;
-    static inline engine::Event<ColoringType, engine::Color, const SkinTexture&> OnClickColor;
+    static inline engine::Event<ColoringType, engine::Color, const SkinTexture*> OnClickColor;
 
     static inline engine::Event<const engine::List<PetColorSelections>&> OnPetSkinSpawn;
     static inline engine::Event<> OnDefaultPetSkinSpawn;

@@ -21,7 +21,7 @@
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/panels/HandSwitchPanel.h"
-#include "game/pets/PetItemEconomy.h"
+#include "game/pets/items/PetItemEconomy.h"
 #include "game/pets/PetManager.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/enemies/EnemyManager.h"

@@ -3,7 +3,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/merge/board/MergeManager.h"
-#include "game/pets/PetItemEconomy.h"
+#include "game/pets/items/PetItemEconomy.h"
 #include "game/pets/colouring/CustomizeManager.h"
 #include "game/runner/player/Player.h"
 #include "game/services/ads/AdManager.h"

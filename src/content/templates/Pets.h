@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/surfaces/Sprite.h"
+#include "engine/scene/SceneObject.h"
+
+class Pet;
+
+// Pets stand about a unit tall at scale 1, face +z and rest on their origin.
+
+namespace templates {
+
+/// Pets in the roster; the record keeps room for eight.
+inline constexpr int PetCount = 7;
+/// Evolutions of each pet, the first included.
+inline constexpr int PetEvolutions = 4;
+
+/// Adds pet `index` under `parent`, with its `Pet` wired: its evolution models, its fire point, the four item holders,
+/// its colouriser and an animator whose Move, Idle and Attack clips it plays (Attack calls `FireEvent`). `inGame` makes
+/// the hidden template from which a run's copies are pooled; otherwise it is a model for the menu, which turns under a
+/// drag.
+Pet& AddPet(engine::SceneObject& parent, int index, bool inGame);
+/// The pet at an evolution, for the picker, the evolution strip, the unlock popup and the win screen.
+engine::Sprite PetIcon(int index, int evolution);
+/// What the game calls it.
+std::string_view PetName(int index);
+
+}  // namespace templates

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/core/flow/Singleton.h"
+#include "game/pets/items/PetItemTypes.h"
+
+class FragmentSlider;
+class ItemSocket;
+class PetChest;
+class PetItemBox;
+
+/// The items that pets wear: the catalogue, the quality table, the fragments owned, the item cards and the chests, and
+/// the draws that give items.
+class PetItemEconomy : public Singleton<PetItemEconomy> {
+public:
+    engine::List<std::string> allFragments;                     ///< For `Add5Fragments` and `Remove5Fragments`.
+    engine::List<PetItem> _fragmentTypes;                       ///< The wallet, one entry for each item.
+    engine::List<PetItemData> _items;                           ///< The catalogue.
+    engine::List<PetQualityData> _petQualityData;               ///< In `PetItemQuality` order.
+    engine::List<engine::Ref<FragmentSlider>> FragmentSliders;  ///< The item cards, one for each item.
+    engine::List<engine::Ref<PetChest>> _petChests;
+    engine::Ref<::PetItemBox> _petItemBox;
+    engine::Ref<engine::SceneObject> _emptyUpgrade;  ///< Shown in an empty slot.
+    engine::Ref<engine::SceneObject> _defaultColor;  ///< Shown in an empty skin slot.
+    int _indexG = 0, _indexH = 0, _indexJ = 0, _indexK = 0;
+    engine::List<int> chestPrices;  ///< In gems, chest k at entry k.
+    engine::Ref<engine::SceneObject> gemButton;
+    engine::List<NameCategoryPair> categoryNames;
+
+    void Add(std::string_view name, int count);
+    int CurrentCount(std::string_view name) const;
+    bool IsEnough(std::string_view name, int count) const;
+    const PetItemData* GetItem(std::string_view name) const;
+    engine::Sprite GetIcon(std::string_view name) const;
+    engine::Color GetBackGroundColor(std::string_view name) const;
+    const PetQualityData* GetColorFromQuality(PetItemQuality quality) const;
+    PetItemCategory GetCategoryFromName(std::string_view name) const;
+    std::string GetHeaderName(PetItemCategory category, bool single) const;
+    engine::Ref<FragmentSlider> GetFragmentSlider(std::string_view name) const;
+    /// The model for a slot: the item's, or for an empty name the empty or default-colour one. None when it has none.
+    engine::Ref<engine::SceneObject> GetUpgrade(PetItemCategory slot, std::string_view name) const;
+    /// The item sockets of the pets tab.
+    const engine::List<engine::Ref<ItemSocket>>& ItemSockets() const;
+    const engine::List<engine::Ref<PetChest>>& PetChests() const { return _petChests; }
+    engine::Ref<::PetItemBox> PetItemBox() const { return _petItemBox; }
+
+    /// Loads and puts on the items of every socket not loaded yet, so that a run counts them.
+    void CheckSockets();
+    void UseChest(int chest);
+    void UseChestTwo() { UseChest(1); }
+    /// A chest that a video has paid for.
+    void RewardedChest();
+    void DrawSelectedItem(std::string_view name);
+    void ReplaceImages();
+    void Add5Fragments();
+    void Remove5Fragments();
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};
