@@ -25,8 +25,10 @@ ProgressBar& AddProgressBar(RunnerScene& s) {
     return progress;
 }
 
+/// In the sky under the progress bar, where nothing is met: over the road it hid the first gates that it asks for.
 SceneObject& AddHint(RunnerScene& s) {
-    SceneObject& hint = kit::Group(s.run->Object(), "Hint", {kit::Center, {0, -90}, {440, 200}}).SetActive(false);
+    SceneObject& hint =
+        kit::Group(s.run->Object(), "Hint", {kit::Top, {0, -TopBarHeight - 160}, {440, 200}}).SetActive(false);
     kit::Title(hint, "DRAG TO MOVE", {kit::Top, {0, -30}, {440, 64}}, 52).Object().Add<AutoScaler>();
 
     kit::Picture(hint, "Track", {.size = {280, 18}}, kit::PanelSprite(palette::White, 9, kit::Finish::Card))
