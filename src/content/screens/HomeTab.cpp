@@ -142,12 +142,12 @@ void AddMoveHint(RunnerScene& s) {
     hint.group->alpha = 0;
     hint.group->blocksPointer = false;
 
-    const Sprite bubble = kit::PanelSprite(palette::White, 20, kit::Finish::Card);
+    // Dark, with the game's outlined letters: a white bubble vanished into the clouds behind the board.
+    const Sprite bubble = kit::PanelSprite(palette::Ink, 20, kit::Finish::Card);
     SceneObject& caption =
         kit::Stretched(root, "HintCaption", {kit::Bottom, {0, HomeButtonsHeight + HintHeight / 2}, {270, 38}}, bubble)
             .Object();
-    hint.caption =
-        kit::Label(caption, "", kit::Inset(14, 0, 14, 0), {.size = 24, .color = palette::Ink, .outlined = false});
+    hint.caption = kit::Label(caption, "", kit::Inset(14, 0, 14, 0), {.size = 24, .color = palette::Gold});
 
     // The finger's origin is its tip.
     hint.finger = kit::Group(root, "Finger", {});

@@ -25,8 +25,10 @@ ProgressBar& AddProgressBar(RunnerScene& s) {
     return progress;
 }
 
+/// In the sky under the progress bar, where nothing is met: over the road it hid the first gates that it asks for.
 SceneObject& AddHint(RunnerScene& s) {
-    SceneObject& hint = kit::Group(s.run->Object(), "Hint", {kit::Center, {0, -90}, {440, 200}}).SetActive(false);
+    SceneObject& hint =
+        kit::Group(s.run->Object(), "Hint", {kit::Top, {0, -TopBarHeight - 146}, {440, 200}}).SetActive(false);
     kit::Title(hint, "DRAG TO MOVE", {kit::Top, {0, -30}, {440, 64}}, 52).Object().Add<AutoScaler>();
 
     kit::Picture(hint, "Track", {.size = {280, 18}}, kit::PanelSprite(palette::White, 9, kit::Finish::Card))
@@ -34,7 +36,7 @@ SceneObject& AddHint(RunnerScene& s) {
     kit::Icon(hint, kit::icon::Back, {kit::Center, {-164, 0}, {44, 44}});
     kit::Icon(hint, kit::icon::Play, {kit::Center, {164, 0}, {44, 44}});
 
-    auto& swipe = kit::Icon(hint, "👆", {kit::Center, {-100, -42}, {96, 96}}).Object().Add<AutoLooper>();
+    auto& swipe = kit::Icon(hint, "👆", {kit::Center, {-100, -34}, {88, 88}}).Object().Add<AutoLooper>();
     swipe.ToMoveX = 120;
     swipe.Duration = 0.9f;
     return hint;

@@ -150,7 +150,7 @@ void AddWinScreen(RunnerScene& s) {
     win._canvasGroup = win.Object().Add<CanvasGroup>();
     win._confettie = Template("WinConfetti", BuildConfetti);
 
-    kit::Backdrop(win.Object(), palette::Panel.WithAlpha(0.6f), palette::Well.WithAlpha(0.62f));
+    kit::Backdrop(win.Object(), palette::Panel.WithAlpha(0.9f), palette::Well.WithAlpha(0.92f));
     for (const float side : {-1, 1}) AddConfettiCannon(win.Object(), side);
     AddRunResult(win);
     AddMissionResult(win);

@@ -106,9 +106,9 @@ void AddCells(RunnerScene& s, StageLayout& layout) {
     }
 }
 
-/// A card that says which part of the hand it feeds and the levels of the crystals that it takes, and shows the faint
-/// picture of the first of them. A crystal in it wears its own level, so the card shows none; once the crystal reaches
-/// the top one, the card says MAX instead.
+/// A card that says which part of the hand it feeds and the levels of the crystals that it takes, with an empty frame
+/// while it waits for one. A crystal in it wears its own level, so the card shows none; once the crystal reaches the
+/// top one, the card says MAX instead.
 void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
     SceneObject& face =
         AddStageCanvas(s, slot.Object().SetLocalScale(1.08f), "Face", BehindCrystal, Vec2(WellSize), CellOrder);
@@ -119,9 +119,12 @@ void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
     slot._levelRangeText->lineSpacing = 0.92f;
 
     CellFeedback& feedback = AddWell(s, *slot._gridPart, face, {1.9f, 2.8f});
-    feedback.whileEmpty = kit::Picture(face, "Wanted", {.size = {62, 62}}, templates::CrystalIcon(slot.MinLevel),
-                                       palette::White.WithAlpha(0.4f))
+    // An outline round a plus, where a faint crystal read as one already fitted.
+    SceneObject& wanted = kit::Stretched(face, "Wanted", {.size = {64, 64}},
+                                         kit::PanelSprite(palette::White.WithAlpha(0.55f), 16, kit::Finish::Frame))
                               .Object();
+    kit::Label(wanted, "+", {.at = {0, 2}, .size = {56, 56}}, {.size = 48, .color = palette::White.WithAlpha(0.8f)});
+    feedback.whileEmpty = wanted;
     // Once full, the card says so where it gave the levels that it takes, clear of the buttons beside the hero.
     SceneObject& full =
         AddPlate(card, "Full", {kit::Bottom, {0, 29}, {78, 32}}, palette::Good, 15, kit::Finish::Card).Object();

@@ -22,12 +22,15 @@ void AddPill(RunnerScene& s, EnergyManager& energy) {
     energy._mainPanel = pill.root;
     energy._currentEnergyText = pill.label;
 
-    // Hangs under the pill, wide enough that "mm:ss" is read at full size rather than shrunk to fit.
-    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {6, -14}, {84, 30}},
+    // Hangs under the pill and says what the countdown brings, since a bare "mm:ss" left a new player guessing. The
+    // words go over the time, for one wide line ran into the level's title; "h:mm:ss" is still read at full size.
+    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {6, -24}, {88, 50}},
                                 kit::PanelSprite(palette::Ink, 15, kit::Finish::Flat));
     energy._energyTimerParent = tag.Object().SetActive(false);
-    energy._energyTimerText =
-        kit::Label(tag.Object(), "", kit::Inset(5, 0, 5, 0), {.size = 24, .color = palette::Gold, .outlined = false});
+    const kit::LabelOptions look{.size = 24, .color = palette::Gold, .outlined = false};
+    kit::Label(tag.Object(), fmt::format("+1 {} in", kit::icon::Energy), {kit::Top, {0, -13}, {78, 20}},
+               {.size = 18, .color = palette::White, .outlined = false});
+    energy._energyTimerText = kit::Label(tag.Object(), "", {kit::Bottom, {0, 15}, {80, 26}}, look);
 }
 
 void AddPopup(RunnerScene& s, EnergyManager& energy, int perVideo) {

@@ -16,6 +16,9 @@ using namespace engine;
 
 namespace {
 
+/// A touch that starts the run is not yet a drag: the hint stays until the finger has gone this far sideways.
+constexpr float SteeredPixels = 40;
+
 /// The arrows steer as a drag does, so the first press of one starts the very first run as a first touch would.
 bool ArrowPressed() {
     return std::ranges::any_of(std::array{Key::Left, Key::Right, Key::Up, Key::Down}, Input::KeyPressed);
@@ -37,18 +40,21 @@ void GameInProgressState::Enter(Ref<GameState>) {
 }
 
 void GameInProgressState::OpenFire() {
+    SetActive(_RunnerTutorial, false);  // A first run that ended without a drag left it up.
     if (manager->IsIdleScene) {
         manager->Player->StartFire();
     } else if (Prefs::Has(PreferenceKeys::FirstRunnerTutorial)) {
         manager->Player->StartFire();
         if (const Ref<Pet> pet = PetManager::Instance().CurrentInGamePet) pet->StartFire();
     } else {
+        _draggedPixels = 0;
         SetActive(_RunnerTutorial, true);
     }
 }
 
 void GameInProgressState::OnFrame() {
     if ((Input::PointerPressed() || ArrowPressed()) && !Prefs::Has(PreferenceKeys::FirstRunnerTutorial)) EndTutorial();
+    if (_RunnerTutorial && _RunnerTutorial->IsActiveSelf() && HasSteered()) SetActive(_RunnerTutorial, false);
     if (imageRectTransform) {
         imageRectTransform->SetAnchoredPosition(canvasRectTransform->ScreenToLocal(Input::PointerPosition()));
     }
@@ -58,5 +64,10 @@ void GameInProgressState::EndTutorial() {
     Prefs::SetInt(PreferenceKeys::FirstRunnerTutorial, 1);
     manager->Player->StartFire();
     manager->Player->CharacterController()->SetEnabled(true);
-    SetActive(_RunnerTutorial, false);
+}
+
+bool GameInProgressState::HasSteered() {
+    if (Input::KeyHeld(Key::Left) || Input::KeyHeld(Key::Right)) return true;
+    if (Input::PointerHeld() && !Input::PointerPressed()) _draggedPixels += std::abs(Input::PointerDelta().x);
+    return _draggedPixels >= SteeredPixels;
 }

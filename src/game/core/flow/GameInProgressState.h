@@ -12,7 +12,7 @@ class ProgressBar;
 class GameInProgressState : public GameManager::GameState {
 public:
     engine::Ref<ProgressBar> _progressBar;
-    engine::Ref<engine::SceneObject> _RunnerTutorial;  ///< The hint that shows until then.
+    engine::Ref<engine::SceneObject> _RunnerTutorial;  ///< The hint that shows until the player has steered.
     engine::Ref<engine::SceneObject> _addHandRvButton;
     engine::Ref<engine::UiRect> canvasRectTransform;
     engine::Ref<engine::UiRect> imageRectTransform;  ///< Follows the pointer across that canvas; may be none.
@@ -28,4 +28,7 @@ private:
 
     void OpenFire();
     void EndTutorial();
+    bool HasSteered();
+
+    float _draggedPixels = 0;  ///< Sideways, while the hint shows.
 };

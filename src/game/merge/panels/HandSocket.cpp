@@ -1,5 +1,7 @@
 #include "game/merge/panels/HandSocket.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,8 +49,9 @@ void HandSocket::CheckProgress() {
     if (progressSlider) progressSlider->SetValue(Progress());
 }
 
+// A bare number under the hero's name read as its price or its power.
 void HandSocket::SetExpText(int value) {
-    if (expText) expText->text = std::to_string(value);
+    if (expText) expText->text = fmt::format("Full at {} XP", value);
 }
 
 void HandSocket::Unlock(bool unlock, bool selected) {

@@ -78,9 +78,22 @@ TEST_F(MenuTest, AFirstLaunchGoesStraightIntoLevelOneAndWaitsForATap) {
     EXPECT_TRUE(Shows("DRAG TO MOVE"));
     EXPECT_FALSE(Shows("PLAY"));
 
-    TapAt(Screen::Size() / 2.0f);
+    const Vec2 middle = Screen::Size() / 2.0f;
+    TapAt(middle);
     RunSeconds(1);
     EXPECT_GT(Game().Player->Position().z, 1);
+    EXPECT_TRUE(Shows("DRAG TO MOVE")) << "a tap is not yet a drag";
+    Input::FeedPointerButton(middle, true);
+    RunFrames(2);
+    for (int step = 1; step <= 4; ++step) {
+        Input::FeedPointerMove(middle + Vec2(8.0f * float(step), 0));
+        RunFrames();
+    }
+    EXPECT_TRUE(Shows("DRAG TO MOVE")) << "a finger that shook is not a drag either";
+    Input::FeedPointerMove(middle + Vec2(60, 0));
+    RunFrames(2);
+    Input::FeedPointerButton(middle + Vec2(60, 0), false);
+    RunFrames(2);
     EXPECT_FALSE(Shows("DRAG TO MOVE"));
 
     Reboot();

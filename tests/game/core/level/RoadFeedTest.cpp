@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include "content/Measures.h"
@@ -128,6 +129,18 @@ TEST_F(RoadFeedTest, TheFirstLevelIsLaidByHandWithAHandGateBehindTheFireRateThat
     };
     EXPECT_LT(place(GateEnumType::FireRate), place(GateEnumType::AddWeapon));
     EXPECT_LT(place(GateEnumType::AddWeapon), first.Obstacles.Count());
+
+    // Its first good gates stand on one side, then the other and back, so that one drag does not win it.
+    std::vector<int> sides;  // -1 left, 1 right.
+    for (const Obstacle& item : first.Obstacles | std::views::take(6)) {
+        if (item.ObstaclePlacement == ObstaclePlacement::LeftAndRight && item.LeftValueMax != item.RightValueMax)
+            sides.push_back(item.LeftValueMin > item.RightValueMax ? -1 : 1);
+        if (item.ObstaclePlacement == ObstaclePlacement::Left) sides.push_back(-1);
+        if (item.ObstaclePlacement == ObstaclePlacement::Right) sides.push_back(1);
+    }
+    int turns = 0;
+    for (size_t i = 1; i < sides.size(); ++i) turns += sides[i] != sides[i - 1];
+    EXPECT_GE(turns, 2);
 
     Levels().NextLevel();
     Levels().Reset();
