@@ -296,6 +296,57 @@ TEST_F(InterfaceTest, LettersGoInWhereTheArrowsPutTheBlinkingCaret) {
     EXPECT_TRUE(blinked);
 }
 
+TEST_F(InterfaceTest, TheTapThatStartsAnEditSelectsAllForTheFirstLetterToReplace) {
+    SceneObject& box = Box(screen, "Field", {}, {300, 60});
+    TextInput& field = box.Add<TextInput>();
+    field.label = Box(box, "Label", {}, {280, 60}).Add<Text>();
+    field.selection = Box(field.label->Object(), "Selection", {}, {0, 30});
+    field.editCue = Box(box, "Pencil", {130, 0}, {20, 20});
+    const auto startWith = [&](std::string text) {
+        field.text = std::move(text);
+        TapAt(Middle);
+        EXPECT_TRUE(field.IsAllSelected() && field.selection->IsActiveSelf() && !field.editCue->IsActiveSelf());
+    };
+    const auto press = [&](Key key) {
+        for (bool down : {true, false}) {
+            Input::FeedKey(key, down);
+            RunFrames();
+        }
+    };
+
+    startWith("Player");
+    EXPECT_NEAR(field.selection->Get<UiRect>()->size.x, field.label->Extent().max.x - field.label->Extent().min.x + 8,
+                0.01f);
+    Input::FeedText("Zo");
+    RunFrames();
+    EXPECT_EQ(field.text, "Zo");
+    EXPECT_FALSE(field.selection->IsActiveSelf());
+    press(Key::Enter);
+    EXPECT_FALSE(field.IsEditing());
+    EXPECT_TRUE(field.editCue->IsActiveSelf());
+
+    startWith("Player");
+    press(Key::Backspace);
+    EXPECT_EQ(field.text, "") << "an erase clears what is selected";
+    TapAt({5, 5});
+    EXPECT_FALSE(field.IsEditing()) << "a tap outside ends the edit";
+
+    // A second tap or an arrow lets go of the selection, and letters go in at the caret again.
+    for (const bool byArrow : {false, true}) {
+        startWith("Ace");
+        if (byArrow) {
+            press(Key::Left);
+        } else {
+            TapAt(Middle);
+        }
+        EXPECT_FALSE(field.IsAllSelected());
+        Input::FeedText("x");
+        RunFrames();
+        EXPECT_EQ(field.text, byArrow ? "Acxe" : "Acex");
+        press(Key::Enter);
+    }
+}
+
 TEST_F(InterfaceTest, FastTypingKeepsItsOrderThoughManyKeysComeInOneFrame) {
     SceneObject& box = Box(screen, "Field", {}, {300, 60});
     TextInput& field = box.Add<TextInput>();

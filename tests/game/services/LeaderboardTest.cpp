@@ -284,7 +284,9 @@ TEST_F(LeaderboardTest, ThePlayersNameAndFlagAreKept) {
     Tap("Close");
     Tap("Leaderboard");
     EXPECT_EQ(player->_flagIcon->sprite, albania);
-    EXPECT_TRUE(Shows("PlayerOne"));
+    EXPECT_TRUE(Shows("One"));
+    EXPECT_EQ(Prefs::GetString(LeaderboardConst::playerNameLeaderboardKey), "One")
+        << "the tap selected the old name for the letters to replace";
 }
 
 }  // namespace
