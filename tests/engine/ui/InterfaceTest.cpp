@@ -131,6 +131,49 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_THAT(clicks, ElementsAre("Button"));
 }
 
+TEST_F(InterfaceTest, APressAndItsReleaseInOneFrameTapEveryKindOfControl) {
+    // As a mouse's click comes, or a quick tap on a slow frame: a move there, the press and the release all at once.
+    struct Case {
+        const char* kind;
+        std::function<std::function<bool()>(SceneObject&)> make;  ///< Answers whether the tap got there.
+    };
+    const Case cases[] = {
+        {"button",
+         [this](SceneObject& box) {
+             AddButton(box);
+             return [this] { return clicks.size() == 1; };
+         }},
+        {"toggle", [](SceneObject& box) { return [&toggle = box.Add<Toggle>()] { return toggle.isOn; }; }},
+        {"field", [](SceneObject& box) { return [&field = box.Add<TextInput>()] { return field.IsEditing(); }; }},
+        {"slider",
+         [](SceneObject& box) {
+             return [&slider = box.Add<Slider>()] { return std::abs(slider.Value() - 0.7f) < 0.01f; };
+         }},
+        {"button in a list",
+         [this](SceneObject& box) {
+             box.SetActive(false);
+             AddList();
+             return [this] { return clicks.size() == 1; };
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind);
+        clicks.clear();
+        SceneObject& box = Box(screen, "Control", {}, {200, 100});
+        const auto tapped = test.make(box);
+        RunFrames();
+        const Vec2 at = Middle + Vec2(40, 0);
+        Input::FeedPointerMove(at);
+        Input::FeedPointerButton(at, true);
+        Input::FeedPointerButton(at, false);
+        RunFrames(3);
+        EXPECT_TRUE(tapped());
+        box.Destroy();
+        if (const Ref<SceneObject> list = FindObject("List")) list->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(InterfaceTest, APauseEndsAPressWithoutAClick) {
     AddButton(Box(screen, "Button"));
     Input::FeedPointerButton(Middle, true);
