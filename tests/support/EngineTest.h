@@ -22,6 +22,14 @@ protected:
         StartRuntime();
     }
 
+    /// As if the game were installed afresh: launched again on an emptied data folder.
+    void RelaunchOnAFreshFolder() {
+        StopRuntime();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            std::filesystem::remove_all(entry);
+        StartRuntime();
+    }
+
     void RunFrames(int frames = 1) {
         for (int i = 0; i < frames; ++i) runtime->RunFrame(FrameSeconds);
     }

@@ -27,6 +27,7 @@ inline constexpr const char* Gate = "⛩";
 inline constexpr const char* Sound = "🔊";
 inline constexpr const char* Music = "🎵";
 inline constexpr const char* Haptics = "📳";
+inline constexpr const char* Pencil = "✏";
 }  // namespace icon
 
 /// Any emoji or flag.

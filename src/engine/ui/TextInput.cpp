@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,8 @@ size_t ByteOf(std::string_view text, int character) {
 
 void TextInput::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
-    if (!_isEditing) _cursor = CharacterCount(text);
+    _cursor = CharacterCount(text);
+    _allSelected = !_isEditing && !text.empty();
     _isEditing = true;
     Input::SetTextEntry(true);
 }
@@ -46,12 +48,18 @@ void TextInput::OnFrame() {
 
 void TextInput::Type() {
     const int count = CharacterCount(text);
-    _cursor = std::clamp(_cursor + int(Input::KeyPressed(Key::Right)) - int(Input::KeyPressed(Key::Left)), 0, count);
-    const bool erases = Input::KeyPressed(Key::Backspace) && _cursor > 0;
+    const int step = int(Input::KeyPressed(Key::Right)) - int(Input::KeyPressed(Key::Left));
+    if (step != 0) _allSelected = false;
+    _cursor = std::clamp(_cursor + step, 0, count);
+    const bool erases = Input::KeyPressed(Key::Backspace) && (_cursor > 0 || _allSelected);
     if (!erases && Input::TypedText().empty()) return;
 
     std::string edited = text;
-    if (erases) {
+    if (_allSelected) {
+        _allSelected = false;
+        edited.clear();
+        _cursor = 0;
+    } else if (erases) {
         --_cursor;
         edited.erase(ByteOf(edited, _cursor), ByteOf(edited, _cursor + 1) - ByteOf(edited, _cursor));
     }
@@ -67,19 +75,27 @@ void TextInput::Type() {
 
 void TextInput::EndEditing() {
     if (!_isEditing) return;
-    _isEditing = false;
+    _isEditing = _allSelected = false;
     Input::SetTextEntry(false);
     onEndEdit.Raise(text);
 }
 
 void TextInput::OnLateFrame() {
     SetActive(placeholder, text.empty() && !_isEditing);
+    SetActive(editCue, !_isEditing);
     if (!label) return;
     label->text = text;
     label->tags = false;
 
-    SetActive(caret, _isEditing && Repeat(Time::UnscaledNow(), 1) < 0.6f);
+    SetActive(caret, _isEditing && !_allSelected && Repeat(Time::UnscaledNow(), 1) < 0.6f);
     if (caret && _isEditing) caret->SetLocalPosition({CaretX(), 0, 0});
+    SetActive(selection, _allSelected);
+    if (selection && _allSelected) {
+        constexpr float Margin = 4;  // Each side, so that the first and last letters are plainly inside.
+        const Rect extent = label->Extent();
+        selection->SetLocalPosition({(extent.min.x + extent.max.x) / 2, 0, 0});
+        selection->Get<UiRect>()->size.x = extent.max.x - extent.min.x + 2 * Margin;
+    }
 }
 
 float TextInput::CaretX() {

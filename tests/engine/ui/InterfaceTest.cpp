@@ -131,6 +131,49 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenPressedAndReleasedOnIt) {
     EXPECT_THAT(clicks, ElementsAre("Button"));
 }
 
+TEST_F(InterfaceTest, APressAndItsReleaseInOneFrameTapEveryKindOfControl) {
+    // As a mouse's click comes, or a quick tap on a slow frame: a move there, the press and the release all at once.
+    struct Case {
+        const char* kind;
+        std::function<std::function<bool()>(SceneObject&)> make;  ///< Answers whether the tap got there.
+    };
+    const Case cases[] = {
+        {"button",
+         [this](SceneObject& box) {
+             AddButton(box);
+             return [this] { return clicks.size() == 1; };
+         }},
+        {"toggle", [](SceneObject& box) { return [&toggle = box.Add<Toggle>()] { return toggle.isOn; }; }},
+        {"field", [](SceneObject& box) { return [&field = box.Add<TextInput>()] { return field.IsEditing(); }; }},
+        {"slider",
+         [](SceneObject& box) {
+             return [&slider = box.Add<Slider>()] { return std::abs(slider.Value() - 0.7f) < 0.01f; };
+         }},
+        {"button in a list",
+         [this](SceneObject& box) {
+             box.SetActive(false);
+             AddList();
+             return [this] { return clicks.size() == 1; };
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind);
+        clicks.clear();
+        SceneObject& box = Box(screen, "Control", {}, {200, 100});
+        const auto tapped = test.make(box);
+        RunFrames();
+        const Vec2 at = Middle + Vec2(40, 0);
+        Input::FeedPointerMove(at);
+        Input::FeedPointerButton(at, true);
+        Input::FeedPointerButton(at, false);
+        RunFrames(3);
+        EXPECT_TRUE(tapped());
+        box.Destroy();
+        if (const Ref<SceneObject> list = FindObject("List")) list->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(InterfaceTest, APauseEndsAPressWithoutAClick) {
     AddButton(Box(screen, "Button"));
     Input::FeedPointerButton(Middle, true);
@@ -294,6 +337,57 @@ TEST_F(InterfaceTest, LettersGoInWhereTheArrowsPutTheBlinkingCaret) {
     bool blinked = false;
     for (int frame = 0; frame < 60 && !blinked; ++frame, RunFrames()) blinked = !field.caret->IsActiveSelf();
     EXPECT_TRUE(blinked);
+}
+
+TEST_F(InterfaceTest, TheTapThatStartsAnEditSelectsAllForTheFirstLetterToReplace) {
+    SceneObject& box = Box(screen, "Field", {}, {300, 60});
+    TextInput& field = box.Add<TextInput>();
+    field.label = Box(box, "Label", {}, {280, 60}).Add<Text>();
+    field.selection = Box(field.label->Object(), "Selection", {}, {0, 30});
+    field.editCue = Box(box, "Pencil", {130, 0}, {20, 20});
+    const auto startWith = [&](std::string text) {
+        field.text = std::move(text);
+        TapAt(Middle);
+        EXPECT_TRUE(field.IsAllSelected() && field.selection->IsActiveSelf() && !field.editCue->IsActiveSelf());
+    };
+    const auto press = [&](Key key) {
+        for (bool down : {true, false}) {
+            Input::FeedKey(key, down);
+            RunFrames();
+        }
+    };
+
+    startWith("Player");
+    EXPECT_NEAR(field.selection->Get<UiRect>()->size.x, field.label->Extent().max.x - field.label->Extent().min.x + 8,
+                0.01f);
+    Input::FeedText("Zo");
+    RunFrames();
+    EXPECT_EQ(field.text, "Zo");
+    EXPECT_FALSE(field.selection->IsActiveSelf());
+    press(Key::Enter);
+    EXPECT_FALSE(field.IsEditing());
+    EXPECT_TRUE(field.editCue->IsActiveSelf());
+
+    startWith("Player");
+    press(Key::Backspace);
+    EXPECT_EQ(field.text, "") << "an erase clears what is selected";
+    TapAt({5, 5});
+    EXPECT_FALSE(field.IsEditing()) << "a tap outside ends the edit";
+
+    // A second tap or an arrow lets go of the selection, and letters go in at the caret again.
+    for (const bool byArrow : {false, true}) {
+        startWith("Ace");
+        if (byArrow) {
+            press(Key::Left);
+        } else {
+            TapAt(Middle);
+        }
+        EXPECT_FALSE(field.IsAllSelected());
+        Input::FeedText("x");
+        RunFrames();
+        EXPECT_EQ(field.text, byArrow ? "Acxe" : "Acex");
+        press(Key::Enter);
+    }
 }
 
 TEST_F(InterfaceTest, FastTypingKeepsItsOrderThoughManyKeysComeInOneFrame) {

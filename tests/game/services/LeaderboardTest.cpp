@@ -154,6 +154,39 @@ TEST_F(LeaderboardTest, EveryFrameOfEveryClimbShowsEachPlaceOnceAndInOrder) {
     }
 }
 
+TEST_F(LeaderboardTest, TheFirstClimbAfterTheFirstWinShowsEachPlaceOnceAndInOrder) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        for (const int coins : {0, 14, 64}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} coins in level 1", size.x, size.y, coins));
+            RelaunchOnAFreshFolder();
+            Screen::SetSize(size);
+            Boot();
+            TapAt({270, 300});
+            Game().Player->GainedCoinOnLevel = coins;
+            Data().AddCoins(coins, false);
+            Game().SwitchState(GameStateName::Win);
+            Tap("Continue");
+            ASSERT_TRUE(RunUntilState(GameStateName::Loadout, 2));
+            ClearTheMenu();
+            Tap("HomeTab");
+            Tap("Leaderboard");
+
+            // A window's first showing of the rows is slow while their letters and flags are made.
+            std::string fault;
+            for (int frame = 0; frame < 600 && MenuBoard().IsAnimating(); ++frame) {
+                runtime->RunFrame(frame < 3 ? 0.5f : frame % 5 == 0 ? 0.1f : FrameSeconds);
+                if (fault.empty()) fault = RowsInSightFault();
+            }
+            EXPECT_FALSE(MenuBoard().IsAnimating());
+            EXPECT_EQ(fault, "");
+            EXPECT_EQ(MenuBoard().Rows().PlayerSlot->Score(), Data().TotalGainedCoins);
+            ExpectRowsInOrder();
+            ExpectScoresInOrder();
+            runtime->Quit();
+        }
+    }
+}
+
 TEST_F(LeaderboardTest, AClimbEndsInTime) {
     BootToMenu(AtLevel(2));
     OpenMenuBoard(5000, 900);
@@ -284,7 +317,9 @@ TEST_F(LeaderboardTest, ThePlayersNameAndFlagAreKept) {
     Tap("Close");
     Tap("Leaderboard");
     EXPECT_EQ(player->_flagIcon->sprite, albania);
-    EXPECT_TRUE(Shows("PlayerOne"));
+    EXPECT_TRUE(Shows("One"));
+    EXPECT_EQ(Prefs::GetString(LeaderboardConst::playerNameLeaderboardKey), "One")
+        << "the tap selected the old name for the letters to replace";
 }
 
 }  // namespace

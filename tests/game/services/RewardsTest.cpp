@@ -151,23 +151,32 @@ TEST_F(MultiplierTest, PaysWhatTheNeedleShowedAndGoesOnToTheMenu) {
     EXPECT_EQ(DiamondManager::Instance().Amount(), 3);
 }
 
-TEST_F(MultiplierTest, ASlowTapIsPaidWhatTheLabelSaidAsTheFingerCameDown) {
-    MultiplyScoreRewardedButton& offer = Win(3, 36);
-    offer._handle->Get<AutoRotate>()->SetEnabled(true);
-    offer._handle->SetLocalAngles({0, 0, 34});  // in the x2 zone and swinging out of it
-    RunFrames();
-    ASSERT_EQ(offer._coinText->text, "72");
-    ASSERT_EQ(offer._gemText->text, "2");
+TEST_F(MultiplierTest, AQuickOrASlowTapIsPaidWhatTheNeedleShowedWhenTheFingerCameDown) {
+    // The tap lands on the first frame that draws the needle in the x2 zone, when the totals used to lag a frame
+    // behind.
+    for (const float holdSeconds : {0.0f, 0.5f}) {
+        SCOPED_TRACE(fmt::format("held for {} s", holdSeconds));
+        MultiplyScoreRewardedButton& offer = Win(3, 36);
+        offer._handle->Get<AutoRotate>()->SetEnabled(true);
+        const auto inTheX2Zone = [&] {
+            const float angle = offer._handle->LocalAngles().z, lean = angle > 180 ? 360 - angle : angle;
+            return lean >= MultiplyScoreRewardedButton::Zones[0].degrees &&
+                   lean < MultiplyScoreRewardedButton::Zones[1].degrees;
+        };
+        ASSERT_TRUE(RunUntil([&] { return !inTheX2Zone(); }, 3));
+        ASSERT_TRUE(RunUntil(inTheX2Zone, 3));
+        ASSERT_EQ(offer._coinText->text, "72") << "the totals beside the needle are the zone it is drawn in";
 
-    const Vec2 claim = FindTapTarget("Multiply").screenPoint;
-    Input::FeedPointerButton(claim, true);
-    RunSeconds(0.5f);
-    EXPECT_EQ(offer._coinText->text, "72");
-    Input::FeedPointerButton(claim, false);
-    RunFrames(2);
-    WatchOut();
-    EXPECT_EQ(Data().Coins, 72);
-    EXPECT_EQ(DiamondManager::Instance().Amount(), 2);
+        const Vec2 claim = FindTapTarget("Multiply").screenPoint;
+        Input::FeedPointerButton(claim, true);
+        if (holdSeconds > 0) RunSeconds(holdSeconds);
+        Input::FeedPointerButton(claim, false);
+        RunFrames(2);
+        WatchOut();
+        EXPECT_EQ(Data().Coins, 72);
+        runtime->Quit();
+        Relaunch();
+    }
 }
 
 TEST_F(MultiplierTest, CountsTheFirstWinsBonusAndLeavesAWayOnWhenTheVideoIsClosed) {

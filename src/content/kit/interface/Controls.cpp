@@ -132,6 +132,10 @@ TextInput& TextField(SceneObject& parent, std::string name, const Place& place, 
     input.label = Label(root, "", line, {.size = 26, .align = TextAlign::Left});
     input.caret =
         Stretched(input.label->Object(), "Caret", {.size = {3, 28}}, {}, palette::Gold).Object().SetActive(false);
+    input.selection = Stretched(input.label->Object(), "Selection", {.size = {0, 32}},
+                                PanelSprite(palette::White, 6, Finish::Flat), palette::Sky.WithAlpha(0.45f))
+                          .Object()
+                          .SetActive(false);
     return input;
 }
 

@@ -251,6 +251,8 @@ void InstallIcons() {
             {icon::Plus, Sign({Figure::Stroke({{-20, 1}, {20, 1}}, 17), Figure::Stroke({{0, -19}, {0, 21}}, 17)})},
             {icon::Play, Sign({Figure::Polygon({{-14, 21}, {21, 1}, {-14, -19}}, 6)})},
             {icon::Back, Sign({Figure::Polygon({{14, 21}, {-21, 1}, {14, -19}}, 6)})},
+            {icon::Pencil, Rimmed({Figure::Polygon({{-20, -22}, {-16, -6}, {12, 22}, {22, 12}, {-6, -16}}, 3)},
+                                  palette::Gold, palette::Action)},
             {icon::Up, Rimmed({Figure::Polygon({{0, 27}, {23, 1}, {9, 1}, {9, -24}, {-9, -24}, {-9, 1}, {-23, 1}}, 4)},
                               Lit(palette::Good, 0.6f), palette::Good)},
         };

@@ -29,6 +29,8 @@ TextInput& AddNameField(SceneObject& row) {
     field.label->tags = false;
     field.Get<Image>()->sprite = kit::PanelSprite(palette::Good.Darker(0.4f), 14, kit::Finish::Sunken);
     field.Get<UiRect>()->size.y = 48;
+    // A name that can be changed looks like any other until it is tapped, so the pencil says so.
+    field.editCue = kit::Icon(field.Object(), kit::icon::Pencil, {kit::Right, {-2, 0}, {32, 32}}).Object();
     return field;
 }
 

@@ -32,6 +32,7 @@ void MultiplyScoreRewardedButton::OnEnable() {
     _coinCount = ScoreManager::Instance().CurrentLevelCoin();
     // The run's count is net of gems spent, and a reward must never take any away.
     _gemCount = std::max(DiamondManager::Instance().CurrentLevelAmount(), 0);
+    _shownAngles = _handle->LocalAngles();
     HoldNeedle(false);
     RewardedButton::OnEnable();
 }
@@ -40,17 +41,22 @@ void MultiplyScoreRewardedButton::OnFrame() {
     // The offer is settled as the finger comes down: the needle would swing on into another zone before a slow tap
     // lets go, and the player is paid what they saw when they touched.
     HoldNeedle(_rewardedAdButton->IsHeld());
-    if (!_needleHeld) {
-        const float multiplier = Multiplier();
-        _coinDiff = Offer(*_coinText, _coinCount, multiplier);
-        _gemDiff = Offer(*_gemText, _gemCount, multiplier);
-    }
     RewardedButton::OnFrame();
+}
+
+void MultiplyScoreRewardedButton::OnLateFrame() {
+    // After the needle's own step, so that the totals drawn are those of the needle drawn beside them.
+    _shownAngles = _handle->LocalAngles();
+    const float multiplier = Multiplier();
+    _coinDiff = Offer(*_coinText, _coinCount, multiplier);
+    _gemDiff = Offer(*_gemText, _gemCount, multiplier);
 }
 
 void MultiplyScoreRewardedButton::HoldNeedle(bool held) {
     if (std::exchange(_needleHeld, held) == held) return;
     if (const Ref<AutoRotate> swing = _handle->Get<AutoRotate>()) swing->SetEnabled(!held);
+    // Its step may have come first this frame, and it must stop where the finger found it.
+    if (held) _handle->SetLocalAngles(_shownAngles);
 }
 
 float MultiplyScoreRewardedButton::Multiplier() const {

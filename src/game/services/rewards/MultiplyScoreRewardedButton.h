@@ -24,11 +24,13 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     float Multiplier() const;
     void HoldNeedle(bool held);
 
     int _coinCount = 0, _gemCount = 0;  ///< What the run earned.
     int _coinDiff = 0, _gemDiff = 0;    ///< What the offer would add.
+    engine::Vec3 _shownAngles{};        ///< The needle's, as last drawn.
     bool _needleHeld = false;
 };
