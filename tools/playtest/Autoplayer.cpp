@@ -74,7 +74,8 @@ private:
     void Act() {
         const std::vector<TapTarget> controls = TappableControls();
         const std::string state = CurrentStateName();
-        if (const auto way = WayOn(controls)) {
+        if (state == GameStateName::Loadout && FollowTutorial(_driver)) {
+        } else if (const auto way = WayOn(controls)) {
             _driver.Tap(*way);
         } else if (state == GameStateName::GameInProgress) {
             return _left.losses > 0 ? PilotIntoGap(_driver) : PilotRun(_driver, _left.steering);

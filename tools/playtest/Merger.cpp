@@ -7,6 +7,7 @@
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/Slot.h"
 #include "game/runner/player/WeaponManager.h"
+#include "game/tutorials/MenuTutorial.h"
 
 using namespace engine;
 
@@ -48,6 +49,18 @@ Ref<GridPart> FilledSlotOf(int hero) {
 }
 
 }  // namespace
+
+bool FollowTutorial(Driver& driver) {
+    const Ref<MenuTutorial> tutorial = MenuTutorial::Running();
+    const std::optional<MenuTutorial::Gesture> shown = tutorial ? tutorial->Asks() : std::nullopt;
+    if (!shown) return false;
+    if (shown->from == shown->to) {
+        driver.Tap(shown->from);
+    } else {
+        Drag(driver, shown->from, shown->to);
+    }
+    return true;
+}
 
 bool TendBoard(Driver& driver) {
     const MergeManager& board = MergeManager::Instance();

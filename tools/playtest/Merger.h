@@ -8,4 +8,7 @@ namespace playtest {
 /// False when the newest hero is chosen and as strong as the coins allow.
 bool TendBoard(Driver& driver);
 
+/// Taps or drags where a menu tutorial's finger shows, as a new player would. False when no finger shows.
+bool FollowTutorial(Driver& driver);
+
 }  // namespace playtest

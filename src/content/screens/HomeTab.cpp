@@ -149,12 +149,16 @@ void AddMoveHint(RunnerScene& s) {
             .Object();
     hint.caption = kit::Label(caption, "", kit::Inset(14, 0, 14, 0), {.size = 24, .color = palette::Gold});
 
-    // The finger's origin is its tip.
-    hint.finger = kit::Group(root, "Finger", {});
-    kit::Icon(*hint.finger, "👆", {.at = {20, -32}, .size = {76, 76}}).Object().SetLocalAngles({0, 0, 20});
+    hint.finger = AddFinger(root);
 }
 
 }  // namespace
+
+SceneObject& AddFinger(SceneObject& parent) {
+    SceneObject& finger = kit::Group(parent, "Finger", {});
+    kit::Icon(finger, "👆", {.at = {20, -32}, .size = {76, 76}}).Object().SetLocalAngles({0, 0, 20});
+    return finger;
+}
 
 kit::ButtonParts AddPlayButton(SceneObject& page) {
     const auto play = kit::Button(page, "Play", {kit::Bottom, {ButtonX, ButtonY}, ButtonSize},
@@ -182,7 +186,8 @@ void AddHomeTab(RunnerScene& s) {
     play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
     s.merge._battleButton = play.button;
     AddMoveHint(s);
-    s.merge._tutorialButtons = {s.merge._buyButton, s.merge._battleButton};
+    // Not the buy button, which the merge tutorial asks for while it holds these.
+    s.merge._tutorialButtons = {s.merge._battleButton};
     s.merge._tabletButtonDrop = 0;  // They stand on the tab bar already.
 }
 

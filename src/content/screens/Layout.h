@@ -35,6 +35,9 @@ engine::SceneObject& AddPageList(engine::SceneObject& page, std::string name, fl
 /// The menu's Play button, as big and in the same place on every page that has one, for the page to wire.
 kit::ButtonParts AddPlayButton(engine::SceneObject& page);
 
+/// A pointing finger, which hints and tutorials move about. Its origin is the fingertip.
+engine::SceneObject& AddFinger(engine::SceneObject& parent);
+
 /// The icon of a tab of the tab bar. What hangs from it rises with it when the tab is chosen.
 engine::SceneObject& TabIcon(MenuButtons& bar, MenuButtons::MenuButton tab);
 

@@ -36,6 +36,8 @@ void AddGatesTab(RunnerScene& s);
 void AddShopTab(RunnerScene& s);
 /// The tier-up and the double hand, with their buttons and the queue that offers them.
 void AddOfferPopups(RunnerScene& s);
+/// The templates of the menu's first-time tutorials, which the menu copies when one is due.
+void AddTutorials(RunnerScene& s);
 /// The board after a level, the menu's board, and the country picker.
 void AddLeaderboards(RunnerScene& s);
 void AddRunScreen(RunnerScene& s);

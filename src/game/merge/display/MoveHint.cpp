@@ -8,6 +8,7 @@
 #include "game/merge/board/MergeAdvice.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/Selector.h"
+#include "game/tutorials/MenuTutorial.h"
 
 using namespace engine;
 
@@ -23,7 +24,9 @@ constexpr const char* Captions[] = {"Drag to merge!", "Drag it into a slot!", "M
 }  // namespace
 
 void MoveHint::OnFrame() {
-    const bool busy = Input::PointerHeld() || !MergeManager::Instance().GetSelector()->TakesInput();
+    // A tutorial's finger shows the way already.
+    const bool busy =
+        Input::PointerHeld() || !MergeManager::Instance().GetSelector()->TakesInput() || MenuTutorial::Running();
     _idleSeconds = busy ? 0 : _idleSeconds + Time::Delta();
     const float shownFor = _idleSeconds - (DataManager::Instance().WeaponMaxIndex == 0 ? NovicePatience : Patience);
     group->alpha = shownFor > 0 && Suggest(shownFor) ? Clamp01(shownFor * 5) : 0;
