@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/behaviours/BounceAnimation.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/pooling/PoolableObject.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/WeaponStats.h"
 #include "game/merge/display/HandRotationInMerge.h"
@@ -116,6 +117,7 @@ void AddModels(RunnerScene& s, PetManager& pets, PetSwitchPanel& panel, float ru
         for (int index = 0; index < templates::PetCount; ++index) {
             Pet& runner = templates::AddPet(holder, index, true);
             runner.DefaultScale = runScale;
+            runner.Object().GetOrAdd<PoolableObject>();
             pets._inGamePetList.push_back(runner);
         }
     });
