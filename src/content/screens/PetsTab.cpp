@@ -222,8 +222,9 @@ void AddPicker(SceneObject& tab, PetSwitchPanel& panel) {
 
 UpgradeSocket& AddStep(SceneObject& row, int evolution) {
     SceneObject& step =
-        kit::Group(row, fmt::format("Evolution{}", evolution + 1), {.size = {EvolutionStepSize.x, 204}});
-    SceneObject& card = kit::Group(step, "Card", {kit::Top, {0, -EvolutionStepSize.y / 2}, EvolutionStepSize});
+        kit::Group(row, fmt::format("EvolutionStep{}", evolution + 1), {.size = {EvolutionStepSize.x, 204}});
+    SceneObject& card = kit::Group(step, fmt::format("Evolution{}", evolution + 1),
+                                   {kit::Top, {0, -EvolutionStepSize.y / 2}, EvolutionStepSize});
     auto& socket = step.Add<UpgradeSocket>();
     socket.UpgradeIndex = evolution;
     socket._activeBg = kit::PanelSprite(palette::Sky.Darker(0.08f), 20);
@@ -238,8 +239,9 @@ UpgradeSocket& AddStep(SceneObject& row, int evolution) {
     socket.UpgradeButton->onClick.Wire(socket, &UpgradeSocket::OnSwitch);
     if (evolution == 0) return socket;
 
-    const auto evolve = kit::Button(step, "Buy", {kit::Bottom, {0, 34}, {EvolutionStepSize.x, 64}},
-                                    {.color = palette::Gem, .price = "0", .currency = kit::icon::Gem});
+    const auto evolve =
+        kit::Button(step, fmt::format("EvolveTo{}", evolution + 1), {kit::Bottom, {0, 34}, {EvolutionStepSize.x, 64}},
+                    {.color = palette::Gem, .price = "0", .currency = kit::icon::Gem});
     socket._evolveButton = evolve.button;
     socket._upgradePriceText = evolve.price;
     evolve.onClick.Wire(socket, &UpgradeSocket::OnSwitch);
