@@ -206,11 +206,11 @@ void AddPicker(SceneObject& tab, PetSwitchPanel& panel) {
     // It slides by its height above the foot of the tab, where it waits as far below.
     SceneObject& dock = kit::Group(tab, "PickerDock", {kit::Bottom, {}, {1, 1}});
     SceneObject& picker =
-        kit::Panel(dock, "PetPicker", {kit::Center, {0, -PickerRise}, {520, 300}}, {palette::Card, 28}).Object();
+        kit::Panel(dock, "PetPicker", {kit::Center, {0, -PickerRise}, {520, 320}}, {palette::Card, 28}).Object();
     panel.SwitchPanelRect = picker.Get<UiRect>();
     panel.panelOpenY = PickerRise;
-    kit::Label(picker, "CHOOSE A PET", {kit::Top, {0, -30}, {300, 30}}, {.size = 26});
-    SceneObject& grid = kit::Grid(picker, "Pets", {kit::Center, {0, -18}}, 4, 8);
+    kit::Label(picker, "CHOOSE A PET", {kit::Top, {0, -32}, {300, 30}}, {.size = 26});
+    SceneObject& grid = kit::Grid(picker, "Pets", {kit::Center, {0, -26}}, 4, 8);
     for (int index = 0; index < templates::PetCount; ++index) {
         PetSocket& socket = AddPetSocket(grid, index);
         panel.PetSockets.push_back(socket);
@@ -264,7 +264,7 @@ void AddStrip(SceneObject& section, PetSwitchPanel& panel) {
     strip.SetActive(false);
 }
 
-void AddLock(RunnerScene& s, SceneObject& tab) {
+void AddLock(RunnerScene& s, SceneObject& tab, int firstPetLevel) {
     auto& area = tab.Add<PetLockedArea>();
     Image& veil =
         kit::Panel(tab, "Locked", kit::Inset(0, 0, 0, 96), {palette::Ink.WithAlpha(0.8f), 0, kit::Finish::Flat});
@@ -275,6 +275,8 @@ void AddLock(RunnerScene& s, SceneObject& tab) {
     kit::Label(veil.Object(), "A pet fights beside your hands and makes them stronger.",
                {kit::Center, {0, -100}, {420, 64}}, {.size = 22, .wrap = true});
     s.abTest->_petLockedArea = area;
+    // The test group's level comes with the remote configuration.
+    s.abTest->SetFirstPetLevel(firstPetLevel);
 }
 
 }  // namespace
@@ -294,7 +296,7 @@ void AddPetsTab(RunnerScene& s) {
     AddButtons(section, panel);
     AddStrip(section, panel);
     AddPicker(tab, panel);
-    AddLock(s, tab);
+    AddLock(s, tab, table.unlockLevels[0]);
 }
 
 }  // namespace screens

@@ -57,6 +57,7 @@ void PetSwitchPanel::CheckPets() {
         if (pets.PetList().HasIndex(data.PetIndex)) pets.PetList()[data.PetIndex]->Object().SetActive(true);
         for (const Ref<Pet>& pet : pets.InGamePetList()) pet->Object().SetActive(false);
         pets.CurrentInGamePet = nullptr;
+        pets.UpdateBuffData();  // No switch does it, and the readouts show through the lock.
     }
     SetSpriteToButtons();
 }
