@@ -99,7 +99,7 @@ void Pet::FireEvent() {
 }
 
 void Pet::Fire(float delay, bool rightHand) {
-    if (IsAnyFeverModeOn()) return;
+    if (IsAnyFeverModeOn() || !Row()) return;
     Player& row = *Row();
     const ShootSide side = rightHand ? ShootSide::Right : ShootSide::Left;
     const auto load = [&](Bullet& bullet) {
