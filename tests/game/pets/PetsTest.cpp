@@ -6,6 +6,8 @@
 #include "game/pets/PetSocket.h"
 #include "game/pets/PetSwitchPanel.h"
 #include "game/pets/items/FragmentSlider.h"
+#include "game/runner/fever/FeverModeManager.h"
+#include "game/runner/player/BuffManager.h"
 #include "support/RowTest.h"
 
 using namespace engine;
@@ -109,6 +111,31 @@ TEST_F(PetsTest, ThePetFiresTheFirstHandsBulletsWithItsOwnDamageAndNothingWhenTh
     const int before = FindAll<Bullet>().Count();
     RunPet().FireEvent();
     EXPECT_EQ(FindAll<Bullet>().Count(), before);
+}
+
+TEST_F(PetsTest, WithSplitBulletsThePetFiresAFanOfTwoAndInFeverNothing) {
+    BootToMenu(WithPet(12));
+    StartRun();
+    RunPet().StopFire();
+    RunSeconds(2);
+    const auto newShots = [](const List<Ref<Bullet>>& before) {
+        List<float> angles;
+        for (const Ref<Bullet>& bullet : FindAll<Bullet>())
+            if (!before.Contains(bullet) && bullet->FirePoint == RunPet()._firePoint)
+                angles.push_back(bullet->SplitAngleData.angle);
+        return angles;
+    };
+
+    BuffManager::Instance().BulletsCanSplit = true;
+    List<Ref<Bullet>> before = FindAll<Bullet>();
+    RunPet().FireEvent();
+    EXPECT_THAT(newShots(before), testing::UnorderedElementsAre(85, 95));
+
+    FeverModeManager::Instance()._isInFeverMode = true;
+    before = FindAll<Bullet>();
+    RunPet().FireEvent();
+    EXPECT_THAT(newShots(before), testing::IsEmpty());
+    FeverModeManager::Instance()._isInFeverMode = false;
 }
 
 TEST_F(PetsTest, APooledCopyFirstTakesOffWhatItWoreAndThenPutsOnWhatIsWorn) {
