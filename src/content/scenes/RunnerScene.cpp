@@ -17,8 +17,8 @@
 #include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
-#include "game/pets/items/PetItemEconomy.h"
 #include "game/pets/colouring/CustomizeManager.h"
+#include "game/pets/items/PetItemEconomy.h"
 
 namespace scenes {
 namespace {
@@ -62,6 +62,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     AddMergeBoard,
     screens::AddHandsTab,
     screens::AddGatesTab,
+    screens::AddPetsTab,
     screens::AddShopTab,
     screens::AddOfferPopups,
     screens::AddLeaderboards,
