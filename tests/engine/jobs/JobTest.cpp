@@ -1,6 +1,8 @@
 #include "engine/jobs/Job.h"
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "support/EngineTest.h"
 
@@ -34,6 +36,31 @@ TEST_F(Jobs, AreWaitedForWhenDroppedAndHandOnWhatTheyThrow) {
     });
     EXPECT_TRUE(finished);
     EXPECT_THROW(Job::Start([] { List<int>().front(); }).Complete(), Fault);
+}
+
+TEST_F(Jobs, AreDoneByTheThreadThatCompletesThemWhenNoWorkerIsFreeButNeverBeforeWhatTheyFollow) {
+    // More jobs than workers, all held up, so that nothing started after them is taken up.
+    std::atomic<bool> release = false;
+    const auto held = [&release] {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    std::vector<Job> holders;
+    for (unsigned i = 0; i <= std::thread::hardware_concurrency(); ++i) holders.push_back(Job::Start(held));
+
+    std::thread::id doneOn;
+    Job::Start([&] { doneOn = std::this_thread::get_id(); }).CompleteHere();
+    EXPECT_EQ(doneOn, std::this_thread::get_id());
+    EXPECT_THROW(Job::Start([] { List<int>().front(); }).CompleteHere(), Fault);
+
+    bool wasReleased = false;
+    const Job follower = Job::Start([&] { wasReleased = release; }, holders.front());
+    std::thread releaser([&release] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release = true;
+    });
+    follower.CompleteHere();
+    releaser.join();
+    EXPECT_TRUE(wasReleased);
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ TEST(FaceSearch, GivesExactlyWhatThePlainMesherGivesOnRandomGrids) {
         ASSERT_TRUE(fast.positions == plain.positions && fast.indexes == plain.indexes &&
                     fast.normals == plain.normals && fast.colors == plain.colors)
             << "round " << round << ", size " << size.x << " x " << size.y << " x " << size.z;
+        // The bounds and reach worked out from the quads are those of a pass over every vertex.
+        Finish(plain);
+        ASSERT_TRUE(fast.bounds.min == plain.bounds.min && fast.bounds.max == plain.bounds.max &&
+                    fast.reach == plain.reach)
+            << "round " << round;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "game/voxel/meshing/FaceSearch.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/render/meshes/Mesh.h"
 
@@ -228,12 +230,17 @@ struct QuadWriter {
     Color* colors;
     uint32_t* indexes;
     uint32_t firstVertex = 0;
+    // What the mesh's bounds and reach are worked out from: the lowest and highest cell edges and the squared
+    // distance of the farthest corner.
+    Int3 lowest{std::numeric_limits<int>::max()}, highest{std::numeric_limits<int>::min()};
+    float farthest = 0;
 
     template <int Axis>
     void Write(Quad quad, Color color, float cellSize) {
         static constexpr uint32_t Triangles[2][6] = {{0, 1, 3, 3, 2, 0}, {0, 3, 1, 3, 0, 2}};
-        static constexpr auto Place = [](float across, float u, float v) {
-            return Axis == 0 ? Vec3(across, u, v) : Axis == 1 ? Vec3(v, across, u) : Vec3(u, v, across);
+        static constexpr auto Place = []<class T>(T across, T u, T v) {
+            using Point = glm::vec<3, T>;
+            return Axis == 0 ? Point(across, u, v) : Axis == 1 ? Point(v, across, u) : Point(u, v, across);
         };
         static constexpr Vec3 Back = Place(-1, 0, 0), Forward = Place(1, 0, 0);
         static constexpr Vec3 Normals[2][4] = {{Back, Back, Back, Back}, {Forward, Forward, Forward, Forward}};
@@ -242,6 +249,11 @@ struct QuadWriter {
         const float across = edge(quad.plane);
         const float u0 = edge(quad.u), u1 = edge(quad.u + quad.width);
         const float v0 = edge(quad.v), v1 = edge(quad.v + quad.height);
+        lowest = glm::min(lowest, Place(int(quad.plane), int(quad.u), int(quad.v)));
+        highest = glm::max(highest, Place(int(quad.plane), quad.u + quad.width, quad.v + quad.height));
+        // The squares along each axis add up, so the farthest corner is the one farther out along u and along v.
+        const Vec3 far = Place(across, u0 * u0 > u1 * u1 ? u0 : u1, v0 * v0 > v1 * v1 ? v0 : v1);
+        farthest = std::max(farthest, glm::dot(far, far));
 #ifdef __SSE2__
         // Whole registers take half the stores, and the stores are most of what writing a quad costs.
         float* const floats = &positions[0].x;
@@ -384,6 +396,11 @@ void WriteQuads(std::span<const Quad> quads, std::span<const Color> palette, flo
             default: writer.Write<2>(quad, color, cellSize); break;
         }
     }
+    const auto edge = [cellSize](Int3 cell) { return (Vec3(cell) - 0.5f) * cellSize; };
+    mesh.bounds = quads.empty() ? Bounds{}
+                                : Bounds{glm::min(edge(writer.lowest), edge(writer.highest)),
+                                         glm::max(edge(writer.lowest), edge(writer.highest))};
+    mesh.reach = std::sqrt(writer.farthest);
 }
 
 }  // namespace voxel

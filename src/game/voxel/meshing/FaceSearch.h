@@ -51,9 +51,9 @@ private:
     std::array<Slices, 3> _slices;
 };
 
-/// Gives `mesh` the quads in place of its positions, normals, colours and indexes, reusing their memory. Cells are
-/// `cellSize` wide and centred on their coordinates. A quad's vertices are its corner, then that plus its height, plus
-/// its width, and plus both. Every colour number must be in the palette.
+/// Gives `mesh` the quads in place of its positions, normals, colours and indexes, reusing their memory, and the bounds
+/// and reach that those make. Cells are `cellSize` wide and centred on their coordinates. A quad's vertices are its
+/// corner, then that plus its height, plus its width, and plus both. Every colour number must be in the palette.
 void WriteQuads(std::span<const Quad> quads, std::span<const engine::Color> palette, float cellSize,
                 engine::Mesh& mesh);
 
