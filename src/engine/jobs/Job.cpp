@@ -146,7 +146,8 @@ void Job::Complete() const {
 }
 
 void Job::CompleteHere() const {
-    if (const std::exception_ptr error = _state ? _state->task->RunHereOrWait() : nullptr) std::rethrow_exception(error);
+    if (const std::exception_ptr error = _state ? _state->task->RunHereOrWait() : nullptr)
+        std::rethrow_exception(error);
 }
 
 double Job::LockstepWaitMilliseconds() {

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "engine/render/meshes/Mesh.h"
 
@@ -223,6 +222,17 @@ void MergeFaces(const FacePlane& p, std::vector<Quad>& quads) {
     }
 }
 
+/// A point of a plane across `Axis`, from where it lies along the axis, along u and along v.
+template <int Axis>
+constexpr Vec3 Place(float across, float u, float v) {
+    return Axis == 0 ? Vec3(across, u, v) : Axis == 1 ? Vec3(v, across, u) : Vec3(u, v, across);
+}
+
+/// Where the side of a cell that comes before it lies, cells being centred on their coordinates.
+float EdgeBefore(int cell, float cellSize) {
+    return (float(cell) - 0.5f) * cellSize;
+}
+
 /// Where the next quad goes in each of a mesh's lists.
 struct QuadWriter {
     Vec3* positions;
@@ -230,30 +240,17 @@ struct QuadWriter {
     Color* colors;
     uint32_t* indexes;
     uint32_t firstVertex = 0;
-    // What the mesh's bounds and reach are worked out from: the lowest and highest cell edges and the squared
-    // distance of the farthest corner.
-    Int3 lowest{std::numeric_limits<int>::max()}, highest{std::numeric_limits<int>::min()};
-    float farthest = 0;
 
     template <int Axis>
     void Write(Quad quad, Color color, float cellSize) {
         static constexpr uint32_t Triangles[2][6] = {{0, 1, 3, 3, 2, 0}, {0, 3, 1, 3, 0, 2}};
-        static constexpr auto Place = []<class T>(T across, T u, T v) {
-            using Point = glm::vec<3, T>;
-            return Axis == 0 ? Point(across, u, v) : Axis == 1 ? Point(v, across, u) : Point(u, v, across);
-        };
-        static constexpr Vec3 Back = Place(-1, 0, 0), Forward = Place(1, 0, 0);
+        static constexpr Vec3 Back = Place<Axis>(-1, 0, 0), Forward = Place<Axis>(1, 0, 0);
         static constexpr Vec3 Normals[2][4] = {{Back, Back, Back, Back}, {Forward, Forward, Forward, Forward}};
 
-        const auto edge = [cellSize](int cell) { return (float(cell) - 0.5f) * cellSize; };
+        const auto edge = [cellSize](int cell) { return EdgeBefore(cell, cellSize); };
         const float across = edge(quad.plane);
         const float u0 = edge(quad.u), u1 = edge(quad.u + quad.width);
         const float v0 = edge(quad.v), v1 = edge(quad.v + quad.height);
-        lowest = glm::min(lowest, Place(int(quad.plane), int(quad.u), int(quad.v)));
-        highest = glm::max(highest, Place(int(quad.plane), quad.u + quad.width, quad.v + quad.height));
-        // The squares along each axis add up, so the farthest corner is the one farther out along u and along v.
-        const Vec3 far = Place(across, u0 * u0 > u1 * u1 ? u0 : u1, v0 * v0 > v1 * v1 ? v0 : v1);
-        farthest = std::max(farthest, glm::dot(far, far));
 #ifdef __SSE2__
         // Whole registers take half the stores, and the stores are most of what writing a quad costs.
         float* const floats = &positions[0].x;
@@ -272,10 +269,10 @@ struct QuadWriter {
             _mm_storeu_ps(floats + 8, _mm_setr_ps(a, u1, v1, a));
         }
 #else
-        positions[0] = Place(across, u0, v0);
-        positions[1] = Place(across, u0, v1);
-        positions[2] = Place(across, u1, v0);
-        positions[3] = Place(across, u1, v1);
+        positions[0] = Place<Axis>(across, u0, v0);
+        positions[1] = Place<Axis>(across, u0, v1);
+        positions[2] = Place<Axis>(across, u1, v0);
+        positions[3] = Place<Axis>(across, u1, v1);
 #endif
         std::memcpy(static_cast<void*>(normals), Normals[quad.facesForward], sizeof Normals[0]);
         colors[0] = colors[1] = colors[2] = colors[3] = color;
@@ -396,11 +393,30 @@ void WriteQuads(std::span<const Quad> quads, std::span<const Color> palette, flo
             default: writer.Write<2>(quad, color, cellSize); break;
         }
     }
-    const auto edge = [cellSize](Int3 cell) { return (Vec3(cell) - 0.5f) * cellSize; };
-    mesh.bounds = quads.empty() ? Bounds{}
-                                : Bounds{glm::min(edge(writer.lowest), edge(writer.highest)),
-                                         glm::max(edge(writer.lowest), edge(writer.highest))};
-    mesh.reach = std::sqrt(writer.farthest);
+}
+
+void MeasureQuads(std::span<const Quad> quads, float cellSize, Mesh& mesh) {
+    // The corners are worked out as the writer does, so that they come out the same to the last bit.
+    Vec3 lowest{Infinity}, highest{-Infinity};
+    float farthest = 0;
+    const auto measure = [&]<int Axis>(const Quad& quad) {
+        const auto edge = [cellSize](int cell) { return EdgeBefore(cell, cellSize); };
+        const float across = edge(quad.plane);
+        // Cells lie at 0 and above, so the last corner is the highest on every axis, and the farthest out.
+        const Vec3 last = Place<Axis>(across, edge(quad.u + quad.width), edge(quad.v + quad.height));
+        lowest = glm::min(lowest, Place<Axis>(across, edge(quad.u), edge(quad.v)));
+        highest = glm::max(highest, last);
+        farthest = std::max(farthest, glm::dot(last, last));
+    };
+    for (const Quad& quad : quads) {
+        switch (quad.axis) {
+            case 0: measure.operator()<0>(quad); break;
+            case 1: measure.operator()<1>(quad); break;
+            default: measure.operator()<2>(quad); break;
+        }
+    }
+    mesh.bounds = quads.empty() ? Bounds{} : Bounds{lowest, highest};
+    mesh.reach = std::sqrt(farthest);
 }
 
 }  // namespace voxel

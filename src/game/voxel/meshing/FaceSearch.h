@@ -51,10 +51,13 @@ private:
     std::array<Slices, 3> _slices;
 };
 
-/// Gives `mesh` the quads in place of its positions, normals, colours and indexes, reusing their memory, and the bounds
-/// and reach that those make. Cells are `cellSize` wide and centred on their coordinates. A quad's vertices are its
-/// corner, then that plus its height, plus its width, and plus both. Every colour number must be in the palette.
+/// Gives `mesh` the quads in place of its positions, normals, colours and indexes, reusing their memory. Cells are
+/// `cellSize` wide and centred on their coordinates. A quad's vertices are its corner, then that plus its height, plus
+/// its width, and plus both. Every colour number must be in the palette.
 void WriteQuads(std::span<const Quad> quads, std::span<const engine::Color> palette, float cellSize,
                 engine::Mesh& mesh);
+/// Gives `mesh` the bounds and reach of the vertices that `WriteQuads` writes for the same quads, from the quads alone,
+/// which takes a fraction of a pass over those vertices. `cellSize` must be above 0.
+void MeasureQuads(std::span<const Quad> quads, float cellSize, engine::Mesh& mesh);
 
 }  // namespace voxel

@@ -102,12 +102,12 @@ void MesherBase::BuildMesh() {
         mesh.indexes = std::exchange(spare.indexes, {});
     }
     voxel::WriteQuads(all, _palette, _voxelSize, mesh);
+    voxel::MeasureQuads(all, _voxelSize, mesh);
     mesh.wideIndexes = mesh.VertexCount() >= WideIndexesFrom;
     const auto keep = [spare = _spare](Mesh&& done) {
         const std::scoped_lock lock(spare->mutex);
         spare->mesh = std::move(done);
     };
-    // The writer has worked out the bounds and reach from the quads.
     _mesh = _isEmpty ? nullptr : ShareMeasured(std::move(mesh), keep);
 }
 
