@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "VoxelBench.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 void PrintHelp() {
     fmt::print("korvel-bench --vox FILE       meshes every model of a .vox file and prints a line of JSON for each\n");
-    fmt::print("korvel-bench --mesh TIMES     meshes the ball and the sculpted models that many times each\n\n");
+    fmt::print("korvel-bench --mesh TIMES     meshes the ball and the sculpted models that many times each\n");
+    fmt::print(
+        "korvel-bench --mesher TIMES   the same through the game's own mesher, from voxels to shared meshes\n\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -21,9 +24,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "Usage: korvel-bench --vox FILE\n");
         return 2;
     }
-    if (argc > 1 && argv[1] == std::string_view("--mesh")) {
-        if (argc == 3) return MeshModels(std::atoi(argv[2]));
-        fmt::print(stderr, "Usage: korvel-bench --mesh TIMES\n");
+    for (const std::string_view mode : {"--mesh", "--mesher"}) {
+        if (argc < 2 || argv[1] != mode) continue;
+        if (argc == 3) return MeshModels(std::atoi(argv[2]), mode == "--mesher");
+        fmt::print(stderr, "Usage: korvel-bench {} TIMES\n", mode);
         return 2;
     }
     benchmark::Initialize(&argc, argv, PrintHelp);

@@ -177,15 +177,19 @@ void MeshModel(benchmark::State& state, Subject (*sculpt)()) {
     state.counters["quads"] = double(subject.quads.size());
 }
 
-/// A model through the game's own mesher, from the voxels to a shared mesh, each while the one before is still shown.
-/// Unlike the others this has a new mesh to fill each time, as the game has.
-void MeshInMesher(benchmark::State& state, Subject (*sculpt)()) {
-    const Subject subject = sculpt();
+/// The voxels that the game's mesher would be given for a subject's grid.
+Cubrix::Data::VoxelData VoxelsOf(const Subject& subject) {
     std::vector<Cubrix::Data::Voxel> voxels;
     voxels.reserve(subject.grid.cells.size());
     for (const CellGrid::Cell cell : subject.grid.cells)
         voxels.push_back({.color = uint8_t(cell == CellGrid::Empty ? 0 : cell - 1), .active = uint8_t(cell != 0)});
-    const Cubrix::Data::VoxelData data(std::move(voxels), subject.palette, subject.grid.size);
+    return {std::move(voxels), subject.palette, subject.grid.size};
+}
+
+/// A model through the game's own mesher, from the voxels to a shared mesh, each while the one before is still shown.
+/// Unlike the others this has a new mesh to fill each time, as the game has.
+void MeshInMesher(benchmark::State& state, Subject (*sculpt)()) {
+    const Cubrix::Data::VoxelData data = VoxelsOf(sculpt());
     Cubrix::Jobs::Mesher::GreedyMesher mesher(1);
     MeshPtr shown;
     for (auto _ : state) {
@@ -207,12 +211,23 @@ BENCHMARK_CAPTURE(MeshInMesher, NoiseBlobs, NoiseBlobs)->Unit(benchmark::kMicros
 
 }  // namespace
 
-int MeshModels(int times) {
+int MeshModels(int times, bool inMesher) {
     size_t quads = 0;
     for (Subject (*sculpt)() : {BandedBall, Terrain, HollowStatue, NoiseBlobs}) {
         Subject subject = sculpt();
-        for (int i = 0; i < times; ++i) subject.MeshFast();
-        quads += subject.quads.size();
+        if (inMesher) {
+            const Cubrix::Data::VoxelData data = VoxelsOf(subject);
+            Cubrix::Jobs::Mesher::GreedyMesher mesher(1);
+            MeshPtr shown;
+            for (int i = 0; i < times; ++i) {
+                mesher.Prepare(data);
+                shown = mesher.CreateMeshInstantly();
+            }
+            quads += size_t(shown->VertexCount() / 4);
+        } else {
+            for (int i = 0; i < times; ++i) subject.MeshFast();
+            quads += subject.quads.size();
+        }
     }
     fmt::print("{} quads\n", quads);
     return 0;

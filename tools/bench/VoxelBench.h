@@ -6,4 +6,5 @@
 int MeasureVoxFile(const std::filesystem::path& path);
 
 /// Meshes the bench's ball and sculpted models `times` times each: a fixed amount of work, to be timed from outside.
-int MeshModels(int times);
+/// `inMesher` takes them from voxels to shared meshes through the game's own mesher, as `MeshInMesher` does.
+int MeshModels(int times, bool inMesher);

@@ -9,6 +9,7 @@
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
+#include "playtest/PetKeeper.h"
 
 using namespace engine;
 
@@ -96,6 +97,8 @@ private:
         }
         // The last winnings are left unspent, for the script to look at.
         _done = _left.wins <= 0 && _left.losses <= 0;
+        // Once between two runs: the gems go on the pet, and the newest pet runs.
+        if (!_done && !std::exchange(_petsTended, true) && TendPets(_driver)) return;
         if (!_done && MoveOnBoard()) return;
         _pace.Report();
         if (_done) return;
@@ -103,6 +106,7 @@ private:
         const EnergyManager& energy = EnergyManager::Instance();
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
         _boardMoves = 0;
+        _petsTended = false;
         _driver.Tap(*play);
     }
 
@@ -120,6 +124,7 @@ private:
     PaceLog _pace;
     int _level = 0;
     int _boardMoves = 0;
+    bool _petsTended = false;
     double _since = Time::PreciseUnscaledNow();
     bool _done = false;
 };

@@ -4,6 +4,7 @@
 #include "content/kit/Interface.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/templates/RoadItems.h"
+#include "game/core/data/DataManager.h"
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolHelper.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int Hands = 6;
 constexpr int FullCrowd = 50;
 constexpr int HottestFever = 3;
+/// Past the first pet's level, so that a pet fires beside the row too, and on the first theme's road.
+constexpr int TrialLevel = 21;
 
 /// Holds the row at one strength, whatever its gates give, so that every hero is measured alike.
 class TrialRow : public Component {
@@ -58,7 +61,8 @@ ObstacleForEditor Pair(std::string_view item, int value) {
 void BuildCrowdTrial(Scene& scene) {
     BuildRunnerScene(scene, [](RunnerScene& s) {
         const auto level =
-            std::make_shared<LevelData>(LevelData{.Level = 1, .FinishLine = s.levels->DefaultFinishLine});
+            std::make_shared<LevelData>(LevelData{.Level = TrialLevel, .FinishLine = s.levels->DefaultFinishLine});
+        s.data.Level = TrialLevel;
         level->Roads.resize(20);
         for (int i = 0; i < 25; ++i)
             level->Obstacles.insert(level->Obstacles.end(), {Pair("Crowd", FullCrowd), Pair("StatGate", 1)});

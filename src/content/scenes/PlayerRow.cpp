@@ -150,7 +150,8 @@ void AddRunner(RunnerScene& s, const Stats& perGateCount) {
     player._levelUpParticle = runner.AddChild("Level Up").SetActive(false);
     kit::Ring(*player._levelUpParticle, {.color = palette::Gold, .scale = 1.6f});
     kit::Stars(*player._levelUpParticle);
-    player.PetParent = runner.AddChild("Pet Anchor", Vec3(0, 0.5f, -0.6f));
+    // Over the row and a little behind it, where it neither hides a hand nor the road ahead.
+    player.PetParent = runner.AddChild("Pet Anchor", Vec3(0, 1.45f, -0.4f));
     player.PetManager = s.AddManager<PetManager>("PetManager");
 
     s.game.Player = player;

@@ -62,6 +62,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     AddMergeBoard,
     screens::AddHandsTab,
     screens::AddGatesTab,
+    screens::AddPetsTab,
     screens::AddShopTab,
     screens::AddOfferPopups,
     screens::AddLeaderboards,

@@ -25,11 +25,11 @@ constexpr Tab Tabs[] = {
 
 constexpr kit::Place BetweenBars = kit::Inset(0, TabBarHeight, 0, TopBarHeight);
 
-/// A tab that hides the merge view behind a page with a heading.
-SceneObject& AddPage(RunnerScene& s, const char* name, std::string heading) {
+/// A tab that hides the merge view behind a page with a heading, or that lets the stage show through it.
+SceneObject& AddPage(RunnerScene& s, const char* name, std::string heading, bool opaque = true) {
     SceneObject& page = kit::Group(*s.menu, name, BetweenBars).SetActive(false);
     SceneObject& behindBars = kit::Group(page, "Background", kit::Inset(0, -TabBarHeight, 0, -TopBarHeight));
-    kit::Backdrop(behindBars, palette::Card, palette::Well);
+    if (opaque) kit::Backdrop(behindBars, palette::Card, palette::Well);
     kit::Ribbon(page, std::move(heading), {kit::Top, {0, -48}, {340, 84}});
     return page;
 }
@@ -52,9 +52,9 @@ void AddHome(RunnerScene& s) {
     s.game.MergeAreaUI = kit::Group(*s.homeTab, "MergeAreaUI");
 }
 
+/// Filled by the pets tab's own recipe, once the stage and the roster are there. The pet on show stands on the stage.
 void AddPets(RunnerScene& s) {
-    s.loadout->_petsPanel = s.petsTab = AddPage(s, "Pets", "PETS");
-    AddNotice(s, *s.petsTab, "🐣", "COMING SOON", "Little friends are on their way to fight beside your hands!");
+    s.loadout->_petsPanel = s.petsTab = AddPage(s, "Pets", "PETS", false);
     s.game.PetSwitchPanel = s.AddManager<PetSwitchPanel>("PetSwitchPanel");
 }
 
@@ -88,9 +88,6 @@ void AddTabBar(RunnerScene& s) {
     bar.endPosY = 22;
 
     for (int index = 0; index < int(std::size(Tabs)); ++index) AddTab(bar, index);
-    // On the icons, to rise with them when their tab is chosen.
-    kit::Pill(TabIcon(bar, MenuButtons::MenuButton::Pets), "Soon", {kit::Top, {20, 3}, {64, 26}},
-              {.text = "SOON", .color = palette::Gem.Darker(0.2f)});
     // Where the tab's own label would be, which shows only while it is chosen.
     SceneObject& badge = kit::Pill(*bar.texts[int(MenuButtons::MenuButton::Home)]->Parent(), "PlayBadge",
                                    {kit::Bottom, {8, 20}, {100, 32}},
@@ -98,9 +95,10 @@ void AddTabBar(RunnerScene& s) {
                              .root;
     badge.Add<AutoScaler>()._maxScale = 1.1f;
     bar.playBadge = badge.SetActive(false);
-    s.loadout->_shopLockedContainer.push_back(
-        kit::Icon(TabIcon(bar, MenuButtons::MenuButton::Shop), kit::icon::Lock, {kit::TopRight, {-1, -3}, {32, 32}})
-            .Object());
+    // On the icons, to rise with them when their tab is chosen.
+    for (const auto& [tab, locked] : {std::pair(MenuButtons::MenuButton::Shop, &s.loadout->_shopLockedContainer),
+                                      std::pair(MenuButtons::MenuButton::Pets, &s.loadout->_petLockedContainer)})
+        locked->push_back(kit::Icon(TabIcon(bar, tab), kit::icon::Lock, {kit::TopRight, {-1, -3}, {32, 32}}).Object());
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ void AddSettings(RunnerScene& s);
 void AddHomeTab(RunnerScene& s);
 void AddHandsTab(RunnerScene& s);
 void AddGatesTab(RunnerScene& s);
+/// The pets' models on the stage and the tab that shows them. It needs the board and the row.
+void AddPetsTab(RunnerScene& s);
 void AddShopTab(RunnerScene& s);
 /// The tier-up and the double hand, with their buttons and the queue that offers them.
 void AddOfferPopups(RunnerScene& s);

@@ -39,6 +39,15 @@ public:
         return _error;
     }
 
+    std::exception_ptr RunHereOrWait() {
+        std::unique_lock lock(_mutex);
+        // A follower that is not queued yet still waits for what it follows, so only a queued job may be taken.
+        std::function<void()> work = _queued ? std::exchange(_work, nullptr) : nullptr;
+        lock.unlock();
+        if (work) Run(std::move(work));
+        return Wait();
+    }
+
 private:
     bool AddFollower(std::shared_ptr<Task> follower) {
         const std::lock_guard lock(_mutex);
@@ -47,6 +56,10 @@ private:
     }
 
     void Enqueue() {
+        {
+            const std::lock_guard lock(_mutex);
+            _queued = true;
+        }
         {
             const std::lock_guard lock(_queueMutex);
             _queue.push_back(shared_from_this());
@@ -66,7 +79,11 @@ private:
         std::unique_lock lock(_mutex);
         std::function<void()> work = std::exchange(_work, nullptr);
         lock.unlock();
+        // Nothing is left when the thread that waits for it has done it already.
+        if (work) Run(std::move(work));
+    }
 
+    void Run(std::function<void()> work) {
         std::exception_ptr error;
         try {
             work();
@@ -75,7 +92,7 @@ private:
         }
         work = nullptr;  // What it captured is released before anyone hears that it is done.
 
-        lock.lock();
+        std::unique_lock lock(_mutex);
         _error = std::move(error);
         _finished = true;
         const auto followers = std::move(_followers);
@@ -92,6 +109,7 @@ private:
     std::function<void()> _work;
     std::vector<std::shared_ptr<Task>> _followers;
     std::exception_ptr _error;
+    bool _queued = false;  ///< Whatever it follows is done, and a worker has been called for it.
     bool _finished = false;
 };
 
@@ -125,6 +143,11 @@ bool Job::IsDone() const {
 
 void Job::Complete() const {
     if (const std::exception_ptr error = _state ? _state->task->Wait() : nullptr) std::rethrow_exception(error);
+}
+
+void Job::CompleteHere() const {
+    if (const std::exception_ptr error = _state ? _state->task->RunHereOrWait() : nullptr)
+        std::rethrow_exception(error);
 }
 
 double Job::LockstepWaitMilliseconds() {

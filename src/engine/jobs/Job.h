@@ -19,6 +19,9 @@ public:
     bool IsDone() const;
     /// Waits for it. Whatever the work threw is thrown again here.
     void Complete() const;
+    /// As `Complete`, but does the work on this thread if no worker has taken it up yet, which on a busy machine can
+    /// take longer than a small job itself.
+    void CompleteHere() const;
 
     /// Milliseconds that the main thread has spent waiting for jobs only to keep in lockstep.
     static double LockstepWaitMilliseconds();

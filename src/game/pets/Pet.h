@@ -23,7 +23,7 @@ public:
     SplitData DefaultSplitData;
     engine::Ref<KorvelEngine::Scripts::Pooling::PoolableObject> _poolableObject;
     int _petIndex = 0;
-    engine::List<engine::Ref<engine::SceneObject>> _upgrades;  ///< By evolution.
+    engine::List<engine::Ref<engine::SceneObject>> _upgrades;  ///< By evolution; the record's shown one is visible.
     bool _inGamePet = false;
     float DefaultScale = 0.4f;
     float AnimatorSpeed = 1;
@@ -49,6 +49,8 @@ public:
     virtual void Attack();
     void SetAnimatorSpeed(float speed);
     void GetLevel();
+    /// The bullet template of the row's first hand; none while the row is empty.
+    engine::Ref<Bullet> GetBulletPrefab() const;
     virtual engine::Ref<Bullet> GenerateBullet();
     virtual void OnSendBullet() {}
     virtual void OnBulletCreated(Bullet& /*bullet*/, float /*delay*/, bool /*rightHand*/) {}
@@ -58,6 +60,8 @@ public:
 private:
     void OnEnable() override { ResetPet(); }
     engine::Sequence FireLoop();
+    /// Sets one of the clips' triggers and clears the other two.
+    void Play(std::string_view trigger);
 
     engine::SequenceHandle _fireLoop;
 };

@@ -72,6 +72,10 @@ public:
     float GetTotalBuffValuePerformant(PetStatType stat) const;
     float GetTotalBuffValue(PetStatType stat) const;
     const engine::List<engine::Ref<Pet>>& PetList() const { return _petList; }
+    /// Whether the player has passed the level that opens that pet.
+    static bool IsUnlocked(int pet);
+    /// A bonus as the readouts show it: "+12.5%".
+    static std::string FormatBonus(float percent);
     const engine::List<engine::Ref<Pet>>& InGamePetList() const { return _inGamePetList; }
 
 private:

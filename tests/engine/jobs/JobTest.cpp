@@ -1,6 +1,8 @@
 #include "engine/jobs/Job.h"
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "support/EngineTest.h"
 
@@ -34,6 +36,36 @@ TEST_F(Jobs, AreWaitedForWhenDroppedAndHandOnWhatTheyThrow) {
     });
     EXPECT_TRUE(finished);
     EXPECT_THROW(Job::Start([] { List<int>().front(); }).Complete(), Fault);
+}
+
+TEST_F(Jobs, AreDoneByTheThreadThatCompletesThemWhenNoWorkerIsFreeButNeverBeforeWhatTheyFollow) {
+    // More jobs than workers, all held up, so that nothing started after them is taken up until they are let go: once
+    // the first checks are through, or after a few seconds, so that a job which is only waited for fails instead of
+    // hanging.
+    std::atomic<bool> checked = false, release = false;
+    const auto held = [&release] {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    std::vector<Job> holders;
+    for (unsigned i = 0; i <= std::thread::hardware_concurrency(); ++i) holders.push_back(Job::Start(held));
+    std::thread releaser([&] {
+        for (int waited = 0; !checked && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release = true;
+    });
+
+    std::thread::id doneOn;
+    Job::Start([&] { doneOn = std::this_thread::get_id(); }).CompleteHere();
+    EXPECT_EQ(doneOn, std::this_thread::get_id());
+    EXPECT_THROW(Job::Start([] { List<int>().front(); }).CompleteHere(), Fault);
+
+    bool wasReleased = false;
+    const Job follower = Job::Start([&] { wasReleased = release; }, holders.front());
+    checked = true;
+    follower.CompleteHere();
+    EXPECT_TRUE(wasReleased);
+    releaser.join();
 }
 
 }  // namespace

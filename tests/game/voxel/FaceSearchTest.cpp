@@ -81,11 +81,17 @@ TEST(FaceSearch, GivesExactlyWhatThePlainMesherGivesOnRandomGrids) {
         for (int plane = 0; plane <= size.y; ++plane) search.SearchPlane(1, plane, quads);
         search.SearchAxis(2, quads);
         WriteQuads(quads, Palette, 0.3f, fast);
+        MeasureQuads(quads, 0.3f, fast);
         instruments::MeshPlainly(grid, Palette, 0.3f, plain);
 
         ASSERT_TRUE(fast.positions == plain.positions && fast.indexes == plain.indexes &&
                     fast.normals == plain.normals && fast.colors == plain.colors)
             << "round " << round << ", size " << size.x << " x " << size.y << " x " << size.z;
+        // The bounds and reach worked out from the quads are those of a pass over the vertices.
+        Finish(plain);
+        ASSERT_TRUE(fast.bounds.min == plain.bounds.min && fast.bounds.max == plain.bounds.max &&
+                    fast.reach == plain.reach)
+            << "round " << round;
     }
 }
 

@@ -9,6 +9,8 @@ namespace {
 /// Far and steep, so that the rows of a grid come out much the same size.
 constexpr engine::Vec3 Overhead{0, 11, -5};
 
+const Page PetsPage{"PETS", "🐶", BuildPetsPage, {0, 12.5f, -8.5f}, {0, 0, 0.6f}};
+
 const Page Pages[] = {
     // clang-format off
     {"KORVEL RUN", "🛣", BuildRoadPage, {-0.15f, 4.8f, -8}, {-0.15f, 1.2f, 4.6f}, 62, false},
@@ -27,6 +29,7 @@ const Page Pages[] = {
     {"OBSTACLES", "🚧", BuildObstaclesPage, {0, 10, -15}, {0, 0.5f, 0.4f}},
     {"RANGE", "🧨", BuildShootingRangePage, {0, 7.5f, -10.5f}, {0, 1.9f, 1}},
     {"CRYSTALS", "💎", BuildCrystalsPage, {0, 10.7f, -12.9f}, {0, 6, 0}},
+    PetsPage,
     {"INTERFACE", "📱", BuildInterfacePage},
     // clang-format on
 };
@@ -35,6 +38,10 @@ const Page Pages[] = {
 
 void BuildGallery(engine::Scene& scene) {
     BuildShowroom(scene, Pages);
+}
+
+void BuildPetShowcase(engine::Scene& scene) {
+    BuildShowroom(scene, {&PetsPage, 1});
 }
 
 }  // namespace scenes

@@ -27,7 +27,7 @@ Pet& AddPet(SceneObject& parent, int index, bool inGame) {
 }
 
 Sprite PetIcon(int index, int evolution) {
-    return PortraitOf([&](SceneObject& root) { AddPet(root, index, false)._upgrades[evolution]->SetActive(true); });
+    return PortraitOf([=](SceneObject& root) { AddPet(root, index, false)._upgrades[evolution]->SetActive(true); });
 }
 
 std::string_view PetName(int index) {

@@ -44,6 +44,14 @@ float ReachOf(const Mesh& mesh, size_t vertex) {
     return reach;
 }
 
+MeshPtr ShareFinished(Mesh mesh, std::function<void(Mesh&&)> recycle) {
+    // Made here as a mutable mesh, so the last user may hand it on whole.
+    return MeshPtr(new Mesh(std::move(mesh)), [recycle = std::move(recycle)](const Mesh* done) {
+        const std::unique_ptr<Mesh> owned(const_cast<Mesh*>(done));
+        recycle(std::move(*owned));
+    });
+}
+
 }  // namespace
 
 SubMesh Mesh::SubMeshAt(int index) const {
@@ -86,11 +94,14 @@ void Finish(Mesh& mesh) {
 
 MeshPtr Share(Mesh mesh, std::function<void(Mesh&&)> recycle) {
     Finish(mesh);
-    // Made here as a mutable mesh, so the last user may hand it on whole.
-    return MeshPtr(new Mesh(std::move(mesh)), [recycle = std::move(recycle)](const Mesh* done) {
-        const std::unique_ptr<Mesh> owned(const_cast<Mesh*>(done));
-        recycle(std::move(*owned));
-    });
+    return ShareFinished(std::move(mesh), std::move(recycle));
+}
+
+MeshPtr ShareMeasured(Mesh mesh, std::function<void(Mesh&&)> recycle) {
+    Check(mesh);
+    Require(mesh.normals.size() == mesh.positions.size(), "no normals of its own");
+    ++mesh.revision;
+    return ShareFinished(std::move(mesh), std::move(recycle));
 }
 
 }  // namespace engine

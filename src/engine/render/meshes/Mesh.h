@@ -71,6 +71,9 @@ MeshPtr Share(Mesh mesh);
 /// a mesh built again and again can be written into memory that is already in use: fresh memory from the system costs
 /// more to touch the first time than the writing itself.
 MeshPtr Share(Mesh mesh, std::function<void(Mesh&&)> recycle);
+/// As above, for a mesh whose writer has set its normals, bounds and reach itself, as a writer that knows its shapes
+/// can do for far less than a pass over every vertex. Its lists are checked all the same.
+MeshPtr ShareMeasured(Mesh mesh, std::function<void(Mesh&&)> recycle);
 /// Finishes, as `Share` does, a mesh that its one owner keeps and rewrites in place, as cut pieces are, between the
 /// frames that draw it. Its room is kept, so nothing is allocated.
 void Finish(Mesh& mesh);

@@ -47,8 +47,10 @@ public:
     void TestV4B() {}
     void TestV5A() {}
 
-private:
+    /// Opens the first pet after this level, and says so on the pets tab's lock.
     void SetFirstPetLevel(int levelToBeat);
+
+private:
     void LowerGates();
     void RaiseGates();
 

@@ -1,6 +1,7 @@
 #include "game/voxel/meshing/FaceSearch.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/meshes/Mesh.h"
@@ -221,6 +222,17 @@ void MergeFaces(const FacePlane& p, std::vector<Quad>& quads) {
     }
 }
 
+/// A point of a plane across `Axis`, from where it lies along the axis, along u and along v.
+template <int Axis>
+constexpr Vec3 Place(float across, float u, float v) {
+    return Axis == 0 ? Vec3(across, u, v) : Axis == 1 ? Vec3(v, across, u) : Vec3(u, v, across);
+}
+
+/// Where the side of a cell that comes before it lies, cells being centred on their coordinates.
+float EdgeBefore(int cell, float cellSize) {
+    return (float(cell) - 0.5f) * cellSize;
+}
+
 /// Where the next quad goes in each of a mesh's lists.
 struct QuadWriter {
     Vec3* positions;
@@ -232,13 +244,10 @@ struct QuadWriter {
     template <int Axis>
     void Write(Quad quad, Color color, float cellSize) {
         static constexpr uint32_t Triangles[2][6] = {{0, 1, 3, 3, 2, 0}, {0, 3, 1, 3, 0, 2}};
-        static constexpr auto Place = [](float across, float u, float v) {
-            return Axis == 0 ? Vec3(across, u, v) : Axis == 1 ? Vec3(v, across, u) : Vec3(u, v, across);
-        };
-        static constexpr Vec3 Back = Place(-1, 0, 0), Forward = Place(1, 0, 0);
+        static constexpr Vec3 Back = Place<Axis>(-1, 0, 0), Forward = Place<Axis>(1, 0, 0);
         static constexpr Vec3 Normals[2][4] = {{Back, Back, Back, Back}, {Forward, Forward, Forward, Forward}};
 
-        const auto edge = [cellSize](int cell) { return (float(cell) - 0.5f) * cellSize; };
+        const auto edge = [cellSize](int cell) { return EdgeBefore(cell, cellSize); };
         const float across = edge(quad.plane);
         const float u0 = edge(quad.u), u1 = edge(quad.u + quad.width);
         const float v0 = edge(quad.v), v1 = edge(quad.v + quad.height);
@@ -260,10 +269,10 @@ struct QuadWriter {
             _mm_storeu_ps(floats + 8, _mm_setr_ps(a, u1, v1, a));
         }
 #else
-        positions[0] = Place(across, u0, v0);
-        positions[1] = Place(across, u0, v1);
-        positions[2] = Place(across, u1, v0);
-        positions[3] = Place(across, u1, v1);
+        positions[0] = Place<Axis>(across, u0, v0);
+        positions[1] = Place<Axis>(across, u0, v1);
+        positions[2] = Place<Axis>(across, u1, v0);
+        positions[3] = Place<Axis>(across, u1, v1);
 #endif
         std::memcpy(static_cast<void*>(normals), Normals[quad.facesForward], sizeof Normals[0]);
         colors[0] = colors[1] = colors[2] = colors[3] = color;
@@ -384,6 +393,30 @@ void WriteQuads(std::span<const Quad> quads, std::span<const Color> palette, flo
             default: writer.Write<2>(quad, color, cellSize); break;
         }
     }
+}
+
+void MeasureQuads(std::span<const Quad> quads, float cellSize, Mesh& mesh) {
+    // The corners are worked out as the writer does, so that they come out the same to the last bit.
+    Vec3 lowest{Infinity}, highest{-Infinity};
+    float farthest = 0;
+    const auto measure = [&]<int Axis>(const Quad& quad) {
+        const auto edge = [cellSize](int cell) { return EdgeBefore(cell, cellSize); };
+        const float across = edge(quad.plane);
+        // Cells lie at 0 and above, so the last corner is the highest on every axis, and the farthest out.
+        const Vec3 last = Place<Axis>(across, edge(quad.u + quad.width), edge(quad.v + quad.height));
+        lowest = glm::min(lowest, Place<Axis>(across, edge(quad.u), edge(quad.v)));
+        highest = glm::max(highest, last);
+        farthest = std::max(farthest, glm::dot(last, last));
+    };
+    for (const Quad& quad : quads) {
+        switch (quad.axis) {
+            case 0: measure.operator()<0>(quad); break;
+            case 1: measure.operator()<1>(quad); break;
+            default: measure.operator()<2>(quad); break;
+        }
+    }
+    mesh.bounds = quads.empty() ? Bounds{} : Bounds{lowest, highest};
+    mesh.reach = std::sqrt(farthest);
 }
 
 }  // namespace voxel

@@ -56,5 +56,8 @@ private:
 /// its width, and plus both. Every colour number must be in the palette.
 void WriteQuads(std::span<const Quad> quads, std::span<const engine::Color> palette, float cellSize,
                 engine::Mesh& mesh);
+/// Gives `mesh` the bounds and reach of the vertices that `WriteQuads` writes for the same quads, from the quads alone,
+/// which takes a fraction of a pass over those vertices. `cellSize` must be above 0.
+void MeasureQuads(std::span<const Quad> quads, float cellSize, engine::Mesh& mesh);
 
 }  // namespace voxel

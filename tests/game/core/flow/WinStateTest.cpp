@@ -119,8 +119,10 @@ TEST_F(WinStateTest, TheGateBarFillsInFiveWinsAndItsPopupWaitsForTheHandPopup) {
     Tap("Close");
     Tap("Continue");
 
-    WinARun();  // Levels 6 to 10 offer no gate.
-    EXPECT_FALSE(Screen().NextGateParent->IsActive());
+    WinARun();  // Levels 6 to 10 offer no gate, and the badge looks forward to the first pet instead.
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Screen().NextGateParent->IsActive());
+    EXPECT_TRUE(Shows(Game().PetSwitchPanel->PetSockets[0]->PetName));
 }
 
 TEST_F(WinStateTest, WhileNoGateIsOnOfferTheBadgeShowsTheNextPet) {

@@ -45,7 +45,7 @@ void ToCells(std::span<const Voxel> voxels, std::span<Cell> cells) {
 
 void MesherBase::Prepare(const VoxelData& data) {
     CompleteSearch();
-    _meshJob.Complete();
+    _meshJob.CompleteHere();
     _isEmpty = data.length == Int3(0);
     for (auto& quads : _quads) quads.clear();
     if (_isEmpty) return;
@@ -63,25 +63,26 @@ bool MesherBase::IsGreedyJobFinished() const {
 
 void MesherBase::StartBuildMesh() {
     CompleteSearch();
-    _meshJob.Complete();
+    _meshJob.CompleteHere();
     _meshJob = Job::Start([this] { BuildMesh(); });
 }
 
 MeshPtr MesherBase::CompleteMeshBuilding() {
-    _meshJob.Complete();
+    _meshJob.CompleteHere();
     return std::exchange(_mesh, nullptr);
 }
 
 MeshPtr MesherBase::CreateMeshInstantly() {
     CompleteSearch();
-    _meshJob.Complete();
+    _meshJob.CompleteHere();
     BuildMesh();
     return std::exchange(_mesh, nullptr);
 }
 
 void MesherBase::CompleteSearch() const {
-    _loadJob.Complete();
-    for (const Job& job : _searchJobs) job.Complete();
+    // Whatever no worker has started yet is quicker done here than waited for.
+    _loadJob.CompleteHere();
+    for (const Job& job : _searchJobs) job.CompleteHere();
 }
 
 void MesherBase::BuildMesh() {
@@ -101,12 +102,13 @@ void MesherBase::BuildMesh() {
         mesh.indexes = std::exchange(spare.indexes, {});
     }
     voxel::WriteQuads(all, _palette, _voxelSize, mesh);
+    voxel::MeasureQuads(all, _voxelSize, mesh);
     mesh.wideIndexes = mesh.VertexCount() >= WideIndexesFrom;
     const auto keep = [spare = _spare](Mesh&& done) {
         const std::scoped_lock lock(spare->mutex);
         spare->mesh = std::move(done);
     };
-    _mesh = _isEmpty ? nullptr : Share(std::move(mesh), keep);
+    _mesh = _isEmpty ? nullptr : ShareMeasured(std::move(mesh), keep);
 }
 
 // The jobs below name only members of the base, which is still there while it waits for them.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "engine/render/surfaces/Sprite.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+/// One evolution of the chosen pet on the strip: bought once with gems, then shown whenever it is picked. The pet's
+/// stats follow the highest one bought, its looks the one shown.
+class UpgradeSocket : public engine::Component {
+public:
+    int UpgradeIndex = 0;
+    engine::Ref<engine::Button> UpgradeButton;
+    engine::Ref<engine::SceneObject> _selected;
+    engine::Ref<engine::Image> _bg;
+    engine::Sprite _activeBg, _lockedBg;
+    engine::Ref<engine::Image> _lockPng, _handPng;
+    engine::Color _lockedColor;
+    engine::Ref<engine::Text> _upgradePriceText;
+    engine::Sprite HandSprite;
+    bool _isLocked = true;  ///< Not bought.
+    engine::Ref<engine::Button> _evolveButton;
+    engine::Ref<engine::SceneObject> gemButton;  ///< The shop's page of gems.
+
+    // Brought up to date every frame.
+    int petMaxIndex = 0;
+    bool isMoneyEnough = false;
+    bool isUnlocked = false;
+
+    void Unlock(bool unlock, bool selected);
+    /// Buys this evolution, if it is not bought yet and the gems cover it.
+    void OnButtonClick();
+    void OnSwitch() { Switch(); }
+    void Switch();
+    void UnSelect();
+
+private:
+    void OnFrame() override;
+    engine::Sequence Switching();
+    int Price() const;
+};

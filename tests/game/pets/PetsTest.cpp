@@ -1,0 +1,239 @@
+#include "engine/ui/Text.h"
+#include "game/core/flow/EventManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/pets/Pet.h"
+#include "game/pets/PetManager.h"
+#include "game/pets/PetSocket.h"
+#include "game/pets/PetSwitchPanel.h"
+#include "game/pets/items/FragmentSlider.h"
+#include "game/runner/fever/FeverModeManager.h"
+#include "game/runner/player/BuffManager.h"
+#include "support/RowTest.h"
+
+using namespace engine;
+
+namespace {
+
+class PetsTest : public RowTest {
+protected:
+    static PetManager& Pets() { return PetManager::Instance(); }
+    static PetSwitchPanel& Panel() { return *PetSwitchPanel::instance; }
+    static Pet& RunPet() { return *Pets().CurrentInGamePet; }
+
+    /// At a level where the first pet is open, having bought its evolutions up to `bought`.
+    static GameData WithPet(int level, int bought = 0, int gems = 0) {
+        GameData record = AtLevel(level);
+        record.PetsMaxUpgradeIndexes = {bought};
+        record.Diamonds = gems;
+        return record;
+    }
+
+    /// A card of a worn item, as the item sockets hand it over.
+    static FragmentSlider& Card(PetItemCategory category, std::string name, int level) {
+        auto& card = CreateObject("Card").Add<FragmentSlider>();
+        card.category = category;
+        card.fragmentType = std::move(name);
+        card.currentLevel = level;
+        return card;
+    }
+
+    static float Total(PetStatType stat) { return Pets().GetTotalBuffValuePerformant(stat); }
+    static const PetBaseStats& Base(int pet, int evolution) {
+        return Pets().PetBaseStats[pet].StatsByEvolve[evolution];
+    }
+
+    static GameData Saved() { return SaveStore::Load<GameData>(DataManager::RecordKey).value(); }
+};
+
+TEST_F(PetsTest, TheBoughtEvolutionsBonusesCountInTheFirstRunAfterALaunch) {
+    BootToMenu(WithPet(12, 2));
+    StartRun();  // The pets tab was never opened.
+
+    ASSERT_TRUE(Pets().CurrentInGamePet);
+    const PetBaseStats& base = Base(0, 2);
+    ASSERT_GT(base.Damage, 0);
+    EXPECT_EQ(std::tuple(Total(PetStatType::Damage), Total(PetStatType::FireRate), Total(PetStatType::Income)),
+              std::tuple(base.Damage, base.FireRate, base.Income));
+    EXPECT_FLOAT_EQ(RunPet().Damage(), Pets().PetDamageList[2] * (1 + base.Damage / 100));
+    EXPECT_FLOAT_EQ(RunPet().Range(), Pets().PetRangeList[2] * (1 + base.Range / 100));
+    EXPECT_FLOAT_EQ(Data().AdditionalRevenue(), 1 + base.Income / 100);
+    EXPECT_EQ(RunPet().Object().Parent(), Row().PetParent);
+    EXPECT_TRUE(RunPet().Object().IsActive());
+}
+
+TEST_F(PetsTest, APetJoinsTheRunOnlyOnceTheLevelIsAboveItsUnlockLevel) {
+    for (const auto& [level, joins] : {std::pair(10, false), std::pair(11, true)}) {
+        BootToMenu(WithPet(level));
+        StartRun();
+        EXPECT_EQ(bool(Pets().CurrentInGamePet), joins) << "at level " << level;
+        runtime->Quit();
+        Relaunch();
+    }
+
+    // A locked pet chosen after a run with one sends the last copy back to its pool.
+    BootToMenu(WithPet(11));
+    StartRun();
+    const Ref<Pet> copy = Pets().CurrentInGamePet;
+    Data().PetIndex = 1;
+    Pets().InitiatePet();
+    EXPECT_FALSE(Pets().CurrentInGamePet);
+    EXPECT_FALSE(copy->Object().IsActive());
+}
+
+TEST_F(PetsTest, TheFireRateBonusCountsUpToThreeHundredPercentAndNeverSlowsThePet) {
+    BootToMenu(WithPet(12));
+    StartRun();
+    const float curve = Pets().PetFireRateList[0];
+    for (const auto& [bonus, interval] :
+         {std::pair(500.0f, curve / 4), {300.0f, curve / 4}, {100.0f, curve / 2}, {-50.0f, curve}}) {
+        Pets().buffValues = {};
+        Pets().petBaseValues = {};
+        Pets().buffValues[size_t(PetStatType::FireRate)] = bonus;
+        EXPECT_FLOAT_EQ(RunPet().FireRate(), interval) << "with a bonus of " << bonus;
+    }
+}
+
+TEST_F(PetsTest, ThePetFiresTheFirstHandsBulletsWithItsOwnDamageAndNothingWhenTheRowIsEmpty) {
+    BootToMenu(WithPet(12, 1));
+    StartRun();
+    const auto fromPet = [] {
+        for (const Ref<Bullet>& bullet : FindAll<Bullet>())
+            if (bullet->FirePoint == RunPet()._firePoint) return bullet;
+        return Ref<Bullet>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return bool(fromPet()); }, 3));
+    const Bullet& shot = *fromPet();
+    EXPECT_EQ(shot.SuperHeroType, HandAt(0).SuperHeroType);
+    EXPECT_FLOAT_EQ(shot.Damage, RunPet().Damage());
+
+    Row().DisableAllWeapons();
+    RunSeconds(2);
+    const int before = FindAll<Bullet>().Count();
+    RunPet().FireEvent();
+    EXPECT_EQ(FindAll<Bullet>().Count(), before);
+}
+
+TEST_F(PetsTest, WithSplitBulletsThePetFiresAFanOfTwoAndInFeverNothing) {
+    BootToMenu(WithPet(12));
+    StartRun();
+    RunPet().StopFire();
+    RunSeconds(2);
+    const auto newShots = [](const List<Ref<Bullet>>& before) {
+        List<float> angles;
+        for (const Ref<Bullet>& bullet : FindAll<Bullet>())
+            if (!before.Contains(bullet) && bullet->FirePoint == RunPet()._firePoint)
+                angles.push_back(bullet->SplitAngleData.angle);
+        return angles;
+    };
+
+    BuffManager::Instance().BulletsCanSplit = true;
+    List<Ref<Bullet>> before = FindAll<Bullet>();
+    RunPet().FireEvent();
+    EXPECT_THAT(newShots(before), testing::UnorderedElementsAre(85, 95));
+
+    FeverModeManager::Instance()._isInFeverMode = true;
+    before = FindAll<Bullet>();
+    RunPet().FireEvent();
+    EXPECT_THAT(newShots(before), testing::IsEmpty());
+    FeverModeManager::Instance()._isInFeverMode = false;
+}
+
+TEST_F(PetsTest, APooledCopyFirstTakesOffWhatItWoreAndThenPutsOnWhatIsWorn) {
+    BootToMenu(WithPet(12));
+    std::vector<std::pair<PetItemCategory, std::string>> placed;
+    EventManager::OnItemPlaced.Join(
+        &Pets(), [&](PetItemCategory slot, std::string_view name) { placed.emplace_back(slot, name); });
+    using enum PetItemCategory;
+    const std::vector<std::pair<PetItemCategory, std::string>> bare{
+        {Accesory, ""}, {Head, ""}, {Skin, ""}, {Weapon, ""}};
+
+    Pets().AddEquipped(Card(Head, "Cap", 2));
+    Pets().AddEquipped(Card(Head, "Crown", 3));  // One entry for each slot.
+    Pets().RemoveEquipped(Card(Weapon, "Sword", 1));
+    ASSERT_EQ(Pets().equipsOnMerge.Count(), 1);
+    StartRun();
+    auto worn = bare;
+    worn.emplace_back(Head, "Crown");
+    EXPECT_EQ(placed, worn);
+
+    placed.clear();
+    Pets().RemoveEquipped(Card(Head, "Crown", 3));
+    Pets().InitiatePet();
+    EXPECT_EQ(placed, bare);
+    EventManager::OnItemPlaced.Leave(&Pets());
+}
+
+TEST_F(PetsTest, AnEvolutionIsBoughtOnceWithGemsAndReachesTheDiskWithThem) {
+    BootToMenu(WithPet(12, 0, 500));
+    const int price = Panel().PetUpgradePrices[1];
+    Tap("PetsTab");
+    RunSeconds(0.2f);
+    const std::string firstReadout = Pets().baseStatTexts[0]->text;
+    EXPECT_EQ(firstReadout, PetManager::FormatBonus(Base(0, 0).Damage));
+    Tap("Evolve");
+    Tap("Evolution2");
+    RunSeconds(1);
+    EXPECT_EQ(std::tuple(Saved().Diamonds, Saved().PetsMaxUpgradeIndexes[0]), std::tuple(500 - price, 1));
+    EXPECT_EQ(Data().PetsUpgradeIndexes[0], 1);
+
+    // The highest evolution bought before the press is already shown; a lower one is shown again for nothing.
+    Tap("Evolution2");
+    RunSeconds(1);
+    Tap("Evolution1");
+    RunSeconds(1);
+    EXPECT_EQ(std::tuple(Data().Diamonds, Data().PetsMaxUpgradeIndexes[0], Data().PetsUpgradeIndexes[0]),
+              std::tuple(500 - price, 1, 0));
+
+    // The tab's readouts follow the evolution bought.
+    Tap("EvolveClose");
+    Tap("HomeTab");
+    Tap("PetsTab");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Pets().baseStatTexts[0]->text, PetManager::FormatBonus(Base(0, 1).Damage));
+    EXPECT_NE(Pets().baseStatTexts[0]->text, firstReadout);
+}
+
+TEST_F(PetsTest, TheTabIsLockedUpToTheFirstPetsLevelAndOnlyOpenPetsCanBeChosen) {
+    int second = 0;
+    for (const auto& [level, open] : {std::pair(10, false), std::pair(11, true)}) {
+        BootToMenu(WithPet(level));
+        Tap("PetsTab");
+        RunSeconds(0.5f);
+        EXPECT_EQ(FindTapTarget("PickPet").state == TapTarget::State::Reachable, open) << "at level " << level;
+        second = Panel().PetUnlockLevels[1];
+        runtime->Quit();
+        Relaunch();
+    }
+
+    BootToMenu(WithPet(second + 1));
+    Tap("PetsTab");
+    Tap("PickPet");
+    Tap("PetSocket2");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Data().PetIndex, 1);
+    Tap("PetSocket3");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Data().PetIndex, 1);
+    EXPECT_TRUE(Pets().PetList()[1]->Object().IsActive());
+    EXPECT_FALSE(Pets().PetList()[0]->Object().IsActive());
+}
+
+TEST_F(PetsTest, TheWinScreenLearnsOfTheNextPetAndOfOneThatOpensNow) {
+    BootToMenu(WithPet(1));
+    const auto next = [] {
+        const Ref<PetSocket> socket = Panel().GetNext();
+        return socket ? socket->PetIndex : 0;
+    };
+    const auto opening = [] {
+        const Ref<PetSocket> socket = Panel().NewPetUnlocked();
+        return socket ? socket->PetIndex : 0;
+    };
+    const int second = Panel().PetUnlockLevels[1];
+    for (const auto& [level, nextPet, openingPet] :
+         {std::tuple(10, 1, 1), {11, 1, 0}, {50, 1, 0}, {51, 2, 0}, {second, 2, 2}, {1000, 7, 0}}) {
+        Data().Level = level;
+        EXPECT_EQ(std::pair(next(), opening()), std::pair(nextPet, openingPet)) << "at level " << level;
+    }
+}
+
+}  // namespace
