@@ -32,9 +32,15 @@ protected:
         RunFrames(2);
     }
 
-    /// Launches the game for a player who has this record and has played before.
+    /// Launches the game for a player who has this record and has played before, and so, unless a test says otherwise,
+    /// has seen the menu's tutorials too.
     void BootToMenu(const GameData& record = {}) {
         engine::Prefs::SetInt(PreferenceKeys::FirstRunnerTutorial, 1);
+        if (!showMenuTutorials) {
+            for (const std::string_view seen :
+                 {PreferenceKeys::TutorialShown, PreferenceKeys::ColorTutorialShown, PreferenceKeys::PetTutorialShown})
+                engine::Prefs::SetInt(seen, 1);
+        }
         engine::SaveStore::Save(DataManager::RecordKey, record);
         Boot();
     }
@@ -79,6 +85,8 @@ protected:
         Tap("Play");
         ASSERT_EQ(State(), GameStateName::GameInProgress);
     }
+
+    bool showMenuTutorials = false;
 
     static std::string_view State() { return Game().CurrentState->GetName(); }
     [[nodiscard]] bool RunUntilState(std::string_view state, float seconds = 60) {

@@ -21,6 +21,7 @@ namespace {
 constexpr Vec2 BuyButtonOffset{40, -40};  ///< Leaves the price to be read beside the finger.
 constexpr float MergeDragSeconds = 0.8f, SlotDragSeconds = 1.6f;
 constexpr int PurchasesAskedFor = 2;
+constexpr int ColorTutorialLevel = 3;
 
 struct Pair {
     Ref<GridPart> first, second;
@@ -60,6 +61,12 @@ bool IsShown(const Ref<Button>& button) {
 
 void TutorialHelper::OnEnable() {
     MenuTutorial::OnEnable();
+    // Stored at once, so that a tutorial broken off by closing the game is not shown again.
+    if (DataManager::Instance().Level == ColorTutorialLevel) {
+        Prefs::SetInt(PreferenceKeys::ColorTutorialShown, 1);
+        // A placeholder until the customize popup comes: there is nothing yet for the colour tutorial to lead into.
+        return GiveUp("no customize popup");
+    }
     Prefs::SetInt(PreferenceKeys::TutorialShown, 1);
     Run(MergeSequence());
 }

@@ -1,0 +1,153 @@
+#include "engine/ui/Button.h"
+#include "game/merge/board/Selector.h"
+#include "game/tutorials/MenuTutorial.h"
+#include "support/BoardTest.h"
+
+using namespace engine;
+
+namespace {
+
+class MergeTutorialTest : public BoardTest {
+protected:
+    MergeTutorialTest() { showMenuTutorials = true; }
+
+    static GameData AtLevelTwo(const Crystals& crystals = {}) {
+        GameData record = WithCrystals(crystals, 185);  // What a first win brings.
+        record.Level = 2;
+        return record;
+    }
+
+    static bool Running() { return bool(MenuTutorial::Running()); }
+    static bool PlayIsLocked() { return !Board()._battleButton->interactable; }
+
+    /// Where the finger asks to be tapped or dragged from, and to.
+    static MenuTutorial::Gesture Shown() {
+        const auto shown = MenuTutorial::Running()->Asks();
+        return shown.value_or(MenuTutorial::Gesture{Vec2(-1), Vec2(-1)});
+    }
+
+    /// Within a cell's or a button's reach of the point where a tap on that object lands.
+    static void ExpectOn(Vec2 point, std::string_view name, float reach = 50) {
+        EXPECT_LT(glm::distance(point, FindTapTarget(name).screenPoint), reach) << name;
+    }
+
+    void BuyTwice() {
+        Tap("Buy");
+        Tap("Buy");
+        RunFrames(2);
+    }
+
+    /// The menu is the player's again, and nothing waits to lock it once more.
+    void ExpectTheMenuFree() {
+        RunFrames(2);
+        EXPECT_FALSE(Running());
+        EXPECT_FALSE(PlayIsLocked());
+        EXPECT_TRUE(Board().GetSelector()->TakesInput());
+        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::TutorialShown, -1), 1);
+    }
+};
+
+TEST_F(MergeTutorialTest, TheFingerLeadsFromTwoPurchasesThroughTheMergeAndThePopupIntoTheFirstHerosSlot) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        RelaunchOnAFreshFolder();
+        Screen::SetSize(size);
+        BootToMenu(AtLevelTwo());
+        RunSeconds(0.5f);
+        ASSERT_TRUE(Running());
+        EXPECT_TRUE(PlayIsLocked());
+        EXPECT_FALSE(Board().GetSelector()->TakesInput());
+        ExpectOn(Shown().from, "Buy", 120);
+
+        BuyTwice();
+        EXPECT_TRUE(Board().GetSelector()->TakesInput());
+        ExpectOn(Shown().from, "Cell1");
+        ExpectOn(Shown().to, "Cell2");
+
+        Drag("Cell1", "Cell2");
+        EXPECT_FALSE(MenuTutorial::Running()->Asks()) << "the finger hides under the popup";
+        Tap("Close");
+        RunSeconds(1);
+        ExpectOn(Shown().from, "Cell2");
+        ExpectOn(Shown().to, "Slot1-0");
+        EXPECT_TRUE(PlayIsLocked());
+
+        Drag("Cell2", "Slot1-0");
+        EXPECT_EQ(Saved(), (Crystals{{"Slot1-0", 2}}));
+        ExpectTheMenuFree();
+        Tap("HomeTab");
+        RunFrames(2);
+        EXPECT_FALSE(Running());
+    }
+}
+
+TEST_F(MergeTutorialTest, ABoardThatLacksWhatTheTutorialAsksForEndsItWithTheMenuFree) {
+    GameData fullHero = AtLevelTwo({{"Slot1-0", 2}, {"Slot2-0", 2}});
+    GameData gift = AtLevelTwo();
+    gift.Gifts = {3};  // The first purchase opens it, and the second crystal is of another level.
+    const struct {
+        const char* why;
+        GameData record;
+        int highestCrystal;
+        bool merges;
+    } boards[] = {
+        {"the first hero's slots are full", fullHero, -1, true},
+        {"no two crystals are alike", gift, -1, false},
+        {"the merge brings no popup, and then the hero is full", fullHero, 30, true},
+    };
+    for (const auto& board : boards) {
+        SCOPED_TRACE(board.why);
+        RelaunchOnAFreshFolder();
+        if (board.highestCrystal > 0) Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, board.highestCrystal);
+        BootToMenu(board.record);
+        RunSeconds(0.5f);
+        ASSERT_TRUE(Running());
+        BuyTwice();
+        if (board.merges) {
+            Drag("Cell1", "Cell2");
+            if (board.highestCrystal < 0) Tap("Close");
+            RunSeconds(1);
+        }
+        ExpectTheMenuFree();
+    }
+}
+
+TEST_F(MergeTutorialTest, AMergeWithoutAPopupGoesOnToTheSlotFromWhereverTheCrystalLies) {
+    Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 30);  // Past every unlock popup.
+    BootToMenu(AtLevelTwo());
+    RunSeconds(0.5f);
+    BuyTwice();
+    Drag("Cell2", "Cell1");  // The other way round from the finger.
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Running());
+    ExpectOn(Shown().from, "Cell1");
+    ExpectOn(Shown().to, "Slot1-0");
+    Drag("Cell1", "Slot2-0");  // Not the one shown, but as good.
+    ExpectTheMenuFree();
+}
+
+TEST_F(MergeTutorialTest, ATutorialBrokenOffByClosingTheGameIsNotShownAgainAndLeavesNothingLocked) {
+    BootToMenu(AtLevelTwo());
+    RunSeconds(0.5f);
+    Tap("Buy");
+    ASSERT_TRUE(Running());
+    Reboot();
+    RunSeconds(0.5f);
+    ExpectTheMenuFree();
+    Tap("Play");
+    EXPECT_EQ(State(), GameStateName::GameInProgress);
+}
+
+TEST_F(MergeTutorialTest, OnAnotherTabTheFingerHidesAndTheBoardWaits) {
+    BootToMenu(AtLevelTwo());
+    RunSeconds(0.5f);
+    Tap("HandsTab");
+    RunFrames(2);
+    EXPECT_FALSE(MenuTutorial::Running()->Asks());
+    Tap("HomeTab");
+    RunFrames(2);
+    ASSERT_TRUE(Running());
+    ExpectOn(Shown().from, "Buy", 120);
+}
+
+}  // namespace
