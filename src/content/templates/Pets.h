@@ -19,6 +19,8 @@ inline constexpr int PetEvolutions = 4;
 /// the hidden template from which a run's copies are pooled; otherwise it is a model for the menu, which turns under a
 /// drag.
 Pet& AddPet(engine::SceneObject& parent, int index, bool inGame);
+/// Pet `index` at one evolution, idling, with none of its rules: for showcases.
+engine::SceneObject& AddPetFigure(engine::SceneObject& parent, int index, int evolution);
 /// The pet at an evolution, for the picker, the evolution strip, the unlock popup and the win screen.
 engine::Sprite PetIcon(int index, int evolution);
 /// What the game calls it.

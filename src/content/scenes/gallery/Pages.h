@@ -22,6 +22,8 @@ void BuildBossesPage(engine::SceneObject& stage);
 void BuildObstaclesPage(engine::SceneObject& stage);
 void BuildShootingRangePage(engine::SceneObject& stage);
 void BuildCrystalsPage(engine::SceneObject& stage);
+void BuildPetsPage(engine::SceneObject& stage);
+void BuildPetEvolutionsPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
 
 }  // namespace scenes

@@ -1,0 +1,74 @@
+#include "content/kit/Interface.h"
+#include "content/kit/Motions.h"
+#include "content/kit/Palette.h"
+#include "content/scenes/gallery/Pages.h"
+#include "content/scenes/gallery/Repeater.h"
+#include "content/templates/Pets.h"
+#include "engine/Core.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+/// Turned to the camera, which looks along +z.
+SceneObject& AddFigure(SceneObject& place, int pet, int evolution, float scale) {
+    SceneObject& holder = place.AddChild("Holder").SetLocalScale(scale).SetLocalAngles({0, 180, 0});
+    return templates::AddPetFigure(holder, pet, evolution);
+}
+
+/// One pet at a time, at each of its evolutions.
+class Nursery : public Component {
+public:
+    Ref<Text> name;
+
+    void NextPet() {
+        _pet = (_pet + 1) % templates::PetCount;
+        name->text = std::string(templates::PetName(_pet));
+        if (_pen) _pen->Destroy();
+        _pen = Object().AddChild("Pen", [this](SceneObject& pen) {
+            for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution) {
+                SceneObject& place =
+                    pen.AddChild("Evolution", {evolution % 2 ? 1.1f : -1.1f, 0, evolution < 2 ? 1.6f : -1.4f});
+                kit::WorldLabel(place, fmt::format("{}", evolution + 1),
+                                {.position = {0, 0.1f, -1}, .size = 0.3f, .faceCamera = true});
+                AddFigure(place, _pet, evolution, 1.8f);
+                kit::Animate(place, AnimationClip::Loop(6).Swing("", {0, 25, 0}, 0.25f * float(evolution)));
+            }
+        });
+    }
+
+private:
+    void OnFirstFrame() override { NextPet(); }
+
+    int _pet = -1;
+    Ref<SceneObject> _pen;
+};
+
+}  // namespace
+
+void BuildPetsPage(SceneObject& stage) {
+    for (int pet = 0; pet < templates::PetCount; ++pet) {
+        const std::string name(templates::PetName(pet));
+        // Three to a row, and the last one alone in the middle.
+        const float column = pet == templates::PetCount - 1 ? 0 : float(pet % 3 - 1);
+        SceneObject& place = stage.AddChild(name, {1.55f * column, 0, 3.4f - 2.5f * float(pet / 3)});
+        kit::WorldLabel(place, name, {.position = {0, 0.55f, -0.92f}, .size = 0.22f, .faceCamera = true});
+        AddFigure(place, pet, 0, 1.5f).Add<Repeater>(2 + 0.17f * float(pet), [](SceneObject& figure) {
+            figure.Get<Animator>()->SetTrigger("Attack");
+        });
+    }
+}
+
+void BuildPetEvolutionsPage(SceneObject& stage) {
+    Nursery& nursery = stage.Add<Nursery>();
+    const kit::ButtonParts button =
+        kit::Button(kit::Screen(stage.AddChild("Screen")), "Next Pet", {kit::Bottom, {0, 128}, {240, 68}},
+                    {.text = "Pet", .color = palette::Good});
+    nursery.name = button.label;
+    button.onClick.Wire(nursery, &Nursery::NextPet);
+}
+
+}  // namespace scenes
