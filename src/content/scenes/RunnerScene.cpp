@@ -18,7 +18,6 @@
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/pets/items/PetItemEconomy.h"
-#include "game/pets/colouring/CustomizeManager.h"
 
 namespace scenes {
 namespace {
@@ -27,7 +26,6 @@ namespace {
 void AddPlainManagers(RunnerScene& s) {
     s.AddManager<CpiManager>("CpiManager");
     s.AddManager<PetItemEconomy>("PetItemEconomy");
-    s.AddManager<CustomizeManager>("CustomizeManager");
 }
 
 /// A recipe may use whatever those above it have added.
@@ -60,6 +58,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     screens::AddSettings,
     screens::AddHomeTab,
     AddMergeBoard,
+    screens::AddColourPopup,
     screens::AddHandsTab,
     screens::AddGatesTab,
     screens::AddShopTab,

@@ -78,11 +78,6 @@ constexpr Action Actions[] = {
 
 constexpr Vec2 KeySize{156, 60};
 
-TexturePtr CandyStripes() {
-    return Texture::Paint({256, 256},
-                          [](Vec2 uv) { return Repeat(7 * (uv.x + uv.y), 1) < 0.5f ? palette::Bad : palette::White; });
-}
-
 }  // namespace
 
 void BuildServiceStation(SceneObject& stage) {
@@ -118,9 +113,10 @@ void BuildUnlockStation(SceneObject& stage) {
     const Bench bench(stage, "The unlock popup in each of its kinds, and the new-gate popup showing a pet.");
     stage.Add<ServiceDesk>();
     MergeManager::Instance()._chests = templates::Crystals();
-    CustomizeManager::Instance().LockedSkins = {{.Name = "Candy", .DiffuseTexture = CandyStripes()}};
 
     SceneObject& popups = kit::Screen(stage.AddChild("Popups"), {.sortOrder = 10});
+    // The unlock popup offers the customize popup's first locked skin.
+    screens::BuildColourPopup(popups, CustomizeManager::Instance());
     const Ref<CrystalPopup> popup = screens::BuildUnlockPopup(popups, popups, stage);
     SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Center, {}, {500, 210}}, 3);
     const auto addKey = [&](const char* name) -> Event<>& {

@@ -45,11 +45,18 @@ CacheHandMaterials CacheHandMaterials::Of(engine::Renderer& renderer, bool inGam
 
 void CacheHandMaterials::ApplyDefaultMaterials(bool inGame) const {
     if (!Renderer) return;
+    const std::string_view diffuse = ColoringExtensions::DiffuseName(inGame);
+    const std::string_view normal = ColoringExtensions::NormalName(inGame);
     for (int index = 0; index < colors.Count(); ++index) {
+        // A pooled hand is restored each time it is taken out: only one that was dressed needs a material of its own.
+        const Material& shown = Renderer->MaterialAt(index);
+        if (shown.GetColor("_Color") == colors[index] && shown.GetTexture(diffuse) == diffuseTextures[index] &&
+            shown.GetTexture(normal) == normalTextures[index])
+            continue;
         Material& material = Renderer->OwnMaterial(index);
         material.SetColor("_Color", colors[index]);
-        material.SetTexture(ColoringExtensions::DiffuseName(inGame), diffuseTextures[index]);
-        material.SetTexture(ColoringExtensions::NormalName(inGame), normalTextures[index]);
+        material.SetTexture(diffuse, diffuseTextures[index]);
+        material.SetTexture(normal, normalTextures[index]);
     }
 }
 
