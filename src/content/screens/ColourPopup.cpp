@@ -55,8 +55,9 @@ void AddSkin(SceneObject& row, std::string_view part, ColoringType layer, const 
     kit::Stretched(locked, "Shade", kit::Inset(4), kit::PanelSprite(palette::Ink, SwatchRadius, kit::Finish::Flat),
                    palette::White.WithAlpha(0.55f));
     kit::Icon(locked, kit::icon::Lock, {kit::Center, {0, 8}, {38, 38}});
-    const kit::ButtonParts watch = kit::Button(locked, "Unlock", {kit::Bottom, {0, 6}, {70, 34}},
-                                               {.color = palette::Good, .icon = kit::icon::Video});
+    const kit::ButtonParts watch =
+        kit::Button(locked, fmt::format("Unlock {}", button.Object().Name()), {kit::Bottom, {0, 6}, {70, 34}},
+                    {.color = palette::Good, .icon = kit::icon::Video});
     watch.onClick.Wire(button, &ColorActionInvoker::UnlockTexture);
     button._lockedContainer = locked;
 }
