@@ -19,10 +19,18 @@ SceneObject& AddFigure(SceneObject& place, int pet, int evolution, float scale) 
     return templates::AddPetFigure(holder, pet, evolution);
 }
 
-/// One pet at a time, at each of its evolutions.
+/// One pet at a time, at each of its evolutions, in its own colours or in the example skin.
 class Nursery : public Component {
 public:
     Ref<Text> name;
+    Ref<SceneObject> golden, plain;  ///< Skin models, shown by turns.
+
+    void ToggleSkin() {
+        const bool wearing = golden->IsActiveSelf();
+        golden->SetActive(false);
+        plain->SetActive(false);
+        (wearing ? plain : golden)->SetActive(true);
+    }
 
     void NextPet() {
         _pet = (_pet + 1) % templates::PetCount;
@@ -69,6 +77,13 @@ void BuildPetEvolutionsPage(SceneObject& stage) {
                     {.text = "Pet", .color = palette::Good});
     nursery.name = button.label;
     button.onClick.Wire(nursery, &Nursery::NextPet);
+
+    SceneObject& skins = stage.AddChild("Skins");
+    nursery.golden = templates::AddGoldenPetSkin(skins).SetActive(false);
+    nursery.plain = templates::AddDefaultPetSkin(skins).SetActive(false);
+    kit::Button(*button.root.Parent(), "Skin", {kit::Top, {0, -128}, {180, 56}},
+                {.text = "SKIN", .color = palette::Gold})
+        .onClick.Wire(nursery, &Nursery::ToggleSkin);
 }
 
 }  // namespace scenes

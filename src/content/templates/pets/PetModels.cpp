@@ -197,9 +197,13 @@ Pet& AddPet(SceneObject& parent, int index, bool inGame) {
 
 SceneObject& AddPetFigure(SceneObject& parent, int index, int evolution) {
     SceneObject& root = parent.AddChild(std::string(PetName(index)));
-    AddLook(root.AddChild(fmt::format("Evolution {}", evolution)), index, evolution,
-            AddBones(root, models::Pet(index)));
+    SkinnedMeshRenderer& look = AddLook(root.AddChild(fmt::format("Evolution {}", evolution)), index, evolution,
+                                        AddBones(root, models::Pet(index)));
     root.Add<Animator>().graph = Moves(index);
+    PetColorizer& colorizer = root.Add<PetColorizer>();
+    for (int channel = 0; channel + 1 < look.MaterialCount(); ++channel)
+        colorizer.colorables.push_back({PetColorChannel(channel), look, {channel}});
+    colorizer.CacheInitialValues();
     return root;
 }
 
