@@ -6,6 +6,7 @@
 #include "content/templates/Pets.h"
 #include "engine/Core.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -23,7 +24,8 @@ SceneObject& AddFigure(SceneObject& place, int pet, int evolution, float scale) 
 class Nursery : public Component {
 public:
     Ref<Text> name;
-    Ref<SceneObject> golden, plain;  ///< Skin models, shown by turns.
+    Ref<SceneObject> golden, plain;                          ///< Skin models, shown by turns.
+    std::array<Ref<Image>, templates::PetEvolutions> icons;  ///< The pictures that the menus show of each evolution.
 
     void ToggleSkin() {
         const bool wearing = golden->IsActiveSelf();
@@ -35,6 +37,8 @@ public:
     void NextPet() {
         _pet = (_pet + 1) % templates::PetCount;
         name->text = std::string(templates::PetName(_pet));
+        for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution)
+            icons[size_t(evolution)]->sprite = templates::PetIcon(_pet, evolution);
         if (_pen) _pen->Destroy();
         _pen = Object().AddChild("Pen", [this](SceneObject& pen) {
             for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution) {
@@ -77,6 +81,11 @@ void BuildPetEvolutionsPage(SceneObject& stage) {
                     {.text = "Pet", .color = palette::Good});
     nursery.name = button.label;
     button.onClick.Wire(nursery, &Nursery::NextPet);
+
+    SceneObject& strip = kit::Row(*button.root.Parent(), "Icons", {kit::Top, {0, -200}, {440, 100}}, 10);
+    for (Ref<Image>& icon : nursery.icons)
+        icon = kit::Picture(kit::Panel(strip, "Icon", {.size = {100, 100}}, {.color = palette::Card}).Object(),
+                            "Picture", kit::Inset(6));
 
     SceneObject& skins = stage.AddChild("Skins");
     nursery.golden = templates::AddGoldenPetSkin(skins).SetActive(false);

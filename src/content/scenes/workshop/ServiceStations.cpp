@@ -110,7 +110,8 @@ void BuildServiceStation(SceneObject& stage) {
 }
 
 void BuildUnlockStation(SceneObject& stage) {
-    const Bench bench(stage, "The unlock popup in each of its kinds, and the new-gate popup showing a pet.");
+    const Bench bench(
+        stage, "The unlock popup in each of its kinds, the customize popup, and the new-gate popup showing a pet.");
     stage.Add<ServiceDesk>();
     MergeManager::Instance()._chests = templates::Crystals();
 
@@ -128,6 +129,11 @@ void BuildUnlockStation(SceneObject& stage) {
     Event<>& glimpse = addKey("glimpse");
     glimpse.Wire(popup, &CrystalPopup::ShowPopup, "hand");
     glimpse.Wire(popup, [popup] { popup->Schedule(2, &CrystalPopup::HideWinPopup); });
+
+    // The customize popup on its own, and the showcase's reset of the layer whose tab is open.
+    addKey("colours").Wire(CustomizeManager::Instance(), &CustomizeManager::OpenPopUp);
+    kit::ButtonParts reset = kit::Button(keys, "reset", {.size = KeySize}, {.text = "reset"});
+    reset.onClick.Wire(reset.root.Add<ResetView>(), &ResetView::Reset);
 
     PetShowcase& pet = stage.Add<PetShowcase>();
     screens::AddGatePopup(popups, pet.popup, GameManager::Instance());
