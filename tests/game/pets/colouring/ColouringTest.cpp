@@ -37,7 +37,8 @@ protected:
     Colouring() { DataManager::Instance().LoadData(); }
 
     /// A hand's layer, as the hero templates make it.
-    ColorSetter& AddLayer(std::string name, ColoringType layer, bool inGame, SuperHeroType hero = SuperHeroType::Weblin) {
+    ColorSetter& AddLayer(std::string name, ColoringType layer, bool inGame,
+                          SuperHeroType hero = SuperHeroType::Weblin) {
         SceneObject& object = CreateObject(std::move(name));
         AddRenderer(object, 1);
         object.SetActive(false);
