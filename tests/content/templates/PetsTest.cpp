@@ -93,4 +93,17 @@ TEST_F(Pets, TheAttackShootsEarlyAndStartsAgainAtEachAttack) {
     }
 }
 
+TEST_F(Pets, APetPutUnderATurnedAndScaledParentIsBuiltTheSameWithin) {
+    SceneObject& turned = stage.AddChild("Turned", Vec3(3, 1, -2)).SetLocalScale(1.8f).SetLocalAngles({0, 180, 0});
+    for (int index = 0; index < templates::PetCount; ++index) {
+        const Pet& plain = templates::AddPet(stage, index, false);
+        const Pet& placed = templates::AddPet(turned, index, false);
+        for (const char* part : {"Limb L", "Limb R", "Tail", "Fire Point", "Head Holder"}) {
+            const Vec3 expected = plain.Object().ToLocal(plain.Object().FindDescendant(part)->Position());
+            const Vec3 built = placed.Object().ToLocal(placed.Object().FindDescendant(part)->Position());
+            EXPECT_LT(glm::distance(built, expected), 1e-4f) << templates::PetName(index) << " " << part;
+        }
+    }
+}
+
 }  // namespace

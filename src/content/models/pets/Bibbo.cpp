@@ -14,11 +14,12 @@ Shape Feather(float length, float lean) {
     return Sphere(0.09f, 8).Scale(0.7f, length / 0.18f, 0.35f).Move(0, length / 2, 0).Turn(0, 0, lean);
 }
 
+/// Layered like a real wing: each evolution adds a lower, longer row of feathers.
 Shape ChickWing(int evolution) {
     const float grow = 1 + 0.1f * float(evolution);
-    Shape wing = Sphere(0.17f, 10).Scale(0.42f, 0.95f * grow, 0.8f).Turn(0, 0, -28).Move(0.46f, 0.44f, -0.02f);
-    if (evolution >= 1) wing += Feather(0.16f * grow, -110).Move(0.5f, 0.36f, -0.04f);
-    if (evolution >= 3) wing += Feather(0.2f, -80).Move(0.5f, 0.48f, -0.06f);
+    Shape wing = Sphere(0.17f, 10).Scale(0.42f, 0.95f * grow, 0.8f).Turn(0, 0, -28).Move(0.43f, 0.44f, -0.02f);
+    if (evolution >= 1) wing += Sphere(0.13f, 10).Scale(0.4f, 0.95f, 0.7f).Turn(0, 0, -50).Move(0.5f, 0.36f, -0.03f);
+    if (evolution >= 3) wing += Sphere(0.1f, 8).Scale(0.4f, 1, 0.6f).Turn(0, 0, -70).Move(0.56f, 0.3f, -0.04f);
     return wing;
 }
 

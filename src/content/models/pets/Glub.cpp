@@ -19,7 +19,7 @@ PetLook GlubLook(int evolution) {
     const Shape body = Sphere(0.4f, 14).Scale(1, 0.92f, 1.05f).Move(0, 0.46f, 0);
     const Shape belly = Sphere(0.3f, 12).Scale(0.9f, 0.7f, 0.8f).Move(0, 0.32f, 0.14f);
     const float finSize = 1 + 0.08f * float(evolution);
-    const Shape fin = Fin(finSize).Move(0.28f, 0.4f, 0);
+    const Shape fin = Fin(0.8f * finSize).Move(0.3f, 0.42f, 0);
     Shape tail = Extrude({{0, 0}, {0.22f, 0.2f}, {0.14f, 0}, {0.22f, -0.2f}}, 0.04f, 0.015f)
                      .Scale(finSize)
                      .Turn(0, 90, 0)

@@ -126,8 +126,14 @@ SkinnedMeshRenderer& AddLook(SceneObject& evolutionObject, int index, int evolut
     return renderer;
 }
 
-void AddItemHolder(SceneObject& body, std::string_view name, PetItemCategory slot, Vec3 position, bool bounce) {
-    SceneObject& holder = body.AddChild(std::string(name), body.ToLocal(position));
+/// A point of the pet's space as the body bone sees it, however the pet is placed.
+Vec3 InBody(const PetModel& model, Vec3 point) {
+    return point - model.pivots[petbone::Body];
+}
+
+void AddItemHolder(SceneObject& body, const PetModel& model, std::string_view name, PetItemCategory slot, Vec3 position,
+                   bool bounce) {
+    SceneObject& holder = body.AddChild(std::string(name), InBody(model, position));
     PetItemHolder& items = holder.Add<PetItemHolder>();
     items.slot = slot;
     items.parent = holder;
@@ -138,7 +144,7 @@ std::vector<Ref<SceneObject>> AddBones(SceneObject& root, const PetModel& model)
     std::vector<Ref<SceneObject>> bones;
     bones.emplace_back(root.AddChild(BoneNames[petbone::Body], model.pivots[petbone::Body]));
     for (int bone = 1; bone < petbone::Count; ++bone)
-        bones.emplace_back(bones[0]->AddChild(BoneNames[size_t(bone)], bones[0]->ToLocal(model.pivots[size_t(bone)])));
+        bones.emplace_back(bones[0]->AddChild(BoneNames[size_t(bone)], InBody(model, model.pivots[size_t(bone)])));
     return bones;
 }
 
@@ -166,12 +172,12 @@ SceneObject& Build(SceneObject& parent, int index, bool inGame) {
     colorizer.colorables = std::move(colorables);
     colorizer.CacheInitialValues();
 
-    pet._firePoint = body.AddChild("Fire Point", body.ToLocal(model.mouth));
+    pet._firePoint = body.AddChild("Fire Point", InBody(model, model.mouth));
     pet.followTarget = pet._firePoint;
-    AddItemHolder(body, "Weapon Holder", PetItemCategory::Weapon, model.paw, !inGame);
-    AddItemHolder(body, "Head Holder", PetItemCategory::Head, model.crown, !inGame);
-    AddItemHolder(body, "Skin Holder", PetItemCategory::Skin, model.pivots[petbone::Body], false);
-    AddItemHolder(body, "Accessory Holder", PetItemCategory::Accesory, model.back, !inGame);
+    AddItemHolder(body, model, "Weapon Holder", PetItemCategory::Weapon, model.paw, !inGame);
+    AddItemHolder(body, model, "Head Holder", PetItemCategory::Head, model.crown, !inGame);
+    AddItemHolder(body, model, "Skin Holder", PetItemCategory::Skin, model.pivots[petbone::Body], false);
+    AddItemHolder(body, model, "Accessory Holder", PetItemCategory::Accesory, model.back, !inGame);
 
     pet.Animator = root.Add<Animator>();
     pet.Animator->graph = Moves(index);
