@@ -214,9 +214,13 @@ SceneObject& AddPetFigure(SceneObject& parent, int index, int evolution) {
 }
 
 Sprite PetIcon(int index, int evolution) {
+    // Drawn once each, however many screens show them.
+    static std::array<std::array<Sprite, PetEvolutions>, PetCount> icons;
+    Sprite& icon = icons.at(size_t(index)).at(size_t(evolution));
+    if (icon.texture) return icon;
     const PetModel& model = models::Pet(index);
     const kit::Shape shape = Tinted(model, model.evolutions.at(size_t(evolution)));
-    return PortraitOf([shape](SceneObject& root) { kit::Mesh(root, shape); }, {.rotation = {-10, 160, 0}});
+    return icon = PortraitOf([shape](SceneObject& root) { kit::Mesh(root, shape); }, {.rotation = {-10, 160, 0}});
 }
 
 std::string_view PetName(int index) {

@@ -59,4 +59,19 @@ TEST_F(CustomizePopupTest, ASkinWonByVideoIsWornAtOnceInBothRowsAndStaysAfterARe
         EXPECT_EQ(HandLayer(*inRun).texture, first.DiffuseTexture) << "the run's hands wear it too";
 }
 
+TEST_F(CustomizePopupTest, TheCustomizeButtonComesAtLevelThree) {
+    BootToMenu(AtLevel(2));
+    ClearTheMenu();
+    EXPECT_EQ(FindTapTarget("Customize").state, TapTarget::State::Hidden);
+    Data().Level = 3;
+    Data().SaveData();
+    Reboot();
+    ClearTheMenu();
+    Tap("Customize");
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Popup().popUpOpen);
+    Tap("Close");
+    EXPECT_FALSE(Popup().popUpOpen);
+}
+
 }  // namespace
