@@ -6,6 +6,8 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/EventManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/pets/colouring/ColorSetter.h"
+#include "game/runner/player/WeaponManager.h"
 
 using namespace engine;
 
@@ -53,6 +55,10 @@ void CustomizeManager::OpenPopUp() {
     popUpOpen = true;
     if (popup) GameManager::Instance().ShowPopup(popup);
     RefreshUi();
+    // The rows show what the hero on show wears, whichever hero was dressed last.
+    const int hero = WeaponManager::Instance().CurrentWeaponIndex();
+    for (const Ref<ColorSetter>& setter : FindAll<ColorSetter>())
+        if (!setter->isInGameHand && int(setter->heroType) == hero) SelectColor(setter->selections);
 }
 
 void CustomizeManager::ClosePopUp() {

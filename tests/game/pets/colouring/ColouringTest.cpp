@@ -201,6 +201,19 @@ TEST_F(Colouring, TheRowOfAChoiceShowsItSelectedAndTheResetWithout) {
                        .selectedDiffuseTexture = popup.Color1Buttons[1]->SkinTexture.DiffuseTexture,
                        .selectedColorType = ColoringType::Color1});
     EXPECT_EQ(chosen(), "01");
+
+    // Opened again for another hero, the row shows that hero's choice.
+    WeaponManager::Instance()._currentWeaponIndex = int(SuperHeroType::Weblin);
+    AddLayer("Hand Layer", ColoringType::Color1, false);
+    AddLayer("Hand Layer", ColoringType::Color1, false, SuperHeroType::Gauntor);
+    popup.Color1Buttons[1]->InvokeAction();
+    EXPECT_EQ(chosen(), "01");
+    WeaponManager::Instance()._currentWeaponIndex = int(SuperHeroType::Gauntor);
+    popup.OpenPopUp();
+    EXPECT_EQ(chosen(), "10");
+    WeaponManager::Instance()._currentWeaponIndex = int(SuperHeroType::Weblin);
+    popup.OpenPopUp();
+    EXPECT_EQ(chosen(), "01");
 }
 
 /// A pet with two channels on one renderer and a third on another.
