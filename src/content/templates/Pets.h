@@ -24,7 +24,8 @@ Pet& AddPet(engine::SceneObject& parent, int index, bool inGame);
 engine::SceneObject& AddPetFigure(engine::SceneObject& parent, int index, int evolution);
 /// The pet at an evolution, for the picker, the evolution strip, the unlock popup and the win screen.
 engine::Sprite PetIcon(int index, int evolution);
-/// A skin item's model: it has no shape, and when shown it recolours the channels of every pet on show.
+/// A skin item's model: it has no shape, and whenever it is shown it recolours the channels of every pet on show. It is
+/// shown at once, so a template of it goes under a hidden parent.
 engine::SceneObject& AddPetSkin(engine::SceneObject& parent, std::string name,
                                 std::vector<PetColorSelections> selections);
 /// The model of the empty skin slot, which gives the pets their own colours back.

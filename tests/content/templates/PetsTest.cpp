@@ -106,4 +106,25 @@ TEST_F(Pets, APetPutUnderATurnedAndScaledParentIsBuiltTheSameWithin) {
     }
 }
 
+// A run's pet is a copy of the hidden template: its colouriser must dress the copy, never the template.
+TEST_F(Pets, ARunsCopyTakesASkinOnItsOwnMaterials) {
+    const Pet& run = templates::AddPet(stage, 3, true);
+    SceneObject& copy = run.Object().Copy(stage);
+    copy.SetActive(true);
+    const Ref<PetColorizer> colorizer = copy.Get<PetColorizer>();
+    ASSERT_TRUE(colorizer);
+    EXPECT_EQ(colorizer->_cacheMaterials.Count(), templates::PetEvolutions);
+    const auto shown = [](const SceneObject& pet) {
+        return pet.FindDescendant("Evolution 0")->GetInChildren<SkinnedMeshRenderer>()->MaterialAt(0).color;
+    };
+    const Color own = shown(run.Object());
+
+    SceneObject& skin = templates::AddGoldenPetSkin(stage);
+    EXPECT_NE(shown(copy), own);
+    EXPECT_EQ(shown(run.Object()), own) << "the template keeps its colours";
+    skin.SetActive(false);
+    templates::AddDefaultPetSkin(stage);
+    EXPECT_EQ(shown(copy), own);
+}
+
 }  // namespace

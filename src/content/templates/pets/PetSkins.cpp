@@ -7,15 +7,16 @@ using namespace engine;
 namespace templates {
 
 SceneObject& AddPetSkin(SceneObject& parent, std::string name, std::vector<PetColorSelections> selections) {
-    SceneObject& skin = parent.AddChild(std::move(name));
+    // Set before it is first enabled, which is when it tells the pets.
+    SceneObject& skin = parent.AddChild(std::move(name)).SetActive(false);
     skin.Add<PetColorHolder>().PetColorSelections.assign(selections.begin(), selections.end());
-    return skin;
+    return skin.SetActive(true);
 }
 
 SceneObject& AddDefaultPetSkin(SceneObject& parent) {
-    SceneObject& skin = parent.AddChild("Default Skin");
+    SceneObject& skin = parent.AddChild("Default Skin").SetActive(false);
     skin.Add<PetColorHolder>().isDefault = true;
-    return skin;
+    return skin.SetActive(true);
 }
 
 SceneObject& AddGoldenPetSkin(SceneObject& parent) {
