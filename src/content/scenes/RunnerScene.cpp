@@ -17,7 +17,6 @@
 #include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
-#include "game/pets/items/PetItemEconomy.h"
 #include "game/pets/colouring/CustomizeManager.h"
 
 namespace scenes {
@@ -26,7 +25,6 @@ namespace {
 /// The managers that need no wiring. One that gains a screen moves into that screen's recipe.
 void AddPlainManagers(RunnerScene& s) {
     s.AddManager<CpiManager>("CpiManager");
-    s.AddManager<PetItemEconomy>("PetItemEconomy");
     s.AddManager<CustomizeManager>("CustomizeManager");
 }
 

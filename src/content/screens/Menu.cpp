@@ -1,5 +1,6 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/screens/Layout.h"
+#include "content/screens/PetItems.h"
 #include "content/screens/Screens.h"
 #include "game/behaviours/AutoScaler.h"
 #include "game/core/flow/LoadoutState.h"
@@ -54,7 +55,10 @@ void AddHome(RunnerScene& s) {
 
 void AddPets(RunnerScene& s) {
     s.loadout->_petsPanel = s.petsTab = AddPage(s, "Pets", "PETS");
-    AddNotice(s, *s.petsTab, "🐣", "COMING SOON", "Little friends are on their way to fight beside your hands!");
+    SceneObject& petsSection = kit::Group(*s.petsTab, "PetsSection");
+    AddPetItems(s, {.sockets = kit::Row(*s.petsTab, "ItemSockets", {kit::Top, {0, -170}, {500, 132}}, 14),
+                    .chests = kit::Group(*s.petsTab, "Chests", {kit::Bottom, {0, 170}, {500, 268}}),
+                    .petsSection = petsSection});
     s.game.PetSwitchPanel = s.AddManager<PetSwitchPanel>("PetSwitchPanel");
 }
 
