@@ -38,14 +38,14 @@ constexpr SlotLook Slots[] = {{PetItemCategory::Weapon, "WeaponSocket", "🗡"},
                               {PetItemCategory::Skin, "SkinSocket", "👕"},
                               {PetItemCategory::Accesory, "AccesorySocket", "🎒"}};
 
-/// Keeps the chests' stage, and with it its camera's cost, to the time that a reveal shows.
-class ChestStageSwitch : public Component {
+/// Keeps the chests' camera, and its cost, to the time that a reveal shows. The chests put themselves away.
+class ChestCameraSwitch : public Component {
 public:
-    Ref<SceneObject> _stage;
+    Ref<SceneObject> _camera;
 
 private:
-    void OnEnable() override { SetActive(_stage, true); }
-    void OnDisable() override { SetActive(_stage, false); }
+    void OnEnable() override { SetActive(_camera, true); }
+    void OnDisable() override { SetActive(_camera, false); }
 };
 
 /// Says that an item has just been drawn for the first time.
@@ -71,7 +71,7 @@ FragmentSlider& AddCard(SceneObject& parent, std::string name, Vec2 size) {
     slider.fullContainer = kit::Icon(card, kit::icon::Up, {kit::BottomRight, {-6, 46}, {34, 34}}).Object();
     slider.fullContainer->SetActive(false);
     slider.equippedBorder2 = kit::Icon(card, kit::icon::Check, {kit::TopLeft, {8, -8}, {36, 36}});
-    slider.firstDrawIcon = AddNewBadge(card, {kit::TopRight, {-24, -4}, {62, 30}});
+    slider.firstDrawIcon = AddNewBadge(card, {kit::TopRight, {-14, 8}, {62, 30}});
     slider.firstDrawIcon->Object().SetActive(false);
     slider.SetEquipMark();
     return slider;
@@ -162,7 +162,7 @@ PetItemPopUp& AddItemPopup(RunnerScene& s) {
 /// The panel over the whole screen on which a draw shows what it gave, with the chest that gave it below.
 PetItemBox& AddReveal(RunnerScene& s, SceneObject& stage) {
     SceneObject& root = kit::Group(*s.popups, "ItemReveal");
-    root.Add<ChestStageSwitch>()._stage = stage;
+    auto& cameraSwitch = root.Add<ChestCameraSwitch>();
     auto& tweener = root.Add<CanvasGroupTweener>();
     tweener.canvasGroup = root.Add<CanvasGroup>();
     // After the fade, whose first frame it must follow.
@@ -172,6 +172,7 @@ PetItemBox& AddReveal(RunnerScene& s, SceneObject& stage) {
     box.vfxImage = kit::Rays(root, {kit::Center, {0, 150}, {620, 620}});
 
     auto& camera = stage.AddChild("Camera", Vec3(0, 1.3f, -3.6f)).SetLocalAngles({16, 0, 0}).Add<Camera>();
+    cameraSwitch._camera = camera.Object();
     camera.lens = {.fieldOfView = 30, .farClip = 10, .designAspect = 0};
     camera.clear = ClearMode::Color;
     camera.background = palette::Black.WithAlpha(0);
@@ -239,7 +240,7 @@ void AddPetItems(RunnerScene& s, const PetItemPlaces& places) {
     }
     AddChestButtons(places.chests, economy);
 
-    SceneObject& stage = s.scene.Add("ChestStage").SetLocalPosition(ChestStagePosition).SetActive(false);
+    SceneObject& stage = s.scene.Add("ChestStage").SetLocalPosition(ChestStagePosition);
     PetItemBox& box = AddReveal(s, stage);
     box.petsSection = places.petsSection;
     economy._petItemBox = box;
