@@ -9,6 +9,7 @@
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
+#include "playtest/PetItems.h"
 
 using namespace engine;
 
@@ -19,6 +20,7 @@ namespace {
 constexpr double PatienceSeconds = 600;
 /// Between two runs. With a fortune to spend there would be no end to buying and merging.
 constexpr int MostBoardMoves = 80;
+constexpr int MostItemMoves = 30;
 constexpr float ReactionSeconds = 0.4f;
 
 /// The controls that get a player past whatever is in the way without watching a video, the likeliest first.
@@ -96,12 +98,16 @@ private:
         // The last winnings are left unspent, for the script to look at.
         _done = _left.wins <= 0 && _left.losses <= 0;
         if (!_done && MoveOnBoard()) return;
+        if (!_done && _itemMoves < MostItemMoves && TendPetItems(_driver)) {
+            ++_itemMoves;
+            return;
+        }
         _pace.Report();
         if (_done) return;
 
         const EnergyManager& energy = EnergyManager::Instance();
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
-        _boardMoves = 0;
+        _boardMoves = _itemMoves = 0;
         _driver.Tap(*play);
     }
 
@@ -119,6 +125,7 @@ private:
     PaceLog _pace;
     int _level = 0;
     int _boardMoves = 0;
+    int _itemMoves = 0;
     double _since = Time::PreciseUnscaledNow();
     bool _done = false;
 };
