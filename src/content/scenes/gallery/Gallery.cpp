@@ -28,6 +28,7 @@ const Page Pages[] = {
     {"RANGE", "🧨", BuildShootingRangePage, {0, 7.5f, -10.5f}, {0, 1.9f, 1}},
     {"CRYSTALS", "💎", BuildCrystalsPage, {0, 10.7f, -12.9f}, {0, 6, 0}},
     {"INTERFACE", "📱", BuildInterfacePage},
+    {"PET ITEMS", "🎒", BuildItemsPage, {0, 12.5f, -12.5f}, {0, 0.3f, 1}},
     // clang-format on
 };
 

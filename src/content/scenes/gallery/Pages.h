@@ -23,5 +23,6 @@ void BuildObstaclesPage(engine::SceneObject& stage);
 void BuildShootingRangePage(engine::SceneObject& stage);
 void BuildCrystalsPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
+void BuildItemsPage(engine::SceneObject& stage);
 
 }  // namespace scenes
