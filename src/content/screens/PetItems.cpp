@@ -193,7 +193,7 @@ PetItemBox& AddReveal(RunnerScene& s, SceneObject& stage) {
 }
 
 SceneObject& AddChestCard(SceneObject& parent, std::string name, const char* title, bool large) {
-    SceneObject& card = kit::Group(parent, std::move(name), {.size = {236, 268}});
+    SceneObject& card = kit::Group(parent, std::move(name), {.size = {240, 268}});
     kit::Panel(card, "Back", kit::Inset(), {palette::Card, 24});
     kit::Picture(card, "Chest", {kit::Top, {0, -86}, {150, 150}}, templates::PetChestIcon(large));
     kit::Label(card, title, {kit::Top, {0, -24}, {210, 32}},
@@ -206,14 +206,14 @@ void AddChestButtons(SceneObject& chests, PetItemEconomy& economy) {
     SceneObject& small = AddChestCard(row, "ChestCard", "CHEST", false);
     auto& offer = small.Add<FreeChestOffer>();
     const kit::ButtonParts free =
-        kit::Button(small, "FreeChest", {kit::Bottom, {-56, 44}, {104, 66}}, {.text = "FREE", .color = palette::Good});
+        kit::Button(small, "FreeChest", {kit::Bottom, {-57, 44}, {112, 66}}, {.text = "FREE", .color = palette::Good});
     free.onClick.Wire(offer, &FreeChestOffer::OpenFree);
     offer.freeButton = free.root;
     offer.rewardedButton =
-        AddRewardedButton<PetChestRewarded>(small, "RewardedChest", {kit::Bottom, {-56, 44}, {104, 66}},
-                                            {.text = "OPEN", .placement = "Pet Chest"})
+        AddRewardedButton<PetChestRewarded>(small, "RewardedChest", {kit::Bottom, {-57, 44}, {112, 66}},
+                                            {.text = "OPEN", .placement = "Pet Chest", .textSize = 26})
             .Object();
-    kit::Button(small, "Chest1", {kit::Bottom, {56, 44}, {104, 66}},
+    kit::Button(small, "Chest1", {kit::Bottom, {57, 44}, {104, 66}},
                 {.color = palette::Sky, .price = fmt::format("{}", economy.chestPrices[0]), .currency = kit::icon::Gem})
         .onClick.Wire(economy, &PetItemEconomy::UseChest, 0);
 

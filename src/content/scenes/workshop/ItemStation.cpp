@@ -33,11 +33,11 @@ void BuildItemStation(SceneObject& stage) {
     const auto recount = [counts] {
         for (const Ref<FragmentText>& count : counts) count->UpdateCurrency();
     };
-    bench.AddButton("+5", palette::Good).Wire([recount] {
+    bench.AddButton("ADD 5", palette::Good).Wire([recount] {
         PetItemEconomy::Instance().Add5Fragments();
         recount();
     });
-    bench.AddButton("-5", palette::Bad).Wire([recount] {
+    bench.AddButton("TAKE 5", palette::Bad).Wire([recount] {
         PetItemEconomy::Instance().Remove5Fragments();
         recount();
     });
