@@ -163,16 +163,14 @@ PetItemPopUp& AddItemPopup(RunnerScene& s) {
 PetItemBox& AddReveal(RunnerScene& s, SceneObject& stage) {
     SceneObject& root = kit::Group(*s.popups, "ItemReveal");
     auto& cameraSwitch = root.Add<ChestCameraSwitch>();
-    auto& tweener = root.Add<CanvasGroupTweener>();
-    tweener.canvasGroup = root.Add<CanvasGroup>();
-    // After the fade, whose first frame it must follow.
     auto& box = root.Add<PetItemBox>();
-    box.tweener = tweener;
+    box.tweener = root.Add<CanvasGroupTweener>();
+    box.tweener->canvasGroup = root.Add<CanvasGroup>();
     kit::Stretched(root, "Backdrop", kit::Inset(-200), {}, palette::Ink.WithAlpha(0.92f)).blocksPointer = true;
     box.vfxImage = kit::Rays(root, {kit::Center, {0, 150}, {620, 620}});
 
     auto& camera = stage.AddChild("Camera", Vec3(0, 1.3f, -3.6f)).SetLocalAngles({16, 0, 0}).Add<Camera>();
-    cameraSwitch._camera = camera.Object();
+    cameraSwitch._camera = camera.Object().SetActive(false);
     camera.lens = {.fieldOfView = 30, .farClip = 10, .designAspect = 0};
     camera.clear = ClearMode::Color;
     camera.background = palette::Black.WithAlpha(0);
@@ -189,6 +187,7 @@ PetItemBox& AddReveal(RunnerScene& s, SceneObject& stage) {
     box.itemIcon = kit::Picture(card, "Icon", kit::Inset(14));
     box.firstDrawIcon = AddNewBadge(card, {kit::TopRight, {-30, -6}, {78, 36}});
     kit::Label(root, "TAP TO CONTINUE", {kit::Bottom, {0, 70}, {400, 34}}, {.size = 26, .color = palette::Pale});
+    root.SetActive(false);
     return box;
 }
 

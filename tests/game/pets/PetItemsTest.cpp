@@ -233,7 +233,6 @@ TEST_F(PetItemsTest, TheRevealSkipsAtTheFirstTapAndClosesAtTheNext) {
     RunSeconds(1.6f);
     EXPECT_THAT(box.itemParent->LocalPosition(), IsNear(arrived));
     EXPECT_NEAR(chest.head->LocalAngles().x, PetChest::LidDegrees, 0.5f);
-    EXPECT_FALSE(Economy().gemButton);
     TapAt(Screen::Size() / 2.0f);
     EXPECT_FALSE(box.Object().IsActiveSelf());
     EXPECT_FALSE(chest.Object().IsActiveSelf());

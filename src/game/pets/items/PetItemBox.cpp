@@ -39,10 +39,7 @@ Sequence PetItemBox::Reveal(Sprite icon, std::string quality, std::string itemNa
     SetActive(petsSection, false);
     if (itemParent && exitPoint) itemParent->SetLocalPosition(exitPoint->LocalPosition());
     SetActive(itemParent, false);
-    if (tweener) {
-        tweener->SetZero();
-        tweener->Open();
-    }
+    if (tweener) tweener->SetZero();
     if (firstDrawIcon) firstDrawIcon->Object().SetActive(firstDraw);
     if (itemIcon) itemIcon->sprite = icon;
     if (qualityText) {
@@ -55,7 +52,10 @@ Sequence PetItemBox::Reveal(Sprite icon, std::string quality, std::string itemNa
         itemNameText->text = fmt::format("<size=50><color=white>{}</color></size><br>{}", categoryName, itemName);
     }
     if (vfxImage) vfxImage->color = textColor;
-    co_await Seconds(_waitOneSec);
+    // The fade settles in its first frame, which may be this one's next.
+    co_await NextFrame();
+    if (tweener) tweener->Open();
+    co_await Seconds(_waitOneSec - Time::Delta());
     if (!itemParent) co_return;
     _bounceTween = TweenExtension::Bounce(*itemParent, BounceSeconds, Ease::Linear);
     _moveTween = tween::MoveLocalY(*itemParent, FlightHeight, FlightSeconds)

@@ -39,10 +39,6 @@ public:
     void CloseItemDrawPanel();
 
 private:
-    /// The panel's fade settles in its first frame, so the panel starts shown and hides itself then, after the fade.
-    void OnFirstFrame() override {
-        if (!_reveal.IsRunning()) CloseItemDrawPanel();
-    }
     engine::Sequence Reveal(engine::Sprite icon, std::string quality, std::string itemName, std::string categoryName,
                             engine::Color textColor, engine::Color bgColor, bool firstDraw);
     engine::Sequence SkipWaiter();
