@@ -25,9 +25,9 @@ int Worth(const PetItemData& item) {
     return int(item.quality) * MaxItemLevel + PetItemStore::Level(item.itemName);
 }
 
-const char* SocketName(PetItemCategory slot) {
-    constexpr const char* Names[] = {"WeaponSocket", "HeadSocket", "SkinSocket", "AccesorySocket"};
-    return Names[int(slot)];
+std::string SocketName(PetItemCategory slot) {
+    const Ref<ItemSocket> socket = PetItemEconomy::Instance().SocketOf(slot);
+    return socket ? socket->Object().Name() : std::string();
 }
 
 struct Move {

@@ -16,29 +16,30 @@ using namespace engine;
 namespace templates {
 namespace {
 
-constexpr Named<PetItemCategory> Categories[] = {{PetItemCategory::Weapon, "Weapon"},
-                                                 {PetItemCategory::Head, "Head"},
-                                                 {PetItemCategory::Skin, "Skin"},
-                                                 {PetItemCategory::Accesory, "Accesory"}};
-constexpr Named<PetItemQuality> Qualities[] = {{PetItemQuality::Common, "Common"},
-                                               {PetItemQuality::Rare, "Rare"},
-                                               {PetItemQuality::Epic, "Epic"},
-                                               {PetItemQuality::Legendary, "Legendary"}};
 constexpr Named<PetStatType> Stats[] = {{PetStatType::Damage, "Damage"},
                                         {PetStatType::FireRate, "FireRate"},
                                         {PetStatType::Range, "Range"},
                                         {PetStatType::Income, "Income"}};
+
+std::string_view NameOf(PetStatType stat) {
+    return FindName(Stats, stat);
+}
+
 /// As many as there are chests.
 constexpr int ChestCount = 2;
 
 /// An enumeration's member, written by its name.
-template <class T, size_t N>
-void NamedField(Archive& archive, const char* key, const Named<T> (&names)[N], T& value) {
-    std::string name(FindName(names, value));
+template <class T, int Count>
+void NamedField(Archive& archive, const char* key, T& value) {
+    std::string name(NameOf(value));
     archive(key, name);
-    const std::optional<T> found = FindValue(names, name);
-    archive.Require(found.has_value(), key, "must name a member, such as \"" + std::string(names[0].name) + "\"");
-    if (found) value = *found;
+    for (int member = 0; member < Count; ++member) {
+        if (NameOf(T(member)) == name) {
+            value = T(member);
+            return;
+        }
+    }
+    archive.Require(false, key, fmt::format("must name a member, such as \"{}\"", NameOf(T(0))));
 }
 
 struct StatRow {
@@ -48,7 +49,7 @@ struct StatRow {
     float base = 0, perLevel = 0;
 
     void Fields(Archive& archive) {
-        NamedField(archive, "stat", Stats, stat);
+        NamedField<PetStatType, 4>(archive, "stat", stat);
         archive("passive", passive)("openLevel", openLevel)("base", base)("perLevel", perLevel);
         archive.Require(openLevel >= FirstItemLevel && openLevel <= MaxItemLevel, "openLevel", "must be from 1 to 6");
     }
@@ -62,8 +63,8 @@ struct ItemRow {
 
     void Fields(Archive& archive) {
         archive("name", name)("shownAs", shownAs);
-        NamedField(archive, "quality", Qualities, quality);
-        NamedField(archive, "category", Categories, category);
+        NamedField<PetItemQuality, 4>(archive, "quality", quality);
+        NamedField<PetItemCategory, CategoryCount>(archive, "category", category);
         archive("stats", stats);
         archive.Require(models::PetItemModel(name) != nullptr, "name", "must have a model in ItemModels.cpp");
         // The popup heads the passives once, before the first of them.
@@ -77,7 +78,7 @@ struct QualityRow {
     List<float> chestWeights;
 
     void Fields(Archive& archive) {
-        NamedField(archive, "quality", Qualities, quality);
+        NamedField<PetItemQuality, 4>(archive, "quality", quality);
         archive("text", text)("background", background)("chestWeights", chestWeights);
         archive.Require(chestWeights.Count() == ChestCount, "chestWeights", "must have one weight for each chest");
     }
@@ -88,7 +89,7 @@ struct CategoryRow {
     std::string single, plural;
 
     void Fields(Archive& archive) {
-        NamedField(archive, "category", Categories, category);
+        NamedField<PetItemCategory, CategoryCount>(archive, "category", category);
         archive("single", single)("plural", plural);
     }
 };
@@ -104,7 +105,7 @@ struct PetItemTable {
         archive("chestPrices", chestPrices)("tutorialItem", tutorialItem)("qualities", qualities);
         archive("categories", categories)("items", items);
         archive.Require(chestPrices.Count() == ChestCount, "chestPrices", "must have one price for each chest");
-        bool inOrder = qualities.Count() == int(std::size(Qualities));
+        bool inOrder = qualities.Count() == 4;
         for (int q = 0; inOrder && q < qualities.Count(); ++q) inOrder = qualities[q].quality == PetItemQuality(q);
         archive.Require(inOrder, "qualities", "must list Common, Rare, Epic and Legendary in that order");
         for (const CategoryRow& row : categories) {
