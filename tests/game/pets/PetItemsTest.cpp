@@ -67,6 +67,23 @@ TEST_F(PetItemsTest, AFirstDrawOpensTheItemAndEveryLaterOneAddsAFragment) {
     EXPECT_FALSE(Card(Sword).NewItem()) << "the badge is not stored";
 }
 
+TEST_F(PetItemsTest, NoItemKeepsItsFragmentsUnderAKeyThatTheRestOfTheGameUses) {
+    BootToMenu(AtLevel(12));
+    StartRun();
+    RunSeconds(5);
+    Reboot();
+    std::vector<std::string> names;
+    for (const PetItemData& item : Economy()._items) {
+        for (const char* suffix : {"", "_level", "_open"}) {
+            const std::string key = item.itemName + suffix;
+            EXPECT_FALSE(SaveStore::Has(key) || Prefs::Has(key)) << key;
+        }
+        names.push_back(item.itemName);
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << "an item's name is its fragments' key";
+}
+
 TEST_F(PetItemsTest, AChestGivesEachQualityAsOftenAsItsWeight) {
     BootToPets();
     // Each of 400 draws either opens an item or adds one fragment of it.
