@@ -24,7 +24,7 @@ namespace {
 
 /// Out of every other camera's sight, and away from the unlock popup's stage.
 constexpr Vec3 ChestStagePosition{40, -900, 0};
-constexpr Vec2 CardSize{140, 184}, ViewCardSize{176, 220};
+constexpr Vec2 CardSize{140, 168}, ViewCardSize{176, 220};
 constexpr Color EmptySlot = palette::Well;
 
 struct SlotLook {
@@ -98,7 +98,7 @@ void AddSocket(SceneObject& row, const SlotLook& look, PetItemInventory& invento
 }
 
 PetItemInventory& AddInventory(RunnerScene& s, PetItemEconomy& economy, PetItemPopUp& popup) {
-    const kit::PopupParts parts = kit::Popup(*s.popups, "ItemInventory", {.title = "ITEMS", .size = {500, 700}});
+    const kit::PopupParts parts = kit::Popup(*s.popups, "ItemInventory", {.title = "ITEMS", .size = {500, 740}});
     auto& inventory = parts.root.Add<PetItemInventory>();
     inventory.blackBox = parts.backdrop;
     inventory.itemsHeader = parts.title;

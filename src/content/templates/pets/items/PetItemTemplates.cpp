@@ -128,8 +128,8 @@ Ref<SceneObject> ItemTemplate(const std::string& name) {
 }
 
 Sprite ItemIcon(Ref<SceneObject> model, PetItemCategory category) {
-    // Weapons point forward, so they are seen from the side.
-    const Vec3 turn = category == PetItemCategory::Weapon ? Vec3{-20, 110, 0} : Vec3{-15, 160, 0};
+    // Weapons point forward, so they are seen from the side and held up across the picture, which they then fill.
+    const Vec3 turn = category == PetItemCategory::Weapon ? Vec3{-10, 90, 40} : Vec3{-15, 160, 0};
     return PortraitOf(model, {.size = {192, 192}, .rotation = turn, .zoom = 0.9f, .outline = 3});
 }
 
