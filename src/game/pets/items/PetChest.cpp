@@ -22,7 +22,8 @@ Sequence PetChest::Opening() {
     ShowEffects(false);
     if (head) head->SetLocalRotation({});
     if (mainSpring) {
-        mainSpring->AddRotationVelocity({0, 0, 1});
+        // A radian a second: a wobble the eye catches.
+        mainSpring->AddRotationVelocity(glm::degrees(Vec3{0, 0, 1}));
         mainSpring->AddScaleVelocity({1, 3, 1});
         mainSpring->AddPositionVelocity({1.2f, 1.2f, 1.2f});
     }
