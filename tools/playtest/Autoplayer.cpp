@@ -10,6 +10,7 @@
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
 #include "playtest/PetKeeper.h"
+#include "playtest/PetItems.h"
 
 using namespace engine;
 
@@ -20,6 +21,7 @@ namespace {
 constexpr double PatienceSeconds = 600;
 /// Between two runs. With a fortune to spend there would be no end to buying and merging.
 constexpr int MostBoardMoves = 80;
+constexpr int MostItemMoves = 30;
 constexpr float ReactionSeconds = 0.4f;
 /// Every so many levels the hand on show is given another colour.
 constexpr int RecolourEvery = 3;
@@ -101,12 +103,16 @@ private:
         // Once between two runs: the gems go on the pet, and the newest pet runs.
         if (!_done && !std::exchange(_petsTended, true) && TendPets(_driver)) return;
         if (!_done && (Recolour(controls) || MoveOnBoard())) return;
+        if (!_done && _itemMoves < MostItemMoves && TendPetItems(_driver)) {
+            ++_itemMoves;
+            return;
+        }
         _pace.Report();
         if (_done) return;
 
         const EnergyManager& energy = EnergyManager::Instance();
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
-        _boardMoves = 0;
+        _boardMoves = _itemMoves = 0;
         _petsTended = false;
         _driver.Tap(*play);
     }
@@ -147,6 +153,7 @@ private:
     int _boardMoves = 0;
     bool _petsTended = false;
     int _recolouredAt = 0;
+    int _itemMoves = 0;
     double _since = Time::PreciseUnscaledNow();
     bool _done = false;
 };

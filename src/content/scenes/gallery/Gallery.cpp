@@ -32,6 +32,7 @@ const Page Pages[] = {
     PetsPage,
     {"EVOLUTIONS", "🌱", BuildPetEvolutionsPage, {0, 7, -8.5f}, {0, 0.3f, 0.6f}},
     {"INTERFACE", "📱", BuildInterfacePage},
+    {"PET ITEMS", "🎒", BuildItemsPage, {0, 12.5f, -12.5f}, {0, 0.3f, 1}},
     // clang-format on
 };
 

@@ -27,5 +27,6 @@ void BuildPetsPage(engine::SceneObject& stage);
 /// One pet at a time at each evolution, with its pictures and a skin to try on.
 void BuildPetEvolutionsPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
+void BuildItemsPage(engine::SceneObject& stage);
 
 }  // namespace scenes
