@@ -9,6 +9,7 @@
 #include "engine/storage/Stores.h"
 #include "game/core/data/RecordRepair.h"
 #include "game/core/data/SaveLoadManager.h"
+#include "game/pets/items/PetItemStore.h"
 #include "game/voxel/rubblex/data/FragmentFile.h"
 
 using namespace engine;
@@ -48,17 +49,60 @@ GameData Repaired(GameData record) {
     return record;
 }
 
+/// What a pet item's keys hold, as the game reads them.
+struct PetItemKeys {
+    static constexpr std::string_view Item = "PetStickSword";
+
+    int fragments = PetItemStore::Fragments(Item, 0);
+    int level = PetItemStore::Level(Item);
+    bool open = PetItemStore::Open(Item);
+    std::array<EquippedPetItem, CategoryCount> worn = {
+        PetItemStore::Equipped(PetItemCategory::Weapon), PetItemStore::Equipped(PetItemCategory::Head),
+        PetItemStore::Equipped(PetItemCategory::Skin), PetItemStore::Equipped(PetItemCategory::Accesory)};
+
+    void Promises() const {
+        Promise(level >= FirstItemLevel && level <= MaxItemLevel, "an item's level is one that items have");
+        for (int slot = 0; slot < CategoryCount; ++slot) {
+            const EquippedPetItem& item = worn.at(size_t(slot));
+            Promise(!item.equipped ||
+                        (int(item.category) == slot && item.level >= FirstItemLevel && item.level <= MaxItemLevel),
+                    "a slot wears nothing, or an item of its own at a level that items have");
+        }
+    }
+
+    void Save() const {
+        PetItemStore::SaveFragments(Item, fragments);
+        PetItemStore::SaveLevel(Item, level);
+        PetItemStore::SaveOpen(Item, open);
+        for (int slot = 0; slot < CategoryCount; ++slot)
+            PetItemStore::SaveEquipped(PetItemCategory(slot), worn.at(size_t(slot)));
+    }
+
+    bool operator==(const PetItemKeys& other) const {
+        const auto same = [](const EquippedPetItem& a, const EquippedPetItem& b) {
+            return a.equipped == b.equipped && a.fragmentType == b.fragmentType && a.category == b.category &&
+                   a.level == b.level && a.upgradeIndex == b.upgradeIndex;
+        };
+        return fragments == other.fragments && level == other.level && open == other.open &&
+               std::ranges::equal(worn, other.worn, same);
+    }
+};
+
 void FeedSave(std::string_view bytes) {
     Launch launch("save.json", bytes);
     const GameData record = Repaired(SaveStore::Load("AllGameData", GameData{}));
     const auto players = SaveStore::Load<List<std::string>>("UnlockedPlayers", {});
     const auto date = SaveStore::Load<DateTime>("Date", {});
+    const PetItemKeys items;
+    items.Promises();
     Promise(launch.Kept(bytes), "reading a save loses nothing of it");
     Promise(Repaired(record) == record, "a repaired record needs no more repair");
 
     SaveStore::Save("AllGameData", record);
     SaveStore::Save("Date", date);
+    items.Save();
     launch.Again();
+    Promise(PetItemKeys{} == items, "a pet item's keys come back as they were saved");
     Promise(SaveStore::Load<GameData>("AllGameData") == record, "a record comes back as it was saved");
     Promise(SaveStore::Load<DateTime>("Date") == date, "a date comes back as it was saved");
     Promise(SaveStore::Load<List<std::string>>("UnlockedPlayers", {}) == players, "saving leaves other keys alone");

@@ -10,6 +10,7 @@
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
 #include "playtest/PetKeeper.h"
+#include "playtest/PetItems.h"
 
 using namespace engine;
 
@@ -20,7 +21,10 @@ namespace {
 constexpr double PatienceSeconds = 600;
 /// Between two runs. With a fortune to spend there would be no end to buying and merging.
 constexpr int MostBoardMoves = 80;
+constexpr int MostItemMoves = 30;
 constexpr float ReactionSeconds = 0.4f;
+/// Every so many levels the hand on show is given another colour.
+constexpr int RecolourEvery = 3;
 
 /// The controls that get a player past whatever is in the way without watching a video, the likeliest first.
 constexpr const char* WaysOn[] = {"Accept", "Close", "Continue", "Restart"};
@@ -99,15 +103,39 @@ private:
         _done = _left.wins <= 0 && _left.losses <= 0;
         // Once between two runs: the gems go on the pet, and the newest pet runs.
         if (!_done && !std::exchange(_petsTended, true) && TendPets(_driver)) return;
-        if (!_done && MoveOnBoard()) return;
+        if (!_done && (Recolour(controls) || MoveOnBoard())) return;
+        if (!_done && _itemMoves < MostItemMoves && TendPetItems(_driver)) {
+            ++_itemMoves;
+            return;
+        }
         _pace.Report();
         if (_done) return;
 
         const EnergyManager& energy = EnergyManager::Instance();
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
-        _boardMoves = 0;
+        _boardMoves = _itemMoves = 0;
         _petsTended = false;
         _driver.Tap(*play);
+    }
+
+    /// A player tries a colour on the hand or its sleeve now and then; the popup's Close is the way on afterwards.
+    bool Recolour(const std::vector<TapTarget>& controls) {
+        const int level = DataManager::Instance().Level;
+        const auto open = PointOfControl(controls, "Customize");
+        if (!open || level % RecolourEvery != 0 || std::exchange(_recolouredAt, level) == level) return false;
+        _driver.Tap(*open);
+        _driver.Wait(ReactionSeconds);
+        const int turn = level / RecolourEvery;
+        const bool sleeve = turn % 2 == 1;
+        if (const auto tab = PointOfControl(TappableControls(), sleeve ? "Color2Button" : "Color1Button"))
+            _driver.Tap(*tab);
+        _driver.Wait(ReactionSeconds);
+        std::vector<Vec2> swatches;
+        const std::string row = sleeve ? "Sleeve Colour " : "Hand Colour ";
+        for (const TapTarget& control : TappableControls())
+            if (control.name.starts_with(row)) swatches.push_back(control.screenPoint);
+        if (!swatches.empty()) _driver.Tap(swatches[size_t(turn) % swatches.size()]);
+        return true;
     }
 
     /// Only a move that worked is counted, so that a board which takes no input still ends as being stuck.
@@ -125,6 +153,8 @@ private:
     int _level = 0;
     int _boardMoves = 0;
     bool _petsTended = false;
+    int _recolouredAt = 0;
+    int _itemMoves = 0;
     double _since = Time::PreciseUnscaledNow();
     bool _done = false;
 };

@@ -17,8 +17,6 @@
 #include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
-#include "game/pets/colouring/CustomizeManager.h"
-#include "game/pets/items/PetItemEconomy.h"
 
 namespace scenes {
 namespace {
@@ -26,8 +24,6 @@ namespace {
 /// The managers that need no wiring. One that gains a screen moves into that screen's recipe.
 void AddPlainManagers(RunnerScene& s) {
     s.AddManager<CpiManager>("CpiManager");
-    s.AddManager<PetItemEconomy>("PetItemEconomy");
-    s.AddManager<CustomizeManager>("CustomizeManager");
 }
 
 /// A recipe may use whatever those above it have added.
@@ -60,6 +56,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     screens::AddSettings,
     screens::AddHomeTab,
     AddMergeBoard,
+    screens::AddColourPopup,
     screens::AddHandsTab,
     screens::AddGatesTab,
     screens::AddPetsTab,

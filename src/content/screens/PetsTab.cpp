@@ -4,6 +4,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/menu/MenuStage.h"
 #include "content/screens/Layout.h"
+#include "content/screens/PetItems.h"
 #include "content/screens/Screens.h"
 #include "content/templates/Pets.h"
 #include "engine/storage/Stores.h"
@@ -68,8 +69,8 @@ constexpr const char* StatIcons[] = {"💥", "⏩", "🎯", kit::icon::Coin};
 constexpr const char* StatNames[] = {"DAMAGE", "FIRE RATE", "RANGE", "COINS"};
 
 // In the tab's units, from the middle of the screen.
-constexpr float PetHeight = 210;  ///< Of a pet on show, which is about a unit tall at scale 1.
-constexpr Vec2 RestCentre{0, 10}, FocusCentre{0, 170};
+constexpr float PetHeight = 170;  ///< Of a pet on show, which is about a unit tall at scale 1.
+constexpr Vec2 RestCentre{0, 45}, FocusCentre{0, 170};
 constexpr float PetDepth = 4;      ///< On the stage, before the sky.
 constexpr float PickerRise = 300;  ///< From under the tab bar to where the picker stands when open.
 constexpr Vec2 PickerSocketSize{112, 124}, EvolutionStepSize{112, 128};
@@ -105,9 +106,11 @@ void ApplyTable(PetManager& pets, PetSwitchPanel& panel, const PetTable& table) 
 void AddModels(RunnerScene& s, PetManager& pets, PetSwitchPanel& panel, float runScale) {
     SceneObject& stand = *(s.loadout->_petsObject = s.mergeArea->AddChild("PetStand").SetActive(false));
     stand.Add<HidesWhileShown>().other = s.merge._weaponStats->Object();
-    panel._petsDefaultPoint = stand.AddChild("Rest", OnStage(RestCentre));
-    panel._petsFocusPoint = stand.AddChild("Focus", OnStage(FocusCentre));
-    SceneObject& parent = *(panel._petsParent = stand.AddChild("Pets", OnStage(RestCentre)));
+    // Pets face +z, and the camera looks along it.
+    constexpr Vec3 Facing{0, 180, 0};
+    panel._petsDefaultPoint = stand.AddChild("Rest", OnStage(RestCentre)).SetLocalAngles(Facing);
+    panel._petsFocusPoint = stand.AddChild("Focus", OnStage(FocusCentre)).SetLocalAngles(Facing);
+    SceneObject& parent = *(panel._petsParent = stand.AddChild("Pets", OnStage(RestCentre)).SetLocalAngles(Facing));
     kit::Glow(
         stand,
         {.position = {0, RestCentre.y * scenes::StageUnit, 12}, .color = palette::White.WithAlpha(0.45f), .size = 6});
@@ -125,7 +128,6 @@ void AddModels(RunnerScene& s, PetManager& pets, PetSwitchPanel& panel, float ru
         Pet& model = templates::AddPet(parent, index, false);
         model.Object().SetLocalScale(scale);
         // A pet turns under a drag like the hero on the home tab, and only the one on show.
-        kit::Trigger(model.Object().AddChild("Grab"), {.size = {0.9f, 1, 0.9f}, .center = {0, 0.5f, 0}});
         auto& turning = model.Object().GetOrAdd<HandRotationInMerge>();
         turning.selector = s.merge._selector;
         turning.isPetRotator = turning.isScenePet = true;
@@ -164,18 +166,18 @@ void AddStats(SceneObject& section, PetManager& pets, PetSwitchPanel& panel) {
 
 /// The two ways into the picker and the evolutions, under the pet's name.
 void AddButtons(SceneObject& section, PetSwitchPanel& panel) {
-    panel._nameText = kit::Title(section, "", {kit::Center, {0, -120}, {360, 54}}, 44);
+    panel._nameText = kit::Title(section, "", {kit::Center, {0, -86}, {360, 50}}, 40);
     panel._evolutionText =
-        kit::Label(section, "", {kit::Center, {0, -160}, {300, 28}}, {.size = 22, .color = palette::Gold});
+        kit::Label(section, "", {kit::Center, {0, -120}, {300, 26}}, {.size = 21, .color = palette::Gold});
 
     const auto pick =
-        kit::Button(section, "PickPet", {kit::Bottom, {-118, 92}, {212, 84}}, {.text = "PETS", .color = palette::Sky});
+        kit::Button(section, "PickPet", {kit::Bottom, {-118, 72}, {212, 80}}, {.text = "PETS", .color = palette::Sky});
     panel._switchButton = pick.button;
     panel._switchImage = kit::Picture(pick.root, "Pet", {kit::Left, {36, 4}, {64, 64}});
     pick.label->Object().SetLocalPosition({30, 4, 0});
     pick.onClick.Wire(panel, &PetSwitchPanel::OpenPanel);
 
-    const auto evolve = kit::Button(section, "Evolve", {kit::Bottom, {118, 92}, {212, 84}},
+    const auto evolve = kit::Button(section, "Evolve", {kit::Bottom, {118, 72}, {212, 80}},
                                     {.text = "EVOLVE", .color = palette::Gem, .icon = kit::icon::Up});
     panel._evolveButton = evolve.button;
     evolve.onClick.Wire(panel, &PetSwitchPanel::OpenEvolves);
@@ -295,6 +297,10 @@ void AddPetsTab(RunnerScene& s) {
     AddStats(section, pets, panel);
     AddButtons(section, panel);
     AddStrip(section, panel);
+    AddPetItems(s, {.leftSockets = kit::Column(section, "LeftSockets", {kit::Left, {76, 40}, {110, 270}}, 10),
+                    .rightSockets = kit::Column(section, "RightSockets", {kit::Right, {-76, 40}, {110, 270}}, 10),
+                    .chests = kit::Row(tab, "Chests", {kit::Bottom, {0, 184}, {510, 118}}, 12),
+                    .petsSection = section});
     AddPicker(tab, panel);
     AddLock(s, tab, table.unlockLevels[0]);
 }

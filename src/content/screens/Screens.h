@@ -1,5 +1,6 @@
 #pragma once
 
+class CustomizeManager;
 struct NewGatePopUp;
 class WinState;
 
@@ -50,6 +51,10 @@ engine::SceneObject& AddGatePopup(engine::SceneObject& popups, NewGatePopUp& par
 void AddWinMultiplier(WinState& win, engine::SceneObject& layout, float y);
 /// It needs the win screen.
 void AddUnlockPopup(RunnerScene& s);
+/// The hands' customize popup, under `popups`; answers with its root.
+engine::SceneObject& BuildColourPopup(engine::SceneObject& popups, CustomizeManager& manager);
+/// That popup and the home tab's button that opens it.
+void AddColourPopup(RunnerScene& s);
 void AddLossScreen(RunnerScene& s);
 void AddNetworkPopups(RunnerScene& s);
 /// Confetti, and the bursts of currency that fly to the balances.

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 class Pet;
+struct PetColorSelections;
 
 // Pets stand about a unit tall at scale 1, face +z and rest on their origin.
 
@@ -19,8 +20,18 @@ inline constexpr int PetEvolutions = 4;
 /// the hidden template from which a run's copies are pooled; otherwise it is a model for the menu, which turns under a
 /// drag.
 Pet& AddPet(engine::SceneObject& parent, int index, bool inGame);
+/// Pet `index` at one evolution, idling, with its colouriser and none of its rules: for showcases.
+engine::SceneObject& AddPetFigure(engine::SceneObject& parent, int index, int evolution);
 /// The pet at an evolution, for the picker, the evolution strip, the unlock popup and the win screen.
 engine::Sprite PetIcon(int index, int evolution);
+/// A skin item's model: it has no shape, and whenever it is shown it recolours the channels of every pet on show. It is
+/// shown at once, so a template of it goes under a hidden parent.
+engine::SceneObject& AddPetSkin(engine::SceneObject& parent, std::string name,
+                                std::vector<PetColorSelections> selections);
+/// The model of the empty skin slot, which gives the pets their own colours back.
+engine::SceneObject& AddDefaultPetSkin(engine::SceneObject& parent);
+/// An example skin: gold all over, with a darker second channel.
+engine::SceneObject& AddGoldenPetSkin(engine::SceneObject& parent);
 /// What the game calls it.
 std::string_view PetName(int index);
 

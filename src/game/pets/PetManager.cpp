@@ -95,8 +95,10 @@ void PetManager::UpdateBuffData() {
 void PetManager::CollectPassiveStats() {
     passiveValues = {};
     const PetItemEconomy& items = PetItemEconomy::Instance();
-    for (const Ref<FragmentSlider>& card : items.FragmentSliders)
+    for (const Ref<FragmentSlider>& card : items.FragmentSliders) {
+        card->LoadOpenStatus();
         if (card->hasOpen) AddStatsOf(items.GetItem(card->fragmentType), card->currentLevel, true, passiveValues);
+    }
     Show(passiveStatTexts, passiveValues);
 }
 

@@ -25,8 +25,8 @@ namespace {
 constexpr float ButtonPopSeconds = 0.1f, SlideSeconds = 0.2f, FocusSeconds = 0.25f;
 
 bool CanLevelUp(const FragmentSlider& card) {
-    const bool isNew = card.firstDrawIcon && card.firstDrawIcon->Object().IsActiveSelf();
-    return isNew || (card.hasOpen && !card.IsItemMaxLevel() && card.currentFragmentCount >= card.requiredFragmentCount);
+    return card.NewItem() ||
+           (card.hasOpen && !card.IsItemMaxLevel() && card.currentFragmentCount >= card.requiredFragmentCount);
 }
 
 }  // namespace
@@ -74,6 +74,7 @@ void PetSwitchPanel::UnlockUpgrades() {
 
 void PetSwitchPanel::CheckForRedDot() {
     const PetItemEconomy& items = PetItemEconomy::Instance();
+    for (const Ref<FragmentSlider>& card : items.FragmentSliders) card->UpdateCurrencyForRedDot();
     for (const Ref<ItemSocket>& socket : ItemHolders) {
         const bool due = std::ranges::any_of(items.FragmentSliders, [&](const Ref<FragmentSlider>& card) {
             return card->category == socket->category && CanLevelUp(*card);

@@ -33,7 +33,12 @@ public:
     engine::Ref<engine::Text> _evolutionText;  ///< And the evolution that it shows.
     engine::Tween _panelMoveTween;
     engine::List<engine::Ref<engine::SceneObject>> _evolveButtons;  ///< Shown while the strip is open.
-    engine::List<engine::Ref<ItemSocket>> ItemHolders;
+    engine::List<engine::Ref<ItemSocket>> ItemHolders;              ///< One for each item category.
+    // What the pet tutorial locks and unlocks around its steps.
+    engine::Ref<engine::Button> InfoButton, Chest1RewardedButton, Chest1Button, Chest2Button;
+    engine::Ref<engine::SceneObject> Chest1FreeButton;
+    engine::Ref<engine::Text> Chest1Text;
+    engine::List<engine::Ref<engine::Button>> AddCurrencyButtons;
     engine::Ref<PetSocket> _activePetSocket;
     engine::Ref<engine::SceneObject> _petsParent;  ///< Of the pets' menu models.
     engine::Ref<engine::SceneObject> _petsFocusPoint;

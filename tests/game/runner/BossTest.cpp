@@ -1,3 +1,4 @@
+#include "content/templates/heroes/HandSkins.h"
 #include "content/templates/heroes/HeroBullets.h"
 #include "content/templates/voxels/Bosses.h"
 #include "content/templates/voxels/VoxelObjects.h"
@@ -325,6 +326,8 @@ TEST_F(BossTest, ItsBarAndTheWinScreenCountTowardsItsFallNotItsLastVoxel) {
         const char* result;
     };
     Launch(WithHero());
+    // Every skin owned, so that no skin's popup comes between the wins.
+    for (const SkinTexture& skin : templates::HandSkins()) Data().UnlockSkin(skin.Name);
     Hit(0, 6);
     const float lost = Boss().TotalDestroyPercentage();
     // The same boss each time, which stays until it falls.

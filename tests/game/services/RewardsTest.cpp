@@ -1,4 +1,5 @@
 #include "content/screens/RewardedButton.h"
+#include "content/templates/heroes/HandSkins.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/currency/DiamondManager.h"
@@ -265,19 +266,22 @@ TEST_F(UnlockPopupTest, ShowsTheNewCrystalAndGivesItBackWithThreeGiftsForAVideo)
 TEST_F(UnlockPopupTest, ASkinPassedOverOrWonMakesWayForTheNext) {
     BootToMenu();
     CustomizeManager& skins = CustomizeManager::Instance();
-    skins.LockedSkins = {{.Name = "Dots"}, {.Name = "Stripes"}, {.Name = "Stars"}};
+    const auto& all = templates::HandSkins();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(skins.CurrentSkin()->Name, all[0].Name);
     Open("skin");
     Tap("Close");
     TapAt(FindTapTarget("Close").screenPoint);  // On it again while it shrinks away, which lets the tap through.
-    EXPECT_EQ(skins.CurrentSkin()->Name, "Stripes");
+    EXPECT_EQ(skins.CurrentSkin()->Name, all[1].Name);
 
     Open("skin");
     Tap("ClaimSkin");
     WatchOut();
-    EXPECT_THAT(Data().UnlockedSkins, ElementsAre("Stripes"));
-    EXPECT_EQ(skins.CurrentSkin()->Name, "Stars");
+    EXPECT_THAT(Data().UnlockedSkins, ElementsAre(all[1].Name));
+    EXPECT_EQ(skins.CurrentSkin()->Name, all[2].Name);
 
-    skins.LockedSkins.clear();
+    for (const SkinTexture& skin : all) Data().UnlockSkin(skin.Name);
+    EXPECT_EQ(skins.CurrentSkin(), nullptr);
     Open("skin");
     Tap("ClaimSkin");
     WatchOut();

@@ -30,7 +30,9 @@ const Page Pages[] = {
     {"RANGE", "🧨", BuildShootingRangePage, {0, 7.5f, -10.5f}, {0, 1.9f, 1}},
     {"CRYSTALS", "💎", BuildCrystalsPage, {0, 10.7f, -12.9f}, {0, 6, 0}},
     PetsPage,
+    {"EVOLUTIONS", "🌱", BuildPetEvolutionsPage, {0, 7, -8.5f}, {0, 0.3f, 0.6f}},
     {"INTERFACE", "📱", BuildInterfacePage},
+    {"PET ITEMS", "🎒", BuildItemsPage, {0, 12.5f, -12.5f}, {0, 0.3f, 1}},
     // clang-format on
 };
 

@@ -24,6 +24,9 @@ void BuildShootingRangePage(engine::SceneObject& stage);
 void BuildCrystalsPage(engine::SceneObject& stage);
 /// Every pet at every evolution.
 void BuildPetsPage(engine::SceneObject& stage);
+/// One pet at a time at each evolution, with its pictures and a skin to try on.
+void BuildPetEvolutionsPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
+void BuildItemsPage(engine::SceneObject& stage);
 
 }  // namespace scenes

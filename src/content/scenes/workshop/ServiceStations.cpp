@@ -78,11 +78,6 @@ constexpr Action Actions[] = {
 
 constexpr Vec2 KeySize{156, 60};
 
-TexturePtr CandyStripes() {
-    return Texture::Paint({256, 256},
-                          [](Vec2 uv) { return Repeat(7 * (uv.x + uv.y), 1) < 0.5f ? palette::Bad : palette::White; });
-}
-
 }  // namespace
 
 void BuildServiceStation(SceneObject& stage) {
@@ -115,12 +110,14 @@ void BuildServiceStation(SceneObject& stage) {
 }
 
 void BuildUnlockStation(SceneObject& stage) {
-    const Bench bench(stage, "The unlock popup in each of its kinds, and the new-gate popup showing a pet.");
+    const Bench bench(
+        stage, "The unlock popup in each of its kinds, the customize popup, and the new-gate popup showing a pet.");
     stage.Add<ServiceDesk>();
     MergeManager::Instance()._chests = templates::Crystals();
-    CustomizeManager::Instance().LockedSkins = {{.Name = "Candy", .DiffuseTexture = CandyStripes()}};
 
     SceneObject& popups = kit::Screen(stage.AddChild("Popups"), {.sortOrder = 10});
+    // The unlock popup offers the customize popup's first locked skin.
+    screens::BuildColourPopup(popups, CustomizeManager::Instance());
     const Ref<CrystalPopup> popup = screens::BuildUnlockPopup(popups, popups, stage);
     SceneObject& keys = kit::Grid(bench.screen, "Keys", {kit::Center, {}, {500, 210}}, 3);
     const auto addKey = [&](const char* name) -> Event<>& {
@@ -132,6 +129,11 @@ void BuildUnlockStation(SceneObject& stage) {
     Event<>& glimpse = addKey("glimpse");
     glimpse.Wire(popup, &CrystalPopup::ShowPopup, "hand");
     glimpse.Wire(popup, [popup] { popup->Schedule(2, &CrystalPopup::HideWinPopup); });
+
+    // The customize popup on its own, and the showcase's reset of the layer whose tab is open.
+    addKey("colours").Wire(CustomizeManager::Instance(), &CustomizeManager::OpenPopUp);
+    kit::ButtonParts reset = kit::Button(keys, "reset", {.size = KeySize}, {.text = "reset"});
+    reset.onClick.Wire(reset.root.Add<ResetView>(), &ResetView::Reset);
 
     PetShowcase& pet = stage.Add<PetShowcase>();
     screens::AddGatePopup(popups, pet.popup, GameManager::Instance());

@@ -20,5 +20,6 @@ void BuildServiceStation(engine::SceneObject& stage);
 void BuildUnlockStation(engine::SceneObject& stage);
 void BuildWaveStation(engine::SceneObject& stage);
 void BuildSlicerStation(engine::SceneObject& stage);
+void BuildItemStation(engine::SceneObject& stage);
 
 }  // namespace scenes

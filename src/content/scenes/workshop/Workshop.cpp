@@ -22,6 +22,7 @@ const Page Stations[] = {
     {"UNLOCKS", "🎁", BuildUnlockStation},
     {"WAVES", "🌊", BuildWaveStation, {0, 9, -12.5f}, {0, 1.6f, 2}},
     {"SLICERS", "🍉", BuildSlicerStation, {0, 5.5f, -10.5f}, {0, 1.3f, 0.5f}},
+    {"ITEMS", "🎒", BuildItemStation},
 };
 
 }  // namespace

@@ -79,6 +79,35 @@ void AddMuzzleFlash(SceneObject& puppet, const HeroModel& model, Vec3 position) 
     }
 }
 
+/// The triangles whose corners move with the bones that `keep` picks.
+kit::Shape Part(const kit::Shape& whole, const std::function<bool(int bone)>& keep) {
+    kit::Shape part;
+    std::vector<int> moved(whole.vertices.size(), -1);
+    for (size_t corner = 0; corner + 2 < whole.indices.size(); corner += 3) {
+        if (!keep(whole.vertices[whole.indices[corner]].bone)) continue;
+        for (size_t i = corner; i < corner + 3; ++i) {
+            int& at = moved[whole.indices[i]];
+            if (at < 0) {
+                at = int(part.vertices.size());
+                part.vertices.push_back(whole.vertices[whole.indices[i]]);
+            }
+            part.indices.push_back(uint32_t(at));
+        }
+    }
+    return part;
+}
+
+/// A skin's pattern is laid on from above, along the hand, in palm widths.
+SkinnedMeshRenderer& AddLayer(SceneObject& root, std::string name, const kit::Shape& shape,
+                              std::span<const Ref<SceneObject>> bones, bool castShadows) {
+    SkinnedMeshRenderer& layer = kit::Skinned(
+        root, shape, bones, {}, {.name = std::move(name), .material = kit::Vivid(), .castShadows = castShadows});
+    Mesh mesh = *layer.mesh;
+    for (const Vec3& point : mesh.positions) mesh.uvs.push_back({point.x * 0.8f + 0.5f, point.z * 0.45f});
+    layer.mesh = Share(std::move(mesh));
+    return layer;
+}
+
 /// Its origin is its middle, which is where it grows from.
 SceneObject& AddUpgrade(SceneObject& parent, std::string name, const kit::Shape& shape, bool shown) {
     const Vec3 middle = shape.Bounds().Center();
@@ -98,11 +127,19 @@ HandPuppet AddHandPuppet(SceneObject& parent, const HeroModel& model, Gesture ge
         SceneObject& object = holder.AddChild(BoneName(int(bones.size())), joint.position);
         bones.emplace_back(object.SetLocalRotation(joint.rotation).SetLocalScale(joint.scale));
     }
-    SkinnedMeshRenderer& skin =
-        kit::Skinned(root, Posed(model.hand, model.rest), bones, {}, {.material = kit::Vivid()});
-    kit::SetShadowShape(skin, Posed(ShadowHand(), model.rest));
+    const kit::Shape posed = Posed(model.hand, model.rest);
+    SkinnedMeshRenderer& hand =
+        AddLayer(root, "Hand Layer", Part(posed, [](int bone) { return bone != bone::Arm; }), bones, true);
+    // The hand's shadow is the whole arm's.
+    kit::SetShadowShape(hand, Posed(ShadowHand(), model.rest));
+    SkinnedMeshRenderer& forearm =
+        AddLayer(root, "Forearm Layer", Part(posed, [](int bone) { return bone == bone::Arm; }), bones, false);
 
-    HandPuppet puppet{.root = root, .weaponsParent = bones[bone::Wrist]->AddChild("Weapons"), .armour = {nullptr}};
+    HandPuppet puppet{.root = root,
+                      .hand = hand,
+                      .forearm = forearm,
+                      .weaponsParent = bones[bone::Wrist]->AddChild("Weapons"),
+                      .armour = {nullptr}};
     for (int step = 0; step <= UpgradeSteps; ++step) {
         puppet.weapons.push_back(
             AddUpgrade(*puppet.weaponsParent, fmt::format("Weapon {}", step), model.weapon[step], step == 0));

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class SkinnedMeshRenderer;
+}  // namespace engine
 
 namespace templates {
 
@@ -15,6 +16,8 @@ inline constexpr float PalmWidth = 0.3f;
 /// A hero's hand as jointed, animated objects, with all its upgrades on it and none but the first weapon shown.
 struct HandPuppet {
     engine::Ref<engine::SceneObject> root;
+    /// The hand and its forearm, each a colour layer of its own that the customize popup tints.
+    engine::Ref<engine::SkinnedMeshRenderer> hand, forearm;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::SceneObject> weaponsParent;
     engine::List<engine::Ref<engine::SceneObject>> armour;  ///< By step; there is none at step 0.

@@ -11,7 +11,9 @@
 #include "content/templates/heroes/HeroBullets.h"
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/pooling/PoolableObject.h"
+#include "game/pets/colouring/ColorSetter.h"
 #include "game/runner/bullets/Bullet.h"
 #include "game/runner/hands/HandDissolve.h"
 
@@ -78,6 +80,25 @@ constexpr std::array<HandKind, RosterSize> Kinds{{
     {Thrower<RokurenHand, &RokurenHand::_katanasMergeParent>},
 }};
 
+/// What a menu model saves under, and a run's hand of the same hero reads.
+constexpr const char* ColourKey = "hand";
+
+/// The hand takes the first layer of colour, the forearm the second. A run's hand and the menu's model of the same
+/// hero name their layers alike, so that they find the same saved choice.
+void AddColourLayers(const HandPuppet& puppet, SuperHeroType hero, Purpose purpose) {
+    const std::pair<Ref<SkinnedMeshRenderer>, ColoringType> layers[] = {{puppet.hand, ColoringType::Color1},
+                                                                        {puppet.forearm, ColoringType::Color2}};
+    for (const auto& [renderer, type] : layers) {
+        ColorSetter& setter = renderer->Object().Add<ColorSetter>();
+        setter.isInGameHand = purpose == Purpose::Row;
+        setter.heroType = hero;
+        setter.ColoringType = type;
+        setter.saveKey = ColourKey;
+        setter.colorables = {{}};
+        setter.CacheInitialValues();
+    }
+}
+
 void AddDissolves(WeaponPart& part) {
     part.skipDissolve = false;
     part.skipScale = !part.Cumulative;  // Armour that is taken off again has only its shrinking to hide it.
@@ -93,6 +114,7 @@ Hand& AddHand(SceneObject& root, SuperHeroType hero, const HandKind& kind, const
     constexpr float HighestShot = 0.14f;
 
     const HandPuppet puppet = AddHandPuppet(root, model, kind.gesture);
+    AddColourLayers(puppet, hero, purpose);
     Hand& hand = kind.add(root, puppet, purpose);
     hand.SuperHeroType = hero;
     hand._gameplayContainer = puppet.root;

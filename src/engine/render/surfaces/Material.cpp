@@ -15,7 +15,8 @@ constexpr NamedField<float> Floats[] = {{"_DissolveAmount", &Material::dissolve}
                                         {"_Rim", &Material::rim}};
 constexpr NamedField<Color> Colors[] = {
     {"_Color", &Material::color}, {"_EmissionColor", &Material::emission}, {"_DissolveColor", &Material::dissolveEdge}};
-constexpr NamedField<TexturePtr> Textures[] = {{"_MainTex", &Material::texture}};
+// Some shaders call their map "_Albedo".
+constexpr NamedField<TexturePtr> Textures[] = {{"_MainTex", &Material::texture}, {"_Albedo", &Material::texture}};
 
 template <class T, size_t N>
 T Material::*Find(const NamedField<T> (&fields)[N], std::string_view name) {

@@ -26,7 +26,7 @@ enum class Shading : uint8_t {
 struct Material {
     Shading shading = Shading::Lit;
     Color color;              ///< "_Color"
-    TexturePtr texture;       ///< "_MainTex"
+    TexturePtr texture;       ///< "_MainTex", which some shaders call "_Albedo"
     Color emission{0, 0, 0};  ///< "_EmissionColor": added after lighting, for glows and hit flashes.
     float gloss = 0.3f;       ///< "_Gloss": 0 is chalk, 1 is polished.
     float rim = 1;            ///< "_Rim": how much of the rim light it takes. Give floors 0.

@@ -21,8 +21,8 @@
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/panels/HandSwitchPanel.h"
-#include "game/pets/items/PetItemEconomy.h"
 #include "game/pets/PetManager.h"
+#include "game/pets/items/PetItemEconomy.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/enemies/EnemyManager.h"
 #include "game/runner/fever/FeverModeManager.h"
@@ -123,7 +123,7 @@ void LoadoutState::EndCityBattle() {
 }
 
 void LoadoutState::ShowUnlockedFeatures() {
-    if (DataManager::Instance().Level < ColorTutorialLevel) SetActive(_customizeButton, false);
+    SetActive(_customizeButton, DataManager::Instance().Level >= ColorTutorialLevel);
 
     const bool testGroup = AbTestManager::Instance().AbGroup() == AbTestManager::TestGroup;
     const bool petsOpen = DataManager::Instance().Level >= (testGroup ? PetsLevelOfTestGroup : PetsLevel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "engine/render/surfaces/Sprite.h"
 #include "game/pets/PetItemCategory.h"
 
 namespace engine {
@@ -63,4 +64,12 @@ public:
     void SetEquipMark();
     void Equip();
     void Unequip();
+
+private:
+    void OnFirstFrame() override;
+    void OnDisable() override;
+    engine::Sequence ViewLater();
+    void ShowLevel();
+    void ShowFill();
+    void ShowUpgradeButton();
 };

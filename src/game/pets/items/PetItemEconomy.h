@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Input.h"
 #include "game/core/flow/Singleton.h"
 #include "game/pets/items/PetItemTypes.h"
 
@@ -25,6 +26,7 @@ public:
     engine::List<int> chestPrices;  ///< In gems, chest k at entry k.
     engine::Ref<engine::SceneObject> gemButton;
     engine::List<NameCategoryPair> categoryNames;
+    std::string tutorialItem;  ///< The weapon that the pet tutorial draws.
 
     void Add(std::string_view name, int count);
     int CurrentCount(std::string_view name) const;
@@ -39,7 +41,10 @@ public:
     /// The model for a slot: the item's, or for an empty name the empty or default-colour one. None when it has none.
     engine::Ref<engine::SceneObject> GetUpgrade(PetItemCategory slot, std::string_view name) const;
     /// The item sockets of the pets tab.
+    /// The item sockets of the pets tab, one for each category.
     const engine::List<engine::Ref<ItemSocket>>& ItemSockets() const;
+    /// The first socket of that slot; none when the tab has none.
+    engine::Ref<ItemSocket> SocketOf(PetItemCategory slot) const;
     const engine::List<engine::Ref<PetChest>>& PetChests() const { return _petChests; }
     engine::Ref<::PetItemBox> PetItemBox() const { return _petItemBox; }
 
@@ -57,4 +62,8 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// The catalogue's items of that quality, in a random order; empty for a quality that none has.
+    engine::List<const PetItemData*> PoolOf(int quality) const;
+    void Grant(const PetItemData& item, int chest);
+    void EquipByKey(engine::Key key, int& position, int firstCard);
 };

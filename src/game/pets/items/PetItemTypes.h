@@ -9,6 +9,16 @@
 /// How rare an item is. The quality table lists them in this order.
 enum class PetItemQuality { Common, Rare, Epic, Legendary };
 
+/// Items go from the level of their first draw to the last, which no fragment raises.
+inline constexpr int FirstItemLevel = 1, MaxItemLevel = 6;
+/// Of each category; the inventory counts against it.
+inline constexpr int ItemsPerCategory = 8;
+inline constexpr int CategoryCount = 4;
+
+/// The member's own name, which stored keys are made of.
+std::string_view NameOf(PetItemCategory category);
+std::string_view NameOf(PetItemQuality quality);
+
 /// One bonus of an item, in percent. It opens at an item level and grows with each level after.
 struct PetStats {
     PetStatType statType = PetStatType::Damage;

@@ -1,5 +1,6 @@
 #include "game/core/flow/WinState.h"
 
+#include "content/templates/heroes/HandSkins.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -101,6 +102,8 @@ TEST_F(WinStateTest, TheNextHandsBadgeShowsHowFullTheNewestHerosBarIs) {
 
 TEST_F(WinStateTest, TheGateBarFillsInFiveWinsAndItsPopupWaitsForTheHandPopup) {
     BootToMenu(AtLevel(4));
+    // Every skin owned, so that no skin's popup comes between at level 4.
+    for (const SkinTexture& skin : templates::HandSkins()) Data().UnlockSkin(skin.Name);
     WinARun();
     RunSeconds(1.2f);
     EXPECT_FLOAT_EQ(Screen().NextGateFill->fill, 0.8f);
@@ -143,7 +146,6 @@ TEST_F(WinStateTest, WhileNoGateIsOnOfferTheBadgeShowsTheNextPet) {
 
 TEST_F(WinStateTest, LeavingBeforeTheBarsAreFullShowsNoPopupInTheMenu) {
     BootToMenu(AtLevel(20));
-    CustomizeManager::Instance().LockedSkins = {{.Name = "Stripes"}};
     WinARun();
     EXPECT_FLOAT_EQ(Screen().NextSkinFill->fill, 0.75f);
     Screen().GoLoadout();
