@@ -1,5 +1,6 @@
 #include "content/kit/Interface.h"
 #include "content/scenes/RunnerScene.h"
+#include "content/screens/Layout.h"
 #include "content/screens/Screens.h"
 #include "content/templates/heroes/HandSkins.h"
 #include "game/core/flow/GameManager.h"
@@ -115,11 +116,14 @@ SceneObject& BuildColourPopup(SceneObject& popups, CustomizeManager& manager) {
     return root;
 }
 
+kit::ButtonParts AddCustomizeButton(SceneObject& parent, const kit::Place& place) {
+    return kit::Button(parent, "Customize", place.OrSized({60, 60}), {.color = palette::Gem, .icon = "🎨"});
+}
+
 void AddColourPopup(RunnerScene& s) {
     BuildColourPopup(*s.popups, s.AddManager<CustomizeManager>("CustomizeManager"));
     // Beside the hand on show, clear of the weapon's card.
-    const kit::ButtonParts button =
-        kit::Button(*s.homeTab, "Customize", {kit::Top, {104, -214}, {60, 60}}, {.color = palette::Gem, .icon = "🎨"});
+    const kit::ButtonParts button = AddCustomizeButton(*s.homeTab, {kit::Top, {104, -214}});
     EditPopup& edit = button.root.Add<EditPopup>();
     button.onClick.Wire(edit, &EditPopup::OpenFor);
     s.merge._customizeButton = button.button;

@@ -38,6 +38,9 @@ kit::ButtonParts AddPlayButton(engine::SceneObject& page);
 /// A pointing finger, which hints and tutorials move about. Its origin is the fingertip.
 engine::SceneObject& AddFinger(engine::SceneObject& parent);
 
+/// The button that opens the customize popup, for its place on the home tab and for the colour tutorial's copy of it.
+kit::ButtonParts AddCustomizeButton(engine::SceneObject& parent, const kit::Place& place = {});
+
 /// The icon of a tab of the tab bar. What hangs from it rises with it when the tab is chosen.
 engine::SceneObject& TabIcon(MenuButtons& bar, MenuButtons::MenuButton tab);
 

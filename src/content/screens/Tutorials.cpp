@@ -12,18 +12,19 @@ namespace {
 /// Over the menu's popups, which the finger points into, and under the leaderboards, which cover the menu whole.
 constexpr int TutorialSortOrder = 5;
 
-/// A canvas of the tutorial's own, with the finger on it.
-template <class T>
-T& AddTutorialCanvas(SceneObject& root) {
-    kit::Screen(root, {.sortOrder = TutorialSortOrder});
-    T& tutorial = root.Add<T>();
-    tutorial._canvas = root.Get<Canvas>();
-    tutorial._finger = AddFinger(root);
-    return tutorial;
-}
-
+/// Also the colour tutorial's: a dark backdrop, and over it a customize button of its own, which it lays over the
+/// menu's. The finger goes on top.
 void BuildMergeTutorial(SceneObject& root) {
-    AddTutorialCanvas<TutorialHelper>(root);
+    kit::Screen(root, {.sortOrder = TutorialSortOrder});
+    TutorialHelper& tutorial = root.Add<TutorialHelper>();
+    tutorial._canvas = root.Get<Canvas>();
+    // Both are hidden when the copy starts.
+    tutorial._customizeBg = kit::Stretched(root, "Backdrop", kit::Inset(), {}, palette::Ink.WithAlpha(0.55f)).Object();
+    tutorial._customizeBg->Get<Image>()->blocksPointer = true;
+    const kit::ButtonParts customize = AddCustomizeButton(root);
+    customize.onClick.Wire(tutorial, &TutorialHelper::ShowCustomizationPopup);
+    tutorial._customizeButton = customize.button;
+    tutorial._finger = AddFinger(root);
 }
 
 }  // namespace

@@ -3,16 +3,20 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollList.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/PreferenceKeys.h"
+#include "game/core/flow/GameManager.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/Selector.h"
 #include "game/merge/board/Slot.h"
+#include "game/pets/colouring/CustomizeManager.h"
 #include "game/runner/player/WeaponManager.h"
 #include "game/services/popups/CrystalPopup.h"
+#include "game/services/popups/PopUpManager.h"
 
 using namespace engine;
 
@@ -22,6 +26,8 @@ constexpr Vec2 BuyButtonOffset{40, -40};  ///< Leaves the price to be read besid
 constexpr float MergeDragSeconds = 0.8f, SlotDragSeconds = 1.6f;
 constexpr int PurchasesAskedFor = 2;
 constexpr int ColorTutorialLevel = 3;
+constexpr Vec2 CustomizeButtonOffset{20, -20}, LayerTabOffset{0, -40};
+constexpr float PopupOpeningSeconds = 0.6f;
 
 struct Pair {
     Ref<GridPart> first, second;
@@ -62,13 +68,31 @@ bool IsShown(const Ref<Button>& button) {
 void TutorialHelper::OnEnable() {
     MenuTutorial::OnEnable();
     // Stored at once, so that a tutorial broken off by closing the game is not shown again.
+    SetActive(_customizeBg, false);
+    _customizeButton->Object().SetActive(false);
     if (DataManager::Instance().Level == ColorTutorialLevel) {
         Prefs::SetInt(PreferenceKeys::ColorTutorialShown, 1);
-        // A placeholder until the customize popup comes: there is nothing yet for the colour tutorial to lead into.
-        return GiveUp("no customize popup");
+        Run(ColorSequence());
+    } else {
+        Prefs::SetInt(PreferenceKeys::TutorialShown, 1);
+        Run(MergeSequence());
     }
-    Prefs::SetInt(PreferenceKeys::TutorialShown, 1);
-    Run(MergeSequence());
+}
+
+void TutorialHelper::ShowCustomizationPopup() {
+    CustomizeManager::Instance().OpenPopUp();
+}
+
+void TutorialHelper::SetAsClickedColor1() {
+    CustomizeManager::Instance().elementsTutorial.color1Selected = true;
+}
+
+void TutorialHelper::SetAsClickedColor2Main() {
+    CustomizeManager::Instance().elementsTutorial.color2ButtonSelected = true;
+}
+
+void TutorialHelper::SetAsClickedColor2() {
+    CustomizeManager::Instance().elementsTutorial.color2Selected = true;
 }
 
 void TutorialHelper::OnFrame() {
@@ -142,6 +166,74 @@ Sequence TutorialHelper::MergeSequence() {
 
     Log::Info("Gem Placed To Socket, Tutorial Over");
     Finish();
+}
+
+Sequence TutorialHelper::ColorSequence() {
+    MergeManager& board = MergeManager::Instance();
+    CustomizeManager& customize = CustomizeManager::Instance();
+    SpecifiedElementsTutorial& popup = customize.elementsTutorial;
+    HideFinger();
+    const Ref<Button> menuButton = board.GetCustomizeButton();
+    if (!customize.popup || !menuButton || !popup.tutorialTargetColor1 || !popup.tutorialTargetColor2 ||
+        !popup.Color1Button || !popup.Color2Button || !popup.closeButton)
+        co_return GiveUp("the customize popup is not set up");
+    board.GetSelector()->SetCanSelect(false);
+    SetInteractable(board.TutorialButtons(), false);
+    HoldColourPopup(true);
+    menuButton->Object().SetActive(true);
+    // The backdrop would keep an offer that opens with the menu from being closed.
+    const PopUpManager& offers = PopUpManager::Instance();
+    co_await Until([&offers] { return offers.PopUpCheckOver() && !offers.OnSequence(); });
+    co_await Until([] { return !GameManager::Instance().PopupActive; });
+
+    _customizeButton->Object().SetPosition(menuButton->Object().Position()).SetActive(true);
+    SetActive(_customizeBg, true);
+    PlaceAndBounceFinger(Beside(_customizeButton->Object().Position(), CustomizeButtonOffset));
+    co_await Until([&customize] { return customize.popUpOpen; });
+
+    SetActive(_customizeBg, false);
+    _customizeButton->Object().SetActive(false);
+    HideFinger();
+    co_await Seconds(PopupOpeningSeconds);
+    popup.tutorialTargetColor1->onClick.Join(this, &TutorialHelper::SetAsClickedColor1);
+    PlaceAndBounceFinger(popup.tutorialTargetColor1->Object().Position());
+    co_await Until([&popup] { return popup.color1Selected; });
+
+    popup.Color2Button->onClick.Join(this, &TutorialHelper::SetAsClickedColor2Main);
+    PlaceAndBounceFinger(Beside(popup.Color2Button->Object().Position(), LayerTabOffset));
+    popup.Color2Button->interactable = true;
+    co_await Until([&popup] { return popup.color2ButtonSelected; });
+
+    popup.tutorialTargetColor2->onClick.Join(this, &TutorialHelper::SetAsClickedColor2);
+    popup.Color2Button->interactable = false;
+    LayOutInterface();  // The row has only just been shown, and its colours are not in their places yet.
+    PlaceAndBounceFinger(popup.tutorialTargetColor2->Object().Position());
+    co_await Until([&popup] { return popup.color2Selected; });
+
+    customize.ClosePopUp();
+    board.GetSelector()->SetCanSelect(true);
+    HoldColourPopup(false);
+    Finish();
+}
+
+void TutorialHelper::HoldColourPopup(bool held) {
+    CustomizeManager& customize = CustomizeManager::Instance();
+    SpecifiedElementsTutorial& popup = customize.elementsTutorial;
+    SetInteractable({popup.Color1Button, popup.Color2Button, popup.closeButton}, !held);
+    if (held) {
+        popup.JustActivateSelectionInColor1();
+        popup.JustActivateSelectionInColor2();
+        _rowsScrolled = customize.Color1Scroll && customize.Color1Scroll->horizontal;
+    } else {
+        popup.ReactivateAll();
+        for (const Ref<Button>& button : {popup.tutorialTargetColor1, popup.Color2Button, popup.tutorialTargetColor2}) {
+            if (button) button->onClick.Leave(this);
+        }
+    }
+    // Held still, so that the colours stay under the finger. The rows run sideways.
+    for (const Ref<ScrollList>& row : {customize.Color1Scroll, customize.Color2Scroll}) {
+        if (row) row->horizontal = !held && _rowsScrolled;
+    }
 }
 
 void TutorialHelper::GiveUp(std::string_view reason) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollList.h"
 #include "game/merge/board/Selector.h"
+#include "game/pets/colouring/CustomizeManager.h"
 #include "game/tutorials/MenuTutorial.h"
 #include "support/BoardTest.h"
 
@@ -7,9 +9,9 @@ using namespace engine;
 
 namespace {
 
-class MergeTutorialTest : public BoardTest {
+class MenuTutorialsTest : public BoardTest {
 protected:
-    MergeTutorialTest() { showMenuTutorials = true; }
+    MenuTutorialsTest() { showMenuTutorials = true; }
 
     static GameData AtLevelTwo(const Crystals& crystals = {}) {
         GameData record = WithCrystals(crystals, 185);  // What a first win brings.
@@ -19,6 +21,16 @@ protected:
 
     static bool Running() { return bool(MenuTutorial::Running()); }
     static bool PlayIsLocked() { return !Board()._battleButton->interactable; }
+
+    static std::string Controls() {
+        std::string names;
+        for (const TapTarget& control : TappableControls()) names += control.name + " ";
+        return names;
+    }
+
+    static bool Tappable(std::string_view name) {
+        return std::ranges::count(TappableControls(), name, &TapTarget::name) > 0;
+    }
 
     /// Where the finger asks to be tapped or dragged from, and to.
     static MenuTutorial::Gesture Shown() {
@@ -38,16 +50,24 @@ protected:
     }
 
     /// The menu is the player's again, and nothing waits to lock it once more.
-    void ExpectTheMenuFree() {
+    void ExpectTheMenuFree(std::string_view shownKey = PreferenceKeys::TutorialShown) {
         RunFrames(2);
         EXPECT_FALSE(Running());
         EXPECT_FALSE(PlayIsLocked());
-        EXPECT_TRUE(Board().GetSelector()->TakesInput());
-        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::TutorialShown, -1), 1);
+        EXPECT_EQ(Prefs::GetInt(shownKey, -1), 1);
+        if (!CustomizeManager::Instance().popUpOpen) {
+            EXPECT_TRUE(Board().GetSelector()->TakesInput());
+            EXPECT_TRUE(Tappable("Customize") || !Board().GetCustomizeButton()->Object().IsActive()) << Controls();
+            return;
+        }
+        for (const char* control : {"Close", "Color1Button", "Color2Button"})
+            EXPECT_TRUE(Tappable(control)) << control << ": " << Controls();
+        EXPECT_TRUE(Tappable("Hand Colour 2") || Tappable("Sleeve Colour 2")) << Controls();
+        EXPECT_TRUE(CustomizeManager::Instance().Color1Scroll->horizontal);
     }
 };
 
-TEST_F(MergeTutorialTest, TheFingerLeadsFromTwoPurchasesThroughTheMergeAndThePopupIntoTheFirstHerosSlot) {
+TEST_F(MenuTutorialsTest, TheFingerLeadsFromTwoPurchasesThroughTheMergeAndThePopupIntoTheFirstHerosSlot) {
     for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         RelaunchOnAFreshFolder();
@@ -81,7 +101,7 @@ TEST_F(MergeTutorialTest, TheFingerLeadsFromTwoPurchasesThroughTheMergeAndThePop
     }
 }
 
-TEST_F(MergeTutorialTest, ABoardThatLacksWhatTheTutorialAsksForEndsItWithTheMenuFree) {
+TEST_F(MenuTutorialsTest, ABoardThatLacksWhatTheTutorialAsksForEndsItWithTheMenuFree) {
     GameData fullHero = AtLevelTwo({{"Slot1-0", 2}, {"Slot2-0", 2}});
     GameData gift = AtLevelTwo();
     gift.Gifts = {3};  // The first purchase opens it, and the second crystal is of another level.
@@ -112,7 +132,7 @@ TEST_F(MergeTutorialTest, ABoardThatLacksWhatTheTutorialAsksForEndsItWithTheMenu
     }
 }
 
-TEST_F(MergeTutorialTest, AMergeWithoutAPopupGoesOnToTheSlotFromWhereverTheCrystalLies) {
+TEST_F(MenuTutorialsTest, AMergeWithoutAPopupGoesOnToTheSlotFromWhereverTheCrystalLies) {
     Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 30);  // Past every unlock popup.
     BootToMenu(AtLevelTwo());
     RunSeconds(0.5f);
@@ -126,7 +146,7 @@ TEST_F(MergeTutorialTest, AMergeWithoutAPopupGoesOnToTheSlotFromWhereverTheCryst
     ExpectTheMenuFree();
 }
 
-TEST_F(MergeTutorialTest, ATutorialBrokenOffByClosingTheGameIsNotShownAgainAndLeavesNothingLocked) {
+TEST_F(MenuTutorialsTest, ATutorialBrokenOffByClosingTheGameIsNotShownAgainAndLeavesNothingLocked) {
     BootToMenu(AtLevelTwo());
     RunSeconds(0.5f);
     Tap("Buy");
@@ -138,7 +158,7 @@ TEST_F(MergeTutorialTest, ATutorialBrokenOffByClosingTheGameIsNotShownAgainAndLe
     EXPECT_EQ(State(), GameStateName::GameInProgress);
 }
 
-TEST_F(MergeTutorialTest, OnAnotherTabTheFingerHidesAndTheBoardWaits) {
+TEST_F(MenuTutorialsTest, OnAnotherTabTheFingerHidesAndTheBoardWaits) {
     BootToMenu(AtLevelTwo());
     RunSeconds(0.5f);
     Tap("HandsTab");
@@ -148,6 +168,47 @@ TEST_F(MergeTutorialTest, OnAnotherTabTheFingerHidesAndTheBoardWaits) {
     RunFrames(2);
     ASSERT_TRUE(Running());
     ExpectOn(Shown().from, "Buy", 120);
+}
+
+TEST_F(MenuTutorialsTest, AtLevelThreeTheFingerLeadsIntoTheCustomizePopupAndToAColourForTheHandAndOneForTheSleeve) {
+    Prefs::SetInt(PreferenceKeys::TutorialShown, 1);
+    BootToMenu(AtLevel(3));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Running());
+    EXPECT_TRUE(PlayIsLocked());
+    EXPECT_EQ(FindTapTarget("Buy").state, TapTarget::State::Covered) << "only the customize button can be reached";
+    ExpectOn(Shown().from, "Customize");
+
+    Tap("Customize");
+    RunSeconds(1);
+    ExpectOn(Shown().from, "Hand Colour 1");
+    for (const char* locked : {"Close", "Color2Button", "Hand Colour 2"}) EXPECT_FALSE(Tappable(locked)) << locked;
+    Tap("Hand Colour 1");
+    ExpectOn(Shown().from, "Color2Button");
+    Tap("Color2Button");
+    RunFrames(2);
+    ExpectOn(Shown().from, "Sleeve Colour 1");
+    Tap("Sleeve Colour 1");
+    ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);
+    EXPECT_FALSE(CustomizeManager::Instance().popUpOpen);
+    Tap("Customize");
+    RunSeconds(1);
+    ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);
+}
+
+TEST_F(MenuTutorialsTest, AColourTutorialBrokenOffInThePopupLeavesItWhole) {
+    Prefs::SetInt(PreferenceKeys::TutorialShown, 1);
+    BootToMenu(AtLevel(3));
+    RunSeconds(0.5f);
+    Tap("Customize");
+    RunSeconds(1);
+    Tap("Hand Colour 1");
+    Reboot();
+    RunSeconds(0.5f);
+    ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);
+    Tap("Customize");
+    RunSeconds(1);
+    ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);
 }
 
 }  // namespace
