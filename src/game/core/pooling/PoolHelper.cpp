@@ -1,6 +1,7 @@
 #include "game/core/pooling/PoolHelper.h"
 
 #include "engine/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
@@ -113,9 +114,16 @@ bool PoolHelper::CutsFigures() const {
 void PoolHelper::PrepareCuts(const Human& member) {
     const Ref<SliceableHuman> slicer = member.sliceableHuman;
     if (!slicer || !slicer->_playerMesh || !slicer->_playerMesh->mesh) return;
-    SlicedPiece::Prepare(*slicer->_playerMesh->mesh, CutHalves);
-    // Each half is a body while it lies.
+    const Mesh& figure = *slicer->_playerMesh->mesh;
+    SlicedPiece::Prepare(figure, CutHalves);
+    // Baking a pose keeps its bones' poses from one bake to the next.
+    slicer->_playerMesh->BakePose(SlicedPiece::PoseToCut());
+    // Each half is a body while it lies. In a full picture most are joined into a few draws, each with a draw for
+    // each of its parts and about half the figure's vertices, and those of the cut.
     Physics::PrepareBodies(CutHalves);
+    const auto joined = size_t(JoinedHalves);
+    Use<Graphics>().ReserveJoins(joined * size_t(figure.SubMeshCount() + 1),
+                                 joined * size_t(figure.VertexCount()) * 5 / 8);
     // Each cut shows its plane for a moment, much shorter than its halves lie.
     if (slicer->_slicePlane)
         LevelManager::Instance().GetOrAddPool(slicer->_slicePlane->Object()).Reserve(CutHalves / 2);

@@ -28,6 +28,7 @@ public:
     float CrowdMemberSpare = 0;  ///< Above 1 for the luck of the draw, since each member picks its template at random.
     int CoinBursts = 0;          ///< The most money bursts out at once over fallen crowds.
     int CutHalves = 0;           ///< The most halves of cut figures out at once, lying or shrinking away.
+    int JoinedHalves = 0;        ///< The most of those that a picture joins into a few draws (`DrawList::Join`).
     HeroShare PerHero;
     bool PrepareEveryHero = false;  ///< For a scene that goes through every hero within one run.
 
