@@ -1,12 +1,13 @@
 #include "game/core/pooling/PoolHelper.h"
 
-#include "engine/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PrefabManager.h"
 #include "game/runner/bullets/Bullet.h"
+#include "game/runner/fever/FeverModeManager.h"
+#include "game/runner/fever/FeverModeProjectile.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/WeaponManager.h"
 #include "game/runner/targets/Human.h"
@@ -67,6 +68,7 @@ void PoolHelper::OnFirstFrame() {
 
 void PoolHelper::PrepareLevel(const LevelData& level) {
     PrepareCrowds(level);
+    PrepareFever();
     if (PrepareEveryHero) {
         for (int hero = 0; hero < UnlockableHeroCount; ++hero) PrepareHero(SuperHeroType(hero));
     } else if (WeaponManager::HasInstance()) {
@@ -100,6 +102,8 @@ void PoolHelper::PrepareCrowds(const LevelData& level) {
     const int each = CeilToInt(busiest * CrowdMemberSpare / float(crowd->_humanPrefabs.Count()));
     LevelManager& levels = LevelManager::Instance();
     for (const Ref<Human>& member : crowd->_humanPrefabs) levels.GetOrAddPool(member->Object()).Reserve(each);
+    // Every one of them may lie dead at once, beside the halves of those that are cut.
+    crowd->_humanPrefabs.front()->PrepareCorpses(each * crowd->_humanPrefabs.Count(), CutsFigures() ? CutHalves : 0);
     if (CutsFigures()) PrepareCuts(*crowd->_humanPrefabs.front());
     if (const Ref<SceneObject>& burst = GameManager::Instance().MoneyParticle)
         levels.GetOrAddPool(*burst).Reserve(CoinBursts);
@@ -118,15 +122,24 @@ void PoolHelper::PrepareCuts(const Human& member) {
     SlicedPiece::Prepare(figure, CutHalves);
     // Baking a pose keeps its bones' poses from one bake to the next.
     slicer->_playerMesh->BakePose(SlicedPiece::PoseToCut());
-    // Each half is a body while it lies. In a full picture most are joined into a few draws, each with a draw for
-    // each of its parts and about half the figure's vertices, and those of the cut.
-    Physics::PrepareBodies(CutHalves);
+    // Each half is a body while it lies (see `Human::PrepareCorpses`). In a full picture most are joined into a few
+    // draws, each with a draw for each of its parts and about half the figure's vertices, and those of the cut.
     const auto joined = size_t(JoinedHalves);
     Use<Graphics>().ReserveJoins(joined * size_t(figure.SubMeshCount() + 1),
                                  joined * size_t(figure.VertexCount()) * 5 / 8);
     // Each cut shows its plane for a moment, much shorter than its halves lie.
     if (slicer->_slicePlane)
         LevelManager::Instance().GetOrAddPool(slicer->_slicePlane->Object()).Reserve(CutHalves / 2);
+}
+
+/// A fever's every volley takes new rockets, which go back only with the level's other pools.
+void PoolHelper::PrepareFever() {
+    if (!FeverModeManager::HasInstance()) return;
+    const Ref<FeverModeProjectile> rocket = FeverModeManager::Instance().GetProjectile();
+    if (!rocket) return;
+    LevelManager& levels = LevelManager::Instance();
+    levels.GetOrAddPool(rocket->Object()).Reserve(FeverRockets);
+    if (const Ref<SceneObject> blast = rocket->ExplosionParticle()) levels.GetOrAddPool(*blast).Reserve(FeverBlasts);
 }
 
 void PoolHelper::PrepareHero(SuperHeroType hero) {

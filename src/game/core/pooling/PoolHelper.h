@@ -29,6 +29,8 @@ public:
     int CoinBursts = 0;          ///< The most money bursts out at once over fallen crowds.
     int CutHalves = 0;           ///< The most halves of cut figures out at once, lying or shrinking away.
     int JoinedHalves = 0;        ///< The most of those that a picture joins into a few draws (`DrawList::Join`).
+    int FeverRockets = 0;        ///< The most rockets that the fevers of one level send; none goes back before its end.
+    int FeverBlasts = 0;         ///< The most of their blasts out at once.
     HeroShare PerHero;
     bool PrepareEveryHero = false;  ///< For a scene that goes through every hero within one run.
 
@@ -42,4 +44,5 @@ private:
     void PrepareHero(SuperHeroType hero);
     bool CutsFigures() const;
     void PrepareCuts(const Human& member);
+    void PrepareFever();
 };
