@@ -51,6 +51,21 @@ float MostPower(const Obstacle& item) {
     return most;
 }
 
+struct Placed {
+    float z = 0, count = 0;
+};
+
+/// The most that stand within `reach` of road of one another, of those placed in order along it.
+float Busiest(const List<Placed>& placed, float reach) {
+    float busiest = 0, inReach = 0;
+    for (int first = 0, last = 0; last < placed.Count(); ++last) {
+        inReach += placed[last].count;
+        while (placed[last].z - placed[first].z > reach) inReach -= placed[first++].count;
+        busiest = std::max(busiest, inReach);
+    }
+    return busiest;
+}
+
 Ref<HumanGroup> CrowdOf(const Obstacle& item) {
     if (!item.LevelItem) return {};
     for (const Ref<SceneObject>& prefab : item.LevelItem->prefabs)
@@ -67,6 +82,7 @@ void PoolHelper::OnFirstFrame() {
 }
 
 void PoolHelper::PrepareLevel(const LevelData& level) {
+    PrepareItems(level);
     PrepareCrowds(level);
     PrepareFever();
     if (PrepareEveryHero) {
@@ -76,11 +92,26 @@ void PoolHelper::PrepareLevel(const LevelData& level) {
     }
 }
 
+/// Enough copies of each item for the busiest stretch of the level's road, as for the crowds' members: a copy goes back
+/// to its pool once the row has left it behind.
+void PoolHelper::PrepareItems(const LevelData& level) {
+    List<std::pair<Ref<SceneObject>, List<Placed>>> placed;  // In the level's order, so that copies are made in it.
+    float z = 0;
+    for (const Obstacle& item : level.Obstacles) {
+        for (const Ref<SceneObject>& prefab : item.LevelItem ? item.LevelItem->prefabs : List<Ref<SceneObject>>{}) {
+            auto found = std::ranges::find(placed, prefab, &std::pair<Ref<SceneObject>, List<Placed>>::first);
+            if (found == placed.end()) found = placed.insert(placed.end(), {prefab, {}});
+            found->second.push_back({z, float(LaneCount(item.ObstaclePlacement))});
+        }
+        z += item.zSpace;
+    }
+    LevelManager& levels = LevelManager::Instance();
+    for (const auto& [prefab, stands] : placed)
+        if (prefab) levels.GetOrAddPool(*prefab).Reserve(CeilToInt(Busiest(stands, CrowdReach)));
+}
+
 /// Enough members for the busiest stretch of the level's road, split among their templates.
 void PoolHelper::PrepareCrowds(const LevelData& level) {
-    struct Placed {
-        float z = 0, members = 0;
-    };
     List<Placed> placed;
     Ref<HumanGroup> crowd;
     float z = 0;
@@ -93,12 +124,7 @@ void PoolHelper::PrepareCrowds(const LevelData& level) {
     }
     if (!crowd || crowd->_humanPrefabs.empty()) return;
 
-    float busiest = 0, inReach = 0;
-    for (int first = 0, last = 0; last < placed.Count(); ++last) {
-        inReach += placed[last].members;
-        while (placed[last].z - placed[first].z > CrowdReach) inReach -= placed[first++].members;
-        busiest = std::max(busiest, inReach);
-    }
+    const float busiest = Busiest(placed, CrowdReach);
     const int each = CeilToInt(busiest * CrowdMemberSpare / float(crowd->_humanPrefabs.Count()));
     LevelManager& levels = LevelManager::Instance();
     for (const Ref<Human>& member : crowd->_humanPrefabs) levels.GetOrAddPool(member->Object()).Reserve(each);
@@ -152,6 +178,7 @@ void PoolHelper::PrepareHero(SuperHeroType hero) {
     levels.GetOrAddPool(hand.Object()).Reserve(PerHero.hands);
     if (const Ref<Bullet> bullet = hand.GetBulletPrefab())
         levels.GetOrAddPool(bullet->Object()).Reserve(PerHero.bullets);
+    if (const Ref<SceneObject> effect = hand.ShotEffect()) levels.GetOrAddPool(*effect).Reserve(PerHero.bullets);
     if (!PrefabManager::Instance) return;
     for (const auto& effect : PrefabManager::Instance->HumanEffects)
         if (effect.type == hero && effect.vfx) levels.GetOrAddPool(*effect.vfx).Reserve(PerHero.hitEffects);
