@@ -105,9 +105,13 @@ void PoolHelper::PrepareItems(const LevelData& level) {
         }
         z += item.zSpace;
     }
+    // A crowd draws its power as it is switched on, which a copy is when it is made; what a level draws must not
+    // depend on how much of it was copied ahead.
+    const Generator drawn = Random::Stream();
     LevelManager& levels = LevelManager::Instance();
     for (const auto& [prefab, stands] : placed)
         if (prefab) levels.GetOrAddPool(*prefab).Reserve(CeilToInt(Busiest(stands, CrowdReach)));
+    Random::Stream() = drawn;
 }
 
 /// Enough members for the busiest stretch of the level's road, split among their templates.
