@@ -60,37 +60,13 @@ namespace {
 
 using Lists = MeshSlicer::Lists;
 
-/// Sorts what is nearly in order already by moving each entry back to its place, and gives the rest to a full sort
-/// once that has taken as long as one would.
-void SortNearlySorted(std::vector<std::pair<float, uint32_t>>& entries) {
-    const size_t mostMoves = 8 * entries.size();
-    size_t moves = 0;
-    for (size_t i = 1; i < entries.size(); ++i) {
-        const auto entry = entries[i];
-        size_t at = i;
-        for (; at > 0 && entry < entries[at - 1]; --at) entries[at] = entries[at - 1];
-        entries[at] = entry;
-        if ((moves += i - at) > mostMoves) {
-            std::ranges::sort(entries);
-            return;
-        }
-    }
-}
-
 void Weld(const std::vector<Vec3>& positions, float tolerance, Lists& lists) {
     // Sorted along a skew line, on which the rows and rings of a model do not bunch up.
     constexpr Vec3 Skew{0.48f, 0.6f, 0.64f};
     auto [sorted, welded] = std::tie(lists.sorted, lists.welded);
-    if (sorted.size() == positions.size()) {
-        // A figure is cut in one pose after another, along which its vertices keep nearly the same order: the last
-        // cut's, put right, is sorted in a fraction of the time. Each vertex is its own key, so the order is the same.
-        for (auto& [along, vertex] : sorted) along = glm::dot(positions[vertex], Skew);
-        SortNearlySorted(sorted);
-    } else {
-        sorted.clear();
-        for (uint32_t i = 0; i < positions.size(); ++i) sorted.emplace_back(glm::dot(positions[i], Skew), i);
-        std::ranges::sort(sorted);
-    }
+    sorted.clear();
+    for (uint32_t i = 0; i < positions.size(); ++i) sorted.emplace_back(glm::dot(positions[i], Skew), i);
+    std::ranges::sort(sorted);
 
     welded.resize(positions.size());
     for (size_t i = 0; i < sorted.size(); ++i) {

@@ -123,7 +123,7 @@ TEST(MeshCutTest, APlaneThatMissesOrOnlyTouchesCutsNothingAndASheetGetsNoFace) {
 
 TEST(MeshCutTest, ASlicerThatIsUsedAgainCutsAsAFreshOneWould) {
     // Large then small, and many rims then one, so that whatever the last cut left behind would show; and a mesh
-    // after itself in another pose, whose points the last cut left in nearly their order.
+    // after itself in another pose, whose lists the last cut left just as large.
     const std::pair<Mesh, Plane> cuts[] = {
         {Doughnut(), Plane::Through({}, Normalized({0.2f, 1, 0}))},
         {Cube(), Plane::Through({0.1f, 0, 0}, axis::Right)},
