@@ -96,7 +96,16 @@ Vec3 ShakePace(int swings) {
 class Spline {
 public:
     /// Where it goes after where it starts, which is known only once its tween starts.
-    void Keep(std::initializer_list<Vec3> points) { _points.assign(points.begin(), points.end()); }
+    void Keep(std::initializer_list<Vec3> points) {
+        Reserve(points.size());
+        _points.assign(points.begin(), points.end());
+    }
+
+    /// Room for a path through that many points after its start.
+    void Reserve(size_t points) {
+        _points.reserve(points + 1);
+        _distances.reserve(points * Resolution + 1);
+    }
 
     void StartAt(Vec3 from) {
         if (_points.empty() || _points.front() != from) _points.insert(_points.begin(), from);
@@ -142,6 +151,16 @@ public:
 
     Spline& operator*() const { return *_spline; }
     Spline* operator->() const { return _spline; }
+
+    /// Makes that many ready, each with room for that many points.
+    static void Prepare(int count, int points) {
+        Splines& kept = Kept();
+        kept.all.reserve(kept.all.size() + size_t(std::max(count - int(kept.spare.size()), 0)));
+        while (int(kept.spare.size()) < count)
+            kept.spare.push_back(kept.all.emplace_back(std::make_unique<Spline>()).get());
+        kept.spare.reserve(kept.all.capacity());
+        for (Spline* spline : kept.spare) spline->Reserve(size_t(std::max(points, 0)));
+    }
 
 private:
     struct Splines {
@@ -200,6 +219,10 @@ Tween Jump(SceneObject& object, Vec3 to, float height, int jumps, float seconds)
 }
 Tween JumpLocal(SceneObject& object, Vec3 to, float height, int jumps, float seconds) {
     return Arcs(object, LocalPosition, to, height, jumps, seconds);
+}
+
+void PreparePaths(int count, int points) {
+    SplineHold::Prepare(count, points);
 }
 
 Tween Path(SceneObject& object, std::initializer_list<Vec3> points, float seconds, float lookAhead) {

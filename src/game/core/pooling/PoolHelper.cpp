@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PrefabManager.h"
@@ -170,6 +171,8 @@ void PoolHelper::PrepareFever() {
     LevelManager& levels = LevelManager::Instance();
     levels.GetOrAddPool(rocket->Object()).Reserve(FeverRockets);
     if (const Ref<SceneObject> blast = rocket->ExplosionParticle()) levels.GetOrAddPool(*blast).Reserve(FeverBlasts);
+    // A rocket flies over one point to its target, and blows up as it lands.
+    tween::PreparePaths(FeverBlasts, 2);
 }
 
 void PoolHelper::PrepareHero(SuperHeroType hero) {
