@@ -173,6 +173,9 @@ struct PoolTable {
     float crowdMemberSpare = 0;
     int coinBursts = 0;
     int cutHalves = 0;
+    int joinedHalves = 0;
+    int feverRockets = 0;
+    int feverBlasts = 0;
     PoolHelper::HeroShare perHero;
 
     void Fields(Archive& archive) {
@@ -181,6 +184,10 @@ struct PoolTable {
             .Require(crowdMemberSpare >= 1, "crowdMemberSpare", "must be at least 1");
         archive("coinBursts", coinBursts).Require(coinBursts >= 0, "coinBursts", "must be 0 or more");
         archive("cutHalves", cutHalves).Require(cutHalves >= 0, "cutHalves", "must be 0 or more");
+        archive("joinedHalves", joinedHalves)
+            .Require(joinedHalves >= 0 && joinedHalves <= cutHalves, "joinedHalves", "must be 0 to cutHalves");
+        archive("feverRockets", feverRockets).Require(feverRockets >= 0, "feverRockets", "must be 0 or more");
+        archive("feverBlasts", feverBlasts).Require(feverBlasts >= 0, "feverBlasts", "must be 0 or more");
         archive("hands", perHero.hands).Require(perHero.hands >= 0, "hands", "must be 0 or more");
         archive("bullets", perHero.bullets).Require(perHero.bullets >= 0, "bullets", "must be 0 or more");
         archive("hitEffects", perHero.hitEffects).Require(perHero.hitEffects >= 0, "hitEffects", "must be 0 or more");
@@ -196,6 +203,9 @@ void AddPoolHelper(RunnerScene& s, const LevelManager& levels) {
     helper.CrowdMemberSpare = table.crowdMemberSpare;
     helper.CoinBursts = table.coinBursts;
     helper.CutHalves = table.cutHalves;
+    helper.JoinedHalves = table.joinedHalves;
+    helper.FeverRockets = table.feverRockets;
+    helper.FeverBlasts = table.feverBlasts;
     helper.PerHero = table.perHero;
     helper.StartingObjects.push_back(
         {.InitialCount = 8, .PoolableObjects = levels.Obstacles.front().LevelItem->prefabs});

@@ -30,6 +30,15 @@ public:
         return slot;
     }
 
+    /// Room for that many more to be added before any is retired.
+    void Reserve(size_t count) {
+        while (_free.size() < count) {
+            _free.push_back(&_slots.emplace_back());
+            _slots.back().id.index = uint32_t(_slots.size() - 1);
+        }
+        _order.reserve(_order.size() + count);
+    }
+
     /// Null once it has been retired.
     Slot* Find(Handle id) {
         if (id.index >= _slots.size()) return nullptr;

@@ -90,8 +90,15 @@ public:
 
     /// A vertex of the whole.
     uint32_t Keep(uint32_t vertex, Vec3 position) {
-        if (_copies[vertex] == None) _copies[vertex] = Blend(vertex, vertex, 0, position);
-        return _copies[vertex];
+        if (_copies[vertex] != None) return _copies[vertex];
+        const auto copy = [&](const auto& from, auto& to) {
+            if (!from.empty()) to.push_back(from[vertex]);
+        };
+        copy(_whole.normals, _mesh.normals);
+        copy(_whole.uvs, _mesh.uvs);
+        copy(_whole.colors, _mesh.colors);
+        copy(_whole.glow, _mesh.glow);
+        return _copies[vertex] = Place(position);
     }
 
     /// A new vertex that looks like a mixture of two of the whole's.

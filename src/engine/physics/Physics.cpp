@@ -51,8 +51,8 @@ bool LayersMeet(int layer, int otherLayer) {
     return Use<PhysicsWorld>().settings.meets.at(layer) & MaskOf(otherLayer);
 }
 
-void PrepareBodies(int count) {
-    Use<PhysicsWorld>().PrepareBodies(count);
+void PrepareBodies(int count, int colliders, int joints) {
+    Use<PhysicsWorld>().PrepareBodies(count, colliders, joints);
 }
 
 Vec3 Gravity() {

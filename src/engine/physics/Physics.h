@@ -21,9 +21,9 @@ void SetLayersMeet(int layer, int otherLayer, bool meet = true);
 void SetAllLayersMeet(bool meet);
 bool LayersMeet(int layer, int otherLayer);
 
-/// Has room for that many dynamic bodies of one collider each, so that bodies new to the step take nothing new until
-/// there are more at once. For while a level is built.
-void PrepareBodies(int count);
+/// Has room for that many dynamic bodies of up to that many colliders each, and for that many joints between them, so
+/// that bodies new to the step take nothing new until there are more at once. For while a level is built.
+void PrepareBodies(int count, int colliders = 1, int joints = 0);
 
 Vec3 Gravity();
 void SetGravity(Vec3 acceleration);

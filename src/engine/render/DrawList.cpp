@@ -290,6 +290,20 @@ void DrawList::Finish() {
                      (staging.clear == ClearMode::Sky ? 1 : 0);
 }
 
+void DrawList::ReserveJoins(size_t draws, size_t vertices) {
+    // Written once now, since memory fresh from the system costs more the first time it is written than the copy.
+    if (joinedVertices.capacity() < vertices) {
+        const size_t kept = joinedVertices.size();
+        joinedVertices.resize(vertices);
+        joinedVertices.resize(kept);
+    }
+    // A closed mesh has about two triangles for each vertex.
+    joinedIndexes.reserve(6 * vertices);
+    _joinedCopies.reserve(draws);
+    _lone.reserve(draws);
+    _ranked.reserve(draws);
+}
+
 /// Shadows are missed least, then the bulk of the particles, then the detail of figures.
 void DrawList::KeepToBudget() {
     const auto triangles = [](const std::vector<Item>& items) {
@@ -454,7 +468,7 @@ void DrawList::SetAsideLoneMeshes(int excess) {
 
 /// Copies the meshes into `joinedVertices`, each vertex with its instance, and makes one draw of each look. A run that
 /// the last picture left in the same place with the same mesh and instance is not copied again: a cut piece that lies
-/// still is most of them.
+/// still is most of them. Of one that has only moved, the instance alone is written again.
 void DrawList::Join(std::span<const Item> items, std::vector<Batch>& batches) {
     uint32_t end = 0;
     for (size_t k = 0; k < items.size(); ++k) {
@@ -472,11 +486,14 @@ void DrawList::Join(std::span<const Item> items, std::vector<Batch>& batches) {
         if (k == _joinedCopies.size()) _joinedCopies.emplace_back();
         JoinedCopy& copy = _joinedCopies[k];
         if (copy.mesh.get() != &mesh || copy.revision != mesh.revision || copy.part != item.key.part ||
-            copy.first != end || copy.count != count || std::memcmp(&copy.instance, &instance, sizeof(Instance)) != 0) {
+            copy.first != end || copy.count != count) {
             copy = {*item.mesh, mesh.revision, uint32_t(item.key.part), end, count, instance};
             if (joinedVertices.size() < end + count) joinedVertices.resize(end + count);
             for (uint32_t vertex = 0; vertex < count; ++vertex)
                 joinedVertices[end + vertex] = {Vertex::Of(mesh, lowest + vertex), instance};
+        } else if (std::memcmp(&copy.instance, &instance, sizeof(Instance)) != 0) {
+            copy.instance = instance;
+            for (uint32_t vertex = 0; vertex < count; ++vertex) joinedVertices[end + vertex].instance = instance;
         }
         const uint32_t base = end - lowest;
         for (uint32_t index : indexes) joinedIndexes.push_back(base + index);

@@ -127,6 +127,9 @@ public:
     void Add(const Renderer& renderer);
     void Add(Painter& painter);
     void Finish();
+    /// Makes room for joining that many draws of that many vertices in all, so that a picture that joins them takes
+    /// nothing new.
+    void ReserveJoins(size_t draws, size_t vertices);
 
     // For a renderer that is submitting itself.
     const View& CurrentView() const { return staging.view; }

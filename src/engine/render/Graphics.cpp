@@ -139,7 +139,10 @@ void Graphics::Plan() {
     _drawOrder.clear();
     for (Camera* camera : _cameras)
         _drawOrder.insert(std::ranges::upper_bound(_drawOrder, turn(camera), {}, turn), camera);
-    if (_lists.size() < _drawOrder.size()) _lists.resize(_drawOrder.size());
+    if (_lists.size() < _drawOrder.size()) {
+        _lists.resize(_drawOrder.size());
+        for (DrawList& list : _lists) list.ReserveJoins(_joinedDraws, _joinedVertices);
+    }
 
     _stats = {};
     const auto count = [&](DrawCost cost) {
@@ -155,6 +158,12 @@ void Graphics::Plan() {
         list.Finish();
         count(list.cost);
     }
+}
+
+void Graphics::ReserveJoins(size_t draws, size_t vertices) {
+    _joinedDraws = std::max(_joinedDraws, draws);
+    _joinedVertices = std::max(_joinedVertices, vertices);
+    for (DrawList& list : _lists) list.ReserveJoins(_joinedDraws, _joinedVertices);
 }
 
 void Graphics::StartDrawing() {

@@ -95,6 +95,10 @@ public:
 
     /// The enabled ones, in the order they were enabled.
     std::span<Camera* const> Cameras() const { return _cameras; }
+    /// Makes room in the pictures of every camera, those to come too, for joining that many draws of that many
+    /// vertices in all (see `DrawList::JoinDrawsPast`). For while a level is built.
+    void ReserveJoins(size_t draws, size_t vertices);
+
     /// A seed for an effect's own random numbers, which are no part of the game's.
     uint32_t NextEffectSeed() { return ++_effectsSeeded; }
 
@@ -124,6 +128,7 @@ private:
     Material _globalValues;
     FrameStats _stats;
     uint32_t _effectsSeeded = 0;
+    size_t _joinedDraws = 0, _joinedVertices = 0;  ///< The room that each list keeps for joining.
     int _slowFrames = 0;
 };
 

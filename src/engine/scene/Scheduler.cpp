@@ -58,6 +58,10 @@ Scheduler::Scheduler() {
         Join(stage);
 }
 
+void Scheduler::Reserve(int count) {
+    _routines.Reserve(size_t(std::max(count, 0)));
+}
+
 void Scheduler::Run(Stage stage) {
     if (stage == Stage::ScheduledCalls) return RunTimers();
     _routines.ForEach([&](RoutineSlot& routine) {
@@ -179,6 +183,10 @@ void detail::EnterSequence(std::coroutine_handle<> inner) {
 void detail::FailSequence() {
     Use<Scheduler>().Fail(std::current_exception());
 }
+void detail::ReserveRoutines(int count) {
+    Use<Scheduler>().Reserve(count);
+}
+
 void* detail::AllocateFrame(size_t size) {
     return framePool.Take(size);
 }

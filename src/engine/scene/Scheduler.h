@@ -18,6 +18,8 @@ public:
     Handle Start(Component& owner, Sequence sequence, bool async);
     bool IsRunning(Handle id) { return _routines.Find(id); }
     void Stop(Handle id);
+    /// Room for that many more to run at once without allocating.
+    void Reserve(int count);
     void StopSequences(Component& owner, bool asyncToo);
 
     void Schedule(Component& owner, float delaySeconds, float intervalSeconds, Callback<> call);

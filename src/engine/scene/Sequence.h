@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <coroutine>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -22,6 +24,7 @@ struct Wait {
 };
 
 void EnterSequence(std::coroutine_handle<> inner);
+void ReserveRoutines(int count);
 void FailSequence();
 void* AllocateFrame(size_t size);
 void FreeFrame(void* frame, size_t size);
@@ -59,6 +62,16 @@ private:
 
     std::coroutine_handle<> _frame;
 };
+
+/// Makes room for that many more sequences to run at once, and keeps the frames of that many made by `make`, which
+/// are let go unrun, so that as many of that kind start later without allocating. For while a level is built.
+template <class Make>
+void PrepareSequences(int count, Make make) {
+    detail::ReserveRoutines(count);
+    std::vector<Sequence> made;
+    made.reserve(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) made.push_back(make());
+}
 
 /// Game time. Zero or less takes one frame.
 inline detail::Wait Seconds(float seconds) {

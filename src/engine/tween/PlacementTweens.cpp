@@ -1,5 +1,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
+#include <initializer_list>
+#include <memory>
 
 #include "engine/tween/Tween.h"
 
@@ -90,10 +92,24 @@ Vec3 ShakePace(int swings) {
     return Vec3(1, -1.37f, 0.83f) * float(swings);
 }
 
-/// A smooth curve through points, walked at an even pace.
+/// A smooth curve through points, walked at an even pace. Its lists are kept for the next path once its tween is done.
 class Spline {
 public:
-    explicit Spline(List<Vec3> points) : _points(std::move(points)), _distances{0} {
+    /// Where it goes after where it starts, which is known only once its tween starts.
+    void Keep(std::initializer_list<Vec3> points) {
+        Reserve(points.size());
+        _points.assign(points.begin(), points.end());
+    }
+
+    /// Room for a path through that many points after its start.
+    void Reserve(size_t points) {
+        _points.reserve(points + 1);
+        _distances.reserve(points * Resolution + 1);
+    }
+
+    void StartAt(Vec3 from) {
+        if (_points.empty() || _points.front() != from) _points.insert(_points.begin(), from);
+        _distances.assign(1, 0.0f);
         for (int i = 1; i <= (_points.Count() - 1) * Resolution; ++i) {
             _distances.push_back(_distances.back() + Distance(Sample(float(i - 1)), Sample(float(i))));
         }
@@ -107,6 +123,8 @@ public:
         return Sample(float(next - 1) + InverseLerp(_distances[next - 1], _distances[next], distance));
     }
 
+    int owners = 0;
+
 private:
     static constexpr int Resolution = 10;
 
@@ -118,6 +136,56 @@ private:
 
     List<Vec3> _points;
     List<float> _distances;
+};
+
+/// A spline taken from those kept, which goes back once the last holder lets go, so that a path that starts takes
+/// nothing new once as many have run at once; and small enough for a tween's callback to hold without allocating.
+class SplineHold {
+public:
+    SplineHold() : _spline(Take()) {}
+    SplineHold(const SplineHold& other) : _spline(other._spline) { ++_spline->owners; }
+    SplineHold& operator=(const SplineHold&) = delete;
+    ~SplineHold() {
+        if (--_spline->owners == 0) Kept().spare.push_back(_spline);
+    }
+
+    Spline& operator*() const { return *_spline; }
+    Spline* operator->() const { return _spline; }
+
+    /// Makes that many ready, each with room for that many points.
+    static void Prepare(int count, int points) {
+        Splines& kept = Kept();
+        kept.all.reserve(kept.all.size() + size_t(std::max(count - int(kept.spare.size()), 0)));
+        while (int(kept.spare.size()) < count)
+            kept.spare.push_back(kept.all.emplace_back(std::make_unique<Spline>()).get());
+        kept.spare.reserve(kept.all.capacity());
+        for (Spline* spline : kept.spare) spline->Reserve(size_t(std::max(points, 0)));
+    }
+
+private:
+    struct Splines {
+        std::vector<std::unique_ptr<Spline>> all;
+        std::vector<Spline*> spare;
+    };
+
+    static Splines& Kept() {
+        static Splines splines;
+        return splines;
+    }
+
+    static Spline* Take() {
+        Splines& kept = Kept();
+        if (kept.spare.empty()) {
+            kept.spare.push_back(kept.all.emplace_back(std::make_unique<Spline>()).get());
+            kept.spare.reserve(kept.all.capacity());
+        }
+        Spline* spline = kept.spare.back();
+        kept.spare.pop_back();
+        spline->owners = 1;
+        return spline;
+    }
+
+    Spline* _spline;
 };
 
 }  // namespace
@@ -153,13 +221,15 @@ Tween JumpLocal(SceneObject& object, Vec3 to, float height, int jumps, float sec
     return Arcs(object, LocalPosition, to, height, jumps, seconds);
 }
 
-Tween Path(SceneObject& object, List<Vec3> points, float seconds, float lookAhead) {
-    auto follow = [&object, points = std::move(points), lookAhead, spline = std::optional<Spline>()](const Span& span,
-                                                                                                     float t) mutable {
-        if (!spline) {
-            if (points.empty() || points.front() != Vec3(span.from)) points.insert(points.begin(), span.from);
-            spline.emplace(std::move(points));
-        }
+void PreparePaths(int count, int points) {
+    SplineHold::Prepare(count, points);
+}
+
+Tween Path(SceneObject& object, std::initializer_list<Vec3> points, float seconds, float lookAhead) {
+    SplineHold spline;
+    spline->Keep(points);
+    auto follow = [&object, spline, lookAhead, started = false](const Span& span, float t) mutable {
+        if (!std::exchange(started, true)) spline->StartAt(span.from);
         object.SetPosition(spline->At(t));
         if (lookAhead > 0) object.LookAt(spline->At(t + lookAhead));
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
@@ -103,7 +105,10 @@ Tween Jump(SceneObject& object, Vec3 to, float height, int jumps, float seconds)
 Tween JumpLocal(SceneObject& object, Vec3 to, float height, int jumps, float seconds);
 /// Along a smooth curve from where it is through the points. With a `lookAhead` above 0 it faces the point that lies
 /// that fraction of the path further on.
-Tween Path(SceneObject& object, List<Vec3> points, float seconds, float lookAhead = 0);
+Tween Path(SceneObject& object, std::initializer_list<Vec3> points, float seconds, float lookAhead = 0);
+/// Room for that many paths through that many points each to run at once without allocating. For while a level is
+/// built.
+void PreparePaths(int count, int points);
 
 Tween Rotate(SceneObject& object, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);
 Tween RotateLocal(SceneObject& object, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);

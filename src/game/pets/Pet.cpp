@@ -197,7 +197,17 @@ void Pet::ResetPet() {
     const int shown = shownEvolutions.HasIndex(_petIndex) ? shownEvolutions[_petIndex] : 0;
     for (int evolution = isUpgradeStacked ? 0 : shown; evolution <= shown; ++evolution)
         if (_upgrades.HasIndex(evolution)) SetActive(_upgrades[evolution], true);
-    if (_inGamePet) Move();
+    if (!_inGamePet) {
+        // A Duskar stands a unit up, unless a holder carries it.
+        const Ref<SceneObject> parent = Object().Parent();
+        if (Object().Name().find("Duskar") != std::string::npos &&
+            !(parent && parent->Name().find("Holder") != std::string::npos)) {
+            const Vec3 at = Object().LocalPosition();
+            Object().SetLocalPosition({at.x, 1, at.z});
+        }
+        return;
+    }
+    Move();
 }
 
 void Pet::SendToPool() {

@@ -1,5 +1,6 @@
 #include "game/pets/PetSwitchPanel.h"
 
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -170,4 +171,15 @@ void PetSwitchPanel::CloseEvolves() {
     _evolveClose->interactable = false;
     BounceButtons();
     tween::Wait(*this, ButtonPopSeconds).Unscaled().OnComplete(this, &PetSwitchPanel::EnableButtonsInteractable);
+}
+
+void PetSwitchPanel::OpenPetsPanel() {
+    SetActive(CameraManager::Instance().GetMergeCamera(), true);
+    const Vec3 at = petsPanel->LocalPosition();
+    petsPanel->SetActive(true).SetLocalPosition({at.x, 0, at.z});
+}
+
+void PetSwitchPanel::DelayedWin() {
+    SetActive(CameraManager::Instance().GetMergeCamera(), false);
+    GameManager::Instance().SwitchState(GameStateName::Win);
 }

@@ -77,6 +77,10 @@ public:
     void ClosePanel();
     void OpenEvolves();
     void CloseEvolves();
+    /// Shows the tab's panel in place, for a control that opens it.
+    void OpenPetsPanel();
+    /// Ends the menu on the win screen, for a control of the showcases.
+    void DelayedWin();
 
 private:
     void OnCreate() override { instance = this; }

@@ -113,9 +113,15 @@ void Prepare(const Mesh& figure, int count) {
         mesh.indexes.reserve(room(figure.indexes.size()));
         mesh.subMeshes.reserve(size_t(figure.SubMeshCount()) + 1);
     }
-    Mesh lower, upper;
     Use<Litter>().pose = figure;
-    Slicer().Cut(figure, Plane::Through(figure.bounds.Center(), Normalized(Vec3(0.5f, 1, 0))), lower, upper);
+    // Cuts at several heights and slants leave the slicer room for as many rims as a cut through a figure meets.
+    Mesh lower, upper;
+    for (const float height : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
+        for (const float slant : {-0.6f, 0.6f}) {
+            const Vec3 through = Lerp(figure.bounds.min, figure.bounds.max, height);
+            Slicer().Cut(figure, Plane::Through(through, Normalized(Vec3(slant, 1, 0))), lower, upper);
+        }
+    }
 }
 
 std::array<Half, 2> TakeHalves() {

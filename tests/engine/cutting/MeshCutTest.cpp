@@ -46,6 +46,14 @@ Mesh Doughnut() {
     return ring;
 }
 
+/// The same mesh in another pose: turned, and its points moved a little each, so that their order along any line
+/// changes.
+Mesh Posed(Mesh mesh, Quat turn) {
+    for (size_t i = 0; i < mesh.positions.size(); ++i)
+        mesh.positions[i] = turn * mesh.positions[i] + Vec3(0.01f * std::sin(float(i)), 0, 0);
+    return mesh;
+}
+
 /// The area of the cut face, and how much of that faces the wrong way.
 std::pair<float, float> FaceArea(const Mesh& half, Vec3 outwards) {
     float area = 0, reversed = 0;
@@ -114,11 +122,16 @@ TEST(MeshCutTest, APlaneThatMissesOrOnlyTouchesCutsNothingAndASheetGetsNoFace) {
 }
 
 TEST(MeshCutTest, ASlicerThatIsUsedAgainCutsAsAFreshOneWould) {
-    // Large then small, and many rims then one, so that whatever the last cut left behind would show.
-    const std::pair<Mesh, Plane> cuts[] = {{Doughnut(), Plane::Through({}, Normalized({0.2f, 1, 0}))},
-                                           {Cube(), Plane::Through({0.1f, 0, 0}, axis::Right)},
-                                           {With(Cube(), {}, -0.5f), Plane::Through({0, 0.25f, 0}, axis::Up)},
-                                           {Doughnut(), Plane::Through({0.3f, 0, 0}, axis::Forward)}};
+    // Large then small, and many rims then one, so that whatever the last cut left behind would show; and a mesh
+    // after itself in another pose, whose lists the last cut left just as large.
+    const std::pair<Mesh, Plane> cuts[] = {
+        {Doughnut(), Plane::Through({}, Normalized({0.2f, 1, 0}))},
+        {Cube(), Plane::Through({0.1f, 0, 0}, axis::Right)},
+        {Posed(Cube(), Euler(10, 35, 5)), Plane::Through({0.1f, 0, 0}, axis::Right)},
+        {With(Cube(), {}, -0.5f), Plane::Through({0, 0.25f, 0}, axis::Up)},
+        {Doughnut(), Plane::Through({0.3f, 0, 0}, axis::Forward)},
+        {Posed(Doughnut(), Euler(0, 2, 1)), Plane::Through({0.3f, 0, 0}, axis::Forward)},
+        {Posed(Doughnut(), Euler(80, 150, 0)), Plane::Through({0.3f, 0, 0}, axis::Forward)}};
     MeshSlicer slicer;
     Mesh lower, upper;
     for (const auto& [whole, plane] : cuts) {

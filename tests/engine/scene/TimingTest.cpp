@@ -187,4 +187,17 @@ TEST_F(Timing, AWarmFrameAllocatesNothing) {
     EXPECT_EQ(instruments::AllocationCount(), before);
 }
 
+TEST_F(Timing, PreparedSequencesStartWithoutAllocatingAndRunAsUsual) {
+    constexpr int Count = 50;
+    Actor& actor = NewActor();
+    PrepareSequences(Count, [&] { return actor.After(Seconds(0.5f), 'x'); });
+    EXPECT_EQ(notes, "") << "made, but never run";
+
+    const size_t before = instruments::AllocationCount();
+    for (int i = 0; i < Count; ++i) actor.RunAsync(actor.After(Seconds(0.5f), 's'));
+    EXPECT_EQ(instruments::AllocationCount(), before);
+    RunSeconds(1);
+    EXPECT_EQ(notes, std::string(Count, 's'));
+}
+
 }  // namespace

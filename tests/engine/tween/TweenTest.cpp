@@ -1,3 +1,4 @@
+#include "instruments/Allocations.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -121,6 +122,14 @@ TEST_F(Tweens, JumpsAndPathsPassThroughTheirPoints) {
     RunSeconds(0.5f);
     EXPECT_THAT(object.Position(), IsNear({0, 0, 4}));
     EXPECT_THAT(flyer.Position(), IsNear({0, 0, 10}));
+
+    // A path that starts once another has ended flies on what that one kept, from where it stands now.
+    RunFrames(1);
+    const size_t before = instruments::AllocationCount();
+    tween::Path(flyer, {{0, 2, 15}, {0, 0, 20}}, 1).Eased(Ease::Linear);
+    RunSeconds(1);
+    EXPECT_EQ(instruments::AllocationCount(), before);
+    EXPECT_THAT(flyer.Position(), IsNear({0, 0, 20}));
 }
 
 TEST(Easing, EveryCurveIsUnbroken) {

@@ -237,3 +237,15 @@ TEST_F(PetsTest, TheWinScreenLearnsOfTheNextPetAndOfOneThatOpensNow) {
 }
 
 }  // namespace
+
+TEST_F(PetsTest, AMenuDuskarStandsAUnitUpUnlessAHolderCarriesIt) {
+    BootToMenu(WithPet(12));
+    const auto place = [](const char* parentName, const char* name) {
+        auto& pet = CreateObject(parentName).AddChild(name, {2, 0, 3}).Add<Pet>();
+        pet.ResetPet();
+        return pet.Object().LocalPosition();
+    };
+    EXPECT_EQ(place("Stand", "Duskar Pup"), Vec3(2, 1, 3));
+    EXPECT_EQ(place("Item Holder", "Duskar Pup"), Vec3(2, 0, 3));
+    EXPECT_EQ(place("Stand", "Bibbo"), Vec3(2, 0, 3));
+}

@@ -51,7 +51,7 @@ TEST_F(HumanGroupTest, FillsOnceWithRoomForEachAndStepsBack) {
     EXPECT_EQ(crowd.GetHumans(shot, 40).Count(), 30);
 }
 
-TEST_F(HumanGroupTest, ALevelIsBuiltWithMembersForItsBusiestStretchAndItsCrowdsCopyNoMore) {
+TEST_F(HumanGroupTest, ALevelIsBuiltWithCrowdsAndMembersForItsBusiestStretchAndItsCrowdsCopyNoMore) {
     const PoolHelper& helper = PoolHelper::Instance();
     const auto item = [](int lanes, int power, float zSpace) {
         Obstacle obstacle{.LevelItem = templates::RoadItem("Crowd"),
@@ -76,6 +76,10 @@ TEST_F(HumanGroupTest, ALevelIsBuiltWithMembersForItsBusiestStretchAndItsCrowdsC
         EXPECT_GE(count, std::ceil(busiest * helper.CrowdMemberSpare / float(members.Count())));
     for (const int count : counts)
         EXPECT_LT(count, std::ceil((busiest + 100) * helper.CrowdMemberSpare / float(members.Count())));
+
+    // The crowds themselves: the six pairs and the one of the busiest stretch.
+    for (const Ref<SceneObject>& crowd : level.Obstacles.front().LevelItem->prefabs)
+        EXPECT_GE(PoolOf(*crowd).Count(), 13);
 
     for (int i = 0; i < 4; ++i) PlaceCrowd(50);
     for (int i = 0; i < members.Count(); ++i) EXPECT_EQ(PoolOf(members[i]->Object()).Count(), counts[i]);

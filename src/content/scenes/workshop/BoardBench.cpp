@@ -9,6 +9,7 @@
 #include "game/merge/board/Selector.h"
 #include "game/merge/display/HandRotationInMerge.h"
 #include "game/merge/panels/HandSwitchPanel.h"
+#include "game/pets/PetSwitchPanel.h"
 #include "game/runner/SuperHeroType.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/WeaponManager.h"
@@ -43,6 +44,9 @@ void AddTools(RunnerScene& s) {
     everyHero.Wire(heroes, &HandSwitchPanel::RefreshSockets);
     everyHero.Wire(heroes, &HandSwitchPanel::OpenHandPanel);
     AddButton(home, "WIN", {Aside, 242}).Wire(heroes, &HandSwitchPanel::DelayedWin);
+    PetSwitchPanel& pets = *s.game.PetSwitchPanel;
+    AddButton(home, "PETS", {-Aside, 178}).Wire(pets, &PetSwitchPanel::OpenPetsPanel);
+    AddButton(home, "PWIN", {Aside, 178}).Wire(pets, &PetSwitchPanel::DelayedWin);
 }
 
 }  // namespace

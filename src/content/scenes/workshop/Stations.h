@@ -21,5 +21,6 @@ void BuildUnlockStation(engine::SceneObject& stage);
 void BuildWaveStation(engine::SceneObject& stage);
 void BuildSlicerStation(engine::SceneObject& stage);
 void BuildItemStation(engine::SceneObject& stage);
+void BuildPetStation(engine::SceneObject& stage);
 
 }  // namespace scenes

@@ -23,6 +23,7 @@ const Page Stations[] = {
     {"WAVES", "🌊", BuildWaveStation, {0, 9, -12.5f}, {0, 1.6f, 2}},
     {"SLICERS", "🍉", BuildSlicerStation, {0, 5.5f, -10.5f}, {0, 1.3f, 0.5f}},
     {"ITEMS", "🎒", BuildItemStation},
+    {"PET TOOLS", "🐾", BuildPetStation, {0, 4.2f, -7}, {0, 0.8f, 0.5f}},
 };
 
 }  // namespace

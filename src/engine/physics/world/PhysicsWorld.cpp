@@ -88,9 +88,9 @@ void PhysicsWorld::Remove(Joint& joint) {
     _joints.Remove(joint);
 }
 
-void PhysicsWorld::PrepareBodies(int count) {
+void PhysicsWorld::PrepareBodies(int count, int colliders, int joints) {
     if (!_simulation) _simulation = std::make_unique<Simulation>(settings);
-    _simulation->Reserve(size_t(std::max(count, 0)));
+    _simulation->Reserve(size_t(std::max(count, 0)), size_t(std::max(colliders, 1)), size_t(std::max(joints, 0)));
 }
 
 RigidBody* PhysicsWorld::BodyAt(const SceneObject& object) const {

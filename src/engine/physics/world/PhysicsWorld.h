@@ -19,7 +19,7 @@ public:
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
     void Add(Joint& joint) { _joints.Add(joint); }
-    void PrepareBodies(int count);
+    void PrepareBodies(int count, int colliders, int joints);
     void Remove(Joint& joint);
 
     const auto& Colliders() const { return _colliders; }

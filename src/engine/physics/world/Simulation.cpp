@@ -79,14 +79,18 @@ Simulation::~Simulation() {
     while (!_fixed.empty()) Dismiss(*_fixed.back()->collider);
 }
 
-void Simulation::Reserve(size_t bodies) {
+void Simulation::Reserve(size_t bodies, size_t colliders, size_t joints) {
     _dynamicStock.all.reserve(bodies);
     _dynamicStock.spare.reserve(bodies);
     _dynamic.reserve(bodies);
     while (_dynamicStock.all.size() < bodies) {
-        DynamicActor& actor = *_dynamicStock.all.emplace_back(std::make_unique<DynamicActor>());
-        actor.ReserveParts(1);
-        _dynamicStock.spare.push_back(&actor);
+        _dynamicStock.spare.push_back(_dynamicStock.all.emplace_back(std::make_unique<DynamicActor>()).get());
+    }
+    for (const auto& actor : _dynamicStock.all) actor->ReserveParts(colliders);
+    _linkStock.all.reserve(joints);
+    _linkStock.spare.reserve(joints);
+    while (_linkStock.all.size() < joints) {
+        _linkStock.spare.push_back(_linkStock.all.emplace_back(std::make_unique<Link>()).get());
     }
 }
 

@@ -26,7 +26,8 @@ public:
     bool IsIdle() const { return _dynamic.empty() && _fixed.empty(); }
 
     /// Makes actors, each with room for one collider, until there are that many.
-    void Reserve(size_t bodies);
+    /// Room for that many bodies in all, of that many colliders each, and that many joints.
+    void Reserve(size_t bodies, size_t colliders, size_t joints);
     /// Gives a dynamic body its actor, or takes it from one that is so no longer.
     void Admit(RigidBody& body);
     void Dismiss(RigidBody& body);

@@ -10,6 +10,13 @@ constexpr float ExpectedFrameRate = 60;
 
 }  // namespace
 
+void TrailRenderer::OnEnable() {
+    // About a point a frame: room for them is made once, when a pooled copy is first switched on, which is when it
+    // is copied.
+    if (_points.capacity() == 0) _points.reserve(size_t(std::max(seconds, 0.0f) * ExpectedFrameRate) + 2);
+    Renderer::OnEnable();
+}
+
 void TrailRenderer::OnDisable() {
     Clear();
     Renderer::OnDisable();
@@ -27,8 +34,6 @@ void TrailRenderer::OnLateFrame() {
     if (count >= 2 && Distance(_points[count - 1].position, _points[count - 2].position) < minPointDistance) {
         _points.pop_back();
     }
-    // About a point a frame: room for them is made once, not in steps.
-    if (_points.capacity() == 0) _points.reserve(size_t(seconds * ExpectedFrameRate) + 2);
     _points.push_back({Position()});
 }
 

@@ -29,6 +29,7 @@ private:
     };
 
     const Material& DefaultMaterial() const override { return PlainTransparent(); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
 

@@ -27,6 +27,8 @@ ObjectPool::ObjectPool(SceneObject& original, int count) : GameObjectToPool(orig
 
 void ObjectPool::Fill(int count) {
     for (int i = 0; i < count; ++i) Free(GameObjectToPool->Copy());
+    // Each copy is listed the first time it goes out, which should take nothing new.
+    _instances.reserve(size_t(Count()));
 }
 
 void ObjectPool::Reserve(int count) {

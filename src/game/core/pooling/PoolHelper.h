@@ -24,10 +24,14 @@ public:
 
     engine::List<PoolObjectSettings> StartingObjects;
     engine::Ref<engine::SceneObject> PoolableObjectContainer;
-    float CrowdReach = 0;  ///< Units of road over which crowd members are out at once: those ahead and the fallen.
+    /// Units of road over which crowd members and other items are out at once: those ahead and the fallen or passed.
+    float CrowdReach = 0;
     float CrowdMemberSpare = 0;  ///< Above 1 for the luck of the draw, since each member picks its template at random.
     int CoinBursts = 0;          ///< The most money bursts out at once over fallen crowds.
     int CutHalves = 0;           ///< The most halves of cut figures out at once, lying or shrinking away.
+    int JoinedHalves = 0;        ///< The most of those that a picture joins into a few draws (`DrawList::Join`).
+    int FeverRockets = 0;        ///< The most rockets that the fevers of one level send; none goes back before its end.
+    int FeverBlasts = 0;         ///< The most of their blasts out at once.
     HeroShare PerHero;
     bool PrepareEveryHero = false;  ///< For a scene that goes through every hero within one run.
 
@@ -37,8 +41,10 @@ public:
 private:
     void OnFirstFrame() override;
 
+    void PrepareItems(const LevelData& level);
     void PrepareCrowds(const LevelData& level);
     void PrepareHero(SuperHeroType hero);
     bool CutsFigures() const;
     void PrepareCuts(const Human& member);
+    void PrepareFever();
 };

@@ -109,12 +109,13 @@ void FeverModeManager::LookForTarget() {
 
 /// One volley for each new target. A marketing crowd that stays in place is shot at without a pause.
 Sequence FeverModeManager::SendRockets() {
+    Volley volley;  // Its room is kept from one volley to the next.
     while (_isInFeverMode) {
         if (_currentRocketTarget == _previousRocketTarget && !CpiManager::Instance().IsTarroxScene()) {
             co_await NextFrame();
             continue;
         }
-        const Volley volley = TakeRockets();
+        TakeRockets(volley);
         co_await Seconds(LoadingSeconds);
         for (const Ref<FeverModeProjectile>& rocket : volley)
             rocket->Object().SetPosition(Row().Position()).SetActive(true);
@@ -126,14 +127,13 @@ Sequence FeverModeManager::SendRockets() {
 }
 
 /// They go back with the level's other pools, and no sooner.
-FeverModeManager::Volley FeverModeManager::TakeRockets() const {
+void FeverModeManager::TakeRockets(Volley& volley) const {
     ObjectPool& pool = LevelManager::Instance().GetOrAddPool(GetProjectile()->Object());
-    Volley volley;
+    volley.clear();
     for (int i = 0; i < FeverLevel; ++i) {
         volley.push_back(pool.Get(Row().Position()).SetActive(false).Get<FeverModeProjectile>());
         volley.back()->RocketObject()->SetActive(true);
     }
-    return volley;
 }
 
 void FeverModeManager::Launch(const Volley& volley, const Collider& seen) const {

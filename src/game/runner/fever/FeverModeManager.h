@@ -56,7 +56,7 @@ private:
     void LookForTarget();
     void ShowRush(bool shown);
     engine::Sequence SendRockets();
-    Volley TakeRockets() const;
+    void TakeRockets(Volley& volley) const;
     void Launch(const Volley& volley, const engine::Collider& seen) const;
 
     std::optional<engine::RaycastHit> hit;  ///< Of the latest look ahead.

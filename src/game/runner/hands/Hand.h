@@ -63,6 +63,8 @@ public:
     virtual void Fire(float delay, bool isRightHand);
     virtual engine::Ref<::Bullet> GenerateBullet();
     virtual void OnSendBullet() {}
+    /// A template of which each shot takes a copy from its pool, besides the bullet; none for most heroes.
+    virtual engine::Ref<engine::SceneObject> ShotEffect() const { return {}; }
     virtual void OnBulletCreated(::Bullet& /*bullet*/, float /*delay*/, bool /*isRightHand*/) {}
     void CpiFire() { Fire(0.2f, false); }
 

@@ -17,6 +17,10 @@ void BruntHand::OnSendBullet() {
     LevelManager::Instance().GetOrAddPool(_dustParticle->Object()).Get(_firePoint->Position());
 }
 
+Ref<SceneObject> BruntHand::ShotEffect() const {
+    return _dustParticle ? &_dustParticle->Object() : nullptr;
+}
+
 void AmmunitionHand::UpdateBulletLevel(SlotType type, int level) {
     if (type == SlotType::AmmoChanger && inGameHand) BulletLevel = level;
 }

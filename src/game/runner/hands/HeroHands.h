@@ -32,6 +32,7 @@ public:
     engine::Ref<PoolHandle> _dustParticle;  ///< A template.
 
     void OnSendBullet() override;
+    engine::Ref<engine::SceneObject> ShotEffect() const override;
 };
 
 /// A hand whose bullet level follows its ammunition slot.

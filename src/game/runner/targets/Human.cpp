@@ -44,15 +44,17 @@ void Reopen(SceneObject& prop) {
     prop.SetActive(true);
 }
 
+/// Ragdolls that fall limb by limb at once; the others tumble in one piece.
+constexpr int MostLimber = 10;
+
 /// False when there are enough of them already.
 bool JoinLimberRagdolls(Human& human) {
-    constexpr int Most = 10;
     static List<Ref<Human>> limber;
     std::erase_if(limber, [&](const Ref<Human>& other) {
         if (!other || other == human || !other->Object().IsActive()) return true;
         return other->HipsRidigbody->isKinematic || other->HipsRidigbody->IsSleeping();
     });
-    if (limber.Count() >= Most) return false;
+    if (limber.Count() >= MostLimber) return false;
     limber.push_back(human);
     return true;
 }
@@ -231,6 +233,13 @@ void Human::Die() {
 void Human::SendPool(int delay) {
     _poolWait.Stop();
     _poolWait = RunAsync(ShrinkAway(delay));
+}
+
+void Human::PrepareCorpses(int count, int otherBodies) {
+    PrepareSequences(count, [this] { return ShrinkAway(0); });
+    // A body in one piece lands on its trunk's colliders; a limber one has a body and a joint for each bone.
+    const int limber = std::min(count, MostLimber), bones = rigidbodies.Count();
+    Physics::PrepareBodies(otherBodies + count - limber + limber * bones, TrunkBones, limber * bones);
 }
 
 Sequence Human::ShrinkAway(int delay) {

@@ -119,6 +119,9 @@ public:
     /// Shrinks away and returns to its pool after `delay` milliseconds, or as soon as the row is about to run into it,
     /// unless it is enabled again first.
     void SendPool(int delay);
+    /// Room for that many of these to lie dead at once, each waiting to shrink away, all of them fallen as ragdolls,
+    /// and for that many other bodies besides, without allocating.
+    void PrepareCorpses(int count, int otherBodies);
 
     /// How much larger a web gets with the force behind it.
     static float WebGrowth(float damage);
