@@ -5,12 +5,15 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/core/flow/MenuButtons.h"
+#include "game/pets/items/PetItemBox.h"
+#include "game/pets/items/PetItemEconomy.h"
 #include "game/services/energy/EnergyManager.h"
+#include "game/tutorials/MenuTutorial.h"
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
-#include "playtest/PetKeeper.h"
 #include "playtest/PetItems.h"
+#include "playtest/PetKeeper.h"
 
 using namespace engine;
 
@@ -39,6 +42,11 @@ std::optional<Vec2> WayOn(const std::vector<TapTarget>& controls) {
         if (const auto point = PointOfControl(controls, name)) return point;
     }
     return std::nullopt;
+}
+
+bool IsRevealing() {
+    const Ref<PetItemBox> box = PetItemEconomy::HasInstance() ? PetItemEconomy::Instance().PetItemBox() : nullptr;
+    return box && box->Object().IsActive();
 }
 
 /// One of autoplay's calls: a goal, and a watch on whether it is getting nearer.
@@ -95,6 +103,8 @@ private:
         const auto play = PointOfControl(controls, "Play");
         // The hands page has a Play button too, but the board is tended from the home page.
         const Ref<SceneObject> home = MenuButtons::Instance().loadoutState->_homePanel;
+        // The pet tutorial's chest shows its item until a tap anywhere.
+        if (MenuTutorial::Running() && IsRevealing()) return _driver.Tap(Driver::PointAt({0.5f, 0.5f}));
         if (!play || !home || !home->IsActive()) {
             if (const auto home = PointOfControl(controls, "HomeTab")) _driver.Tap(*home);
             return;

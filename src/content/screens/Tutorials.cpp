@@ -3,6 +3,7 @@
 #include "content/screens/Screens.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/tutorials/TutorialHelper.h"
+#include "game/tutorials/TutorialHelperPet.h"
 
 using namespace engine;
 
@@ -27,10 +28,18 @@ void BuildMergeTutorial(SceneObject& root) {
     tutorial._finger = AddFinger(root);
 }
 
+void BuildPetTutorial(SceneObject& root) {
+    kit::Screen(root, {.sortOrder = TutorialSortOrder});
+    TutorialHelperPet& tutorial = root.Add<TutorialHelperPet>();
+    tutorial._canvas = root.Get<Canvas>();
+    tutorial._finger = AddFinger(root);
+}
+
 }  // namespace
 
 void AddTutorials(RunnerScene& s) {
     s.loadout->_tutorialHelper = Template("MergeTutorial", BuildMergeTutorial);
+    s.loadout->_tutorialHelperPet = Template("PetTutorial", BuildPetTutorial);
 }
 
 }  // namespace screens

@@ -36,6 +36,7 @@
 #include "game/services/offers/FreeDealsManager.h"
 #include "game/services/popups/IPopup.h"
 #include "game/services/popups/PopUpManager.h"
+#include "game/tutorials/MenuTutorial.h"
 
 using namespace engine;
 
@@ -270,6 +271,8 @@ void LoadoutState::CheckForTutorial() {
 
 void LoadoutState::CheckForPetTutorial() {
     if (!IsDue(PetManager::Instance().PetTutorialLevel, PreferenceKeys::PetTutorialShown)) return;
+    // It is stored as seen only once its chest is open, and a second copy would give the chest's item twice.
+    if (MenuTutorial::Running()) return;
     Log::Info("Pet Tutorial Spawned");
     if (_tutorialHelperPet) _tutorialHelperPet->Copy();
 }

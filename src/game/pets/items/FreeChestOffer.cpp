@@ -2,9 +2,16 @@
 
 #include "game/pets/items/PetItemEconomy.h"
 #include "game/pets/items/PetItemStore.h"
+#include "game/tutorials/TutorialHelperPet.h"
 
 void FreeChestOffer::OpenFree() {
-    PetItemEconomy::Instance().RewardedChest();
+    PetItemEconomy& economy = PetItemEconomy::Instance();
+    // The pet tutorial's chest always holds its weapon, which it goes on to have equipped.
+    if (MenuTutorial::Running().As<TutorialHelperPet>()) {
+        economy.DrawSelectedItem(economy.tutorialItem);
+    } else {
+        economy.RewardedChest();
+    }
     Refresh();
 }
 
