@@ -26,7 +26,7 @@ constexpr Vec2 BuyButtonOffset{40, -40};  ///< Leaves the price to be read besid
 constexpr float MergeDragSeconds = 0.8f, SlotDragSeconds = 1.6f;
 constexpr int PurchasesAskedFor = 2;
 constexpr int ColorTutorialLevel = 3;
-constexpr Vec2 CustomizeButtonOffset{20, -20}, LayerTabOffset{0, -40};
+constexpr Vec2 CustomizeButtonOffset{20, -20}, LayerTabOffset{0, -10};
 constexpr float PopupOpeningSeconds = 0.6f;
 
 struct Pair {
@@ -184,16 +184,18 @@ Sequence TutorialHelper::ColorSequence() {
     // The backdrop would keep an offer that opens with the menu from being closed.
     const PopUpManager& offers = PopUpManager::Instance();
     co_await Until([&offers] { return offers.PopUpCheckOver() && !offers.OnSequence(); });
-    co_await Until([] { return !GameManager::Instance().PopupActive; });
+    co_await Until([&customize] { return !GameManager::Instance().PopupActive || customize.popUpOpen; });
 
-    _customizeButton->Object().SetPosition(menuButton->Object().Position()).SetActive(true);
-    SetActive(_customizeBg, true);
-    PlaceAndBounceFinger(Beside(_customizeButton->Object().Position(), CustomizeButtonOffset));
-    co_await Until([&customize] { return customize.popUpOpen; });
-
-    SetActive(_customizeBg, false);
-    _customizeButton->Object().SetActive(false);
-    HideFinger();
+    // Opened already, it needs no way in.
+    if (!customize.popUpOpen) {
+        _customizeButton->Object().SetPosition(menuButton->Object().Position()).SetActive(true);
+        SetActive(_customizeBg, true);
+        PlaceAndBounceFinger(Beside(_customizeButton->Object().Position(), CustomizeButtonOffset));
+        co_await Until([&customize] { return customize.popUpOpen; });
+        SetActive(_customizeBg, false);
+        _customizeButton->Object().SetActive(false);
+        HideFinger();
+    }
     co_await Seconds(PopupOpeningSeconds);
     popup.tutorialTargetColor1->onClick.Join(this, &TutorialHelper::SetAsClickedColor1);
     PlaceAndBounceFinger(popup.tutorialTargetColor1->Object().Position());

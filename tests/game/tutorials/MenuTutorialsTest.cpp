@@ -1,8 +1,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollList.h"
+#include "game/core/flow/MenuButtons.h"
 #include "game/merge/board/Selector.h"
+#include "game/pets/PetSwitchPanel.h"
 #include "game/pets/colouring/CustomizeManager.h"
+#include "game/pets/items/ItemSocket.h"
+#include "game/pets/items/PetItemEconomy.h"
+#include "game/pets/items/PetItemInventory.h"
+#include "game/pets/items/PetItemStore.h"
 #include "game/tutorials/MenuTutorial.h"
+#include "game/tutorials/TutorialHelperPet.h"
 #include "support/BoardTest.h"
 
 using namespace engine;
@@ -43,10 +50,53 @@ protected:
         EXPECT_LT(glm::distance(point, FindTapTarget(name).screenPoint), reach) << name;
     }
 
+    /// Where the fingertip is, as a new player would.
+    void TapTheFinger() { TapAt(Shown().from); }
+
     void BuyTwice() {
-        Tap("Buy");
-        Tap("Buy");
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            RunSeconds(0.3f);
+            TapTheFinger();
+        }
         RunFrames(2);
+    }
+
+    /// A player at the level where pets open, who has seen the board's tutorials.
+    void BootAtThePetLevel() {
+        Prefs::SetInt(PreferenceKeys::TutorialShown, 1);
+        Prefs::SetInt(PreferenceKeys::ColorTutorialShown, 1);
+        BootToMenu(AtLevel(11));
+        RunSeconds(1);
+    }
+
+    static int ItemsDrawn() {
+        const auto& items = PetItemEconomy::Instance()._items;
+        return int(
+            std::ranges::count_if(items, [](const PetItemData& item) { return PetItemStore::Open(item.itemName); }));
+    }
+
+    void OpenTheFreeChest() {
+        Tap("FreeChest");
+        RunSeconds(2);
+        // One tap to see the card, one to put it away.
+        for (int tap = 0; tap < 2; ++tap) {
+            TapAt(Vec2(Screen::Size()) / 2.0f);
+            RunSeconds(0.6f);
+        }
+    }
+
+    void ExpectThePetsTabFree() {
+        RunFrames(2);
+        EXPECT_FALSE(Running());
+        // Made when it first opens.
+        if (const Ref<PetItemInventory> list = PetItemInventory::Instance) {
+            EXPECT_FALSE(list->blockClose);
+            if (list->Object().IsActive()) Tap("Close");
+        }
+        for (const char* control : {"HomeTab", "HandsTab", "PetsTab", "WeaponSocket", "HeadSocket"})
+            EXPECT_TRUE(Tappable(control)) << control << ": " << Controls();
+        Tap("HomeTab");
+        EXPECT_TRUE(Tappable("Play")) << Controls();
     }
 
     /// The menu is the player's again, and nothing waits to lock it once more.
@@ -179,16 +229,16 @@ TEST_F(MenuTutorialsTest, AtLevelThreeTheFingerLeadsIntoTheCustomizePopupAndToAC
     EXPECT_EQ(FindTapTarget("Buy").state, TapTarget::State::Covered) << "only the customize button can be reached";
     ExpectOn(Shown().from, "Customize");
 
-    Tap("Customize");
+    TapTheFinger();
     RunSeconds(1);
     ExpectOn(Shown().from, "Hand Colour 1");
     for (const char* locked : {"Close", "Color2Button", "Hand Colour 2"}) EXPECT_FALSE(Tappable(locked)) << locked;
-    Tap("Hand Colour 1");
+    TapTheFinger();
     ExpectOn(Shown().from, "Color2Button");
-    Tap("Color2Button");
+    TapTheFinger();
     RunFrames(2);
     ExpectOn(Shown().from, "Sleeve Colour 1");
-    Tap("Sleeve Colour 1");
+    TapTheFinger();
     ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);
     EXPECT_FALSE(CustomizeManager::Instance().popUpOpen);
     Tap("Customize");
@@ -209,6 +259,89 @@ TEST_F(MenuTutorialsTest, AColourTutorialBrokenOffInThePopupLeavesItWhole) {
     Tap("Customize");
     RunSeconds(1);
     ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);
+}
+
+TEST_F(MenuTutorialsTest, AtThePetLevelTheFingerLeadsToTheFreeChestAndToEquippingItsWeaponWithTheRestHeld) {
+    BootAtThePetLevel();
+    ASSERT_TRUE(Running());
+    for (int again = 0; again < 2; ++again) MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Home);
+    RunFrames(2);
+    EXPECT_EQ(FindAll<TutorialHelperPet>().size(), 1u) << "selecting Home again makes no second copy";
+    ExpectOn(Shown().from, "PetsTab");
+    for (const char* held : {"Play", "HandsTab", "GatesTab"}) EXPECT_FALSE(Tappable(held)) << held;
+
+    TapTheFinger();
+    RunFrames(2);
+    ExpectOn(Shown().from, "FreeChest");
+    for (const char* held : {"Chest1", "Chest2", "WeaponSocket", "PetsTab", "HomeTab"})
+        EXPECT_FALSE(Tappable(held)) << held;
+    OpenTheFreeChest();
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::PetTutorialShown, -1), 1);
+    EXPECT_EQ(ItemsDrawn(), 1);
+    const std::string weapon = PetItemEconomy::Instance().tutorialItem;
+    EXPECT_TRUE(PetItemStore::Open(weapon));
+
+    ExpectOn(Shown().from, "WeaponSocket");
+    TapTheFinger();
+    RunSeconds(1);
+    ExpectOn(Shown().from, weapon, 100);
+    Tap("Close");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(PetItemInventory::Instance->Object().IsActive()) << "the list holds until the weapon's card is open";
+    TapTheFinger();
+    RunSeconds(1);
+    ExpectOn(Shown().from, "Equip");
+    TapTheFinger();
+    RunSeconds(1);
+    const EquippedPetItem worn = PetItemStore::Equipped(PetItemCategory::Weapon);
+    EXPECT_TRUE(worn.equipped);
+    EXPECT_EQ(worn.fragmentType, weapon);
+    ExpectThePetsTabFree();
+    EXPECT_EQ(ItemsDrawn(), 1);
+}
+
+TEST_F(MenuTutorialsTest, APetTutorialBrokenOffBeforeItsChestComesAgainAndOneBrokenOffAfterItDoesNot) {
+    BootAtThePetLevel();
+    Tap("PetsTab");
+    Reboot();
+    RunSeconds(1);
+    ASSERT_TRUE(Running());
+    ExpectOn(Shown().from, "PetsTab");
+    Tap("PetsTab");
+    RunFrames(2);
+    OpenTheFreeChest();
+    Reboot();
+    RunSeconds(1);
+    EXPECT_FALSE(Running());
+    Tap("PetsTab");
+    ExpectThePetsTabFree();
+}
+
+TEST_F(MenuTutorialsTest, APetsTabThatLacksAStepsControlEndsThePetTutorialWithTheMenuFree) {
+    const struct {
+        const char* why;
+        void (*spoil)();
+        bool opensTheChest;
+    } tabs[] = {
+        {"no card of the chest's weapon", [] { PetItemEconomy::Instance().tutorialItem = "NoSuchWeapon"; }, false},
+        {"no weapon socket",
+         [] {
+             for (const Ref<ItemSocket>& socket : PetSwitchPanel::instance->ItemHolders)
+                 socket->category = PetItemCategory::Head;
+         },
+         true},
+    };
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.why);
+        RelaunchOnAFreshFolder();
+        BootAtThePetLevel();
+        ASSERT_TRUE(Running());
+        tab.spoil();
+        Tap("PetsTab");
+        RunFrames(2);
+        if (tab.opensTheChest) OpenTheFreeChest();
+        ExpectThePetsTabFree();
+    }
 }
 
 }  // namespace
