@@ -54,6 +54,15 @@ void MenuTutorial::DragFingerTo(Vec3 to, float seconds) {
     fingerMoveTween = tween::Move(*_finger, to, seconds).Looped(Tween::Forever);
 }
 
+void MenuTutorial::AimDrag(Vec3 from, Vec3 to, float seconds) {
+    constexpr float SamePoint = 1;  // pixels
+    if (fingerMoveTween.IsActive() && glm::distance(from, _dragFrom) < SamePoint &&
+        glm::distance(to, _dragTo) < SamePoint)
+        return;
+    _finger->SetPosition(from);
+    DragFingerTo(to, seconds);
+}
+
 void MenuTutorial::HideFinger() {
     fingerMoveTween.Kill();
     fingerScaleTween.Kill();

@@ -37,6 +37,8 @@ protected:
     void PulseFinger(float delay = 0);
     /// Has the finger drag from where it stands to `to`, and again from the start, over and over.
     void DragFingerTo(engine::Vec3 to, float seconds);
+    /// The same, from `from`, unless the finger drags between those points already.
+    void AimDrag(engine::Vec3 from, engine::Vec3 to, float seconds);
     void HideFinger();
     /// A point `offset` canvas units from `position`, which the canvas's scale turns into pixels.
     engine::Vec3 Beside(engine::Vec3 position, engine::Vec2 offset) const;

@@ -49,6 +49,23 @@ int LevelOn(const GridPart& cell) {
     return cell.IsEmpty() ? 0 : cell.Chest()->Level();
 }
 
+/// The plain cell on which that crystal lies, if it lies on one.
+Ref<GridPart> CellHolding(const Ref<Chest>& crystal) {
+    if (!crystal) return {};
+    for (const Ref<GridPart>& cell : MergeManager::Instance().GetMergeGrids()) {
+        if (cell->Chest() == crystal) return cell;
+    }
+    return {};
+}
+
+Ref<GridPart> BestCrystal() {
+    Ref<GridPart> best;
+    for (const Ref<GridPart>& cell : MergeManager::Instance().GetMergeGrids()) {
+        if (LevelOn(*cell) > (best ? LevelOn(*best) : 0)) best = cell;
+    }
+    return best;
+}
+
 List<Ref<Slot>> EmptySlotsOfFirstHero() {
     List<Ref<Slot>> empty;
     const auto& heroes = WeaponManager::Instance().Weapons();
@@ -134,12 +151,20 @@ Sequence TutorialHelper::MergeSequence() {
         }
         return {};
     };
-    _finger->SetPosition(OnBoard(pair->first->CrystalPosition()));
+    AimDrag(OnBoard(pair->first->CrystalPosition()), OnBoard(pair->second->CrystalPosition()), MergeDragSeconds);
     selector.SetCanSelect(true);
     Log::Info("Tut: Waiting Merge");
-    DragFingerTo(OnBoard(pair->second->CrystalPosition()), MergeDragSeconds);
     const CrystalPopup& popup = *board.CrystalPopup();
-    co_await Until([&] { return IsShown(popup._confirmButton) || mergedOn(); });
+    bool pairLost = false;
+    // Should a crystal be moved meanwhile, the finger follows the pair that is left.
+    co_await Until([&] {
+        if (IsShown(popup._confirmButton) || mergedOn()) return true;
+        const std::optional<Pair> now = FirstEqualPair();
+        if (now)
+            AimDrag(OnBoard(now->first->CrystalPosition()), OnBoard(now->second->CrystalPosition()), MergeDragSeconds);
+        return pairLost = !now;
+    });
+    if (pairLost) co_return GiveUp("the two equal crystals are gone");
 
     if (IsShown(popup._confirmButton)) {
         HideFinger();
@@ -157,12 +182,24 @@ Sequence TutorialHelper::MergeSequence() {
     const Ref<GridPart> merged = mergedOn() ? mergedOn() : pair->second;
     const List<Ref<Slot>> empty = EmptySlotsOfFirstHero();
     if (empty.empty()) co_return GiveUp("the first hero has no empty slot");
+    Ref<Chest> crystal = merged->Chest();
     _finger->SetPosition(OnBoard(merged->CrystalPosition()));
     PopInFinger();
     DragFingerTo(OnBoard(empty.front()->GridPart()->CrystalPosition()), SlotDragSeconds);
-    // The finger shows the first empty slot, but the other one does as well.
-    co_await Until(
-        [&empty] { return std::ranges::any_of(empty, [](const Ref<Slot>& slot) { return !slot->IsEmpty(); }); });
+    bool boardEmpty = false;
+    // The finger shows the first empty slot, but the other one does as well. Should the crystal be moved meanwhile, or
+    // merged on, the finger starts from where it lies, or else from the best crystal on the board.
+    co_await Until([&] {
+        if (std::ranges::any_of(empty, [](const Ref<Slot>& slot) { return !slot->IsEmpty(); })) return true;
+        const Ref<GridPart> from = CellHolding(crystal) ? CellHolding(crystal) : BestCrystal();
+        if (from) {
+            crystal = from->Chest();
+            AimDrag(OnBoard(from->CrystalPosition()), OnBoard(empty.front()->GridPart()->CrystalPosition()),
+                    SlotDragSeconds);
+        }
+        return boardEmpty = !from;
+    });
+    if (boardEmpty) co_return GiveUp("no crystal is left for the slot");
 
     Log::Info("Gem Placed To Socket, Tutorial Over");
     Finish();

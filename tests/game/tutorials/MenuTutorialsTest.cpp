@@ -196,6 +196,25 @@ TEST_F(MenuTutorialsTest, AMergeWithoutAPopupGoesOnToTheSlotFromWhereverTheCryst
     ExpectTheMenuFree();
 }
 
+TEST_F(MenuTutorialsTest, TheFingerFollowsACrystalThatIsMovedBeforeItsDrag) {
+    Prefs::SetInt(PreferenceKeys::HighestCrystalIndex, 30);
+    BootToMenu(AtLevelTwo());
+    RunSeconds(0.5f);
+    BuyTwice();
+    Drag("Cell1", "Cell6");
+    RunFrames(2);
+    ExpectOn(Shown().from, "Cell2");
+    ExpectOn(Shown().to, "Cell6");
+    Drag("Cell2", "Cell6");
+    Drag("Cell6", "Cell9");
+    RunFrames(2);
+    ExpectOn(Shown().from, "Cell9");
+    ExpectOn(Shown().to, "Slot1-0");
+    TapTheFinger();  // A tap is no drag, and the crystal stays.
+    Drag("Cell9", "Slot1-0");
+    ExpectTheMenuFree();
+}
+
 TEST_F(MenuTutorialsTest, ATutorialBrokenOffByClosingTheGameIsNotShownAgainAndLeavesNothingLocked) {
     BootToMenu(AtLevelTwo());
     RunSeconds(0.5f);
