@@ -9,8 +9,8 @@
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
-#include "playtest/PetKeeper.h"
 #include "playtest/PetItems.h"
+#include "playtest/PetKeeper.h"
 
 using namespace engine;
 
