@@ -92,11 +92,13 @@ Sprite Drawing::Finish(SpriteBorders borders) const {
         const auto draw = [drawing = *this] {
             std::vector<Vec4> pixels(size_t(drawing._size.x) * drawing._size.y);
             for (const Stroke& stroke : drawing._strokes) drawing.Paint(stroke, pixels);
-            std::vector<Color> straight;
-            straight.reserve(pixels.size());
+            // Packed as they are opened out, since several pictures are drawn at once and a straight copy of each
+            // held a launch's memory up by tens of megabytes.
+            std::vector<uint32_t> packed;
+            packed.reserve(pixels.size());
             for (const Vec4& p : pixels)
-                straight.push_back(p.a > 0 ? Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Color{.a = 0});
-            return Packed(straight);
+                packed.push_back((p.a > 0 ? Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Color{.a = 0}).Pack());
+            return packed;
         };
         sprite = AddToAtlasLater(_size, draw, [key, size = _size](std::span<const uint32_t> packed) {
             PictureStore::Keep(key, size, packed);
