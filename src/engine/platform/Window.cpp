@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "engine/Runtime.h"
 #include "engine/core/App.h"
 #include "engine/core/Fault.h"
@@ -52,6 +54,10 @@ Int2 FittedToDisplay(Int2 size) {
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 || (size.x <= room.w && size.y <= room.h)) return size;
     return Vec2(size) * std::min(float(room.w) / float(size.x), float(room.h - FrameHeight) / float(size.y));
 }
+
+/// SDL swaps Xlib's error handler, which is one for the whole program, around each change of a GL context; two threads
+/// that change theirs at once can leave SDL's own in place of the one that hears of a lost display.
+std::mutex contextSwitch;
 
 /// Shows the game as it stands, at the screen's present size, and moves nothing on.
 void DrawStill() {
@@ -121,7 +127,9 @@ struct Window::Native {
 // Once the display has gone, GL waits for it in every call that would reach it.
 struct WorkerContext::Native {
     ~Native() {
-        if (!LostDisplay::What()) SDL_GL_DeleteContext(context);
+        if (LostDisplay::What()) return;  // A worker that the loss caught may still hold the switch.
+        const std::scoped_lock lock(contextSwitch);
+        SDL_GL_DeleteContext(context);
     }
 
     SDL_Window* window;
@@ -132,10 +140,12 @@ WorkerContext::WorkerContext(std::unique_ptr<Native> native) : _native(std::move
 WorkerContext::~WorkerContext() = default;
 
 bool WorkerContext::MakeCurrent() {
+    const std::scoped_lock lock(contextSwitch);
     return !LostDisplay::What() && SDL_GL_MakeCurrent(_native->window, _native->context) == 0;
 }
 
 void WorkerContext::Release() {
+    const std::scoped_lock lock(contextSwitch);
     if (!LostDisplay::What()) SDL_GL_MakeCurrent(_native->window, nullptr);
 }
 
@@ -187,6 +197,7 @@ std::unique_ptr<WorkerContext> Window::MakeWorkerContext() {
     // It is made with the window's pixel format, and draws only into its own framebuffers. Nothing has been loaded
     // yet that a loss meanwhile would need to save.
     SDL_GLContext context = nullptr;
+    const std::scoped_lock lock(contextSwitch);
     LostDisplay::Making([&] { context = SDL_GL_CreateContext(_native->window); });
     SDL_GL_MakeCurrent(_native->window, _native->context);  // Making one makes it current.
     if (!context) {

@@ -17,8 +17,10 @@ namespace {
 
 constexpr Vec3 DefaultSunDirection{0.45f, -0.75f, 0.485f};
 constexpr std::string_view CurveStrength = "_CurveStrength";
-/// Each compiles on a core of its own; the frames and the workers need the rest.
-constexpr unsigned MostWarmingThreads = 3;
+/// Each compiles on a core of its own; the frames and the workers need the rest. Now that the main thread no longer
+/// paints the pictures of a first launch, the first frames' programs are what it waits for, and six compile them
+/// before the menu is built.
+constexpr unsigned MostWarmingThreads = 6;
 
 }  // namespace
 

@@ -85,19 +85,25 @@ Sprite Drawing::Finish(SpriteBorders borders) const {
         key.Add(brush.rim.has_value()).Add(brush.rim.value_or(Color{}));
         key.Add(brush.grow).Add(brush.blur).Add(brush.offset).Add(brush.erase);
     }
-    std::optional<std::vector<uint32_t>> packed = PictureStore::Find(key, _size);
-    if (!packed) {
-        std::vector<Vec4> pixels(size_t(_size.x) * _size.y);
-        for (const Stroke& stroke : _strokes) Paint(stroke, pixels);
-        std::vector<Color> straight;
-        straight.reserve(pixels.size());
-        for (const Vec4& p : pixels)
-            straight.push_back(p.a > 0 ? Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Color{.a = 0});
-        packed = Packed(straight);
-        PictureStore::Keep(key, _size, *packed);
+    Sprite sprite;
+    if (const auto kept = PictureStore::Find(key, _size)) {
+        sprite = AddToAtlas(_size, *kept);
+    } else {
+        const auto draw = [drawing = *this] {
+            std::vector<Vec4> pixels(size_t(drawing._size.x) * drawing._size.y);
+            for (const Stroke& stroke : drawing._strokes) drawing.Paint(stroke, pixels);
+            // Packed as they are opened out, since several pictures are drawn at once and a straight copy of each
+            // held a launch's memory up by tens of megabytes.
+            std::vector<uint32_t> packed;
+            packed.reserve(pixels.size());
+            for (const Vec4& p : pixels)
+                packed.push_back((p.a > 0 ? Color{p.r / p.a, p.g / p.a, p.b / p.a, p.a} : Color{.a = 0}).Pack());
+            return packed;
+        };
+        sprite = AddToAtlasLater(_size, draw, [key, size = _size](std::span<const uint32_t> packed) {
+            PictureStore::Keep(key, size, packed);
+        });
     }
-
-    Sprite sprite = AddToAtlas(_size, *packed);
     sprite.density = _density;
     sprite.margin = _margin;
     if (borders != SpriteBorders{}) {

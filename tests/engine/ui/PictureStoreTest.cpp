@@ -86,6 +86,21 @@ TEST_F(PictureStoreTest, AKeptPictureIsWhatIsShownAndOneCutShortIsDrawnAgain) {
     }
 }
 
+// A picture is drawn on a worker while the screen is built; whatever reads its page, or quits, waits for it.
+TEST_F(PictureStoreTest, APictureStillBeingDrawnIsSentWholeAndKeptWhenTheGameQuits) {
+    Badge();
+    EXPECT_EQ(FilesIn(folder.Path()), 2u);  // The folder and the picture, which nothing has read yet.
+
+    const Sprite sprite = Badge(2);
+    const Texture& page = *sprite.texture;
+    const PixelBox sent = page.TakeChanges();
+    const Int2 min = glm::round(sprite.uv.min * Vec2(page.Size()));
+    const Int2 max = glm::round(sprite.uv.max * Vec2(page.Size()));
+    EXPECT_EQ(glm::min(sent.min, min), sent.min);
+    EXPECT_EQ(glm::max(sent.end, max), sent.end);
+    EXPECT_NE(PixelsOf(sprite), std::vector<uint32_t>(PixelsOf(sprite).size()));
+}
+
 // Pictures of screens that an update has changed would otherwise stay on the phone for good.
 TEST_F(PictureStoreTest, PicturesWrittenAMonthAgoAreClearedOutWhenTheStoreOpens) {
     const std::vector<uint32_t> drawn = PixelsOf(Badge());

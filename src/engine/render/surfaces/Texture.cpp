@@ -35,6 +35,7 @@ size_t Texture::Offset(Int2 at) const {
 }
 
 Color Texture::Pixel(Int2 at) const {
+    Settle();
     const uint8_t* bytes = _bytes.data() + Offset(at);
     const auto channel = [&](int index) { return float(bytes[index]) / 255; };
     return _options.alphaOnly ? Color{.a = channel(0)} : Color{channel(0), channel(1), channel(2), channel(3)};
@@ -65,12 +66,14 @@ void Texture::SetRow(Int2 at, std::span<const uint32_t> packed) {
 }
 
 std::span<uint8_t> Texture::EditBytes() {
+    Settle();
     _changes = {{0, 0}, _size};
     return _bytes;
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
     if (_isTarget) return false;
+    Settle();
     std::ofstream out(file, std::ios::binary);
     const auto write = [](void* stream, void* data, int size) {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);

@@ -48,7 +48,12 @@ public:
     bool IsTarget() const { return _isTarget; }
     const Portrait* ShownPortrait() const { return _portrait.get(); }
     /// For the GPU's copy: the pixels that have changed since it last asked.
-    PixelBox TakeChanges() const { return std::exchange(_changes, {}); }
+    PixelBox TakeChanges() const {
+        Settle();
+        return std::exchange(_changes, {});
+    }
+    /// Has `settle` run before the pixels are next read, for those that are still being worked out elsewhere.
+    void SettleBeforeReading(std::function<void()> settle) { _settle = std::move(settle); }
 
     Color Pixel(Int2 at) const;
     void SetPixel(Int2 at, Color color);
@@ -57,7 +62,10 @@ public:
     /// Colours packed as `Color::Pack` does.
     void SetRow(Int2 at, std::span<const uint32_t> packed);
     /// Rows from the bottom up, as red, green, blue and straight alpha (or alpha alone).
-    std::span<const uint8_t> Bytes() const { return _bytes; }
+    std::span<const uint8_t> Bytes() const {
+        Settle();
+        return _bytes;
+    }
     /// Counts as a change of every pixel.
     std::span<uint8_t> EditBytes();
 
@@ -67,12 +75,16 @@ public:
 private:
     int BytesPerPixel() const { return _options.alphaOnly ? 1 : 4; }
     size_t Offset(Int2 at) const;
+    void Settle() const {
+        if (_settle) std::exchange(_settle, nullptr)();
+    }
 
     Int2 _size;
     TextureOptions _options;
     std::vector<uint8_t> _bytes;
     std::shared_ptr<const Portrait> _portrait;
     mutable PixelBox _changes;
+    mutable std::function<void()> _settle;
     bool _isTarget = false;
 };
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/jobs/Job.h"
+
 namespace engine {
 namespace {
 
@@ -80,7 +82,67 @@ private:
     std::vector<Span> _skyline;      ///< Of the page being filled, left to right.
 };
 
+Pages& ThePages() {
+    static Pages pages;
+    return pages;
+}
+
+Int2 CellOf(Int2 size) {
+    return (size + 2 * Gutter + Grid - 1) / Grid * Grid;
+}
+
+Sprite SpriteAt(const Pages::Place& place, Int2 size) {
+    const Vec2 min = place.corner + Gutter, pageSize = place.page->Size();
+    return {place.page, {min / pageSize, (min + Vec2(size)) / pageSize}};
+}
+
+void CopyInto(const Pages::Place& place, Int2 size, std::span<const uint32_t> pixels) {
+    std::vector<uint32_t> row(CellOf(size).x);
+    for (int y = 0; y < CellOf(size).y; ++y) {
+        const uint32_t* from = &pixels[std::clamp(y - Gutter, 0, size.y - 1) * size.x];
+        for (int x = 0; x < int(row.size()); ++x) row[x] = from[std::clamp(x - Gutter, 0, size.x - 1)];
+        place.page->SetRow(place.corner + Int2(0, y), row);
+    }
+}
+
+/// A picture whose place is taken while a worker draws it.
+struct Drawn {
+    Pages::Place place;
+    Int2 size;
+    std::shared_ptr<std::vector<uint32_t>> pixels;  ///< The worker's own, until it is through.
+    Job job;
+    std::function<void(std::span<const uint32_t>)> then;
+};
+
+std::vector<Drawn>& BeingDrawn() {
+    static std::vector<Drawn> drawn;
+    return drawn;
+}
+
 }  // namespace
+
+Sprite AddToAtlas(Int2 size, std::span<const uint32_t> pixels) {
+    const Pages::Place place = ThePages().Reserve(CellOf(size));
+    CopyInto(place, size, pixels);
+    return SpriteAt(place, size);
+}
+
+Sprite AddToAtlasLater(Int2 size, std::function<std::vector<uint32_t>()> draw,
+                       std::function<void(std::span<const uint32_t> packed)> drawn) {
+    Drawn& picture = BeingDrawn().emplace_back(
+        Drawn{ThePages().Reserve(CellOf(size)), size, std::make_shared<std::vector<uint32_t>>(), {}, std::move(drawn)});
+    picture.job = Job::Start([pixels = picture.pixels, draw = std::move(draw)] { *pixels = draw(); });
+    picture.place.page->SettleBeforeReading(SettleAtlas);
+    return SpriteAt(picture.place, size);
+}
+
+void SettleAtlas() {
+    for (const Drawn& picture : std::exchange(BeingDrawn(), {})) {
+        picture.job.Complete();
+        CopyInto(picture.place, picture.size, *picture.pixels);
+        if (picture.then) picture.then(*picture.pixels);
+    }
+}
 
 std::vector<uint32_t> Packed(std::span<const Color> pixels) {
     std::vector<uint32_t> packed(pixels.size());
@@ -90,21 +152,6 @@ std::vector<uint32_t> Packed(std::span<const Color> pixels) {
 
 Sprite AddToAtlas(Int2 size, std::span<const Color> pixels) {
     return AddToAtlas(size, Packed(pixels));
-}
-
-Sprite AddToAtlas(Int2 size, std::span<const uint32_t> pixels) {
-    static Pages pages;
-    const Int2 cell = (size + 2 * Gutter + Grid - 1) / Grid * Grid;
-    const auto [page, corner] = pages.Reserve(cell);
-
-    std::vector<uint32_t> row(cell.x);
-    for (int y = 0; y < cell.y; ++y) {
-        const uint32_t* from = &pixels[std::clamp(y - Gutter, 0, size.y - 1) * size.x];
-        for (int x = 0; x < cell.x; ++x) row[x] = from[std::clamp(x - Gutter, 0, size.x - 1)];
-        page->SetRow(corner + Int2(0, y), row);
-    }
-    const Vec2 min = corner + Gutter, pageSize = page->Size();
-    return {page, {min / pageSize, (min + Vec2(size)) / pageSize}};
 }
 
 const Sprite& WhiteSprite() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,14 @@ namespace engine {
 Sprite AddToAtlas(Int2 size, std::span<const Color> pixels);
 /// The same with colours packed as `Color::Pack` does, as they are kept on disk.
 Sprite AddToAtlas(Int2 size, std::span<const uint32_t> packed);
+
+/// Takes the picture's place at once and has a worker draw it meanwhile, so that the screens of a first launch are
+/// built while their pictures are drawn: `draw` returns its pixels, packed, on any thread, and `drawn` is given them
+/// on the main thread once they are in the atlas. The page waits for them before its pixels are read or sent.
+Sprite AddToAtlasLater(Int2 size, std::function<std::vector<uint32_t>()> draw,
+                       std::function<void(std::span<const uint32_t> packed)> drawn = {});
+/// Waits for the pictures still being drawn, and puts them in.
+void SettleAtlas();
 
 std::vector<uint32_t> Packed(std::span<const Color> pixels);
 

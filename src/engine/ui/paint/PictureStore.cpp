@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/storage/Files.h"
+#include "engine/ui/paint/Atlas.h"
 
 namespace engine {
 namespace {
@@ -113,6 +114,7 @@ PictureKey& PictureKey::Add(std::span<const std::byte> bytes) {
 namespace PictureStore {
 
 void Flush() {
+    SettleAtlas();  // What is still being drawn is kept once it is in.
     TheWriter().Flush();
 }
 

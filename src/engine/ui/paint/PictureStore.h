@@ -51,7 +51,7 @@ std::optional<std::vector<uint32_t>> Find(const PictureKey& key, Int2 size);
 /// Written on a thread of its own; the file appears whole or not at all.
 void Keep(const PictureKey& key, Int2 size, std::span<const uint32_t> packed);
 
-/// Waits until every picture kept so far is on the disk.
+/// Waits until every picture kept so far, and every one still being drawn, is on the disk.
 void Flush();
 
 }  // namespace PictureStore

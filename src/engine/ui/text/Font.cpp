@@ -4,7 +4,6 @@
 #include <hb.h>
 
 #include "engine/core/Fault.h"
-#include "engine/jobs/Job.h"
 #include "engine/ui/paint/Atlas.h"
 #include "engine/ui/paint/DistanceField.h"
 #include "engine/ui/paint/PictureStore.h"
@@ -82,8 +81,8 @@ PictureKey KeyOf(std::string_view kind, const FT_Bitmap& bitmap, std::span<const
     return key.Add(std::as_bytes(bytes));
 }
 
-/// A letter on its way into the atlas. The slow step, `Measure`, may be taken on any thread, and is not needed when
-/// the letter was kept from an earlier launch.
+/// A letter on its way into the atlas. The slow step, `Measure`, is taken on a worker, and not at all when the letter
+/// was kept from an earlier launch.
 class LetterField {
 public:
     LetterField(FT_Face face, uint32_t index) {
@@ -91,16 +90,30 @@ public:
             return;
         _bitmap = face->glyph->bitmap;
         _bytes.assign(_bitmap.buffer, _bitmap.buffer + size_t(_bitmap.rows) * _bitmap.pitch);
+        _bitmap.buffer = nullptr;  // FreeType reuses its own for the next glyph.
         _size = (Int2(_bitmap.width, _bitmap.rows) + 2 * Padding + Oversampling - 1) / Oversampling;
         _corner = Int2(face->glyph->bitmap_left, face->glyph->bitmap_top - int(_bitmap.rows)) - Padding;
         _key = KeyOf("letter", _bitmap, _bytes).Add(Reach).Add(Oversampling);
-        if (auto kept = PictureStore::Find(_key, _size)) _packed = std::move(*kept);
     }
 
-    bool NeedsMeasuring() const { return !_bytes.empty() && _packed.empty(); }
+    GlyphPicture Finish() && {
+        if (_bytes.empty()) return {};
+        const Rect bounds{_corner / Em, (_corner + Vec2(_size * Oversampling)) / Em};
+        if (auto kept = PictureStore::Find(_key, _size)) return {AddToAtlas(_size, *kept), bounds};
+        const auto keep = [key = _key, size = _size](std::span<const uint32_t> packed) {
+            PictureStore::Keep(key, size, packed);
+        };
+        const auto letter = std::make_shared<LetterField>(std::move(*this));
+        return {AddToAtlasLater(
+                    letter->_size, [letter] { return letter->Measure(); }, keep),
+                bounds};
+    }
 
-    void Measure() {
-        if (!NeedsMeasuring()) return;
+private:
+    static constexpr float Em = FieldPixelsPerEm * Oversampling, Reach = Font::FieldReach * Em;
+    static constexpr int Padding = int(Reach) + 1;
+
+    std::vector<uint32_t> Measure() {
         _bitmap.buffer = _bytes.data();
         const Int2 large = _size * Oversampling;
         const std::vector<float> field = DistanceField(CoverageOf(_bitmap, 0, large, Int2(Padding)), large);
@@ -112,68 +125,49 @@ public:
                     distance / (2 * Reach * Oversampling * Oversampling);
             }
         }
-        _packed = Packed(pixels);
-        _measured = true;
+        return Packed(pixels);
     }
-
-    void Keep() const {
-        if (_measured) PictureStore::Keep(_key, _size, _packed);
-    }
-
-    GlyphPicture Finish() const {
-        if (_packed.empty()) return {};
-        return {AddToAtlas(_size, _packed), {_corner / Em, (_corner + Vec2(_size * Oversampling)) / Em}};
-    }
-
-private:
-    static constexpr float Em = FieldPixelsPerEm * Oversampling, Reach = Font::FieldReach * Em;
-    static constexpr int Padding = int(Reach) + 1;
 
     FT_Bitmap _bitmap{};
-    std::vector<uint8_t> _bytes;  ///< FreeType reuses its own for the next glyph.
+    std::vector<uint8_t> _bytes;
     Int2 _size;
     Vec2 _corner;
     PictureKey _key;
-    std::vector<uint32_t> _packed;
-    bool _measured = false;
 };
 
 void RenderLetters(Face& face, std::span<const uint32_t> indexes) {
-    std::vector<LetterField> letters;
-    for (const uint32_t index : indexes) letters.emplace_back(face.renderer, index);
-    ParallelFor(int(letters.size()), [&](int i) { letters[i].Measure(); });
-    for (size_t i = 0; i < letters.size(); ++i) {
-        letters[i].Keep();
-        face.pictures[indexes[i]] = letters[i].Finish();
-    }
+    for (const uint32_t index : indexes) face.pictures[index] = LetterField(face.renderer, index).Finish();
 }
 
 Sprite RenderEmoji(FT_Face face, uint32_t index) {
     if (FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
         return {};
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    FT_Bitmap bitmap = face->glyph->bitmap;
+    auto bytes = std::make_shared<std::vector<uint8_t>>(bitmap.buffer,
+                                                        bitmap.buffer + size_t(bitmap.rows) * std::abs(bitmap.pitch));
+    bitmap.buffer = nullptr;  // FreeType reuses its own for the next glyph.
 
     const Int2 size(EmojiPixels), padding = (size - Int2(bitmap.width, bitmap.rows)) / 2;
-    const PictureKey key = KeyOf("emoji", bitmap, {bitmap.buffer, size_t(bitmap.rows) * std::abs(bitmap.pitch)})
-                               .Add(size)
-                               .Add(EmojiRimPixels)
-                               .Add(EmojiRimColor);
+    const PictureKey key = KeyOf("emoji", bitmap, *bytes).Add(size).Add(EmojiRimPixels).Add(EmojiRimColor);
     if (const auto kept = PictureStore::Find(key, size)) return AddToAtlas(size, *kept);
 
-    const std::vector<float> field = DistanceField(CoverageOf(bitmap, 3, size, padding), size);
-    std::vector<Color> pixels;
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            // The font's colours are premultiplied, and blue comes first.
-            const auto channel = [&](int which) { return Sample(bitmap, Int2(x, y) - padding, which); };
-            const float rim = Clamp01(EmojiRimPixels + 0.5f - field[y * size.x + x]) * (1 - channel(3));
-            const Vec4 sum = Vec4(channel(2), channel(1), channel(0), channel(3)) + EmojiRimColor.ToVec4() * rim;
-            pixels.push_back(sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} : Color{.a = 0});
+    const auto draw = [bitmap, bytes, size, padding]() mutable {
+        bitmap.buffer = bytes->data();
+        const std::vector<float> field = DistanceField(CoverageOf(bitmap, 3, size, padding), size);
+        std::vector<Color> pixels;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                // The font's colours are premultiplied, and blue comes first.
+                const auto channel = [&](int which) { return Sample(bitmap, Int2(x, y) - padding, which); };
+                const float rim = Clamp01(EmojiRimPixels + 0.5f - field[y * size.x + x]) * (1 - channel(3));
+                const Vec4 sum = Vec4(channel(2), channel(1), channel(0), channel(3)) + EmojiRimColor.ToVec4() * rim;
+                pixels.push_back(sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} : Color{.a = 0});
+            }
         }
-    }
-    const std::vector<uint32_t> packed = Packed(pixels);
-    PictureStore::Keep(key, size, packed);
-    return AddToAtlas(size, packed);
+        return Packed(pixels);
+    };
+    return AddToAtlasLater(size, draw,
+                           [key, size](std::span<const uint32_t> packed) { PictureStore::Keep(key, size, packed); });
 }
 
 }  // namespace
