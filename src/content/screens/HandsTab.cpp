@@ -140,6 +140,7 @@ void AddHandsTab(RunnerScene& s) {
     const auto play = AddPlayButton(*s.handsTab);
     play.onClick.Wire(s.tabs, &MenuButtons::SelectButton, MenuButtons::MenuButton::Home);
     play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
+    s.merge._tutorialButtons.push_back(play.button);  // Held by the tutorials like the home page's.
 }
 
 }  // namespace screens

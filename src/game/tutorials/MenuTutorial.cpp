@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/flow/CameraManager.h"
+#include "game/core/flow/GameManager.h"
 #include "game/core/tweening/TweenExtension.h"
 
 using namespace engine;
@@ -21,6 +22,10 @@ void MenuTutorial::OnEnable() {
 
 void MenuTutorial::OnDisable() {
     if (_running == this) _running = nullptr;
+}
+
+void MenuTutorial::OnFrame() {
+    if (!GameManager::Instance().IsGameInLoadout()) GiveUp("the menu was left");
 }
 
 std::optional<MenuTutorial::Gesture> MenuTutorial::Asks() const {

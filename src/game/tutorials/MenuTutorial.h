@@ -29,6 +29,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// A run started from a page that the tutorial does not hold ends it.
+    void OnFrame() override;
+
+    /// Ends the tutorial before its last step, with all that it held given back.
+    virtual void GiveUp(std::string_view why) = 0;
 
     /// Pops the finger in at a point of the screen and has it pulse there.
     void PlaceAndBounceFinger(engine::Vec3 position);

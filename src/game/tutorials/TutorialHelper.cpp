@@ -113,6 +113,7 @@ void TutorialHelper::SetAsClickedColor2() {
 }
 
 void TutorialHelper::OnFrame() {
+    MenuTutorial::OnFrame();
     // The tab bar stays free: on another tab the finger would point at what is not there.
     const Ref<LoadoutState> menu = MergeManager::Instance()._loadoutState;
     _canvas->SetEnabled(!menu || !menu->_homePanel || menu->_homePanel->IsActive());
@@ -258,6 +259,7 @@ Sequence TutorialHelper::ColorSequence() {
 void TutorialHelper::HoldColourPopup(bool held) {
     CustomizeManager& customize = CustomizeManager::Instance();
     SpecifiedElementsTutorial& popup = customize.elementsTutorial;
+    _popupHeld = held;
     SetInteractable({popup.Color1Button, popup.Color2Button, popup.closeButton}, !held);
     if (held) {
         popup.JustActivateSelectionInColor1();
@@ -275,9 +277,12 @@ void TutorialHelper::HoldColourPopup(bool held) {
     }
 }
 
-void TutorialHelper::GiveUp(std::string_view reason) {
-    Log::Warning("Tutorial ends early: {}", reason);
+void TutorialHelper::GiveUp(std::string_view why) {
+    Log::Warning("Tutorial ends early: {}", why);
     MergeManager::Instance().GetSelector()->SetCanSelect(true);
+    if (_popupHeld) HoldColourPopup(false);
+    SetActive(_customizeBg, false);
+    _customizeButton->Object().SetActive(false);
     Finish();
 }
 

@@ -27,11 +27,12 @@ private:
     engine::Sequence ColorSequence();
     /// Locks the customize popup down to the buttons that the colour tutorial points at, or gives it back.
     void HoldColourPopup(bool held);
-    /// Ends the merge tutorial early, when the board lacks what it needs, with the board free to use.
-    void GiveUp(std::string_view reason);
+    /// When the board or the popup lacks what a step needs.
+    void GiveUp(std::string_view why) override;
     void Finish();
 
     int _buyCount = 0;
     bool _popUpConfirmed = false;
     bool _rowsScrolled = true;  ///< Whether the colour rows could be scrolled before the tutorial held them.
+    bool _popupHeld = false;
 };

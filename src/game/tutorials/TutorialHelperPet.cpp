@@ -65,7 +65,7 @@ Sequence TutorialHelperPet::PetSequence() {
     SetSocketAndChests(false);
     co_await NextFrame();
 
-    if (bottomButtons.Count() <= petButtonIndex) co_return GiveUp("Pets tab");
+    if (bottomButtons.Count() <= petButtonIndex) co_return GiveUp("there is no Pets tab");
     const Ref<Button> petsTab = bottomButtons[petButtonIndex];
     const List<Ref<Image>>& icons = MenuButtons::Instance().iconImages;
     PlaceAndBounceFinger(icons.Count() > petButtonIndex ? icons[petButtonIndex]->Object().Position()
@@ -74,10 +74,10 @@ Sequence TutorialHelperPet::PetSequence() {
 
     petsTab->interactable = false;
     const Ref<PetItemBox> box = economy.PetItemBox();
-    if (!panel.Chest1FreeButton || !box || !box->tweener) co_return GiveUp("free chest");
+    if (!panel.Chest1FreeButton || !box || !box->tweener) co_return GiveUp("there is no free chest");
     // The chest gives that weapon, and with no card of it the tutorial could never go on.
     const Ref<FragmentSlider> card = CardOf(economy.tutorialItem);
-    if (!card || !card->slider || !card->itemPopUp) co_return GiveUp("card of the chest's weapon");
+    if (!card || !card->slider || !card->itemPopUp) co_return GiveUp("there is no card of the chest's weapon");
     LayOutInterface();  // The tab has only just opened, and its chests are not in their places yet.
     PlaceAndBounceFinger(Beside(panel.Chest1FreeButton->Position(), FreeChestOffset));
     co_await Until([&box] { return box->Object().IsActive() && box->tweener->canvasGroup->alpha > 0; });
@@ -88,7 +88,7 @@ Sequence TutorialHelperPet::PetSequence() {
     co_await Until([&box] { return !box->Object().IsActive(); });
 
     const Ref<ItemSocket> socket = ActivateWeaponSocket();
-    if (!socket || !socket->inventory) co_return GiveUp("weapon socket");
+    if (!socket || !socket->inventory) co_return GiveUp("there is no weapon socket");
     PlaceAndBounceFinger(socket->Object().Position());
     co_await Until([&socket] { return socket->inventory->Object().IsActive(); });
 
@@ -102,12 +102,12 @@ Sequence TutorialHelperPet::PetSequence() {
     socket->inventory->blockClose = false;
     HideFinger();
     popup->SetTutorialButtons(false);
+    _heldPopup = popup;
     co_await Seconds(SettleSeconds);
     PlaceAndBounceFinger(Beside(popup->EquipButton()->Object().Position(), EquipOffset));
     panel.CheckForRedDot();
     co_await Until([&popup] { return !popup->Object().IsActive(); });
 
-    popup->SetTutorialButtons(true);
     Finish();
     Log::Warning("Tutorial Completed");
 }
@@ -159,13 +159,14 @@ void TutorialHelperPet::SetAsCompleted() {
     Prefs::SetInt(PreferenceKeys::PetTutorialShown, 1);
 }
 
-void TutorialHelperPet::GiveUp(std::string_view missing) {
-    Log::Warning("Pet tutorial ends early: there is no {}", missing);
+void TutorialHelperPet::GiveUp(std::string_view why) {
+    Log::Warning("Pet tutorial ends early: {}", why);
     UnblockInventory();
     Finish();
 }
 
 void TutorialHelperPet::Finish() {
+    if (const Ref<PetItemPopUp> popup = std::exchange(_heldPopup, {})) popup->SetTutorialButtons(true);
     MergeManager::Instance().GetSelector()->SetCanSelect(true);
     SetSocketAndChests(true);
     End();

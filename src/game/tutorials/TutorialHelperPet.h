@@ -3,6 +3,7 @@
 #include "game/tutorials/MenuTutorial.h"
 
 class ItemSocket;
+class PetItemPopUp;
 
 /// The pets' first-time tutorial, on the menu of the level at which they open: the finger leads from the Home tab to
 /// the Pets tab, to a free first chest that always gives the same weapon, to the weapon socket's list, to that weapon's
@@ -23,7 +24,9 @@ private:
     /// Frees the first weapon socket, whose list the finger leads into.
     engine::Ref<ItemSocket> ActivateWeaponSocket();
     void SetAsCompleted();
-    /// Ends the tutorial when the tab lacks what it leads to, with the menu free.
-    void GiveUp(std::string_view missing);
+    /// When the tab lacks what a step leads to.
+    void GiveUp(std::string_view why) override;
     void Finish();
+
+    engine::Ref<PetItemPopUp> _heldPopup;  ///< Whose close and upgrade buttons it holds.
 };

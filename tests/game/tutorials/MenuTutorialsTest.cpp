@@ -227,16 +227,24 @@ TEST_F(MenuTutorialsTest, ATutorialBrokenOffByClosingTheGameIsNotShownAgainAndLe
     EXPECT_EQ(State(), GameStateName::GameInProgress);
 }
 
-TEST_F(MenuTutorialsTest, OnAnotherTabTheFingerHidesAndTheBoardWaits) {
+TEST_F(MenuTutorialsTest, OnAnotherTabTheFingerHidesAndTheBoardWaitsAndAStartedRunEndsIt) {
     BootToMenu(AtLevelTwo());
     RunSeconds(0.5f);
     Tap("HandsTab");
     RunFrames(2);
     EXPECT_FALSE(MenuTutorial::Running()->Asks());
+    EXPECT_FALSE(Tappable("Play")) << "the hands page's Play is held too";
     Tap("HomeTab");
     RunFrames(2);
     ASSERT_TRUE(Running());
     ExpectOn(Shown().from, "Buy", 120);
+
+    Game().SwitchState(GameStateName::GameInProgress);
+    RunFrames(2);
+    EXPECT_FALSE(Running());
+    Game().SwitchState(GameStateName::Loadout);
+    RunSeconds(0.5f);
+    ExpectTheMenuFree();
 }
 
 TEST_F(MenuTutorialsTest, AtLevelThreeTheFingerLeadsIntoTheCustomizePopupAndToAColourForTheHandAndOneForTheSleeve) {
