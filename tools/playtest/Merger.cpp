@@ -1,6 +1,8 @@
 #include "playtest/Merger.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Pointer.h"
 #include "game/core/data/DataManager.h"
 #include "game/merge/board/GridPart.h"
 #include "game/merge/board/MergeAdvice.h"
@@ -48,12 +50,23 @@ Ref<GridPart> FilledSlotOf(int hero) {
     return {};
 }
 
+/// Of what takes a tap there: a canvas inside another adds its order to that of its branch.
+int SortOrderAt(Vec2 point) {
+    int order = 0;
+    for (Ref<SceneObject> object = InterfaceObjectAt(point); object; object = object->Parent()) {
+        if (const Ref<Canvas> canvas = object->Get<Canvas>()) order += canvas->sortOrder;
+    }
+    return order;
+}
+
 }  // namespace
 
 bool FollowTutorial(Driver& driver) {
     const Ref<MenuTutorial> tutorial = MenuTutorial::Running();
     const std::optional<MenuTutorial::Gesture> shown = tutorial ? tutorial->Asks() : std::nullopt;
     if (!shown) return false;
+    // Under a leaderboard, say, the finger cannot be seen, and that is to be closed first.
+    if (SortOrderAt(shown->from) > tutorial->_canvas->sortOrder) return false;
     if (shown->from == shown->to) {
         driver.Tap(shown->from);
     } else {
