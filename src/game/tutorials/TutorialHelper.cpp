@@ -25,7 +25,6 @@ namespace {
 constexpr Vec2 BuyButtonOffset{40, -40};  ///< Leaves the price to be read beside the finger.
 constexpr float MergeDragSeconds = 0.8f, SlotDragSeconds = 1.6f;
 constexpr int PurchasesAskedFor = 2;
-constexpr int ColorTutorialLevel = 3;
 constexpr Vec2 CustomizeButtonOffset{20, -20}, LayerTabOffset{0, -10};
 constexpr float PopupOpeningSeconds = 0.6f;
 

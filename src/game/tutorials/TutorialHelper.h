@@ -9,6 +9,8 @@ class GridPart;
 /// the hand and one for the sleeve. Each copy runs once and takes itself away when it is over.
 class TutorialHelper : public MenuTutorial {
 public:
+    static constexpr int MergeTutorialLevel = 2, ColorTutorialLevel = 3;
+
     engine::Ref<engine::SceneObject> _customizeBg;  ///< Keeps every other control out of reach of the colour tutorial.
     engine::Ref<engine::Button> _customizeButton;   ///< The tutorial's own, laid over the menu's.
 

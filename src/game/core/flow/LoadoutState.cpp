@@ -36,15 +36,13 @@
 #include "game/services/offers/FreeDealsManager.h"
 #include "game/services/popups/IPopup.h"
 #include "game/services/popups/PopUpManager.h"
-#include "game/tutorials/MenuTutorial.h"
+#include "game/tutorials/TutorialHelper.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int LevelsPerTheme = 5;
-constexpr int MergeTutorialLevel = 2;
-constexpr int ColorTutorialLevel = 3;
 constexpr int PetsLevel = 11;
 constexpr int PetsLevelOfTestGroup = 51;
 
@@ -124,7 +122,7 @@ void LoadoutState::EndCityBattle() {
 }
 
 void LoadoutState::ShowUnlockedFeatures() {
-    SetActive(_customizeButton, DataManager::Instance().Level >= ColorTutorialLevel);
+    SetActive(_customizeButton, DataManager::Instance().Level >= TutorialHelper::ColorTutorialLevel);
 
     const bool testGroup = AbTestManager::Instance().AbGroup() == AbTestManager::TestGroup;
     const bool petsOpen = DataManager::Instance().Level >= (testGroup ? PetsLevelOfTestGroup : PetsLevel);
@@ -261,8 +259,8 @@ void LoadoutState::ToggleScales(bool isGates) {
 }
 
 void LoadoutState::CheckForTutorial() {
-    const bool mergeDue = IsDue(MergeTutorialLevel, PreferenceKeys::TutorialShown);
-    if (!mergeDue && !IsDue(ColorTutorialLevel, PreferenceKeys::ColorTutorialShown)) return;
+    const bool mergeDue = IsDue(TutorialHelper::MergeTutorialLevel, PreferenceKeys::TutorialShown);
+    if (!mergeDue && !IsDue(TutorialHelper::ColorTutorialLevel, PreferenceKeys::ColorTutorialShown)) return;
     if (mergeDue) SetActive(_customizeButton, false);
     if (!_tutorialHelper) return;
     Log::Warning("Tutorial Spawned");
