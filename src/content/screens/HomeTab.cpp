@@ -32,22 +32,30 @@ class NextCrystalPicture : public Component {
 };
 
 /// How far the purchases have gone towards crystals of the next level: a bar that fills as they are bought, ending in
-/// the picture of that crystal, which the top level for sale goes without.
+/// the picture of that crystal, and a line over the button that says in words what the count leads to. The top level
+/// for sale goes without both.
 class TierProgress : public Component {
 public:
     Ref<Image> fill, nextCrystal;
+    Ref<Text> caption;
+    Ref<CanvasGroup> hint;  ///< The move hint, whose bubble stands where the line does and which gives way to it.
 
 private:
     void OnFrame() override {
         const MergeManager& merge = MergeManager::Instance();
         const int level = merge.ChestLevel(), perTier = MergeManager::TierChestCount();
-        SetActive(nextCrystal, level < merge._maxTierLevel);
-        fill->fill = float(DataManager::Instance().TotalPurchasedChest % perTier) / float(perTier);
+        const int bought = DataManager::Instance().TotalPurchasedChest % perTier, left = perTier - bought;
+        const bool below = level < merge._maxTierLevel;
+        SetActive(nextCrystal, below);
+        fill->fill = float(bought) / float(perTier);
         nextCrystal->sprite = templates::CrystalIcon(level + 1);
+        caption->Object().SetActive(below);
+        caption->color.a = hint ? 1 - hint->alpha : 1;
+        caption->text = fmt::format("{} MORE BUY{} UNLOCK Lvl. {}", left, left == 1 ? "" : "S", level + 1);
     }
 };
 
-void AddTierProgress(MergeManager& merge, SceneObject& button) {
+TierProgress& AddTierProgress(MergeManager& merge, SceneObject& button) {
     // The count sits on the plain dark pill and the share fills a strip under it: with the count over the fill, the
     // fill's rounded end behind the slash read as a second one.
     SceneObject& tier = kit::Stretched(button, "Tier", {kit::BottomLeft, {44, 17}, {72, 24}},
@@ -58,6 +66,8 @@ void AddTierProgress(MergeManager& merge, SceneObject& button) {
     progress.fill = kit::Stretched(tier, "Fill", {kit::Bottom, {0, 4}, {52, 4}},
                                    kit::PanelSprite(palette::Gem, 2, kit::Finish::Flat));
     progress.nextCrystal = kit::Picture(tier, "Next", {kit::Right, {14, 2}, {34, 34}});
+    progress.caption = kit::Label(button, "", {kit::Top, {0, 14}, {236, 20}}, {.size = 17});
+    return progress;
 }
 
 void AddShine(SceneObject& button) {
@@ -120,7 +130,7 @@ void AddFaces(MergeManager& merge, SceneObject& button) {
     AddLineText(free, "FREE");
 }
 
-void AddBuyButton(RunnerScene& s) {
+TierProgress& AddBuyButton(RunnerScene& s) {
     MergeManager& merge = s.merge;
     // White, since the manager tints it.
     const auto buy = kit::Button(*s.game.MergeAreaUI, "Buy", {kit::Bottom, {-ButtonX, ButtonY}, ButtonSize},
@@ -131,11 +141,12 @@ void AddBuyButton(RunnerScene& s) {
     merge._moneyText = s.score._moneyTexts.front();
 
     kit::Picture(buy.root, "Crystal", {kit::Left, {46, 11}, {62, 62}}).Object().Add<NextCrystalPicture>();
-    AddTierProgress(merge, buy.root);
+    TierProgress& progress = AddTierProgress(merge, buy.root);
     AddFaces(merge, buy.root);
+    return progress;
 }
 
-void AddMoveHint(RunnerScene& s) {
+MoveHint& AddMoveHint(RunnerScene& s) {
     SceneObject& root = kit::Group(*s.homeTab, "Hint");
     auto& hint = root.Add<MoveHint>();
     hint.group = root.Add<CanvasGroup>();
@@ -150,6 +161,7 @@ void AddMoveHint(RunnerScene& s) {
     hint.caption = kit::Label(caption, "", kit::Inset(14, 0, 14, 0), {.size = 24, .color = palette::Gold});
 
     hint.finger = AddFinger(root);
+    return hint;
 }
 
 }  // namespace
@@ -181,11 +193,11 @@ kit::ButtonParts AddPlayButton(SceneObject& page) {
 
 void AddHomeTab(RunnerScene& s) {
     kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {228, 52}}, 44).Object().Add<LevelLabel>();
-    AddBuyButton(s);
+    TierProgress& tier = AddBuyButton(s);
     const auto play = AddPlayButton(*s.homeTab);
     play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
     s.merge._battleButton = play.button;
-    AddMoveHint(s);
+    tier.hint = AddMoveHint(s).group;
     // Not the buy button, which the merge tutorial asks for while it holds these.
     s.merge._tutorialButtons = {s.merge._battleButton};
     s.merge._tabletButtonDrop = 0;  // They stand on the tab bar already.

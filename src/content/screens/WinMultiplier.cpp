@@ -104,8 +104,10 @@ void AddWinMultiplier(WinState& win, SceneObject& layout, float y) {
     offer._handle = AddDial(panel);
     offer._coinText = AddTotal(panel, kit::icon::Coin, 36, 76);
     offer._gemText = AddTotal(panel, kit::icon::Gem, 156, 48);
-    // The run's own coins are in these, so they are what the player leaves with, not what the video adds.
-    kit::Label(panel, "YOU LEAVE WITH", {kit::Center, {120, 67}, {220, 18}}, {.size = 16, .color = palette::Pale});
+    // The needle raises only what the run earned, not the coins that gates paid straight in, and these totals are
+    // what the run's earnings become, not what the video adds to them.
+    kit::Label(panel, "THE RUN'S EARNINGS BECOME", {kit::Center, {120, 67}, {236, 18}},
+               {.size = 16, .color = palette::Pale});
     offer._showConfetti = true;
 }
 

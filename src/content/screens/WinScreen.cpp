@@ -33,15 +33,21 @@ void AddStars(SceneObject& layout, float y) {
     kit::Icon(layout, kit::icon::Star, {kit::Center, {0, y}, {90, 90}}).Object().Add<AutoScaler>();
 }
 
-Text& AddEarning(SceneObject& panel, const char* icon, float x) {
-    kit::Icon(panel, icon, {kit::Center, {x - 62, 0}, {58, 58}});
-    return kit::Label(panel, "0", {kit::Center, {x + 36, 0}, {124, 56}}, {.size = 48, .align = TextAlign::Left});
+Text& AddEarning(SceneObject& panel, const char* icon, float x, float width) {
+    kit::Icon(panel, icon, {kit::Center, {x, 0}, {58, 58}});
+    return kit::Label(panel, "0", {kit::Center, {x + 34 + width / 2, 0}, {width, 56}},
+                      {.size = 48, .align = TextAlign::Left});
 }
 
+/// The run's own coins and gems, which the multiplier below raises, and beside them what coin gates paid straight
+/// into the balance: without it the counter at the top would not add up.
 void AddEarnings(WinState& win, SceneObject& layout) {
     SceneObject& panel = kit::Panel(layout, "Earnings", {kit::Center, {0, 132}, {446, 80}}).Object();
-    win.CoinText = AddEarning(panel, kit::icon::Coin, -104);
-    win.GemText = AddEarning(panel, kit::icon::Gem, 126);
+    kit::Label(panel, "THE RUN EARNED", {kit::Top, {0, -10}, {220, 16}}, {.size = 15, .color = palette::Pale});
+    win.CoinText = AddEarning(panel, kit::icon::Coin, -184, 100);
+    win.GateCoinText =
+        kit::Label(panel, "", {kit::Center, {36, -2}, {130, 52}}, {.size = 19, .color = palette::Gold, .wrap = true});
+    win.GemText = AddEarning(panel, kit::icon::Gem, 134, 52);
 }
 
 struct Badge {

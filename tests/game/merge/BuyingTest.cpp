@@ -1,6 +1,8 @@
 #include "engine/services/local/LocalAdvertising.h"
 #include "engine/ui/Button.h"
 #include "game/core/currency/SkipItManager.h"
+#include "game/merge/board/Slot.h"
+#include "game/runner/player/WeaponManager.h"
 #include "support/BoardTest.h"
 
 using namespace engine;
@@ -42,6 +44,28 @@ TEST_F(BuyingTest, TheSixteenthPurchaseCostsTheOldPriceAndRaisesThePlainCells) {
     Board().TierUp();
     EXPECT_EQ(Data().TotalPurchasedChest, 32);
     EXPECT_EQ(LevelOn("Cell1"), 3);
+}
+
+TEST_F(BuyingTest, TheNewestHeroLiftsTheShopToAFewLevelsBelowItsSlotsAndTheBoardWithIt) {
+    GameData record = WithCrystals({{"Cell2", 2}, {"Cell3", 20}}, 1000);
+    record.Level = 31;
+    record.WeaponIndex = record.WeaponMaxIndex = 4;
+    record.TotalPurchasedChest = 40;
+    BootToMenu(record);
+    int lowest = std::numeric_limits<int>::max();
+    for (const Ref<Slot>& slot : WeaponManager::Instance().FinalWeaponSlots())
+        lowest = std::min(lowest, slot->MinLevel);
+    const int sold = lowest - Board()._levelsBelowNewestHero;
+    ASSERT_GT(sold, 3);
+    EXPECT_EQ(Board().ChestLevel(), sold);
+    EXPECT_EQ(Data().TotalPurchasedChest, (sold - 1) * 16);
+    EXPECT_EQ(Saved(), (Crystals{{"Cell2", sold}, {"Cell3", 20}}));
+    EXPECT_TRUE(Shows("0 / 16") && Shows(fmt::format("16 MORE BUYS UNLOCK Lvl. {}", sold + 1)));
+
+    // From there purchases count on as before.
+    Tap("Buy");
+    EXPECT_EQ(Data().Coins, 1000 - Price(sold));
+    EXPECT_TRUE(Shows("1 / 16") && Shows(fmt::format("15 MORE BUYS UNLOCK Lvl. {}", sold + 1)));
 }
 
 TEST_F(BuyingTest, TheTopTierComesWithoutAPopupAndStays) {

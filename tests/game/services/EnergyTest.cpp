@@ -98,6 +98,30 @@ TEST_F(EnergyTest, ComesBackWhileTheGameRunsOrSleepsButNotWhileTimeStandsStill) 
     }
 }
 
+TEST_F(EnergyTest, AQuitAtAnyMomentKeepsTheWaitServed) {
+    // Ten and a half minutes into a countdown, then a quit from the menu, mid-run, and just after a unit came back.
+    BootWith(14, 10.5 * Minute);
+    EXPECT_EQ(MinutesShown(), 34);
+    Reboot();
+    EXPECT_EQ(MinutesShown(), 34);
+
+    StartRun();
+    RunSeconds(5);
+    Reboot();
+    EXPECT_EQ(Energy(), 13);
+    EXPECT_EQ(MinutesShown(), 34);
+
+    Clock::Shift(35 * Minute);
+    RunFrames();
+    EXPECT_EQ(Energy(), 14);
+    runtime->Quit();
+    Relaunch();
+    Clock::Shift(35 * Minute);  // The test's clock starts afresh with each launch.
+    Boot();
+    EXPECT_EQ(Energy(), 14);
+    EXPECT_EQ(MinutesShown(), 44);
+}
+
 TEST_F(EnergyTest, ACountdownThatAGiftOvertakesStillPaysOnce) {
     BootWith(14);
     EnergyManager::Instance().IncreaseEnergy(5);

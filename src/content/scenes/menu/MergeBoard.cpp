@@ -39,10 +39,12 @@ constexpr Vec3 BehindCrystal = GridPart::CrystalPlace + Vec3(0, 0, 0.9f);
 constexpr Color TrayColor = Color::Hex(0x5566E8), WellColor = Color::Hex(0x272C86);
 
 struct PriceTable {
-    int coinsPerCrystalLevel = 0, highestLevelForSale = 0;
+    int coinsPerCrystalLevel = 0, highestLevelForSale = 0, levelsBelowNewestHero = 0;
 
     void Fields(Archive& archive) {
         archive("coinsPerCrystalLevel", coinsPerCrystalLevel)("highestLevelForSale", highestLevelForSale);
+        archive("levelsBelowNewestHero", levelsBelowNewestHero);
+        archive.Require(levelsBelowNewestHero >= 0, "levelsBelowNewestHero", "must be 0 or more");
         archive.Require(coinsPerCrystalLevel > 0 && coinsPerCrystalLevel <= 25, "coinsPerCrystalLevel",
                         "must be from 1 to 25, so that the first win buys two");
         archive.Require(highestLevelForSale > 0, "highestLevelForSale", "must be above 0");
@@ -232,6 +234,7 @@ void AddMergeBoard(RunnerScene& s) {
     merge.SetEnabled(true);
     merge._unitChestPrice = prices.coinsPerCrystalLevel;
     merge._maxTierLevel = prices.highestLevelForSale;
+    merge._levelsBelowNewestHero = prices.levelsBelowNewestHero;
     merge._chests = templates::Crystals();
     merge._loadoutState = s.loadout;
 

@@ -169,6 +169,12 @@ void WinState::ShowEarnings() {
     }
 
     CoinText->text = NumberFormatter::FormatBalance(score.CurrentLevelCoin());
+    if (GateCoinText) {
+        // Whatever went into the balance in this run and not into the run's coins came through coin gates.
+        const int gates = manager->Player->GainedCoinOnLevel - score.CurrentLevelCoin();
+        GateCoinText->Object().SetActive(gates > 0);
+        GateCoinText->text = "+" + NumberFormatter::FormatBalance(gates) + " FROM COIN GATES";
+    }
     ReportEarned(AnalyticsManager::ResourceCurrency::Coin, score.CurrentLevelCoin());
     const int gems = DiamondManager::Instance().CurrentLevelAmount();
     GemText->text = NumberFormatter::FormatBalance(gems);

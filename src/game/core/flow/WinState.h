@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::Text> BossResult;
     engine::Ref<engine::Text> CoinText;
     engine::Ref<engine::Text> GemText;
+    /// What coin gates paid: straight into the balance and not into the run's coins, which alone the multiplier
+    /// raises, so it is shown apart. Hidden when they paid nothing; may be none.
+    engine::Ref<engine::Text> GateCoinText;
 
     engine::Ref<engine::Image> NextHandImage;
     engine::Ref<engine::Image> NextHandFill;  ///< How full the newest hero's bar is, which opens the next; may be none.

@@ -27,6 +27,8 @@ public:
     engine::List<engine::Ref<engine::SceneObject>> _chestLines;  ///< What the tablet layout hides.
     int _unitChestPrice = 10;                                    ///< In coins, for each level of the crystal bought.
     int _maxTierLevel = 30;
+    /// How far below the newest hero's lowest slot the crystals for sale may lag; 0 lets them lag any way.
+    int _levelsBelowNewestHero = 0;
 
     engine::Ref<engine::Button> _buyButton, _battleButton, _customizeButton;
     // The buy button's three faces, and the two icons of the last.
@@ -103,7 +105,8 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnFrame() override { SetButton(); }
+    void OnFrame() override;
+    void KeepUpWithNewestHero();
 
     int _currentChestPrice() const { return _unitChestPrice * ChestLevel(); }
     bool _hasMoney() const;

@@ -9,6 +9,8 @@
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
 #include "game/merge/board/MergeManager.h"
+#include "game/merge/board/Slot.h"
+#include "game/runner/player/WeaponManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
@@ -117,6 +119,27 @@ void MergeManager::UpdateMinimumCrystals() {
         cell->Chest()->SendPool();
         PlaceNewChest(*cell, ChestLevel());
     }
+}
+
+void MergeManager::OnFrame() {
+    KeepUpWithNewestHero();
+    SetButton();
+}
+
+/// Each hero's slots start where the last one's end, well above what purchases alone reach by then, and a slot has no
+/// use for crystals that take hundreds of merges to grow into it. So a new hero lifts the shop to a few levels below
+/// its lowest slot, as the tier-up video does, and the crystals left on the board come up with it.
+void MergeManager::KeepUpWithNewestHero() {
+    if (_levelsBelowNewestHero <= 0 || !WeaponManager::HasInstance()) return;
+    int lowest = std::numeric_limits<int>::max();
+    for (const Ref<Slot>& slot : WeaponManager::Instance().FinalWeaponSlots()) {
+        if (slot) lowest = std::min(lowest, slot->MinLevel);
+    }
+    const int level = std::min(lowest - _levelsBelowNewestHero, _maxTierLevel);
+    if (lowest == std::numeric_limits<int>::max() || level <= ChestLevel()) return;
+    DataManager::Instance().TotalPurchasedChest = _totalPurchasedChest = (level - 1) * TierChestCount();
+    RefreshChestLevelText();
+    UpdateMinimumCrystals();
 }
 
 void MergeManager::RefreshChestLevelText() {

@@ -66,9 +66,10 @@ void EnergyManager::CountDown(double seconds) {
     if (_nextEnergy <= 0) {
         // A countdown that gifts have overtaken still pays its one unit.
         const double overdue = -_nextEnergy, room = std::max(_energyRegenThreshold - _currentEnergy, 1);
+        // The next countdown is set before the unit is saved, since the save keeps where it stands.
+        _nextEnergy = Period() - std::fmod(overdue, Period());
         IncreaseEnergy(int(std::min(1 + overdue / Period(), room)));
         _onTimer = IsBelowThreshold();
-        _nextEnergy = Period() - std::fmod(overdue, Period());
     }
     UpdateText(_nextEnergy);
 }
@@ -102,7 +103,10 @@ void EnergyManager::UpdateText(double seconds) {
 void EnergyManager::Save() const {
     if (!_isEnergyActive) return;  // What is stored was never read.
     SaveStore::Save(EnergySaveKey, _currentEnergy);
-    SaveStore::Save(LastPlayedSaveKey, Clock::Local());
+    // A running countdown is stored as the moment its period began, so that a quit at any time, even mid-run, costs
+    // the player none of the wait already served: the next launch counts on from there.
+    const DateTime now = Clock::Local();
+    SaveStore::Save(LastPlayedSaveKey, _onTimer ? now.AddSeconds(_nextEnergy - Period()) : now);
 }
 
 void EnergyManager::ClearEnergyData() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/currency/ScoreManager.h"
 #include "game/core/flow/EventManager.h"
 #include "game/core/flow/LoadoutState.h"
 #include "game/core/flow/MenuButtons.h"
@@ -59,6 +60,27 @@ TEST_F(WinStateTest, TheFirstWinLeavesFiftyCoinsAndOpensTheHandsTab) {
     EXPECT_EQ(Data().Level, 2);
     EXPECT_EQ(Data().Coins, 50);
     EXPECT_EQ(Data().TotalGainedCoins, 50);
+}
+
+TEST_F(WinStateTest, WhatCoinGatesPaidIsShownApartFromTheRunsCoinsThatTheNeedleRaises) {
+    for (const int gates : {140, 0}) {
+        SCOPED_TRACE(gates);
+        Relaunch();
+        BootToMenu(AtLevel(4));
+        StartRun();
+        // Seven from humans, which count for the run, and what coin gates pay, which goes straight into the balance.
+        Data().AddCoins(7, false);
+        ScoreManager::Instance().AddCoins(7, false);
+        Data().AddCoins(gates, false);
+        Game().SwitchState(GameStateName::Win);
+        RunSeconds(1.5f);
+        EXPECT_EQ(Screen().CoinText->text, "7");
+        EXPECT_EQ(Screen().GateCoinText->Object().IsActive(), gates > 0);
+        if (gates) {
+            EXPECT_EQ(Screen().GateCoinText->text, "+140 FROM COIN GATES");
+        }
+        EXPECT_TRUE(Shows("THE RUN'S EARNINGS BECOME"));
+    }
 }
 
 TEST_F(WinStateTest, AfterALaterWinEveryReturnToTheMenuPaysExperience) {
