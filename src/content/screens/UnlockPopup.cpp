@@ -244,13 +244,13 @@ void AddOffer(SceneObject& panel, CrystalPopup& popup) {
 }
 
 void AddCheers(SceneObject& overlay, CrystalPopup& popup) {
-    constexpr float CheerDrop = 8;  // as far as it rises, so that it rises up to the title
+    // From the middle of the level's title to the word's: it rises to just under the title, over the hero's
+    // fingertips, since over the title both were unreadable, and the board and the slots lower down are to be reached.
+    constexpr float UnderTitle = 68;
     float tilt = 3;
     for (const char* word : {"AWESOME!", "SHINY!", "WELL DONE!", "SUPERB!"}) {
-        // Over the level's title, which the player knows already: the hero below wears the new crystal, and the board
-        // and the slots are to be reached.
         SceneObject& cheer =
-            kit::Group(overlay, "Cheer", {kit::Top, {0, HomeTitleY - TopBarHeight - CheerDrop}}).SetActive(false);
+            kit::Group(overlay, "Cheer", {kit::Top, {0, HomeTitleY - TopBarHeight - UnderTitle}}).SetActive(false);
         kit::Title(cheer, word, {.size = {270, 60}}, 50).Object().SetLocalAngles({0, 0, tilt = -tilt});
         cheer.Add<CanvasGroup>();
         cheer.Add<Cheer>();
@@ -282,7 +282,8 @@ CrystalPopup& BuildUnlockPopup(SceneObject& popups, SceneObject& overlay, SceneO
     kit::Picture(panel, "Preview", {kit::Center, {0, PrizeY + 4}, PreviewSize}, BuildStage(stage, popup));
     AddPictures(panel, popup, light);
     AddSparkles(panel);
-    popup._headerText = kit::Ribbon(panel, "", {kit::Center, {0, 392}, {440, 84}});
+    // Low enough that the opening pulse, which swells the panel by a tenth, keeps it on a 540 x 960 screen.
+    popup._headerText = kit::Ribbon(panel, "", {kit::Center, {0, 376}, {440, 84}});
     light._name = kit::Title(panel, "", {kit::Center, {0, -98}, {480, 60}}, 56);
     popup._decriptionText = kit::Label(panel, "", {kit::Center, {0, -146}, {480, 34}}, {.color = palette::Pale});
     AddOffer(panel, popup);
