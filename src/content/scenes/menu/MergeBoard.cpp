@@ -117,7 +117,7 @@ void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
     SceneObject& card =
         AddPlate(face, "Card", {.at = {0, -7}, .size = {106, 168}}, TrayColor, 22, kit::Finish::Raised).Object();
     kit::Label(card, part, {kit::Top, {0, -20}, {90, 22}}, {.size = 19});
-    slot._levelRangeText = kit::Label(card, "", {kit::Bottom, {0, 29}, {90, 38}}, {.size = 17, .name = "Range"});
+    slot._levelRangeText = kit::Label(card, "", {kit::Bottom, {0, 29}, {96, 44}}, {.size = 20, .name = "Range"});
     slot._levelRangeText->lineSpacing = 0.92f;
 
     CellFeedback& feedback = AddWell(s, *slot._gridPart, face, {1.9f, 2.8f});
@@ -173,7 +173,7 @@ Slider& AddStatBar(SceneObject& row, const char* name, const char* icon, Color c
                                  kit::Finish::Sunken)
                             .Object();
     kit::Icon(stat, icon, {kit::Left, {22, 0}, {32, 32}});
-    kit::Label(stat, name, {kit::Top, {16, -13}, {88, 20}}, {.size = 15});
+    kit::Label(stat, name, {kit::Top, {18, -12}, {92, 22}}, {.size = 18});
     const kit::BarParts bar = kit::ProgressBar(stat, "Bar", {kit::Bottom, {16, 11}, {84, 13}}, color);
     bar.slider.fillImage = nullptr;
     bar.root.Add<GrowingBar>().fill = bar.fill;
@@ -186,7 +186,7 @@ Text& AddIncome(SceneObject& row, float x) {
                                    kit::Finish::Sunken)
                               .Object();
     kit::Icon(income, kit::icon::Coin, {kit::Left, {19, 0}, {30, 30}});
-    kit::Label(income, "COINS", {kit::Top, {16, -13}, {58, 20}}, {.size = 15});
+    kit::Label(income, "COINS", {kit::Top, {17, -12}, {62, 22}}, {.size = 18});
     return kit::Label(income, "", {kit::Bottom, {16, 14}, {58, 24}}, {.size = 21, .color = palette::Gold});
 }
 
