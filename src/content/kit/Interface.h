@@ -210,6 +210,9 @@ struct PopupOptions {
     engine::Vec2 size{440, 520};
     engine::Color titleColor = palette::Action;
     bool closeButton = true;
+    /// A tap on the dimmed screen around the panel counts as one on Close. Only for popups whose closing loses
+    /// nothing (a setting, a list, a page to read), never for a reward or a purchase.
+    bool closesOnBackdrop = false;
 };
 
 struct PopupParts {

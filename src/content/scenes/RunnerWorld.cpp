@@ -272,7 +272,10 @@ void AddTouchInput(RunnerScene& s) {
     SceneObject& input = s.scene.Add("InputManager");
     input.SetSiblingIndex(0);
     input.Add<DragScale>().FullSpeed = SteerSpeed / SteerPerScreenWidth;
-    input.Add<InputManager>();
+    // A tap of an arrow steps a lane aside, and a held one crosses the road in about a second.
+    InputManager& manager = input.Add<InputManager>();
+    manager.NudgeSeconds = LaneX / SteerSpeed;
+    manager.HeldSteering = 2 * RowSteerX / SteerSpeed;
 }
 
 }  // namespace scenes

@@ -11,11 +11,12 @@ using namespace engine;
 namespace screens {
 namespace {
 
-/// Coins, gems and tickets from the left; energy stands fourth, placed from the right beside the settings.
-Text& AddBalance(RunnerScene& s, const char* name, const char* icon, int place) {
-    constexpr float FirstX = 75;
-    const Vec2 at{FirstX + float(place) * BalanceSpacing, TopBarY};
-    return kit::Pill(*s.topBar, name, {kit::TopLeft, at, BalanceSize}, {.icon = icon}).label;
+/// Coins, gems and tickets from the left, each after the last; energy stands fourth, placed from the right beside the
+/// settings.
+Text& AddBalance(RunnerScene& s, const char* name, const char* icon, float& left, float width) {
+    const Vec2 at{left + width / 2, TopBarY};
+    left += width + BalanceGap;
+    return kit::Pill(*s.topBar, name, {kit::TopLeft, at, {width, BalanceSize.y}}, {.icon = icon}).label;
 }
 
 }  // namespace
@@ -31,9 +32,10 @@ UiFeedbackAnimation& AddSpendFeedback(SceneObject& overlay, const char* name, co
 }
 
 void AddBalances(RunnerScene& s) {
-    s.score._moneyTexts.push_back(AddBalance(s, "Coins", kit::icon::Coin, 0));
-    s.diamonds._currencyTexts.push_back(AddBalance(s, "Gems", kit::icon::Gem, 1));
-    s.tickets._currencyTexts.push_back(AddBalance(s, "Tickets", TicketIcon, 2));
+    float left = 14;
+    s.score._moneyTexts.push_back(AddBalance(s, "Coins", kit::icon::Coin, left, CoinBalanceWidth));
+    s.diamonds._currencyTexts.push_back(AddBalance(s, "Gems", kit::icon::Gem, left, BalanceSize.x));
+    s.tickets._currencyTexts.push_back(AddBalance(s, "Tickets", TicketIcon, left, TicketBalanceWidth));
 
     s.diamonds._uiFeedback = AddSpendFeedback(*s.overlay, "GemsSpent", kit::icon::Gem);
     s.tickets._uiFeedback = AddSpendFeedback(*s.overlay, "TicketsSpent", TicketIcon);

@@ -192,7 +192,9 @@ kit::ButtonParts AddPlayButton(SceneObject& page) {
 }
 
 void AddHomeTab(RunnerScene& s) {
-    kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {228, 52}}, 44).Object().Add<LevelLabel>();
+    SceneObject& title = kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {228, 52}}, 44).Object();
+    title.Add<LevelLabel>();
+    CheerInPlaceOf(*s.merge._crystalPopup, title);
     TierProgress& tier = AddBuyButton(s);
     const auto play = AddPlayButton(*s.homeTab);
     play.onClick.Wire(s.loadout, &LoadoutState::StartGame);

@@ -20,10 +20,13 @@ inline constexpr float HintHeight = 44;
 inline constexpr float HomeTitleY = -18;
 /// The line along which the balances and the settings button stand.
 inline constexpr float TopBarY = -44;
-/// A balance's pill holds four figures beside its icon, which is all that `FormatBalance` ever gives it.
-inline constexpr engine::Vec2 BalanceSize{96, 44};
-/// From one balance's middle to the next, leaving room for the icon that juts out of the left end of each.
-inline constexpr float BalanceSpacing = 111;
+/// A balance's pill, beside its icon: the energy's and the gems' hold three figures at full size. Coins reach the four
+/// that `FormatBalance` may give long before the others, so their pill is wider, and tickets, which stay few, take
+/// what is left of a 540-wide bar.
+inline constexpr engine::Vec2 BalanceSize{100, 44};
+inline constexpr float CoinBalanceWidth = 124, TicketBalanceWidth = 84;
+/// From one balance's end to the next's, leaving room for the icon that juts out of the left end of each.
+inline constexpr float BalanceGap = 12;
 
 inline constexpr const char* TicketIcon = "🎫";
 

@@ -7,8 +7,9 @@ using namespace engine;
 namespace screens {
 
 void AddNetworkPopups(RunnerScene& s) {
-    const auto popup = kit::Popup(*s.popups, "NetworkPopup",
-                                  {.title = "NO CONNECTION", .size = {440, 440}, .titleColor = palette::Bad});
+    const auto popup = kit::Popup(
+        *s.popups, "NetworkPopup",
+        {.title = "NO CONNECTION", .size = {440, 440}, .titleColor = palette::Bad, .closesOnBackdrop = true});
     kit::Icon(popup.panel, "📡", {kit::Top, {0, -136}, {120, 120}});
     kit::Label(popup.panel, "Connect to the internet to keep playing.", {kit::Center, {0, -32}, {360, 80}},
                {.wrap = true});

@@ -38,7 +38,8 @@ void AddPromise(SceneObject& list, const Promise& promise, float width) {
 }  // namespace
 
 PrivacyPage AddPrivacyPage(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "PrivacyPage", {.title = "PRIVACY POLICY", .size = PageSize});
+    const auto popup =
+        kit::Popup(parent, "PrivacyPage", {.title = "PRIVACY POLICY", .size = PageSize, .closesOnBackdrop = true});
     const kit::Place wellPlace = kit::Inset(PageMargin, 118, PageMargin, 66);
     SceneObject& well = kit::Panel(popup.panel, "Well", wellPlace, {palette::Well, 20, kit::Finish::Sunken}).Object();
     SceneObject& list = kit::Column(well, "Promises", kit::Inset(10), 10);

@@ -1,5 +1,6 @@
 #pragma once
 
+class CrystalPopup;
 class CustomizeManager;
 struct NewGatePopUp;
 class WinState;
@@ -51,6 +52,8 @@ engine::SceneObject& AddGatePopup(engine::SceneObject& popups, NewGatePopUp& par
 void AddWinMultiplier(WinState& win, engine::SceneObject& layout, float y);
 /// It needs the win screen.
 void AddUnlockPopup(RunnerScene& s);
+/// Lets the unlock popup's cheers, which show where `title` is, fade it out meanwhile.
+void CheerInPlaceOf(const CrystalPopup& popup, engine::SceneObject& title);
 /// The hands' customize popup, under `popups`; answers with its root.
 engine::SceneObject& BuildColourPopup(engine::SceneObject& popups, CustomizeManager& manager);
 /// That popup and the home tab's button that opens it.

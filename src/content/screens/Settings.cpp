@@ -61,7 +61,8 @@ void AddSettings(RunnerScene& s) {
     s.sounds->onImage = on;
     s.sounds->offImage = off;
 
-    const auto popup = kit::Popup(*s.popups, "SettingsPopup", {.title = "SETTINGS", .size = {456, 584}});
+    const auto popup =
+        kit::Popup(*s.popups, "SettingsPopup", {.title = "SETTINGS", .size = {456, 584}, .closesOnBackdrop = true});
     SceneObject& list = kit::Column(popup.panel, "Switches", kit::Inset(0, 148, 0, 64));
     for (const Setting& setting : Settings) AddSetting(list, setting, *s.sounds);
     kit::Label(popup.panel, "Your progress stays on this device.", {kit::Bottom, {0, 126}, {400, 28}},

@@ -76,9 +76,19 @@ private:
 
 /// A word that pops up, rises and fades whenever it is shown.
 class Cheer : public Component {
+public:
+    Ref<CanvasGroup> covered;  ///< Fades out while the word shows, since the two were unreadable one over the other.
+
+private:
     static constexpr float CheerRise = 8;  ///< Little, so that it stays below the balances.
+    static constexpr float ShowSeconds = 1.7f, CoverSeconds = 0.15f;
 
     void OnEnable() override {
+        if (covered) {
+            tween::Kill(*covered);
+            tween::Fade(*covered, 0, CoverSeconds);
+            tween::Fade(*covered, 1, CoverSeconds).Delayed(ShowSeconds - CoverSeconds);
+        }
         CanvasGroup& group = *Get<CanvasGroup>();
         SceneObject& word = Object().Child(0);
         tween::Kill(word);
@@ -86,7 +96,7 @@ class Cheer : public Component {
         group.alpha = 1;
         tween::Scale(word.SetLocalScale(0).SetLocalPosition({}), 1.0f, 0.4f).Eased(Ease::OutBack);
         tween::MoveLocalY(word, CheerRise, 1.8f);
-        tween::Fade(group, 0, 0.5f).Delayed(1.2f);
+        tween::Fade(group, 0, 0.5f).Delayed(ShowSeconds - 0.5f);
     }
 };
 
@@ -247,8 +257,8 @@ void AddCheers(SceneObject& overlay, CrystalPopup& popup) {
     constexpr float CheerDrop = 8;  // as far as it rises, so that it rises up to the title
     float tilt = 3;
     for (const char* word : {"AWESOME!", "SHINY!", "WELL DONE!", "SUPERB!"}) {
-        // Over the level's title, which the player knows already: the hero below wears the new crystal, and the board
-        // and the slots are to be reached.
+        // In place of the level's title, which the player knows already and which steps aside meanwhile: the hero
+        // below wears the new crystal, and the board and the slots are to be reached.
         SceneObject& cheer =
             kit::Group(overlay, "Cheer", {kit::Top, {0, HomeTitleY - TopBarHeight - CheerDrop}}).SetActive(false);
         kit::Title(cheer, word, {.size = {270, 60}}, 50).Object().SetLocalAngles({0, 0, tilt = -tilt});
@@ -282,7 +292,8 @@ CrystalPopup& BuildUnlockPopup(SceneObject& popups, SceneObject& overlay, SceneO
     kit::Picture(panel, "Preview", {kit::Center, {0, PrizeY + 4}, PreviewSize}, BuildStage(stage, popup));
     AddPictures(panel, popup, light);
     AddSparkles(panel);
-    popup._headerText = kit::Ribbon(panel, "", {kit::Center, {0, 392}, {440, 84}});
+    // Low enough that the opening pulse, which swells the panel by a tenth, keeps it on a 540 x 960 screen.
+    popup._headerText = kit::Ribbon(panel, "", {kit::Center, {0, 376}, {440, 84}});
     light._name = kit::Title(panel, "", {kit::Center, {0, -98}, {480, 60}}, 56);
     popup._decriptionText = kit::Label(panel, "", {kit::Center, {0, -146}, {480, 34}}, {.color = palette::Pale});
     AddOffer(panel, popup);
@@ -293,6 +304,11 @@ CrystalPopup& BuildUnlockPopup(SceneObject& popups, SceneObject& overlay, SceneO
     popup._confirmButton = close.button;
     AddCheers(overlay, popup);
     return popup;
+}
+
+void CheerInPlaceOf(const CrystalPopup& popup, SceneObject& title) {
+    CanvasGroup& group = title.GetOrAdd<CanvasGroup>();
+    for (const Ref<SceneObject>& cheer : popup._textParticles) cheer->Get<Cheer>()->covered = group;
 }
 
 void AddUnlockPopup(RunnerScene& s) {

@@ -67,10 +67,12 @@ void TextInput::Type() {
     std::ranges::copy_if(Input::TypedText(), std::back_inserter(typed), [](uint8_t byte) { return byte >= ' '; });
     // What does not fit is left out, wherever the letters go in.
     const int room = std::max(maxLength, 0) - CharacterCount(edited);
+    const bool overflows = CharacterCount(typed) > room;
     typed.resize(ByteOf(typed, std::max(room, 0)));
     edited.insert(ByteOf(edited, _cursor), typed);
     _cursor += CharacterCount(typed);
     if (std::exchange(text, edited) != edited) onChange.Raise(edited);
+    if (overflows) onFull.Raise();
 }
 
 void TextInput::EndEditing() {

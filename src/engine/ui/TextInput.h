@@ -24,6 +24,7 @@ public:
     Ref<SceneObject> editCue;      ///< Says that it can be typed in; shown while it is not.
     Event<std::string> onChange;
     Event<std::string> onEndEdit;
+    Event<> onFull;  ///< Letters were typed that `maxLength` left out, so that the field can show it is full.
 
     bool IsEditing() const { return _isEditing; }
     bool IsAllSelected() const { return _allSelected; }

@@ -11,8 +11,11 @@ using namespace engine;
 namespace {
 
 constexpr float RiseSeconds = 2.5f, FadeSeconds = 0.75f;
-/// In the badge's own units: far enough to be seen going up, short of the buttons above the slots.
+/// In the badge's own units: far enough to be seen going up, and over the crystal all the way, since above it the
+/// card names the slot.
 constexpr float RiseHeight = 2;
+/// From the slot's middle, in the world: a little left, as the words stand right of the star.
+constexpr Vec3 StartOffset{-0.5f, 0.1f, 0};
 
 void ShowAndFade(Graphic& graphic) {
     tween::Kill(graphic);
@@ -27,7 +30,7 @@ void ExpCanvas::PlayExpAnim(bool firstSlot) {
     const Slot& slot =
         *WeaponManager::Instance().Weapons()[DataManager::Instance().WeaponIndex].Slots[firstSlot ? 0 : 1];
     SceneObject& badge = image->Object();
-    badge.Parent()->SetPosition(slot.Position() + Vec3(-0.5f, 1, 0));
+    badge.Parent()->SetPosition(slot.Position() + StartOffset);
 
     tween::Kill(badge);
     badge.SetLocalScale(0.5f).SetLocalPosition({});

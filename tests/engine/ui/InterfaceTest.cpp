@@ -284,13 +284,19 @@ TEST_F(InterfaceTest, AFieldTakesWholeCharactersUntilTheFocusLeaves) {
     field.maxLength = 3;
     std::vector<std::string> finished;
     field.onEndEdit.Wire([&](std::string text) { finished.push_back(text); });
+    int refusals = 0;
+    field.onFull.Wire([&] { ++refusals; });
 
     EXPECT_FALSE(Input::IsTextEntryOn());
     TapAt(Middle);
     EXPECT_TRUE(Input::IsTextEntryOn()) << "the window is to ask for letters";
-    Input::FeedText("Zoéx");
+    Input::FeedText("Zo");
+    RunFrames();
+    EXPECT_EQ(refusals, 0);
+    Input::FeedText("éx");
     RunFrames();
     EXPECT_EQ(field.text, "Zoé");
+    EXPECT_EQ(refusals, 1) << "the x was left out";
     Input::FeedKey(Key::Backspace, true);
     RunFrames();
     TapAt({5, 5});

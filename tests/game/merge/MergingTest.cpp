@@ -176,12 +176,11 @@ TEST_F(MergingTest, TheRisingExperienceBadgeKeepsClearOfTheButtonsAboveTheSlots)
     }
 }
 
-TEST_F(MergingTest, AFullSlotSaysMaxWhereItGaveItsLevels) {
+TEST_F(MergingTest, AFullSlotSaysMaxAndStillGivesItsLevels) {
     BootToMenu(WithCrystals({{"Slot1-0", 3}}));
     const auto says = [](std::string_view id) {
-        const bool max = Cell(id).Object().FindDescendant("Full")->IsActive();
-        const bool levels = Cell(id).Slot()->_levelRangeText->Object().IsActive();
-        return max == levels ? "both or neither" : max ? "MAX" : "levels";
+        EXPECT_TRUE(Cell(id).Slot()->_levelRangeText->Object().IsActive()) << id;
+        return Cell(id).Object().FindDescendant("Full")->IsActive() ? "MAX" : "levels";
     };
     EXPECT_STREQ(says("Slot1-0"), "MAX");
     EXPECT_STREQ(says("Slot2-0"), "levels");

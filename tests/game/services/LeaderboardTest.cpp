@@ -1,5 +1,7 @@
 #include "game/services/leaderboard/board/Leaderboard.h"
 
+#include <map>
+
 #include "engine/Ui.h"
 #include "engine/audio/Haptics.h"
 #include "engine/services/Device.h"
@@ -274,6 +276,34 @@ TEST_F(LeaderboardTest, APromotionKeepsOutOfTheWayOfAQuickPlay) {
     EXPECT_EQ(Data().CurrentRankType, Ranks::Silver);
 }
 
+TEST_F(LeaderboardTest, ThePlayersRoundAPlaceAreTheSameAtEveryShowing) {
+    BootToMenu(AtLevel(2));
+    const auto neighbours = [this] {
+        Tap("Leaderboard");
+        EXPECT_TRUE(RunUntil([] { return !MenuBoard().IsAnimating(); }, 12));
+        std::map<int, std::pair<std::string, Sprite>> shown;
+        for (const auto& row : MenuBoard().Rows().Slots())
+            shown[row->Rank()] = {std::string(row->PlayerName()), row->_flagIcon->sprite};
+        Tap("Close");
+        RunFrames(1);
+        return shown;
+    };
+    Data().TotalGainedCoins = 700;
+    neighbours();  // The first climb, from the bottom.
+    const auto first = neighbours();
+    EXPECT_EQ(neighbours(), first);
+}
+
+TEST_F(LeaderboardTest, TheLeaguesSayHowFarThePlayerHasComeAndWhereFirstPlaceLies) {
+    BootToMenu(AtLevel(2));
+    Data().CurrentRankType = Ranks::Gold;
+    Data().TotalGainedCoins = 8320;
+    Tap("Leaderboard");
+    Tap("ShowLeagues");
+    EXPECT_EQ(MenuBoard().Leagues[2]->LeagueCoin->text, "11K");
+    EXPECT_TRUE(Shows("You have 8.32K coins. Collect 11K in all to enter Platinum!"));
+}
+
 TEST_F(LeaderboardTest, ThePromotedPlayerStartsTheNewLeaguesRowsUnderItsTitle) {
     BootToMenu(AtLevel(2));
     const int silverStarts = Leagues().GetTotalMaxScore();
@@ -311,9 +341,16 @@ TEST_F(LeaderboardTest, ThePlayersNameAndFlagAreKept) {
     Tap("AL");
     const Sprite albania = CountryApi::CountryAtlas().GetSprite("AL");
     EXPECT_EQ(player->_flagIcon->sprite, albania);
-
-    Tap("Close");
     RunSeconds(0.6f);
+    EXPECT_FALSE(Shows("YOUR FLAG")) << "a pick closes the list";
+
+    // A tap beside the list closes it, and only it.
+    Tap("PlayerFlag");
+    RunSeconds(0.6f);
+    TapAt({270, 60});
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Shows("YOUR FLAG"));
+    EXPECT_TRUE(Shows("LEADERBOARD"));
     Tap("Close");
     Tap("Leaderboard");
     EXPECT_EQ(player->_flagIcon->sprite, albania);

@@ -89,6 +89,29 @@ TEST_F(MenuPopupsTest, AClosingPopupLetsTheNextTapThrough) {
     EXPECT_EQ(State(), GameStateName::GameInProgress) << "a tap 0.2 s after Close reaches Play";
 }
 
+TEST_F(MenuPopupsTest, ATapBesideTheSettingsClosesThemButNotBesideAnOffer) {
+    GameData record = AtLevel(7);
+    record.WeaponMaxIndex = 3;
+    BootToMenu(record);
+    const Vec2 beside{270, 100};
+    const Ref<SceneObject> tierUp = Queue()._popups[0].PopupGameobject;
+    Queue()._popups = {{"", 7, 0, false, tierUp}};
+    Queue().CheckForPopUp();
+    RunSeconds(0.6f);
+    TapAt(beside);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(tierUp->IsActive()) << "an offer is closed on purpose or not at all";
+    Tap("Close");
+    RunSeconds(0.6f);
+
+    Tap("Settings");
+    EXPECT_TRUE(Shows("SETTINGS"));
+    TapAt(beside);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Shows("SETTINGS"));
+    EXPECT_EQ(State(), GameStateName::Loadout) << "the tap went no further";
+}
+
 TEST_F(MenuPopupsTest, AnOfferDueUnderAFingerWaitsForItsTapToLand) {
     BootToMenu(AtLevel(7));
     ClearTheMenu();

@@ -155,6 +155,12 @@ PopupParts Popup(SceneObject& parent, std::string name, const PopupOptions& opti
         parts.close =
             Button(panel, "Close", {TopRight, {-14, -14}, {54, 58}}, {.color = palette::Bad, .icon = icon::Close})
                 .button;
+    if (options.closesOnBackdrop && parts.close) {
+        // A plain button, since Close already makes the click's sound.
+        engine::Button& outside = backdrop.Object().Add<engine::Button>();
+        outside.sinkDepth = 0;
+        outside.onClick.Wire([close = parts.close] { close->onClick.Raise(); });
+    }
     return parts;
 }
 

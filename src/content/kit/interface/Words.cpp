@@ -60,9 +60,10 @@ PillParts Pill(SceneObject& parent, std::string name, const Place& place, const 
     SceneObject& root =
         Stretched(parent, std::move(name), sized, PanelSprite(options.color, height / 2, Finish::Sunken)).Object();
 
-    const float indent = options.icon ? height : height * 0.3f;
-    Text& label =
-        Label(root, options.text, Inset(indent, 0, height * 0.3f, 0), {.size = std::max(height * 0.64f, SmallestText)});
+    // The words may reach under the icon's rim and near the end's curve, so that four figures keep the full size.
+    const float indent = options.icon ? height * 0.92f : height * 0.3f;
+    Text& label = Label(root, options.text, Inset(indent, 0, height * (options.icon ? 0.2f : 0.3f), 0),
+                        {.size = std::max(height * 0.64f, SmallestText)});
     if (!options.icon) return {root, label};
     return {root, label, Icon(root, options.icon, {Left, {height * 0.36f, 0}, Vec2(height * 1.22f)})};
 }

@@ -36,6 +36,8 @@ constexpr float Pitch = StageLayout::CellPitch;
 constexpr float WellSize = 82;
 /// Where a cell is drawn, in its own space: straight behind its crystal.
 constexpr Vec3 BehindCrystal = GridPart::CrystalPlace + Vec3(0, 0, 0.9f);
+/// On a slot's card, in canvas units from its middle: over the top right corner of the crystal's frame.
+constexpr Vec3 MaxStickerAt{24, 30, -0.9f / StageUnit};
 constexpr Color TrayColor = Color::Hex(0x5566E8), WellColor = Color::Hex(0x272C86);
 
 struct PriceTable {
@@ -110,14 +112,14 @@ void AddCells(RunnerScene& s, StageLayout& layout) {
 
 /// A card that says which part of the hand it feeds and the levels of the crystals that it takes, with an empty frame
 /// while it waits for one. A crystal in it wears its own level, so the card shows none; once the crystal reaches the
-/// top one, the card says MAX instead.
+/// top one, a sticker on the frame's corner says MAX.
 void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
     SceneObject& face =
         AddStageCanvas(s, slot.Object().SetLocalScale(1.08f), "Face", BehindCrystal, Vec2(WellSize), CellOrder);
     SceneObject& card =
         AddPlate(face, "Card", {.at = {0, -7}, .size = {106, 168}}, TrayColor, 22, kit::Finish::Raised).Object();
     kit::Label(card, part, {kit::Top, {0, -20}, {90, 22}}, {.size = 19});
-    slot._levelRangeText = kit::Label(card, "", {kit::Bottom, {0, 29}, {90, 38}}, {.size = 17, .name = "Range"});
+    slot._levelRangeText = kit::Label(card, "", {kit::Bottom, {0, 29}, {96, 44}}, {.size = 20, .name = "Range"});
     slot._levelRangeText->lineSpacing = 0.92f;
 
     CellFeedback& feedback = AddWell(s, *slot._gridPart, face, {1.9f, 2.8f});
@@ -127,13 +129,14 @@ void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
                               .Object();
     kit::Label(wanted, "+", {.at = {0, 2}, .size = {56, 56}}, {.size = 48, .color = palette::White.WithAlpha(0.8f)});
     feedback.whileEmpty = wanted;
-    // Once full, the card says so where it gave the levels that it takes, clear of the buttons beside the hero.
+    // Once full, the card says so with a sticker on the frame's corner, where it hides neither the part's name nor
+    // the levels. It has a canvas of its own, since the card's lies behind the crystal.
     SceneObject& full =
-        AddPlate(card, "Full", {kit::Bottom, {0, 29}, {78, 32}}, palette::Good, 15, kit::Finish::Card).Object();
-    kit::Label(full, "MAX", {}, {.size = 21});
-    full.SetActive(false).Add<BounceAnimation>();
+        AddStageCanvas(s, slot.Object(), "Full", BehindCrystal + MaxStickerAt * StageUnit, {58, 26}, OfferOrder);
+    SceneObject& sticker = AddPlate(full, "Sticker", kit::Inset(), palette::Good, 12, kit::Finish::Card).Object();
+    kit::Label(sticker, "MAX", {}, {.size = 18});
+    full.SetLocalAngles({0, 0, -12}).SetActive(false).Add<BounceAnimation>();
     feedback.whileFull = full;
-    feedback.untilFull = slot._levelRangeText->Object();
 }
 
 void PutOnShow(RunnerScene& s, Hand& hand) {
@@ -172,7 +175,7 @@ Slider& AddStatBar(SceneObject& row, const char* name, const char* icon, Color c
                                  kit::Finish::Sunken)
                             .Object();
     kit::Icon(stat, icon, {kit::Left, {22, 0}, {32, 32}});
-    kit::Label(stat, name, {kit::Top, {16, -13}, {88, 20}}, {.size = 15});
+    kit::Label(stat, name, {kit::Top, {18, -12}, {92, 22}}, {.size = 18});
     const kit::BarParts bar = kit::ProgressBar(stat, "Bar", {kit::Bottom, {16, 11}, {84, 13}}, color);
     bar.slider.fillImage = nullptr;
     bar.root.Add<GrowingBar>().fill = bar.fill;
@@ -185,7 +188,7 @@ Text& AddIncome(SceneObject& row, float x) {
                                    kit::Finish::Sunken)
                               .Object();
     kit::Icon(income, kit::icon::Coin, {kit::Left, {19, 0}, {30, 30}});
-    kit::Label(income, "COINS", {kit::Top, {16, -13}, {58, 20}}, {.size = 15});
+    kit::Label(income, "COINS", {kit::Top, {17, -12}, {62, 22}}, {.size = 18});
     return kit::Label(income, "", {kit::Bottom, {16, 14}, {58, 24}}, {.size = 21, .color = palette::Gold});
 }
 

@@ -48,7 +48,8 @@ SceneObject& AddPromotionPopup(scenes::RunnerScene& s, SceneObject& parent, Lead
 }
 
 SceneObject& AddCountryPicker(scenes::RunnerScene& s) {
-    const auto popup = kit::Popup(*s.popups, "CountryPopup", {.title = "YOUR FLAG", .size = {456, 720}});
+    const auto popup =
+        kit::Popup(*s.popups, "CountryPopup", {.title = "YOUR FLAG", .size = {456, 720}, .closesOnBackdrop = true});
     popup.root.Add<Canvas>().sortOrder = BoardPopupSortOrder;
     popup.close->onClick.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
 
@@ -57,6 +58,7 @@ SceneObject& AddCountryPicker(scenes::RunnerScene& s) {
     auto& picker = popup.root.Add<CountryManager>();
     picker._scrollContent = kit::Scroll(well, "Countries", kit::Inset(0, 2, 0, 4), {.spacing = 6, .padding = 10});
     picker._countryItemUi = Template("CountryRow", BuildCountryRow).Get<CountryItemUI>();
+    picker.countryPicked.Wire(s.game, &GameManager::HidePopup, Ref(popup.root));
     return popup.root;
 }
 

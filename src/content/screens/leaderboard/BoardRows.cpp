@@ -12,6 +12,7 @@ namespace {
 
 constexpr float RowRadius = 18;
 constexpr kit::Place NamePlace{kit::Left, {222, 2}, {156, 50}};
+constexpr float PencilRoom = 14;  ///< More than the field keeps right of its words, so that they end before the pencil.
 
 Sprite RowSprite(Color color) {
     return kit::PanelSprite(color, RowRadius, kit::Finish::Card);
@@ -29,8 +30,12 @@ TextInput& AddNameField(SceneObject& row) {
     field.label->tags = false;
     field.Get<Image>()->sprite = kit::PanelSprite(palette::Good.Darker(0.4f), 14, kit::Finish::Sunken);
     field.Get<UiRect>()->size.y = 48;
-    // A name that can be changed looks like any other until it is tapped, so the pencil says so.
+    // A name that can be changed looks like any other until it is tapped, so the pencil says so; the name stops short
+    // of it.
     field.editCue = kit::Icon(field.Object(), kit::icon::Pencil, {kit::Right, {-2, 0}, {32, 32}}).Object();
+    UiRect& line = *field.label->Get<UiRect>();
+    line.size.x -= PencilRoom;
+    line.SetAnchoredPosition(line.AnchoredPosition() - Vec2(PencilRoom / 2, 0));
     return field;
 }
 
@@ -66,6 +71,7 @@ void BuildRow(SceneObject& root) {
     slot._playerName->tags = false;
     slot._playerNameInputField = AddNameField(root);
     slot._playerNameInputField->onChange.Wire(slot, &LeaderboardPlayerSlot::OnNameEdited);
+    slot._playerNameInputField->onFull.Wire(slot, &LeaderboardPlayerSlot::OnNameFull);
     slot._score = AddCoins(root);
 
     slot._fxValidation = {AddSparkle(root, {kit::TopLeft, {14, -4}, {54, 54}}, 0.4f),

@@ -118,8 +118,7 @@ void AddWayOut(Leaderboard& board, const char* name, const kit::Place& place, co
 void AddLeaguesPage(Leaderboard& board, int leagueCount) {
     SceneObject& page = kit::Group(board._canvas->Object(), "Leagues").SetActive(false);
     board._leaguesLayout = page;
-    kit::Label(page, "Collect coins and reach first place to enter the next league!", {kit::Top, {0, -94}, {440, 70}},
-               {.size = 25, .wrap = true});
+    board._layout->LeaguesNote = kit::Label(page, "", {kit::Top, {0, -94}, {440, 70}}, {.size = 25, .wrap = true});
     SceneObject& list = kit::Column(AddWell(page), "List", kit::Inset(), 5);
     for (int i = 0; i < leagueCount; ++i) board._layout->Leagues.push_back(AddLeagueRow(list));
 

@@ -38,9 +38,7 @@ void CellFeedback::OnLateFrame() {
 
     light->color = Lerp(light->color, LightWanted(), Briskness * Time::Delta());
     SetActive(whileEmpty, !crystal || lifted);
-    const bool full = crystal && crystal->Level() >= _cell->MaxLevel();
-    SetActive(whileFull, full);
-    SetActive(untilFull, !full);
+    SetActive(whileFull, crystal && crystal->Level() >= _cell->MaxLevel());
 }
 
 Ref<Chest> CellFeedback::Carried() const {

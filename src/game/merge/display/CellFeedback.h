@@ -20,7 +20,7 @@ public:
     engine::Color welcome, refusal;
     engine::List<engine::Ref<engine::ParticleSystem>> tinted;  ///< They take the colour of the cell's crystal.
     /// Any may be none. Full means that the crystal has reached the cell's top level.
-    engine::Ref<engine::SceneObject> whileEmpty, whileFull, untilFull;
+    engine::Ref<engine::SceneObject> whileEmpty, whileFull;
 
 private:
     void OnCreate() override;

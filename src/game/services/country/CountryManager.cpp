@@ -69,6 +69,7 @@ void CountryManager::SelectCountry(const std::string& code) {
         flag->sprite = row->_countryImage->sprite;
     }
     Prefs::SetString(CountryApi::PlayerCountryKey, code);
+    countryPicked.Raise();
 }
 
 Ref<CountryItemUI> CountryManager::FindRow(std::string_view code) const {

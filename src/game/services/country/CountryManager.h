@@ -35,6 +35,7 @@ class CountryManager : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> _scrollContent;
     engine::Ref<CountryItemUI> _countryItemUi;  ///< Template.
+    engine::Event<> countryPicked;              ///< After a choice is stored, so that the list can close on it.
 
     /// Stores the choice, and shows it on the flag that opened the picker.
     void SelectCountry(const std::string& code);

@@ -44,6 +44,27 @@ TEST_F(CharacterControllerTest, TheRowKeepsUnderTheFingerAtAnyFrameRateAndStaysO
     EXPECT_NEAR(Runner().Position().x, -measures::RowSteerX, 1e-4f);
 }
 
+TEST_F(CharacterControllerTest, AnArrowTappedStepsALaneAndOneHeldCrossesTheRoadInASecond) {
+    SetOff();
+    const auto hold = [this](Key key, float seconds) {
+        Input::FeedKey(key, true);
+        RunSeconds(seconds);
+        Input::FeedKey(key, false);
+        RunSeconds(0.4f);
+    };
+    hold(Key::Right, 0);
+    EXPECT_NEAR(Runner().Position().x, measures::LaneX, 0.03f);
+    hold(Key::Right, 0);
+    EXPECT_NEAR(Runner().Position().x, measures::RowSteerX, 1e-4f);
+
+    hold(Key::Left, 0.5f);
+    EXPECT_GT(Runner().Position().x, -measures::RowSteerX + 0.3f);
+    hold(Key::Right, 1);
+    EXPECT_NEAR(Runner().Position().x, measures::RowSteerX, 1e-4f);
+    hold(Key::Left, 1);
+    EXPECT_NEAR(Runner().Position().x, -measures::RowSteerX, 1e-4f);
+}
+
 TEST_F(CharacterControllerTest, FeverLendsItsSpeedAndTheCityTakesItAway) {
     SetOff();
     const auto pace = [this] {

@@ -1,9 +1,12 @@
 #include "game/services/leaderboard/board/LeaderboardLayout.h"
 
+#include <fmt/format.h>
+
 #include "engine/Ui.h"
 #include "engine/storage/Stores.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/interface/NumberFormatter.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
 
@@ -84,6 +87,15 @@ void LeaderboardLayout::ShowLeaguesStats() {
         const auto& league = LeaderboardManager->Ranks[i];
         if (look) Leagues[i]->SetLeague(league.rankIcon, league.rankName, LeaderboardManager->CoinsToFinish(i), *look);
     }
+    if (!LeaguesNote) return;
+    const auto coins = [](int amount) { return NumberFormatter::FormatNumber(float(amount), 2); };
+    const int next = current + 1;
+    const std::string reward = next < LeaderboardManager->Ranks.Count()
+                                   ? fmt::format("to enter {}", LeaderboardManager->Ranks[next].rankName)
+                                   : std::string("for first place");
+    LeaguesNote->text =
+        fmt::format("You have {} coins. Collect {} in all {}!", coins(DataManager::Instance().TotalGainedCoins),
+                    coins(LeaderboardManager->CoinsToFinish(current)), reward);
 }
 
 }  // namespace KorvelUtilities::Meta

@@ -22,6 +22,9 @@ public:
     engine::Ref<engine::Text> RankTitleText;
     engine::Ref<engine::Image> RankImage;
     engine::List<engine::Ref<League>> Leagues;
+    /// Over the leagues: the player's coins, and the total that takes first place, since the list shows where each
+    /// league ends and not how far the player has come.
+    engine::Ref<engine::Text> LeaguesNote;
 
     engine::Ref<engine::SceneObject> NewRankPopUp;
     engine::Ref<engine::Image> NewRankImage, PrevRankImage;

@@ -3,6 +3,7 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/data/DataManager.h"
 #include "game/services/country/CountryApi.h"
 
 using namespace engine;
@@ -22,7 +23,7 @@ constexpr int RowsDownAtTheTop = 2;
 
 LeaderboardLayoutUI::LeaderboardLayoutUI(const LeaderboardData& data, const LeaderboardRankLogic& rankLogic,
                                          UiRect& slotParent)
-    : RankLogic(rankLogic), _leaderboardData(data), _slotParent(slotParent), _random(Clock::Utc().milliseconds) {
+    : RankLogic(rankLogic), _leaderboardData(data), _slotParent(slotParent) {
     const auto newRow = [&] { return data.slotPrefab->Copy(slotParent.Object()).Get<LeaderboardPlayerSlot>(); };
     for (int i = 1; i < data.slotCount; ++i) _slots.push_back(newRow());
     PlayerSlot = newRow();
@@ -52,9 +53,12 @@ void LeaderboardLayoutUI::UpdateSlots(LeaderboardPlayerInfo playerInfo) {
     const int rank = RankLogic.PlayerRank;
     const int offset = _playerRow = PlayerRowFor(rank);
 
+    // Only the rows made so far count as taken, so that a window is made the same way whatever it showed before.
+    std::vector<std::string> taken;
     for (int i = 0; i < _slots.Count(); ++i) {
         const int row = i < offset ? i : i + 1;
-        MakeUp(*_slots[i], rank + row - offset, -RowStep() * float(row));
+        MakeUp(*_slots[i], rank + row - offset, -RowStep() * float(row), taken);
+        taken.push_back(_slots[i]->PlayerName());
     }
     PlayerSlot->ShowValidation(false);
     PlayerSlot->Refresh({.anchoredPosition = {0, -RowStep() * float(offset)},
@@ -66,22 +70,24 @@ void LeaderboardLayoutUI::UpdateSlots(LeaderboardPlayerInfo playerInfo) {
                          .showScore = true});
 }
 
-void LeaderboardLayoutUI::MakeUp(LeaderboardPlayerSlot& slot, int rank, float y) {
+void LeaderboardLayoutUI::MakeUp(LeaderboardPlayerSlot& slot, int rank, float y, std::span<const std::string> taken) {
+    // Drawn afresh for each place of each league, so that the players round a place are the same at every showing.
+    Generator random(uint64_t(DataManager::Instance().CurrentRankType) << 32 | uint32_t(rank));
+    Sprite flag = _leaderboardData.flagPool.Draw(random);
     slot.Refresh({.anchoredPosition = {0, y},
                   .backgroundColors = RankLogic.GetBackgroundColorsByRank(rank, false),
                   .medal = RankLogic.GetMedalByRank(rank),
-                  .playerInfo = {_leaderboardData.flagPool.Draw(_random), FreshName()},
+                  .playerInfo = {std::move(flag), FreshName(random, taken)},
                   .rank = rank,
                   .score = RankLogic._data.GetScoreForRank(rank)});
 }
 
-/// Two players of one name in one window would give the game away, so a name in use is drawn again, a few times.
-std::string LeaderboardLayoutUI::FreshName() {
+std::string LeaderboardLayoutUI::FreshName(Generator& random, std::span<const std::string> taken) const {
     constexpr int MostDraws = 5;
     std::string_view name;
     for (int draw = 0; draw < MostDraws; ++draw) {
-        name = _leaderboardData.pseudoPool.Draw(_random, 1);
-        if (name.empty() || !_slots.Find([name](const auto& slot) { return slot->PlayerName() == name; })) break;
+        name = _leaderboardData.pseudoPool.Draw(random, 1);
+        if (name.empty() || std::ranges::find(taken, name) == taken.end()) break;
     }
     return std::string(name);
 }
@@ -131,11 +137,17 @@ void LeaderboardLayoutUI::SwapPlaces(LeaderboardPlayerSlot& passed) {
 
 void LeaderboardLayoutUI::RecycleRow() {
     LeaderboardPlayerSlot &top = *_slots.front(), &bottom = *_slots.back();
+    const auto namesBesides = [this](const LeaderboardPlayerSlot& recycled) {
+        std::vector<std::string> names;
+        for (const auto& slot : _slots)
+            if (&*slot != &recycled) names.push_back(slot->PlayerName());
+        return names;
+    };
     if (!RankLogic.Climbs()) {
-        MakeUp(top, bottom.Rank() + 1, bottom.AnchoredPosition().y - RowStep());
+        MakeUp(top, bottom.Rank() + 1, bottom.AnchoredPosition().y - RowStep(), namesBesides(top));
         std::ranges::rotate(_slots, _slots.begin() + 1);
     } else if (top.Rank() > firstRank) {
-        MakeUp(bottom, top.Rank() - 1, top.AnchoredPosition().y + RowStep());
+        MakeUp(bottom, top.Rank() - 1, top.AnchoredPosition().y + RowStep(), namesBesides(bottom));
         std::ranges::rotate(_slots, _slots.end() - 1);
     }
 }

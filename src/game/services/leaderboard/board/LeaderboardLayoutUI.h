@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/services/leaderboard/board/LeaderboardPlayerSlot.h"
 #include "game/services/leaderboard/board/LeaderboardRankLogic.h"
 
@@ -43,8 +45,10 @@ public:
 
 private:
     void UpdateSlots(LeaderboardPlayerInfo playerInfo);
-    void MakeUp(LeaderboardPlayerSlot& slot, int rank, float y);
-    std::string FreshName();
+    void MakeUp(LeaderboardPlayerSlot& slot, int rank, float y, std::span<const std::string> taken);
+    /// Two players of one name in one window would give the game away, so a name in `taken` is drawn again, a few
+    /// times.
+    std::string FreshName(engine::Generator& random, std::span<const std::string> taken) const;
     void ScrollDown(int rows);
     /// The row of the window that the player's takes, counted from the top: places above it fill the rows over it.
     int PlayerRowFor(int rank) const;
@@ -57,7 +61,6 @@ private:
     engine::List<engine::Ref<LeaderboardPlayerSlot>> _slots;
     engine::Ref<LeaderboardPlayerSlot> _passing;
     int _playerRow = 0;
-    engine::Generator _random;
     bool _alreadyInitialized = false;
 };
 

@@ -79,6 +79,14 @@ void LeaderboardPlayerSlot::OnNameEdited(std::string name) {
     nameChanged.Raise(std::move(name));
 }
 
+void LeaderboardPlayerSlot::OnNameFull() {
+    constexpr Vec3 Sway{5, 0, 0};
+    constexpr float ShakeSeconds = 0.3f;
+    // One shake at a time, since one cut short would leave the field off its place.
+    SceneObject& field = _playerNameInputField->Object();
+    if (!tween::IsTweening(field)) tween::ShakePosition(field, Sway, ShakeSeconds);
+}
+
 void LeaderboardPlayerSlot::OnFlagClicked() {
     GameManager::Instance().ShowCountrySelect(_flagIcon);
 }

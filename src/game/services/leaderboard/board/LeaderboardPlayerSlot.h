@@ -52,6 +52,8 @@ public:
 
     // For the row's controls.
     void OnNameEdited(std::string name);
+    /// Letters past the longest name were left out: the field shakes, so that none goes unseen.
+    void OnNameFull();
     void OnFlagClicked();
 
 private:
