@@ -69,8 +69,9 @@ List<Ref<Slot>> EmptySlotsOfFirstHero() {
     List<Ref<Slot>> empty;
     const auto& heroes = WeaponManager::Instance().Weapons();
     if (heroes.empty()) return empty;
+    // Only while the first hero is the one on show are its slots on the board to be dragged to.
     for (const Ref<Slot>& slot : heroes.front().Slots) {
-        if (slot && slot->IsEmpty()) empty.push_back(slot);
+        if (slot && slot->IsEmpty() && slot->Object().IsActive()) empty.push_back(slot);
     }
     return empty;
 }
@@ -181,7 +182,7 @@ Sequence TutorialHelper::MergeSequence() {
 
     const Ref<GridPart> merged = mergedOn() ? mergedOn() : pair->second;
     const List<Ref<Slot>> empty = EmptySlotsOfFirstHero();
-    if (empty.empty()) co_return GiveUp("the first hero has no empty slot");
+    if (empty.empty()) co_return GiveUp("the first hero has no empty slot on the board");
     Ref<Chest> crystal = merged->Chest();
     _finger->SetPosition(OnBoard(merged->CrystalPosition()));
     PopInFinger();

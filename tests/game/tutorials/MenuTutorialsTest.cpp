@@ -154,7 +154,9 @@ TEST_F(MenuTutorialsTest, TheFingerLeadsFromTwoPurchasesThroughTheMergeAndThePop
 TEST_F(MenuTutorialsTest, ABoardThatLacksWhatTheTutorialAsksForEndsItWithTheMenuFree) {
     GameData fullHero = AtLevelTwo({{"Slot1-0", 2}, {"Slot2-0", 2}});
     GameData gift = AtLevelTwo();
-    gift.Gifts = {3};  // The first purchase opens it, and the second crystal is of another level.
+    gift.Gifts = {3};                    // The first purchase opens it, and the second crystal is of another level.
+    GameData secondHero = AtLevelTwo();  // Whose slots take the board's place of the first hero's.
+    secondHero.WeaponMaxIndex = secondHero.WeaponIndex = 1;
     const struct {
         const char* why;
         GameData record;
@@ -164,6 +166,7 @@ TEST_F(MenuTutorialsTest, ABoardThatLacksWhatTheTutorialAsksForEndsItWithTheMenu
         {"the first hero's slots are full", fullHero, -1, true},
         {"no two crystals are alike", gift, -1, false},
         {"the merge brings no popup, and then the hero is full", fullHero, 30, true},
+        {"the second hero is on show", secondHero, -1, true},
     };
     for (const auto& board : boards) {
         SCOPED_TRACE(board.why);
