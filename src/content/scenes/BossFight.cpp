@@ -15,8 +15,6 @@
 #include "game/runner/boss/DebugSphere.h"
 #include "game/runner/boss/PointDetector.h"
 #include "game/runner/boss/VoxelBoss.h"
-#include "game/runner/finish/FinishRoad.h"
-#include "game/runner/finish/MoneyTank.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
 
@@ -43,25 +41,12 @@ public:
     static constexpr float RowFoot = 0.05f;  ///< Of the picture's height, from the bottom: the lowest part of a hand.
     static constexpr float BossTop = 0.76f;  ///< Likewise, the top of the boss, below the title bar.
     static constexpr float MostDegrees = 100;
-    static constexpr float NearTanks = 6;  ///< Metres ahead of the row: the row of tanks that stopped it.
-    static constexpr float LabelHalfHeight = 0.5f;
     static constexpr float SideRoom = 0.3f;  ///< Metres kept clear beside the outer hands.
 
 private:
     void OnEnable() override {
         MeasureRow();
-        // The boss stands still, and is framed as it stands when the view comes in; so are the numbers of the tanks
-        // that the row has come up against, which it may still win.
-        const Player& row = *GameManager::Instance().Player;
-        _tankFoot.reset();
-        if (FinishRoad::instance) {
-            for (const Ref<MoneyTank>& tank : FinishRoad::instance->_moneyTanks) {
-                if (!tank->Object().IsActive() || !tank->_powerText) continue;
-                const Vec3 label = tank->_powerText->Object().Position();
-                if (label.z < row.Position().z || label.z > row.Position().z + NearTanks) continue;
-                if (!_tankFoot || label.y < _tankFoot->y) _tankFoot = label - Vec3(0, LabelHalfHeight, 0);
-            }
-        }
+        // The boss stands still, and is framed as it stands when the view comes in.
         _bossTop = {};
         if (!VoxelBoss::instance) return;
         const Vec3 boss = VoxelBoss::instance->Position();
@@ -97,8 +82,7 @@ private:
         const Vec3 row = GameManager::Instance().Player->Position();
         const Vec3 boss = VoxelBoss::instance->Position();
         // Angles above the level, in the upright plane along the road.
-        float foot = std::atan2(row.y - _below - eye.y, row.z - eye.z);
-        if (_tankFoot) foot = std::min(foot, std::atan2(_tankFoot->y - eye.y, _tankFoot->z - eye.z));
+        const float foot = std::atan2(row.y - _below - eye.y, row.z - eye.z);
         const float top = std::atan2(_bossTop.y - eye.y, _bossTop.z - eye.z);
 
         // A tilt at which both fit the same lens: where the lens that puts the foot at its place equals the one that
@@ -127,7 +111,6 @@ private:
     float _below = 0, _aside = 0, _before = 0;
     int _measuredHands = 0;
     engine::Vec3 _bossTop;
-    std::optional<engine::Vec3> _tankFoot;  ///< Under the lowest number of the tanks just ahead.
 };
 
 /// Keeps a view that follows the boss just behind and below the row, so that the volley is seen leaving the hands.
@@ -196,6 +179,7 @@ void AddBossFight(RunnerScene& s) {
     BossManager& manager = fight.Add<BossManager>();
     manager._BossDefeatPercentage = table.defeatPercentage;
     manager.CollisionScaleMultiplier = table.hitRadiusPerDamage;
+    manager._starsAt = table.starsAt;
     for (const auto& entry : table.bosses) manager._VoxelBossList.push_back(templates::Boss(entry));
     AddViews(s, fight);
     SceneObject& screen = screens::AddBossScreen(s, AddMarker(fight));

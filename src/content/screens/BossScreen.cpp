@@ -91,10 +91,16 @@ SceneObject& AddBossScreen(scenes::RunnerScene& s, DebugSphere& marker) {
 
     // Above the row, which the boss view shows at the same share of the height whatever the window's shape.
     hud._holdHint = AddHint(screen, "Hold Hint", "HOLD TO AIM", {kit::Center, {0, -80}}, 54);
-    kit::Icon(*hud._holdHint, "👆", {kit::Top, {0, 44}, {88, 88}});
+    hud._holdFinger = kit::Icon(*hud._holdHint, "👆", {kit::Top, {0, 44}, {88, 88}}).Object();
+    // Under the hold hint, above the hands, and read with it.
+    hud._maxOutHint = AddHint(screen, "Max Out Hint", "MAX OUT YOUR HAND TO PASS", {kit::Center, {0, -146}}, 32);
     hud._letGoHint = AddHint(screen, "Let Go Hint", "LET GO, THEN HOLD TO AIM", {kit::Center, {0, -80}}, 40);
     kit::Icon(*hud._letGoHint, "👆", {kit::Top, {0, 44}, {88, 88}});
     hud._releaseHint = AddHint(screen, "Release Hint", "RELEASE TO FIRE", {kit::Bottom, {0, 110}}, 44);
+    hud._shotsLeft = kit::Title(screen, "", {kit::Bottom, {0, 110}, {480, 60}}, 40);
+    hud._shotsLeft->Object().SetActive(false);
+    hud._resultBanner = AddHint(screen, "Volley Result", "", {kit::Bottom, {0, 250}, {480, 130}}, 46);
+    hud._result = hud._resultBanner->GetInChildren<Text>(Inactive::Include);
     hud._defeatBanner = AddHint(screen, "Defeat Banner", "DEFEATED!", {kit::Bottom, {0, 250}}, 76);
     return screen;
 }

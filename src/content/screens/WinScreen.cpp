@@ -26,11 +26,19 @@ void AddContinue(WinState& win, SceneObject& layout, float y) {
         .onClick.Wire(win, &WinState::GoLoadout);
 }
 
-void AddStars(SceneObject& layout, float y) {
+/// Answers with the gold stars, left to right, each over the dark one that shows when it is not earned.
+List<Ref<SceneObject>> AddStars(SceneObject& layout, float y) {
     kit::Rays(layout, {kit::Center, {0, y - 60}, {720, 720}}, palette::Sky);
-    kit::Icon(layout, kit::icon::Star, {kit::Center, {-80, y - 10}, {68, 68}}).Object().SetLocalAngles({0, 0, 16});
-    kit::Icon(layout, kit::icon::Star, {kit::Center, {80, y - 10}, {68, 68}}).Object().SetLocalAngles({0, 0, -16});
-    kit::Icon(layout, kit::icon::Star, {kit::Center, {0, y}, {90, 90}}).Object().Add<AutoScaler>();
+    List<Ref<SceneObject>> stars;
+    for (const auto& [x, size, tilt] :
+         {std::tuple{-80.0f, 68.0f, 16.0f}, {0.0f, 90.0f, 0.0f}, {80.0f, 68.0f, -16.0f}}) {
+        Image& unearned = kit::Icon(layout, kit::icon::Star, {kit::Center, {x, x == 0 ? y : y - 10}, {size, size}});
+        unearned.color = palette::Ink.WithAlpha(0.55f);
+        unearned.Object().SetLocalAngles({0, 0, tilt});
+        stars.push_back(kit::Icon(unearned.Object(), kit::icon::Star, kit::Inset()).Object());
+    }
+    stars[1]->Parent()->Add<AutoScaler>();
+    return stars;
 }
 
 Text& AddEarning(SceneObject& panel, const char* icon, float x, float width) {
@@ -101,7 +109,7 @@ void AddNextSkin(WinState& win, SceneObject& layout) {
 void AddRunResult(WinState& win) {
     SceneObject& layout = kit::Group(win.Object(), "Regular");
     win.RegularContainer = layout;
-    AddStars(layout, 362);
+    win.EarnedStars = AddStars(layout, 362);
     win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 230}, {480, 112}}, 54);
     // Between the stars and the title, where it is read with the title as one.
     win.BossResult = kit::Label(layout, "", {kit::Center, {0, 301}, {470, 32}}, {.size = 28, .color = palette::Gold});

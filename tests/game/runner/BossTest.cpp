@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/surfaces/SpriteRenderer.h"
+#include "game/core/flow/WinState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/runner/Layers.h"
 #include "game/runner/boss/BossManager.h"
@@ -13,6 +14,8 @@
 #include "game/runner/boss/VoxelBoss.h"
 #include "game/runner/bullets/HeroBullets.h"
 #include "game/runner/fever/FeverModeManager.h"
+#include "game/runner/finish/FinishRoad.h"
+#include "game/runner/finish/MoneyTank.h"
 #include "game/runner/hands/Hand.h"
 #include "game/voxel/cubrix/objects/DynamicVoxelObj.h"
 #include "game/voxel/rubblex/VoxelObject.h"
@@ -158,6 +161,38 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), lost);
 }
 
+TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhyAndFollowsItsVolleyToTheEnd) {
+    Launch(WithHero());
+    StartRun();
+    ASSERT_TRUE(RunUntil([] { return Shows("HOLD TO AIM"); }, 90));
+    RunSeconds(1);
+    const FinishRoad& finish = *FinishRoad::instance;
+    EXPECT_FALSE(std::ranges::any_of(finish._moneyTanks, [](const auto& tank) { return tank->Object().IsActive(); }));
+    EXPECT_FALSE(finish._maxLevelWall->IsActive());
+    EXPECT_TRUE(Shows("MAX OUT YOUR HAND TO PASS")) << "a hand short of its best never gets past the boss";
+
+    // Left alone, the finger taps in the air.
+    const Ref<SceneObject> finger = FindObject("Hold Hint")->Child(1);
+    const float still = finger->LocalPosition().y;
+    float lowest = still;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, finger->LocalPosition().y);
+    }
+    EXPECT_LT(lowest, still - 15);
+
+    Row().SetFireRateCount(50);             // The fastest, whose volley is five shots a hand.
+    Manager()._BossDefeatPercentage = 101;  // So that it stands, whatever the volley takes.
+    Hold(Boss().finalBossCamLookAtPoint->Position(), 0.5f);
+    EXPECT_FALSE(Shows("MAX OUT YOUR HAND TO PASS"));
+    Release();
+    EXPECT_TRUE(Shows(fmt::format("{} SHOTS LEFT", Row().BossVolleySize() * Row().WeaponCount() - 1)));
+    ASSERT_TRUE(RunUntil([] { return Shows("IT WILL BE BACK"); }, 20));
+    EXPECT_FALSE(Shows("SHOTS LEFT") || Shows("LAST SHOT"));
+    EXPECT_TRUE(Shows(fmt::format("BOSS {}% DOWN", Manager().PercentDown())));
+    EXPECT_EQ(State(), GameStateName::GameInProgress) << "told before the win, not with it";
+}
+
 TEST_F(BossTest, TheAimViewShowsAWholeRowOfAnySizeAndNoPrizeSign) {
     Launch(WithHero());
     StartRun();
@@ -295,6 +330,28 @@ TEST_F(BossTest, TheMarkerFollowsAFingerOnTheBossOnlyAndFadesWhenLeftAlone) {
     EXPECT_FALSE(Row().canAim);
 }
 
+TEST_F(BossTest, AFingerHighOnTheBossAimsThereAndItsVolleyBites) {
+    Launch(WithHero());
+    FaceBoss();
+    // Near the top of its head, above where a fixed box once held the aim, in the air under its chin.
+    const Vec3 high = Boss().Position() + Vec3(0, Boss().height - 8, 0);
+    const Vec3 eye = Camera::Main()->Position();
+    const auto surface = Physics::Raycast({eye, Normalized(high - eye)}, Infinity, MaskOf(Layers::Boss));
+    ASSERT_TRUE(surface);
+    ASSERT_GT(surface->point.y, 40);
+    Hold(surface->point, 0.1f);
+    // The sights' view follows the marker, so the finger is kept on the spot as it moves.
+    for (int frame = 0; frame < 120; ++frame) {
+        Input::FeedPointerMove(Camera::Main()->WorldToScreenPoint(surface->point));
+        RunFrames();
+    }
+    EXPECT_LT(Distance(DebugSphere::instance->Position(), surface->point), 1);
+
+    Release();
+    ASSERT_TRUE(RunUntilState(GameStateName::Win));
+    EXPECT_GT(Boss().TotalDestroyedVoxelCount(), 0);
+}
+
 TEST_F(BossTest, ItFallsAtItsThresholdAndTheNextInheritsNothing) {
     Launch(WithHero());
     Hit(0, 6);
@@ -324,6 +381,7 @@ TEST_F(BossTest, ItsBarAndTheWinScreenCountTowardsItsFallNotItsLastVoxel) {
         float lost;  ///< Of what it must lose to fall.
         const char* bar;
         const char* result;
+        int stars;
     };
     Launch(WithHero());
     // Every skin owned, so that no skin's popup comes between the wins.
@@ -331,8 +389,8 @@ TEST_F(BossTest, ItsBarAndTheWinScreenCountTowardsItsFallNotItsLastVoxel) {
     Hit(0, 6);
     const float lost = Boss().TotalDestroyPercentage();
     // The same boss each time, which stays until it falls.
-    for (const Case& c : {Case{0.255f, "75%", "BOSS 25% DOWN - IT WILL BE BACK"},
-                          Case{0.995f, "1%", "BOSS 99% DOWN - IT WILL BE BACK"}, Case{1, "", "BOSS DEFEATED!"}}) {
+    for (const Case& c : {Case{0.255f, "75%", "BOSS 25% DOWN - IT WILL BE BACK", 1},
+                          Case{0.995f, "1%", "BOSS 99% DOWN - IT WILL BE BACK", 2}, Case{1, "", "BOSS DEFEATED!", 3}}) {
         SCOPED_TRACE(c.result);
         Manager()._BossDefeatPercentage = lost / c.lost;
         FaceBoss();
@@ -345,6 +403,8 @@ TEST_F(BossTest, ItsBarAndTheWinScreenCountTowardsItsFallNotItsLastVoxel) {
         RunSeconds(1.5f);
         EXPECT_TRUE(Shows("COMPLETED!"));
         EXPECT_TRUE(Shows(c.result));
+        const auto& stars = Game().CurrentState.As<WinState>()->EarnedStars;
+        EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsActiveSelf(); }), c.stars);
         if (c.lost == 1) break;
         Tap("Continue");
         ASSERT_TRUE(RunUntilState(GameStateName::Loadout));

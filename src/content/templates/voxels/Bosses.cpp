@@ -71,9 +71,10 @@ void BossTable::Entry::Fields(Archive& archive) {
 
 void BossTable::Fields(Archive& archive) {
     archive("defeatPercentage", defeatPercentage)("hitRadius", hitRadius)("hitRadiusPerDamage", hitRadiusPerDamage);
-    archive("bosses", bosses)
+    archive("starsAt", starsAt)("bosses", bosses)
         .Require(defeatPercentage > 0 && defeatPercentage < 100, "defeatPercentage", "must lie between 0 and 100")
         .Require(hitRadius >= 1, "hitRadius", "must be at least 1")
+        .Require(starsAt.size() == 3 && std::ranges::is_sorted(starsAt), "starsAt", "must be three rising percentages")
         .Require(!bosses.empty(), "bosses", "must not be empty");
 }
 
@@ -118,6 +119,7 @@ VoxelBoss& Boss(const BossTable::Entry& entry) {
 
                 VoxelBoss& boss = root.Add<VoxelBoss>();
                 boss.title = entry.title;
+                boss.height = FeetY - RootY + show.height;
                 boss.SetParts(body.GetAllInChildren<DynamicVoxelObj>(), {});
                 boss.VoxFileDataProvider = body.GetAllInChildren<VoxFileDataProvider>();
                 boss.finalBossCamLookAtPoint = root.AddChild("Face", Vec3(0, FaceY - RootY, FrontZ));

@@ -22,6 +22,7 @@ struct BossTable {
 
     float defeatPercentage = 0;
     float hitRadius = 0, hitRadiusPerDamage = 0;  ///< Voxels.
+    engine::List<int> starsAt;  ///< How far down, in percent, a boss must be for one, two and three stars.
     engine::List<Entry> bosses;
 
     void Fields(engine::Archive& archive);

@@ -137,13 +137,13 @@ void WinState::OpenPanel() {
 }
 
 void WinState::ShowBossResult() {
-    if (!BossResult) return;
     const bool atBoss = BossManager::instance && manager->Player->reachedBoss;
+    // The level is won either way, but the stars tell a boss that stands from one that fell.
+    const int stars = atBoss ? BossManager::instance->Stars() : EarnedStars.Count();
+    for (int star = 0; star < EarnedStars.Count(); ++star) EarnedStars[star]->SetActive(star < stars);
+    if (!BossResult) return;
     BossResult->Object().SetActive(atBoss);
-    if (!atBoss) return;
-    // The level is won either way, but a boss that stands keeps its damage and meets the row again.
-    const int down = BossManager::instance->PercentDown();
-    BossResult->text = down == 100 ? "BOSS DEFEATED!" : fmt::format("BOSS {}% DOWN - IT WILL BE BACK", down);
+    if (atBoss) BossResult->text = BossManager::instance->ResultLine();
 }
 
 void WinState::UnlockEarnedHand() {

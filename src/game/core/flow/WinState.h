@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::Text> LevelComplate;
     /// After a level that ended at the boss: how far the volley brought it down, since it may stand still. May be none.
     engine::Ref<engine::Text> BossResult;
+    /// Lit from the first; all of them for a level that did not end at the boss.
+    engine::List<engine::Ref<engine::SceneObject>> EarnedStars;
     engine::Ref<engine::Text> CoinText;
     engine::Ref<engine::Text> GemText;
     /// What coin gates paid: straight into the balance and not into the run's coins, which alone the multiplier

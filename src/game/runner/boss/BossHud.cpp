@@ -6,6 +6,8 @@
 #include "engine/render/camera/VirtualCamera.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/merge/board/MergeManager.h"
+#include "game/merge/board/WeaponStats.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/boss/DebugSphere.h"
 #include "game/runner/boss/VoxelBoss.h"
@@ -39,13 +41,52 @@ void BossHud::OnLateFrame() {
     const bool heldFromTheRun = player.mouseWasDown && Input::PointerHeld();
     _holdHint->SetActive(waiting && !heldFromTheRun);
     _letGoHint->SetActive(waiting && heldFromTheRun);
+    // Only a hand at its best breaks every tank without meeting the wall, and runs on past the boss to the prize.
+    const Ref<WeaponStats> stats = MergeManager::Instance().WeaponStats();
+    _maxOutHint->SetActive(waiting && stats && !stats->AreStatsMaxLevel());
     _releaseHint->SetActive(aiming);
     _defeatBanner->SetActive(player.reachedBoss && BossManager::instance->CurrentBoss->isBossDefeated);
+    FollowVolley(player, aiming);
+    Nudge(_holdHint->IsActiveSelf() && !Input::PointerHeld());
     if (player.reachedBoss) ShowHealth(Health());
     if (aiming) {
         const Vec2 onScreen = Camera::Main()->WorldToViewportPoint(DebugSphere::instance->Position());
         _sights->SetAnchoredPosition((onScreen - 0.5f) * Get<UiRect>()->Size());
     }
+}
+
+void BossHud::FollowVolley(const Player& row, bool aiming) {
+    // The last bullets are still on their way when the last shot has gone.
+    constexpr float LandingSeconds = 0.8f;
+    if (!row.reachedBoss) _aimed = false;
+    if (aiming) _aimed = true;
+    const bool fired = _aimed && !aiming && !row.canAim;
+    _sinceLastShot = fired && row.bossShotsLeft == 0 ? _sinceLastShot + Time::Delta() : 0;
+
+    _shotsLeft->Object().SetActive(fired && row.bossShotsLeft > 0);
+    if (row.bossShotsLeft > 0) {
+        _shotsLeft->text = row.bossShotsLeft == 1 ? "LAST SHOT" : fmt::format("{} SHOTS LEFT", row.bossShotsLeft);
+    }
+    const bool told = _sinceLastShot >= LandingSeconds && !BossManager::instance->CurrentBoss->isBossDefeated;
+    _resultBanner->SetActive(told);
+    if (told) _result->text = BossManager::instance->ResultLine("\n");
+}
+
+void BossHud::Nudge(bool waiting) {
+    constexpr float NudgeAfterSeconds = 3, TapSeconds = 0.35f, TapDepth = 22;
+    _waited = waiting ? _waited + Time::Delta() : 0;
+    if (_waited < NudgeAfterSeconds) {
+        if (_tap.IsActive()) {
+            _tap.Kill();
+            _holdFinger->SetLocalPosition(_fingerHome);
+        }
+        return;
+    }
+    if (_tap.IsActive()) return;
+    _fingerHome = _holdFinger->LocalPosition();
+    _tap = tween::MoveLocalY(*_holdFinger, _fingerHome.y - TapDepth, TapSeconds)
+               .Eased(Ease::InOutQuad)
+               .Looped(Tween::Forever, Loop::Yoyo);
 }
 
 void BossHud::ShowBar(bool shown) {

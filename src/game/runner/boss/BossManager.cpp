@@ -19,9 +19,15 @@ void BossManager::OnFirstFrame() {
 }
 
 void BossManager::OnFrame() {
+    const bool arrived = GameManager::Instance().Player->reachedBoss;
+    // The row stops at the first tank that it could not break, among the others still standing, which would stand
+    // between it and the boss and cover its hints.
+    if (arrived && !std::exchange(_arrivalSeen, true) && FinishRoad::instance) FinishRoad::instance->ClearForBoss();
+    if (!arrived) _arrivalSeen = false;
+
     // Aiming hides the finish too, and then the boss must stay.
     const bool finishIsAway = FinishRoad::instance && !FinishRoad::instance->Object().IsActiveSelf();
-    if (finishIsAway && !GameManager::Instance().Player->reachedBoss) CurrentBoss->Disable();
+    if (finishIsAway && !arrived) CurrentBoss->Disable();
 }
 
 float BossManager::DefeatShare() const {
@@ -33,6 +39,16 @@ float BossManager::DefeatShare() const {
 int BossManager::PercentDown() const {
     const bool fallen = CurrentBoss && CurrentBoss->isBossDefeated;
     return fallen ? 100 : std::min(99, FloorToInt(DefeatShare() * 100));
+}
+
+int BossManager::Stars() const {
+    return int(std::ranges::count_if(_starsAt, [down = PercentDown()](int at) { return at <= down; }));
+}
+
+std::string BossManager::ResultLine(std::string_view between) const {
+    // A boss that stands keeps its damage and meets the row again.
+    const int down = PercentDown();
+    return down == 100 ? "BOSS DEFEATED!" : fmt::format("BOSS {}% DOWN{}IT WILL BE BACK", down, between);
 }
 
 void BossManager::InitiateBossObject(Vec3 spawnPosition) {

@@ -12,6 +12,7 @@ public:
     engine::List<engine::Ref<VoxelBoss>> _VoxelBossList;  ///< Templates in boss order; the last one repeats.
     float _BossDefeatPercentage = 50;                     ///< Of its voxels, that a boss must lose.
     float CollisionScaleMultiplier = 0;                   ///< Cells that a hit widens by for each point of damage.
+    engine::List<int> _starsAt{0, 50, 100};               ///< How far down, in percent, for one, two and three stars.
     engine::Ref<VoxelBoss> CurrentBoss;                   ///< None until the first frame.
 
     float BossDefeatPercentage() const { return _BossDefeatPercentage; }
@@ -20,6 +21,10 @@ public:
     float DefeatShare() const;
     /// The same in whole percent, rounded down so that a boss that stands never reads as all down.
     int PercentDown() const;
+    /// The stars of a level that ended at the boss, by how far down it is.
+    int Stars() const;
+    /// What the volley came to, as the run's screen and the win screen say it.
+    std::string ResultLine(std::string_view between = " - ") const;
 
     void InitiateBossObject(engine::Vec3 spawnPosition);
     /// Brings the boss to the finish.
@@ -34,4 +39,6 @@ private:
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
     void OnFrame() override;
+
+    bool _arrivalSeen = false;  ///< For the row's present stop at the boss.
 };

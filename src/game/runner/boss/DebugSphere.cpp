@@ -6,6 +6,7 @@
 #include "game/core/flow/CameraManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/boss/PointDetector.h"
+#include "game/runner/boss/VoxelBoss.h"
 
 using namespace engine;
 
@@ -49,8 +50,12 @@ void DebugSphere::OnLateFrame() {
         }
     }
 
-    constexpr Vec3 Lowest{-25, -20, -Infinity}, Highest{25, 35, Infinity};
-    if (!CpiManager::Instance().CpiModeActive) Object().SetPosition(glm::clamp(Position(), Lowest, Highest));
+    if (CpiManager::Instance().CpiModeActive) return;
+    // A fixed top stopped short of the heads of bosses this tall, and held the aim in the air under their chins,
+    // where a shot meets nothing or flies down a hole that earlier ones bored.
+    const Ref<VoxelBoss> boss = VoxelBoss::instance;
+    const float top = std::max(35.0f, boss ? boss->Position().y + boss->height : 0);
+    Object().SetPosition(glm::clamp(Position(), Vec3(-25, -20, -Infinity), Vec3(25, top, Infinity)));
 }
 
 void DebugSphere::SetSleep(bool sleep) {

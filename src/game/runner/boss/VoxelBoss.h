@@ -21,6 +21,7 @@ public:
     static inline engine::Ref<VoxelBoss> instance;
 
     std::string title;  ///< What the player knows it by.
+    float height = 0;   ///< From its root to the top of its head, standing.
     bool isBossDefeated = false;
     /// The saved record holds the damage of these parts in this order, then that of the Rubblex parts.
     Parts _dynamicVoxelObjs;

@@ -44,6 +44,18 @@ void FinishRoad::SetPosition() {
     if (BossManager::instance) BossManager::instance->SetBossPosition(Position() + BossOffset);
 }
 
+void FinishRoad::ClearForBoss() {
+    constexpr float SinkSeconds = 0.5f, SinkDepth = 4;
+    for (const Ref<MoneyTank>& tank : _moneyTanks) {
+        if (tank->Object().IsActive()) tank->Sink(SinkDepth, SinkSeconds);
+    }
+    if (!_maxLevelWall->IsActive()) return;
+    const Vec3 standing = _maxLevelWall->LocalPosition();
+    tween::MoveLocalY(*_maxLevelWall, standing.y - SinkDepth, SinkSeconds)
+        .Eased(Ease::InQuad)
+        .OnComplete(this, [this, standing] { _maxLevelWall->SetActive(false).SetLocalPosition(standing); });
+}
+
 void FinishRoad::WeaponSendToPool() {
     // If its pool has taken it back already, it may be serving in the row by now.
     const Ref<Hand> prize = std::exchange(_weapon, {});

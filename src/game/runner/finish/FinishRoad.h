@@ -27,6 +27,8 @@ public:
 
     /// Puts the boss, if the scene has one, beyond the end of this road.
     void SetPosition();
+    /// Sinks the tanks still standing and the wall into the road, so that the row faces the boss over open road.
+    void ClearForBoss();
     void WeaponSendToPool();
 
 private:

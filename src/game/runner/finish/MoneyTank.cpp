@@ -29,7 +29,8 @@ constexpr float PulseSeconds = 0.2f;
 
 void MoneyTank::ResetTank() {
     _scaleTween.Kill();
-    Object().SetLocalScale(1);
+    tween::Kill(Object());
+    Object().SetLocalScale(1).SetLocalPosition({Object().LocalPosition().x, 0, Object().LocalPosition().z});
     const float row = Object().LocalPosition().z + 1;
     _power = row * PowerPerRow;
     _powerText->text = FormatNumber(_power * (1 + 0.5f * float(DataManager::Instance().WeaponMaxIndex)), "0");
@@ -64,6 +65,15 @@ void MoneyTank::OnTriggerEnter(Collider& other) {
 
     _scaleTween.Kill();
     _scaleTween = TweenExtension::Pulse(Object(), Vec3(1), 1.2f, PulseSeconds);
+}
+
+void MoneyTank::Sink(float depth, float seconds) {
+    _scaleTween.Kill();
+    // Its parent is scaled by the rows' spacing, which a depth in the world must undo.
+    const float down = depth / Object().Parent()->Scale().y;
+    tween::MoveLocalY(Object(), Object().LocalPosition().y - down, seconds)
+        .Eased(Ease::InQuad)
+        .OnComplete(this, [this] { Object().SetActive(false); });
 }
 
 void MoneyTank::OnHitFeverMode() {

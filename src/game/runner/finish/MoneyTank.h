@@ -27,6 +27,8 @@ public:
     bool _endGame() const { return false; }
 
     void ResetTank();
+    /// Goes down into the road, and away, with what it carries.
+    void Sink(float depth, float seconds);
     void OnDestroyed();
     void OnHitFeverMode();
 

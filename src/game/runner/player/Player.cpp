@@ -108,6 +108,7 @@ void Player::ResetGun() {
 
     _canTrigger = true;
     reachedBoss = false;
+    bossShotsLeft = 0;
     bossHitPos = {};
     ResetPet();
 

@@ -48,6 +48,7 @@ public:
     bool _canHitBoss = false;
     bool reachedBoss = false;
     bool canAim = false;
+    int bossShotsLeft = 0;      ///< Of the boss volley, which the boss's screen counts down.
     bool mouseWasDown = false;  ///< The present press began before aiming was allowed.
     engine::Ref<engine::SceneObject> bossTransform;
     engine::Vec3 bossHitPos;

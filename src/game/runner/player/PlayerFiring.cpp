@@ -58,12 +58,14 @@ Sequence Player::Fire(int fireCount, bool bossFire) {
     if (!IsAnyFeverModeOn()) {
         const Vec3 aimed = bossHitPos;
         int volleyShot = 0;
+        if (bossFire) bossShotsLeft = WeaponCount() * fireCount;
         for (int i = 0; i < WeaponCount(); ++i) {
             for (int shot = 0; shot < fireCount; ++shot) {
                 Hand& hand = *_weapons[i];
                 if (bossFire) bossHitPos = VolleyPoint(aimed, volleyShot++);
                 if (!GameManager::Instance().IsIdleScene || hand.HasHealth()) hand.Fire(FireRate(), i % 2 == 0);
                 if (!bossFire) continue;
+                --bossShotsLeft;
                 WatchBossFromAfar();
                 co_await Seconds(FireRate());
             }
