@@ -246,6 +246,7 @@ UpgradeSocket& AddStep(SceneObject& row, int evolution) {
                     {.color = palette::Gem, .price = "0", .currency = kit::icon::Gem});
     socket._evolveButton = evolve.button;
     socket._upgradePriceText = evolve.price;
+    socket._shortColor = palette::Bad;
     evolve.onClick.Wire(socket, &UpgradeSocket::OnSwitch);
     return socket;
 }

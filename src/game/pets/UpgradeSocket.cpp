@@ -19,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr float SpinSeconds = 0.5f;
+/// How long a price too high shakes red before the shop opens, so the jump there does not feel like a misclick.
+constexpr int ShortMilliseconds = 450;
 /// The new look appears while the pet turns its back, under the burst.
 constexpr int BurstMilliseconds = 475, ChangeMilliseconds = 25, SettleMilliseconds = 250;
 
@@ -61,6 +63,8 @@ void UpgradeSocket::Unlock(bool unlock, bool selected) {
         HandSprite = icons[Chosen()].petUpgradeIcons[UpgradeIndex];
     _handPng->sprite = HandSprite;
     UpgradeButton->interactable = false;  // Until the next frame has looked at the gems.
+    // A bought evolution that the gems no longer cover cannot be shown again, but greyed it would look locked.
+    UpgradeButton->greysOut = _isLocked;
 }
 
 void UpgradeSocket::OnFrame() {
@@ -95,6 +99,18 @@ void UpgradeSocket::UnSelect() {
     SetActive(_bg->Object().Parent(), true);
 }
 
+Sequence UpgradeSocket::ShowShortOfGems() {
+    // The price says it when it is on show; a bought evolution has none, and its card shakes instead.
+    const bool priced = _upgradePriceText && _upgradePriceText->Object().IsActive();
+    SceneObject& shaken = priced ? _upgradePriceText->Object() : UpgradeButton->Object();
+    const Color was = priced ? _upgradePriceText->color : Color{};
+    if (priced) _upgradePriceText->color = _shortColor;
+    _shortShake.Complete();  // Which puts the last shake back where it was.
+    _shortShake = tween::ShakePosition(shaken, {10, 0, 0}, ShortMilliseconds / 1000.0f);
+    co_await Milliseconds(ShortMilliseconds);
+    if (priced) _upgradePriceText->color = was;
+}
+
 void UpgradeSocket::Switch() {
     RunAsync(Switching());
 }
@@ -102,6 +118,7 @@ void UpgradeSocket::Switch() {
 Sequence UpgradeSocket::Switching() {
     if (!isMoneyEnough) {
         if (DataManager::Instance().WeaponMaxIndex > 0) {
+            co_await ShowShortOfGems();
             MenuButtons::Instance().CheckShopButtons(gemButton);
             MenuButtons::Instance().CheckButtons(int(MenuButtons::MenuButton::Shop));
         }

@@ -25,6 +25,8 @@ public:
     bool _isLocked = true;  ///< Not bought.
     engine::Ref<engine::Button> _evolveButton;
     engine::Ref<engine::SceneObject> gemButton;  ///< The shop's page of gems.
+    engine::Color _shortColor;                   ///< Of the price while the gems fall short of it.
+    engine::Tween _shortShake;
 
     // Brought up to date every frame.
     int petMaxIndex = 0;
@@ -41,5 +43,7 @@ public:
 private:
     void OnFrame() override;
     engine::Sequence Switching();
+    /// Says why the shop is about to open.
+    engine::Sequence ShowShortOfGems();
     int Price() const;
 };

@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/EventManager.h"
 #include "game/core/level/LevelManager.h"
@@ -5,6 +6,7 @@
 #include "game/pets/PetManager.h"
 #include "game/pets/PetSocket.h"
 #include "game/pets/PetSwitchPanel.h"
+#include "game/pets/UpgradeSocket.h"
 #include "game/pets/items/FragmentSlider.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/player/BuffManager.h"
@@ -191,6 +193,30 @@ TEST_F(PetsTest, AnEvolutionIsBoughtOnceWithGemsAndReachesTheDiskWithThem) {
     RunSeconds(0.5f);
     EXPECT_EQ(Pets().baseStatTexts[0]->text, PetManager::FormatBonus(Base(0, 1).Damage));
     EXPECT_NE(Pets().baseStatTexts[0]->text, firstReadout);
+}
+
+TEST_F(PetsTest, ABuyThatSpendsTheLastGemsShowsTheNewFormOnThePetAndInTheStrip) {
+    BootToMenu(WithPet(55));
+    Data().Diamonds = Panel().PetUpgradePrices[1] + 10;
+    Tap("PetsTab");
+    RunSeconds(0.5f);
+    Tap("Evolve");
+    RunSeconds(0.3f);
+    Tap("EvolveTo2");
+    RunSeconds(1.5f);
+    ASSERT_EQ(std::tuple(Data().PetsMaxUpgradeIndexes[0], Data().PetsUpgradeIndexes[0]), std::tuple(1, 1));
+
+    const Pet& model = *Pets().PetList()[0];
+    EXPECT_FALSE(model._upgrades[0]->IsActiveSelf());
+    EXPECT_TRUE(model._upgrades[1]->IsActiveSelf());
+    const UpgradeSocket& first = *Panel().UpgradeSockets[0];
+    const UpgradeSocket& second = *Panel().UpgradeSockets[1];
+    EXPECT_TRUE(second._selected->IsActive()) << "the new form is the one shown";
+    EXPECT_FALSE(first._selected->IsActive());
+    // Too few gems are left to show it again once another is shown, but it is bought, and must not look locked.
+    EXPECT_FALSE(second._isLocked);
+    EXPECT_FALSE(second.UpgradeButton->greysOut);
+    EXPECT_FALSE(second._evolveButton->Object().IsActive()) << "nothing is left to buy on this step";
 }
 
 TEST_F(PetsTest, TheTabIsLockedUpToTheFirstPetsLevelAndOnlyOpenPetsCanBeChosen) {
