@@ -76,7 +76,8 @@ void UpgradeSocket::OnFrame() {
     if (!_evolveButton) return;
     const List<int>& shown = data.PetsUpgradeIndexes;
     const bool isNext = shown.HasIndex(Chosen()) && UpgradeIndex == shown[Chosen()] + 1;
-    _evolveButton->Object().SetActive(data.Level < Panel().EvolveLevel() + 1 || (isUnlocked && isNext));
+    // Once bought, the button has nothing left to sell: held through the spin it showed a gem with no price.
+    _evolveButton->Object().SetActive(data.Level < Panel().EvolveLevel() + 1 || (isUnlocked && isNext && _isLocked));
 }
 
 void UpgradeSocket::OnButtonClick() {

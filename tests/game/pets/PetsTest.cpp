@@ -203,7 +203,9 @@ TEST_F(PetsTest, ABuyThatSpendsTheLastGemsShowsTheNewFormOnThePetAndInTheStrip) 
     Tap("Evolve");
     RunSeconds(0.3f);
     Tap("EvolveTo2");
-    RunSeconds(1.5f);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Panel().UpgradeSockets[1]->_evolveButton->Object().IsActive()) << "bought, it has no price to show";
+    RunSeconds(1.3f);
     ASSERT_EQ(std::tuple(Data().PetsMaxUpgradeIndexes[0], Data().PetsUpgradeIndexes[0]), std::tuple(1, 1));
 
     const Pet& model = *Pets().PetList()[0];
