@@ -245,9 +245,14 @@ TEST_F(PetItemsTest, TheRevealSkipsAtTheFirstTapAndClosesAtTheNext) {
     const auto arrived = start + Vec3(0, PetItemBox::FlightHeight, 0);
 
     // Left alone, the chest is open and the card in place a second and a half after the draw.
+    // The prize is named only once the card is out of the chest.
+    const auto named = [&] { return box.qualityText->Object().IsActive() && box.itemNameText->Object().IsActive(); };
     Economy().DrawSelectedItem(Sword);
     const Vec3 scale = box.itemParent->LocalScale();
-    RunSeconds(1.6f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(named()) << "the chest is still shut";
+    RunSeconds(1.3f);
+    EXPECT_TRUE(named());
     EXPECT_THAT(box.itemParent->LocalPosition(), IsNear(arrived));
     EXPECT_NEAR(chest.head->LocalAngles().x, PetChest::LidDegrees, 0.5f);
     TapAt(Screen::Size() / 2.0f);
@@ -263,7 +268,9 @@ TEST_F(PetItemsTest, TheRevealSkipsAtTheFirstTapAndClosesAtTheNext) {
     EXPECT_THAT(box.itemParent->LocalScale(), IsNear(scale));
     RunSeconds(0.3f);
     EXPECT_FALSE(box.petsSection->IsActiveSelf());
+    EXPECT_FALSE(named()) << "a draw over a reveal hides the last prize's name";
     TapAt(Screen::Size() / 2.0f);
+    EXPECT_TRUE(named());
     EXPECT_THAT(box.itemParent->LocalPosition(), IsNear(arrived));
     EXPECT_THAT(box.itemParent->LocalScale(), IsNear(scale));
     EXPECT_NEAR(chest.head->LocalAngles().x, PetChest::LidDegrees, 0.5f);

@@ -31,6 +31,12 @@ void PetItemBox::InitalizePanel(Sprite icon, std::string quality, std::string it
     Run(SkipWaiter());
 }
 
+void PetItemBox::ShowTexts(bool shown) {
+    // Named before the chest opens, the prize would be no surprise: the texts come with the card.
+    if (qualityText) qualityText->Object().SetActive(shown);
+    if (itemNameText) itemNameText->Object().SetActive(shown);
+}
+
 void PetItemBox::CloseItemDrawPanel() {
     Object().SetActive(false);
 }
@@ -53,10 +59,12 @@ Sequence PetItemBox::Reveal(Sprite icon, std::string quality, std::string itemNa
         itemNameText->text = fmt::format("<size=50><color=white>{}</color></size><br>{}", categoryName, itemName);
     }
     if (vfxImage) vfxImage->color = textColor;
+    ShowTexts(false);
     // The fade settles in its first frame, which may be this one's next.
     co_await NextFrame();
     if (tweener) tweener->Open();
     co_await Seconds(_waitOneSec - Time::Delta());
+    ShowTexts(true);
     if (!itemParent) co_return;
     _bounceTween = TweenExtension::Bounce(*itemParent, BounceSeconds, Ease::Linear);
     _moveTween = tween::MoveLocalY(*itemParent, FlightHeight, FlightSeconds)
@@ -74,6 +82,7 @@ Sequence PetItemBox::SkipWaiter() {
     _reveal.Stop();
     _moveTween.Kill();
     _bounceTween.Kill();
+    ShowTexts(true);
     if (itemParent) {
         const Vec3 start = exitPoint ? exitPoint->LocalPosition() : Vec3{};
         itemParent->SetLocalPosition(start + Vec3{0, FlightHeight, 0}).SetLocalScale(_initialScale);

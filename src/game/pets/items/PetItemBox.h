@@ -44,6 +44,7 @@ private:
     engine::Sequence SkipWaiter();
     engine::Sequence CloseWaiter();
     void CardArrived();
+    void ShowTexts(bool shown);
 
     engine::SequenceHandle _reveal;
 };
