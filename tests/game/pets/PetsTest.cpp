@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/EventManager.h"
+#include "game/core/flow/LoadoutState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetManager.h"
@@ -219,6 +220,27 @@ TEST_F(PetsTest, ABuyThatSpendsTheLastGemsShowsTheNewFormOnThePetAndInTheStrip) 
     EXPECT_FALSE(second._isLocked);
     EXPECT_FALSE(second.UpgradeButton->greysOut);
     EXPECT_FALSE(second._evolveButton->Object().IsActive()) << "nothing is left to buy on this step";
+}
+
+TEST_F(PetsTest, TooFewGemsShakeThePriceRedBeforeTheShopOpens) {
+    GameData record = WithPet(55, 0, 10);
+    record.WeaponMaxIndex = 1;
+    BootToMenu(record);
+    const Ref<SceneObject> shop = Game().FindState(GameStateName::Loadout).As<LoadoutState>()->_shopPanel;
+    Tap("PetsTab");
+    RunSeconds(0.5f);
+    Tap("Evolve");
+    RunSeconds(0.3f);
+    const Text& price = *Panel().UpgradeSockets[1]->_upgradePriceText;
+    const Color was = price.color;
+    Tap("EvolveTo2");
+    RunSeconds(0.1f);
+    EXPECT_NE(price.color, was) << "the price says why";
+    EXPECT_FALSE(shop->IsActive()) << "not yet";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(shop->IsActive());
+    EXPECT_EQ(price.color, was);
+    EXPECT_EQ(std::tuple(Data().Diamonds, Data().PetsMaxUpgradeIndexes[0]), std::tuple(10, 0));
 }
 
 TEST_F(PetsTest, TheTabIsLockedUpToTheFirstPetsLevelAndOnlyOpenPetsCanBeChosen) {
