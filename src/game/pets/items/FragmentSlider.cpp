@@ -122,10 +122,10 @@ void FragmentSlider::ShowUpgradeButton() {
     if (!_upgradeCostText) return;
     // The cost's row holds the fragment's icon as well; at the top level there is nothing left to pay.
     _upgradeCostText->Object().Parent()->SetActive(!max);
-    const int missing = requiredFragmentCount - currentFragmentCount;
-    const auto fragments = [](int count) { return fmt::format("{} fragment{}", count, count == 1 ? "" : "s"); };
+    const int count = ready ? requiredFragmentCount : requiredFragmentCount - currentFragmentCount;
+    const std::string_view plural = count == 1 ? "" : "s";
     _upgradeCostText->text =
-        ready ? fragments(requiredFragmentCount) : fmt::format("Needs {} more", fragments(missing));
+        ready ? fmt::format("{} fragment{}", count, plural) : fmt::format("Needs {} more fragment{}", count, plural);
 }
 
 void FragmentSlider::InitalizeForView(FragmentSlider& card) {
