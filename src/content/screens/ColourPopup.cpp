@@ -21,6 +21,21 @@ constexpr float SwatchRowWidth = 2 * RowPadding + SwatchesShown * SwatchSize.x +
 /// The panel lies over the merge grid, so that the hand above it shows every change; it keeps clear of the sides.
 constexpr kit::Place PanelPlace{kit::Bottom, {0, 412}, {500, 318}};
 
+/// Shows the arrow beside the swatches while the row on show has more of them to its right.
+class MoreSwatchesArrow : public Component {
+public:
+    Ref<ScrollList> hand, sleeve;
+    Ref<SceneObject> arrow;
+
+private:
+    void OnLateFrame() override {
+        const Ref<ScrollList>& row = hand && hand->Object().IsActive() ? hand : sleeve;
+        // Short of the end by less than a sliver of a swatch counts as the end, as a fling settles there.
+        constexpr float End = 0.98f;
+        SetActive(arrow, row && row->Progress().x < End);
+    }
+};
+
 /// The parts that every button of a row has: its face, and the frame and tick of the chosen one.
 ColorActionInvoker& AddSwatch(SceneObject& row, std::string name, ColoringType layer, Color face) {
     SceneObject& cell = kit::Group(row, std::move(name), {.size = SwatchSize});
@@ -109,10 +124,16 @@ SceneObject& BuildColourPopup(SceneObject& popups, CustomizeManager& manager) {
     manager.elementsTutorial.Color1Button->onClick.Wire(manager, &CustomizeManager::SetColoringTypeColor1);
     manager.elementsTutorial.Color2Button->onClick.Wire(manager, &CustomizeManager::SetColoringTypeColor2);
 
-    // Both rows scroll on past their fifth swatch; the arrow stands outside their clipping, on the panel.
-    kit::Icon(panel, kit::icon::Play, {kit::Bottom, {SwatchRowWidth / 2 + 12, 92}, {24, 24}}).color = palette::Pale;
     manager.Color1Buttons = AddRow(panel, "Color1Scroll", "Hand", ColoringType::Color1, manager.Color1Scroll);
     manager.Color2Buttons = AddRow(panel, "Color2Scroll", "Sleeve", ColoringType::Color2, manager.Color2Scroll);
+    // Outside the rows' clipping, on the panel.
+    Image& arrow = kit::Icon(panel, kit::icon::Play, {kit::Bottom, {SwatchRowWidth / 2 + 12, 92}, {24, 24}});
+    arrow.color = palette::Pale;
+    arrow.Object().SetName("More");
+    auto& more = panel.Add<MoreSwatchesArrow>();
+    more.hand = manager.Color1Scroll;
+    more.sleeve = manager.Color2Scroll;
+    more.arrow = arrow.Object();
     // The tutorial points at the first plain colour of each row.
     manager.elementsTutorial.tutorialTargetColor1 = manager.Color1Buttons[1]->Button();
     manager.elementsTutorial.tutorialTargetColor2 = manager.Color2Buttons[1]->Button();
