@@ -205,6 +205,11 @@ engine::TextInput& TextField(engine::SceneObject& parent, std::string name, cons
 
 // Popups
 
+/// A popup's ✕, inside the panel's corner.
+inline constexpr Place ClosePlace{TopRight, {-14, -14}, {54, 58}};
+/// How far in from either side a title ribbon stops, to leave the ✕'s corner clear of its tails.
+inline constexpr float CloseCorner = 80;
+
 struct PopupOptions {
     std::string title;
     engine::Vec2 size{440, 520};

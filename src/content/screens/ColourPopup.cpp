@@ -13,10 +13,28 @@ using namespace engine;
 namespace screens {
 namespace {
 
-constexpr Vec2 SwatchSize{88, 88};
-constexpr float SwatchRadius = 26;
-/// The panel lies over the merge grid, so that the hand above it shows every change.
-constexpr kit::Place PanelPlace{kit::Bottom, {0, 412}, {510, 318}};
+constexpr Vec2 SwatchSize{76, 76};
+constexpr float SwatchRadius = 24, SwatchSpacing = 9, RowPadding = 12;
+/// Whole swatches fill the row at rest, so that the arrow beside it, not a cut swatch, says there are more.
+constexpr int SwatchesShown = 5;
+constexpr float SwatchRowWidth = 2 * RowPadding + SwatchesShown * SwatchSize.x + (SwatchesShown - 1) * SwatchSpacing;
+/// The panel lies over the merge grid, so that the hand above it shows every change; it keeps clear of the sides.
+constexpr kit::Place PanelPlace{kit::Bottom, {0, 412}, {500, 318}};
+
+/// Shows the arrow beside the swatches while the row on show has more of them to its right.
+class MoreSwatchesArrow : public Component {
+public:
+    Ref<ScrollList> hand, sleeve;
+    Ref<SceneObject> arrow;
+
+private:
+    void OnLateFrame() override {
+        const Ref<ScrollList>& row = hand && hand->Object().IsActive() ? hand : sleeve;
+        // Short of the end by less than a sliver of a swatch counts as the end, as a fling settles there.
+        constexpr float End = 0.98f;
+        SetActive(arrow, row && row->Progress().x < End);
+    }
+};
 
 /// The parts that every button of a row has: its face, and the frame and tick of the chosen one.
 ColorActionInvoker& AddSwatch(SceneObject& row, std::string name, ColoringType layer, Color face) {
@@ -66,8 +84,8 @@ void AddSkin(SceneObject& row, std::string_view part, ColoringType layer, const 
 /// One layer's row: its reset, the plain colours and the skins. Its buttons' names start with `part`.
 List<Ref<ColorActionInvoker>> AddRow(SceneObject& panel, std::string name, std::string_view part, ColoringType layer,
                                      Ref<ScrollList>& scroll) {
-    SceneObject& row = kit::Scroll(panel, std::move(name), {kit::Bottom, {0, 92}, {480, 112}},
-                                   {.columns = LayoutGroup::OneRow, .spacing = 10, .padding = 12});
+    SceneObject& row = kit::Scroll(panel, std::move(name), {kit::Bottom, {-10, 92}, {SwatchRowWidth, 104}},
+                                   {.columns = LayoutGroup::OneRow, .spacing = SwatchSpacing, .padding = RowPadding});
     scroll = row.Parent()->Get<ScrollList>();
     AddReset(row, part, layer);
     int index = 0;
@@ -93,10 +111,9 @@ SceneObject& BuildColourPopup(SceneObject& popups, CustomizeManager& manager) {
     backdrop.Add<CanvasGroup>();
     kit::Stretched(backdrop, "Shade", kit::Inset(), {}, palette::Ink.WithAlpha(0.25f)).blocksPointer = true;
     SceneObject& panel = kit::Panel(root, "Panel", PanelPlace, {.radius = 34}).Object();
-    kit::Ribbon(panel, "CUSTOMIZE", {kit::Top, {0, -8}, {PanelPlace.size.x - 96, 84}});
-    const Ref<Button> close = kit::Button(panel, "Close", {kit::TopRight, {-14, -14}, {54, 58}},
-                                          {.color = palette::Bad, .icon = kit::icon::Close})
-                                  .button;
+    kit::Ribbon(panel, "CUSTOMIZE", {kit::Top, {0, -8}, {PanelPlace.size.x - 2 * kit::CloseCorner, 84}});
+    const Ref<Button> close =
+        kit::Button(panel, "Close", kit::ClosePlace, {.color = palette::Bad, .icon = kit::icon::Close}).button;
     manager.popup = root;
     close->onClick.Wire(manager, &CustomizeManager::ClosePopUp);
     manager.elementsTutorial.closeButton = close;
@@ -109,6 +126,14 @@ SceneObject& BuildColourPopup(SceneObject& popups, CustomizeManager& manager) {
 
     manager.Color1Buttons = AddRow(panel, "Color1Scroll", "Hand", ColoringType::Color1, manager.Color1Scroll);
     manager.Color2Buttons = AddRow(panel, "Color2Scroll", "Sleeve", ColoringType::Color2, manager.Color2Scroll);
+    // Outside the rows' clipping, on the panel.
+    Image& arrow = kit::Icon(panel, kit::icon::Play, {kit::Bottom, {SwatchRowWidth / 2 + 12, 92}, {24, 24}});
+    arrow.color = palette::Pale;
+    arrow.Object().SetName("More");
+    auto& more = panel.Add<MoreSwatchesArrow>();
+    more.hand = manager.Color1Scroll;
+    more.sleeve = manager.Color2Scroll;
+    more.arrow = arrow.Object();
     // The tutorial points at the first plain colour of each row.
     manager.elementsTutorial.tutorialTargetColor1 = manager.Color1Buttons[1]->Button();
     manager.elementsTutorial.tutorialTargetColor2 = manager.Color2Buttons[1]->Button();

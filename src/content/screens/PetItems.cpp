@@ -27,6 +27,8 @@ namespace {
 constexpr Vec3 ChestStagePosition{40, -900, 0};
 constexpr Vec2 CardSize{140, 168}, ViewCardSize{176, 220};
 constexpr Color EmptySlot = palette::Well;
+/// What an item's fragments look like wherever they are counted.
+constexpr const char* FragmentIcon = "🧩";
 
 struct SlotLook {
     PetItemCategory category;
@@ -71,6 +73,8 @@ FragmentSlider& AddCard(SceneObject& parent, std::string name, Vec2 size) {
     slider.slider = bar.slider;
     slider.fillImage = bar.fill;
     slider.valueTmp = bar.label;
+    // The bar counts fragments, so their piece sits on its end.
+    kit::Icon(bar.root, FragmentIcon, {kit::Left, {0, 0}, {34, 34}});
     slider.fullContainer = kit::Icon(card, kit::icon::Up, {kit::BottomRight, {-6, 46}, {34, 34}}).Object();
     slider.fullContainer->SetActive(false);
     slider.equippedBorder2 = kit::Icon(card, kit::icon::Check, {kit::TopLeft, {8, -8}, {36, 36}});
@@ -109,7 +113,7 @@ PetItemInventory& AddInventory(RunnerScene& s, PetItemEconomy& economy, PetItemP
     inventory.itemsHeader = parts.title;
     parts.close->onClick.Wire(inventory, &PetItemInventory::Close);
     inventory.itemsCount =
-        kit::Pill(parts.panel, "Count", {kit::Top, {0, -84}, {120, 40}}, {.icon = kit::icon::Star, .text = "0/8"})
+        kit::Pill(parts.panel, "Count", {kit::Top, {0, -84}, {200, 40}}, {.icon = kit::icon::Star, .text = "0/8 found"})
             .label;
     SceneObject& note = kit::Group(parts.panel, "Empty", {kit::Center, {0, 20}, {400, 300}});
     kit::Picture(note, "Chest", {kit::Top, {0, -80}, {160, 160}}, templates::PetChestIcon(false));
@@ -142,15 +146,22 @@ PetItemPopUp& AddItemPopup(RunnerScene& s) {
     FragmentSlider& view = AddCard(holder, "View", ViewCardSize);
     popup._fragmentSlider = view;
 
-    SceneObject& well = kit::Panel(panel, "Stats", {kit::Top, {0, -452}, {420, 180}}, {palette::Well, 18}).Object();
+    // Hung from its top, it takes the height of the lines it is given.
+    SceneObject& well = kit::Panel(panel, "Stats", {kit::Top, {0, -362}, {420, 54}}, {palette::Well, 18}).Object();
+    UiRect& wellRect = *well.Get<UiRect>();
+    wellRect.pivot = {0.5f, 1};
+    wellRect.SetAnchoredPosition({0, -362});
+    popup._statsBox = wellRect;
     popup._statsText =
         kit::Label(well, "", kit::Inset(18, 12, 18, 12), {.size = 24, .align = TextAlign::Left, .wrap = true});
     popup._statsText->verticalAlign = VerticalAlign::Top;
 
-    const kit::ButtonParts upgrade = kit::Button(panel, "Upgrade", {kit::Bottom, {0, 128}, {300, 80}},
-                                                 {.text = "Upgrade", .color = palette::Action});
+    const kit::ButtonParts upgrade =
+        kit::Button(panel, "Upgrade", {kit::Bottom, {0, 136}, {300, 92}},
+                    {.text = "Upgrade", .color = palette::Action, .price = "1 fragment", .currency = FragmentIcon});
     popup._upgradeButton = view._upgradeButton = upgrade.button;
     popup._upgradeText = view._upgradeText = upgrade.label;
+    view._upgradeCostText = upgrade.price;
     upgrade.onClick.Wire(view, &FragmentSlider::LevelUp);
     const kit::ButtonParts equip =
         kit::Button(panel, "Equip", {kit::Bottom, {0, 44}, {300, 72}}, {.text = "EQUIP", .color = palette::Good});

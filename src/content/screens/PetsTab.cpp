@@ -67,6 +67,8 @@ struct PetTable {
 
 constexpr const char* StatIcons[] = {"💥", "⏩", "🎯", kit::icon::Coin};
 constexpr const char* StatNames[] = {"DAMAGE", "FIRE RATE", "RANGE", "COINS"};
+/// Short enough to stand large on a card a quarter of the screen wide.
+constexpr const char* StatWords[] = {"DAMAGE", "RATE", "RANGE", "COINS"};
 
 // In the tab's units, from the middle of the screen.
 constexpr float PetHeight = 170;  ///< Of a pet on show, which is about a unit tall at scale 1.
@@ -152,15 +154,16 @@ void AddStats(SceneObject& section, PetManager& pets, PetSwitchPanel& panel) {
     panel._statsPanel = row.Add<CanvasGroup>();
     for (size_t stat = 0; stat < std::size(StatNames); ++stat) {
         SceneObject& card = kit::Panel(row, StatNames[stat], {.size = {124, 118}}, {palette::Panel, 20}).Object();
-        kit::Icon(card, StatIcons[stat], {kit::TopLeft, {24, -22}, {32, 32}});
-        kit::Label(card, StatNames[stat], {kit::Top, {16, -22}, {80, 22}}, {.size = 16});
+        // The icon names the stat; the figures, large, carry the card.
+        kit::Icon(card, StatIcons[stat], {kit::TopLeft, {22, -20}, {30, 30}});
+        kit::Label(card, StatWords[stat], {kit::Top, {16, -20}, {80, 24}}, {.size = 20});
         const auto line = [&](const char* what, float y, Color color) -> Ref<Text> {
-            kit::Label(card, what, {kit::TopLeft, {34, y}, {56, 20}}, {.size = 15, .color = palette::Muted});
-            return kit::Label(card, "", {kit::TopRight, {-32, y}, {56, 24}}, {.size = 19, .color = color});
+            kit::Label(card, what, {kit::TopLeft, {30, y}, {50, 20}}, {.size = 16, .color = palette::Pale});
+            return kit::Label(card, "", {kit::TopRight, {-36, y}, {66, 28}}, {.size = 26, .color = color});
         };
-        pets.baseStatTexts[stat] = line("PET", -52, palette::Gold);
+        pets.baseStatTexts[stat] = line("PET", -50, palette::Gold);
         pets.statTexts[stat] = line("WORN", -76, palette::White);
-        pets.passiveStatTexts[stat] = line("OWNED", -98, palette::Good);
+        pets.passiveStatTexts[stat] = line("OWNED", -102, palette::Good);
     }
 }
 

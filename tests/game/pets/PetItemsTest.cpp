@@ -136,11 +136,16 @@ TEST_F(PetItemsTest, FragmentsPayForLevelsUpToSix) {
         int level, fragments;
         int levelAfter, fragmentsAfter;
         const char* bar;
+        const char *costBefore, *costAfter;  ///< Under "Upgrade"; empty where the row is hidden.
     } cases[] = {
-        {1, 1, 2, 0, "0/2"},
-        {2, 1, 2, 1, "1/2"},  // Too few.
-        {5, 9, 6, 4, "4/5"},
-        {6, 9, 6, 9, "9/5"},  // Nothing raises the last level.
+        {1, 1, 2, 0, "0/2", "1 fragment", "Needs 2 more fragments"},
+        {2, 1, 2, 1, "1/2", "Needs 1 more fragment", "Needs 1 more fragment"},  // Too few.
+        {5, 9, 6, 4, "4/5", "5 fragments", ""},
+        {6, 9, 6, 9, "9/5", "", ""},  // Nothing raises the last level.
+    };
+    const auto cost = [](const PetItemPopUp& popup) -> std::string {
+        const Text& line = *popup._fragmentSlider->_upgradeCostText;
+        return line.Object().IsActive() ? line.text : "";
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("level {} with {}", c.level, c.fragments));
@@ -152,12 +157,14 @@ TEST_F(PetItemsTest, FragmentsPayForLevelsUpToSix) {
         const PetItemPopUp& popup = *FindFirst<PetItemPopUp>();
         const bool canUpgrade = popup._upgradeButton->interactable;
         EXPECT_EQ(canUpgrade, c.levelAfter > c.level);
+        EXPECT_EQ(cost(popup), c.costBefore);
         if (canUpgrade) Tap("Upgrade");
         RunSeconds(0.2f);  // The count goes down to what is left.
         EXPECT_EQ(PetItemStore::Level(Sword), c.levelAfter);
         EXPECT_EQ(Fragments(Sword), c.fragmentsAfter);
         EXPECT_EQ(popup._fragmentSlider->valueTmp->text, c.bar);
         EXPECT_EQ(popup._upgradeText->text, c.levelAfter == MaxItemLevel ? "MAX LEVEL" : "Upgrade");
+        EXPECT_EQ(cost(popup), c.costAfter);
         Tap("Close");
         Tap("Close");
     }
@@ -224,7 +231,7 @@ TEST_F(PetItemsTest, TakingAnItemOffClearsItsBordersInTheOpenInventory) {
     Tap("Unequip");
     EXPECT_FALSE(card.equippedBorder->Object().IsActiveSelf());
     EXPECT_FALSE(card.equippedBorder2->Object().IsActiveSelf());
-    EXPECT_EQ(PetItemInventory::Instance->itemsCount->text, "1/8");
+    EXPECT_EQ(PetItemInventory::Instance->itemsCount->text, "1/8 found");
 }
 
 TEST_F(PetItemsTest, AnOpenedItemCountsAtItsStoredLevelWornOrNot) {

@@ -148,13 +148,11 @@ PopupParts Popup(SceneObject& parent, std::string name, const PopupOptions& opti
     Stretched(panel, "Light", Inset(10), GlowSprite(), palette::Sky.WithAlpha(0.25f));
     PopupParts parts{root, backdrop, panel};
     if (!options.title.empty()) {
-        const float width = options.size.x - (options.closeButton ? 96 : 20);
+        const float width = options.size.x - (options.closeButton ? 2 * CloseCorner : 20);
         parts.title = Ribbon(panel, options.title, {Top, {0, -8}, {width, 84}}, options.titleColor);
     }
     if (options.closeButton)
-        parts.close =
-            Button(panel, "Close", {TopRight, {-14, -14}, {54, 58}}, {.color = palette::Bad, .icon = icon::Close})
-                .button;
+        parts.close = Button(panel, "Close", ClosePlace, {.color = palette::Bad, .icon = icon::Close}).button;
     if (options.closesOnBackdrop && parts.close) {
         // A plain button, since Close already makes the click's sound.
         engine::Button& outside = backdrop.Object().Add<engine::Button>();

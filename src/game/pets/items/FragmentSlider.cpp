@@ -116,9 +116,16 @@ void FragmentSlider::LevelUp() {
 }
 
 void FragmentSlider::ShowUpgradeButton() {
-    if (_upgradeText) _upgradeText->text = IsItemMaxLevel() ? "MAX LEVEL" : "Upgrade";
-    if (_upgradeButton)
-        _upgradeButton->interactable = currentFragmentCount >= requiredFragmentCount && !IsItemMaxLevel();
+    const bool max = IsItemMaxLevel(), ready = currentFragmentCount >= requiredFragmentCount;
+    if (_upgradeText) _upgradeText->text = max ? "MAX LEVEL" : "Upgrade";
+    if (_upgradeButton) _upgradeButton->interactable = ready && !max;
+    if (!_upgradeCostText) return;
+    // The cost's row holds the fragment's icon as well; at the top level there is nothing left to pay.
+    _upgradeCostText->Object().Parent()->SetActive(!max);
+    const int count = ready ? requiredFragmentCount : requiredFragmentCount - currentFragmentCount;
+    const std::string_view plural = count == 1 ? "" : "s";
+    _upgradeCostText->text =
+        ready ? fmt::format("{} fragment{}", count, plural) : fmt::format("Needs {} more fragment{}", count, plural);
 }
 
 void FragmentSlider::InitalizeForView(FragmentSlider& card) {

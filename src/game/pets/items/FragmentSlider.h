@@ -39,6 +39,7 @@ public:
     engine::Ref<FragmentSlider> lastShownFragment;  ///< On the popup's view: the card it mirrors.
     engine::Ref<engine::Image> firstDrawIcon;       ///< The item is new; not stored.
     engine::Ref<engine::Text> _upgradeText;
+    engine::Ref<engine::Text> _upgradeCostText;  ///< Under "Upgrade": what it costs, or what is missing.
     engine::Ref<engine::Button> _upgradeButton;
 
     std::string SaveKey() const { return fragmentType + "_level"; }
@@ -64,6 +65,8 @@ public:
     void SetEquipMark();
     void Equip();
     void Unequip();
+    /// The popup's Upgrade: open once the fragments are there, and saying what it takes or lacks.
+    void ShowUpgradeButton();
 
 private:
     void OnFirstFrame() override;
@@ -71,5 +74,4 @@ private:
     engine::Sequence ViewLater();
     void ShowLevel();
     void ShowFill();
-    void ShowUpgradeButton();
 };

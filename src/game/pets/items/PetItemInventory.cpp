@@ -31,7 +31,7 @@ void PetItemInventory::SetupFor(PetItemCategory category) {
     SetActive(emptyNote, count == 0);
     if (itemsHeader) itemsHeader->text = header;
     // Every slot has as many items.
-    if (itemsCount) itemsCount->text = fmt::format("{}/8", count);
+    if (itemsCount) itemsCount->text = fmt::format("{}/8 found", count);
 }
 
 void PetItemInventory::Open() {

@@ -1,5 +1,7 @@
 #include "game/pets/items/PetItemPopUp.h"
 
+#include <algorithm>
+
 #include "engine/Ui.h"
 #include "game/core/flow/GameManager.h"
 #include "game/pets/items/FragmentSlider.h"
@@ -28,18 +30,26 @@ void PetItemPopUp::Initalize(const PetItemData& item, FragmentSlider& card) {
         if (quality) _itemQualityText->color = quality->color;
         _itemQualityText->text = std::string(NameOf(item.quality));
     }
-    if (_statsText) _statsText->text = SetupMessageText(item, card.currentLevel);
+    ShowStats(card.currentLevel);
     FragmentSlider& view = *_fragmentSlider;
     view.InitalizeForView(card);
     SetActive(_equipButton ? _equipButton->Object() : Ref<SceneObject>{}, !card.equipped);
     SetActive(_unequipButton ? _unequipButton->Object() : Ref<SceneObject>{}, card.equipped);
-    if (_upgradeButton)
-        _upgradeButton->interactable = view.currentFragmentCount >= 1 && view.currentLevel < MaxItemLevel;
-    if (_upgradeText) _upgradeText->text = view.IsItemMaxLevel() ? "MAX LEVEL" : "Upgrade";
+    view.ShowUpgradeButton();
 }
 
 void PetItemPopUp::JustUpdateStatsOnUpgrade(const FragmentSlider& card) {
-    if (_statsText) _statsText->text = SetupMessageText(_itemData, card.currentLevel);
+    ShowStats(card.currentLevel);
+}
+
+void PetItemPopUp::ShowStats(int level) {
+    if (!_statsText) return;
+    std::string text = SetupMessageText(_itemData, level);
+    if (_statsBox) {
+        const auto lines = std::ranges::count(text, '\n');
+        _statsBox->size.y = statsMargin + statsLineHeight * float(std::max<std::ptrdiff_t>(lines, 1));
+    }
+    _statsText->text = std::move(text);
 }
 
 void PetItemPopUp::SetTutorialButtons(bool status) {

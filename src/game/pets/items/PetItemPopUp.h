@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class Text;
+class UiRect;
 }  // namespace engine
 class FragmentSlider;
 
@@ -16,6 +17,9 @@ public:
     engine::Ref<engine::Text> _itemNameText, _itemQualityText;
     engine::Ref<FragmentSlider> _fragmentSlider;  ///< The view, which mirrors the card it was opened from.
     engine::Ref<engine::Text> _statsText;
+    /// The box behind the stats, hung from its top, which grows and shrinks with their lines.
+    engine::Ref<engine::UiRect> _statsBox;
+    float statsLineHeight = 30, statsMargin = 24;
     engine::Ref<engine::Button> _equipButton, _unequipButton, _upgradeButton;
     engine::Ref<engine::Text> _upgradeText;
     engine::Ref<engine::Button> _closeButton;
@@ -31,6 +35,10 @@ public:
     void Unequip();
     void Close();
 
+private:
+    void ShowStats(int level);
+
+public:
     static std::string GetStatTypeString(PetStatType stat);
     /// The stat list of an item at a level: what each open stat gives and its next gain, and what opens next.
     static std::string SetupMessageText(const PetItemData& item, int level);

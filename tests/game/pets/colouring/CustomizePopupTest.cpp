@@ -74,4 +74,19 @@ TEST_F(CustomizePopupTest, TheCustomizeButtonComesAtLevelThree) {
     EXPECT_FALSE(Popup().popUpOpen);
 }
 
+TEST_F(CustomizePopupTest, TheArrowBesideTheSwatchesShowsWhileTheRowOnShowHasMoreToItsRight) {
+    BootToMenu(AtLevel(8));
+    ClearTheMenu();
+    Tap("Customize");
+    RunSeconds(0.6f);
+    const SceneObject& arrow = *Popup().popup->FindDescendant("More");
+    EXPECT_TRUE(arrow.IsActive()) << "at rest the row shows whole swatches, and the arrow says there are more";
+    Popup().Color1Scroll->ScrollTo({1, 0});
+    RunSeconds(0.3f);
+    EXPECT_FALSE(arrow.IsActive()) << "at the end of the hand's row";
+    Tap("Color2Button");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(arrow.IsActive()) << "the sleeve's row is still at its start";
+}
+
 }  // namespace
