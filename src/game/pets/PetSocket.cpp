@@ -24,27 +24,11 @@ constexpr int FocusMilliseconds = 55;
 
 }  // namespace
 
-void ShowSocketLook(Image& bg, const Sprite& activeBg, const Sprite& lockedBg, SceneObject& selectedFrame, bool unlock,
-                    bool selected) {
-    bg.sprite = unlock ? activeBg : lockedBg;
-    SetActive(bg.Object().Parent(), !selected);
-    selectedFrame.SetActive(selected);
-}
-
 void PetSocket::Unlock(bool unlock, bool selected) {
-    ShowSocketLook(*_bg, _activeBg, _lockedBg, *_selected, unlock, selected);
-    _isLocked = !unlock;
-    SetActive(_lockPng, _isLocked);
-    _handPng->color = unlock ? Color{} : _lockedColor;
-    _handPng->sprite = HandSprite;
+    ShowLook(unlock, selected);
     SetActive(_unlockText, _isLocked);
     const List<int>& levels = PetSwitchPanel::instance->PetUnlockLevels;
     if (levels.HasIndex(PetIndex - 1)) _unlockText->text = fmt::format("Unlocks at level {}", levels[PetIndex - 1]);
-}
-
-void PetSocket::UnSelect() {
-    _selected->SetActive(false);
-    SetActive(_bg->Object().Parent(), true);
 }
 
 void PetSocket::Switch() {

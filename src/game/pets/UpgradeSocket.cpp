@@ -51,17 +51,12 @@ int UpgradeSocket::Price() const {
 }
 
 void UpgradeSocket::Unlock(bool unlock, bool selected) {
-    ShowSocketLook(*_bg, _activeBg, _lockedBg, *_selected, unlock, selected);
-    _isLocked = !unlock;
-    SetActive(_lockPng, _isLocked);
-    _handPng->color = unlock ? Color{} : _lockedColor;
-    SetActive(_upgradePriceText, _isLocked && DataManager::Instance().Level > Panel().EvolveLevel());
-    if (_upgradePriceText) _upgradePriceText->text = std::to_string(Price());
-
     const List<::PetSprites>& icons = PetManager::Instance().PetSprites;
     if (icons.HasIndex(Chosen()) && icons[Chosen()].petUpgradeIcons.HasIndex(UpgradeIndex))
         HandSprite = icons[Chosen()].petUpgradeIcons[UpgradeIndex];
-    _handPng->sprite = HandSprite;
+    ShowLook(unlock, selected);
+    SetActive(_upgradePriceText, _isLocked && DataManager::Instance().Level > Panel().EvolveLevel());
+    if (_upgradePriceText) _upgradePriceText->text = std::to_string(Price());
     UpgradeButton->interactable = false;  // Until the next frame has looked at the gems.
     // A bought evolution that the gems no longer cover cannot be shown again, but greyed it would look locked.
     UpgradeButton->greysOut = _isLocked;
@@ -93,11 +88,6 @@ void UpgradeSocket::OnButtonClick() {
     // The gems were saved as spent; an evolution that reached only memory would be lost with the next crash.
     data.SaveData();
     Unlock(true, false);
-}
-
-void UpgradeSocket::UnSelect() {
-    _selected->SetActive(false);
-    SetActive(_bg->Object().Parent(), true);
 }
 
 Sequence UpgradeSocket::ShowShortOfGems() {

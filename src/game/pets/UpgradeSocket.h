@@ -1,28 +1,19 @@
 #pragma once
 
-#include "engine/Core.h"
-#include "engine/render/surfaces/Sprite.h"
+#include "game/pets/SocketLook.h"
 
 namespace engine {
 class Button;
-class Image;
 class Text;
 }  // namespace engine
 
 /// One evolution of the chosen pet on the strip: bought once with gems, then shown whenever it is picked. The pet's
 /// stats follow the highest one bought, its looks the one shown.
-class UpgradeSocket : public engine::Component {
+class UpgradeSocket : public SocketLook {
 public:
     int UpgradeIndex = 0;
     engine::Ref<engine::Button> UpgradeButton;
-    engine::Ref<engine::SceneObject> _selected;
-    engine::Ref<engine::Image> _bg;
-    engine::Sprite _activeBg, _lockedBg;
-    engine::Ref<engine::Image> _lockPng, _handPng;
-    engine::Color _lockedColor;
-    engine::Ref<engine::Text> _upgradePriceText;
-    engine::Sprite HandSprite;
-    bool _isLocked = true;  ///< Not bought.
+    engine::Ref<engine::Text> _upgradePriceText;  ///< While not bought.
     engine::Ref<engine::Button> _evolveButton;
     engine::Ref<engine::SceneObject> gemButton;  ///< The shop's page of gems.
     engine::Color _shortColor;                   ///< Of the price while the gems fall short of it.
@@ -38,7 +29,6 @@ public:
     void OnButtonClick();
     void OnSwitch() { Switch(); }
     void Switch();
-    void UnSelect();
 
 private:
     void OnFrame() override;
