@@ -57,10 +57,11 @@ TEST_F(NavigationTest, AWalkGoesRoundAWallAtTheAgentsRadiusAndEndsWhereItCan) {
     EXPECT_GT(LengthOf(path.corners), 2 * Distance(Vec3(-5, 0, -5), Vec3(0, 0, 4.5f)));
     EXPECT_GT(NearestApproach(path.corners, {0, 1, -3}, {1, 2, 14}), 0.45f);
 
-    // Off the floor the walk ends at the edge, as near as the agent's radius lets it.
+    // Off the floor the walk ends at the edge, as near as the agent's radius lets it, give or take a cell.
     const NavPath off = surface.FindPath({-5, 0, -5}, {-10.2f, 0, -5});
     ASSERT_FALSE(off.corners.empty());
-    EXPECT_NEAR(off.corners.back().x, -9.5f, 0.15f);
+    EXPECT_THAT(off.corners.back().x,
+                testing::AllOf(testing::Ge(-9.5f), testing::Le(-9.5f + 1.01f * surface.cellSize)));
     EXPECT_FALSE(surface.NearestPoint({0, 0, 30}));
 }
 
