@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 /// Past this a store is taken for damage, and a write that would pass it is refused. The game's own stay far below it.
 constexpr size_t MaxStoreBytes = 4 << 20;
 
-/// Unscaled seconds between two writes of the preferences that the game asks for. Every mine of a town flushes them
-/// each second, and each write is a synced file of some 10 kB.
+/// Unscaled seconds between two writes of the preferences that the game asks for. A game may flush them every second
+/// from many components at once, and each write is a synced file of some 10 kB.
 constexpr double PreferenceWriteSeconds = 1;
 
 /// An object of keys, kept in one file of the data folder with the version before it as a backup.
