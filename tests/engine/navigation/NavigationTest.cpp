@@ -121,7 +121,9 @@ TEST_F(NavigationTest, AnAgentKeepsItsPaceAndStopsShortByItsStoppingDistance) {
     EXPECT_EQ(arrivals, 1);
 
     // Nowhere to stand, nowhere to go.
+    EXPECT_TRUE(agent.IsOnNavMesh());
     NavAgent& lost = CreateObject("Lost").SetPosition({0, 0, 40}).Add<NavAgent>();
+    EXPECT_FALSE(lost.IsOnNavMesh());
     EXPECT_FALSE(lost.SetDestination({0, 0, 0}));
     RunSeconds(1);
     EXPECT_THAT(lost.Position(), IsNear({0, 0, 40}));
