@@ -233,6 +233,7 @@ TEST_F(LifeCycle, ASceneOnTopStartsWholeBeforeItsFirstFrameAndGoesWithoutATrace)
 
     for (int visit = 0; visit < 2; ++visit) {
         Scenes::Load(2, LoadMode::Additive);
+        Scenes::Load(2, LoadMode::Additive);  // A second tap on the way in.
         RunFrames();
         EXPECT_EQ(Calls(),
                   "create:square create:house create:camera enable:square enable:house enable:camera "
