@@ -25,10 +25,10 @@ struct NavPath {
 };
 
 /// The ground that agents walk on: built from the solid colliders (and, if asked, the meshes) on the layers of
-/// `layerMask`, with every enabled `NavMeshObstacle` carved out and a margin of `agentRadius` (up to a cell more) kept
-/// from edges and obstacles. A build reads the scene as it is then; nothing is watched, so whoever moves the ground or
-/// an obstacle asks for a rebuild. Builds run on the main thread at the start of the frame after the asking, one for
-/// all the asks of a frame; agents see the new ground from then on.
+/// `layerMask`, but for those of agents, with every enabled `NavMeshObstacle` carved out and a margin of `agentRadius`
+/// (up to a cell more) kept from edges and obstacles. A build reads the scene as it is then; nothing is watched, so
+/// whoever moves the ground or an obstacle asks for a rebuild. Builds run on the main thread at the start of the frame
+/// after the asking, one for all the asks of a frame; agents see the new ground from then on.
 class NavMeshSurface : public Component {
 public:
     NavCollect collect = NavCollect::Children;

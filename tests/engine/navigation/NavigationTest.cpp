@@ -104,7 +104,14 @@ TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleThatMovesIntoItsWayOnceTheGrou
 }
 
 TEST_F(NavigationTest, AnAgentKeepsItsPaceAndStopsShortByItsStoppingDistance) {
-    NavAgent& agent = CreateObject("Walker").SetPosition({-4, 0, 0}).Add<NavAgent>();
+    // Its own body is no ground, nor in its way.
+    SceneObject& walker = ground.AddChild("Walker").SetPosition({-4, 0, 0});
+    BoxCollider& body = walker.Add<BoxCollider>();
+    body.center = {0, 1, 0};
+    body.size = {1, 2, 1};
+    NavAgent& agent = walker.Add<NavAgent>();
+    surface.BuildNavMesh();
+    RunFrames();
     agent.speed = 2;
     agent.stoppingDistance = 1;
     int arrivals = 0;
