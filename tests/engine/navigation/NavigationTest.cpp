@@ -1,5 +1,5 @@
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -134,6 +134,22 @@ TEST_F(NavigationTest, AnAgentKeepsItsPaceAndStopsShortByItsStoppingDistance) {
     EXPECT_FALSE(lost.SetDestination({0, 0, 0}));
     RunSeconds(1);
     EXPECT_THAT(lost.Position(), IsNear({0, 0, 40}));
+}
+
+TEST_F(NavigationTest, AMirroredMeshIsGroundAsMuchAsItsOriginal) {
+    // A floor of 10 by 10 metres, facing up, beside the box floor.
+    const MeshPtr floor =
+        Share(Mesh{.positions = {{0, 0, 0}, {0, 0, 10}, {10, 0, 0}, {10, 0, 10}}, .indexes = {0, 1, 2, 2, 1, 3}});
+    for (const float mirror : {1.0f, -1.0f}) {
+        SceneObject& field = CreateObject("Field").SetPosition({mirror > 0 ? 30.0f : 60.0f, 0, 0});
+        field.SetLocalScale({mirror, 1, 1});
+        field.Add<MeshCollider>().mesh = floor;
+        NavMeshSurface& grass = field.Add<NavMeshSurface>();
+        grass.BuildNow();
+        const Vec3 middle = field.ToWorld({5, 0, 5});
+        EXPECT_TRUE(grass.NearestPoint(middle)) << mirror;
+        EXPECT_TRUE(grass.FindPath(middle - Vec3(3, 0, 3), middle + Vec3(3, 0, 3)).reachesEnd) << mirror;
+    }
 }
 
 TEST_F(NavigationTest, TheAsksOfAFrameMakeOneBuild) {
