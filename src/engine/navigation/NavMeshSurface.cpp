@@ -153,7 +153,7 @@ std::shared_ptr<const NavMeshData> Build(const Soup& soup, const NavMeshSurface&
     rcContext context(false);
     rcConfig config{};
     config.cs = std::max(surface.cellSize, 0.01f);
-    config.ch = config.cs / 2;
+    config.ch = config.cs / 5;  // Heights matter more than widths: an agent stands on them.
     config.walkableSlopeAngle = surface.maxSlope;
     config.walkableHeight = std::max(3, CeilToInt(surface.agentHeight / config.ch));
     config.walkableClimb = FloorToInt(surface.stepHeight / config.ch);
