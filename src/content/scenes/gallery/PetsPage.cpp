@@ -1,6 +1,7 @@
 #include "content/kit/Interface.h"
 #include "content/scenes/gallery/Pages.h"
 #include "content/templates/Pets.h"
+#include "content/templates/pets/items/PetItemTemplates.h"
 #include "game/core/flow/EventManager.h"
 #include "game/pets/Pet.h"
 #include "game/pets/items/PetItemEconomy.h"
@@ -13,10 +14,13 @@ namespace {
 constexpr Vec2 PetPitch{1.25f, 1.15f};
 constexpr float ShownScale = 0.85f;
 
-/// Dresses every pet on the page in the first item of each slot that the catalogue holds, once all have come out.
+/// Dresses every pet on the page in the first item of each slot that the catalogue holds, once all have come out. Shown
+/// alone, the page has no items page beside it to have filled the catalogue.
 class Dresser : public Component {
     void OnFirstFrame() override {
-        const List<PetItemData>& catalogue = PetItemEconomy::Instance()._items;
+        PetItemEconomy& economy = PetItemEconomy::Instance();
+        if (economy._items.empty()) templates::FillPetItemEconomy(economy);
+        const List<PetItemData>& catalogue = economy._items;
         using enum PetItemCategory;
         for (const PetItemCategory slot : {Weapon, Head, Skin, Accesory}) {
             const PetItemData* item = catalogue.Find([&](const PetItemData& each) { return each.category == slot; });
