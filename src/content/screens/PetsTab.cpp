@@ -269,6 +269,10 @@ void AddStrip(SceneObject& section, PetSwitchPanel& panel) {
     panel._evolveClose = close.button;
     close.onClick.Wire(panel, &PetSwitchPanel::CloseEvolves);
     panel._evolveButtons = {strip};
+    // The strip says which evolution is on show; the name's line under the pet would only crowd the gems that a buy
+    // sends up past it, on a screen tall enough to show it above the strip.
+    for (const Ref<Text>& line : {panel._nameText, panel._evolutionText})
+        strip.Add<HidesWhileShown>().other = line->Object();
     strip.SetActive(false);
 }
 
