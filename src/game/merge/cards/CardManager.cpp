@@ -119,6 +119,8 @@ void CardManager::SummonCards(bool ten) {
     _drawn.clear();
     const int count = ten ? Summon10List.Count() : 1;
     for (int card = 0; card < count; ++card) _drawn.push_back(GenerateRandomCard());
+    // Tables without a weight to draw by give blank cards, which nobody should pay for.
+    if (std::ranges::all_of(_drawn, [](const CardProperties& card) { return card.CardID.empty(); })) return;
     // The cards join the record before the price leaves it, and spending saves both together.
     Keep(_drawn);
     gems.SpendCurrency(price);
