@@ -286,7 +286,9 @@ void AddTotalsPopup(RunnerScene& s, CardManager& cards) {
     SceneObject& list = kit::Scroll(popup.panel, "Lines", kit::Inset(30, 34, 30, 224), {.spacing = 2, .padding = 10});
     for (int index = 0; index < cards.Cards.Count(); ++index) {
         Text& line = kit::Label(list, "", {.size = {440, 40}}, {.size = 26, .align = TextAlign::Left, .name = "Line"});
-        line.outline = 0.06f;  // Thin, for dark words on a light sheet.
+        // Thin and flat, for dark words on a light sheet.
+        line.outline = 0.05f;
+        line.shadow = 0;
         cards.TotalBoostPanelTexts.push_back(line);
     }
 }
