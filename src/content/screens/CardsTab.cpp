@@ -238,8 +238,11 @@ void AddSummonPopup(RunnerScene& s, CardManager& cards) {
     const Vec2 grid(4 * CardSize.x + 30, 3 * CardSize.y + 24);
     SceneObject& ten = kit::Grid(popup.panel, "Ten", {kit::Top, {0, -100 - grid.y / 2}, grid}, 4, 10);
     ten.Get<LayoutGroup>()->align = {0.5f, 1};
-    for (int index = 0; index < SummonedAtOnce; ++index)
-        cards.Summon10List.push_back(AddCardView(ten, fmt::format("SummonedCard{}", index + 1), Card::Role::Summon));
+    // Each card comes out in a place of its own, so that those already out stay where they are.
+    for (int index = 0; index < SummonedAtOnce; ++index) {
+        SceneObject& place = kit::Group(ten, fmt::format("Place{}", index + 1), {.size = CardSize});
+        cards.Summon10List.push_back(AddCardView(place, fmt::format("SummonedCard{}", index + 1), Card::Role::Summon));
+    }
     cards.SummonCardContentX10 = ten;
 
     kit::Button(popup.panel, "Collect", {kit::Bottom, {0, 62}, {300, 90}},
