@@ -226,13 +226,6 @@ void CardManager::HideTotalBoostsPanel() {
     SetActive(TotalBoostsPanel, false);
 }
 
-List<CardProperties> CardManager::GetCardsByEffectType(CardEffectType effect) const {
-    List<CardProperties> cards;
-    for (const CardProperties& card : Saved())
-        if (card.CardEffectType == effect) cards.push_back(card);
-    return cards;
-}
-
 float CardManager::CardValue(CardEffectType effect, int level) const {
     // A slot card has stands, not a range: none at level 1, one at level 2 and two from level 3 on.
     if (effect == CardEffectType::Slot) return float(RoundToInt(Clamp(float(level - 1) * 0.5f, 0.0f, 1.0f) * 2));
@@ -260,8 +253,10 @@ float CardManager::CardValue(CardEffectType effect, int level) const {
 float CardManager::Total(CardEffectType effect) const {
     // Each count card gives whole gems.
     const bool whole = effect == CardEffectType::DiamondDropCount;
+    // Read on every hit of a battle, so it walks the saved list rather than copying out of it.
     float total = 0;
-    for (const CardProperties& card : GetCardsByEffectType(effect)) {
+    for (const CardProperties& card : Saved()) {
+        if (card.CardEffectType != effect) continue;
         const float value = CardValue(effect, card.CardLevel);
         total += whole ? float(RoundToInt(value)) : value;
     }

@@ -104,8 +104,6 @@ public:
     /// Draws a tier by weight, then one of its cards. All defaults when no tier has weight, or the tier no card.
     ::CardProperties GenerateRandomCard() const;
 
-    /// The saved cards of that effect, in saved order.
-    engine::List<::CardProperties> GetCardsByEffectType(CardEffectType effect) const;
     /// What one card of that effect and level adds.
     float CardValue(CardEffectType effect, int level) const;
     /// The `EvolveCount` of that card, or none when no row of `Cards` has it.
