@@ -154,7 +154,7 @@ Card& AddCardView(SceneObject& parent, std::string name, Card::Role role, float 
         kit::Panel(face, "Copies", {kit::Bottom, {0, 18}, {72, 28}}, {palette::White, 14, kit::Finish::Card});
     card.CountImageBg = counter;
     card.CardCountText = kit::Label(counter.Object(), "", kit::Inset(6, 2, 6, 2), {.size = 18});
-    card.UpgradableIcon = kit::Icon(face, kit::icon::Up, {kit::TopRight, {-8, -4}, {34, 34}});
+    card.UpgradableIcon = kit::Icon(face, kit::icon::Up, {kit::TopRight, {-21, -48}, {30, 30}});
     if (role == Card::Role::Collection) kit::Tappable(holder).onClick.Wire(card, &Card::ShowCardProperties);
     return card;
 }
