@@ -11,85 +11,58 @@
 using namespace engine;
 
 namespace screens {
-namespace {
 
-/// What a designer tunes of the cards: `assets/tables/cards.json`.
-struct CardTable {
-    struct Tier {
-        std::string tier;
-        Color color;
-        float weight = 0;
-        int evolveCount = 0;
-        List<std::string> effects;
+void CardTable::Tier::Fields(Archive& archive) {
+    archive("tier", tier)("color", color)("weight", weight)("evolveCount", evolveCount)("effects", effects);
+    archive.Require(TierNamed(tier).has_value(), "tier", "must name a tier");
+    archive.Require(weight >= 0, "weight", "must not be below 0");
+    archive.Require(evolveCount >= 1, "evolveCount", "must be at least 1");
+    archive.Require(!effects.empty(), "effects", "must hold at least one card");
+    archive.Require(std::ranges::all_of(effects, [](const std::string& name) { return EffectNamed(name).has_value(); }),
+                    "effects", "must name effects");
+    for (const std::string& effect : effects)
+        archive.Require(std::ranges::count(effects, effect) == 1, "effects", "must name each effect once");
+}
 
-        void Fields(Archive& archive) {
-            archive("tier", tier)("color", color)("weight", weight)("evolveCount", evolveCount)("effects", effects);
-            archive.Require(TierNamed(tier).has_value(), "tier", "must name a tier");
-            archive.Require(weight >= 0, "weight", "must not be below 0");
-            archive.Require(evolveCount >= 1, "evolveCount", "must be at least 1");
-            archive.Require(!effects.empty(), "effects", "must hold at least one card");
-            archive.Require(
-                std::ranges::all_of(effects, [](const std::string& name) { return EffectNamed(name).has_value(); }),
-                "effects", "must name effects");
-            for (const std::string& effect : effects)
-                archive.Require(std::ranges::count(effects, effect) == 1, "effects", "must name each effect once");
-        }
-    };
+void CardTable::Range::Fields(Archive& archive) {
+    archive("effect", effect)("min", min)("max", max);
+    archive.Require(EffectNamed(effect) && *EffectNamed(effect) != CardEffectType::Slot, "effect",
+                    "must name an effect with a range");
+}
 
-    struct Range {
-        std::string effect;
-        float min = 0, max = 0;
+void CardTable::Prices::Fields(Archive& archive) {
+    archive("one", one)("ten", ten);
+}
 
-        void Fields(Archive& archive) {
-            archive("effect", effect)("min", min)("max", max);
-            archive.Require(EffectNamed(effect) && *EffectNamed(effect) != CardEffectType::Slot, "effect",
-                            "must name an effect with a range");
-        }
-    };
+int CardTable::CardsOf(CardEffectType effect) const {
+    return int(std::ranges::count_if(
+        tiers, [&](const Tier& tier) { return tier.effects.Contains(std::string(NameOf(effect))); }));
+}
 
-    struct Prices {
-        int one = 0, ten = 0;
+const CardTable::Range* CardTable::RangeOf(CardEffectType effect) const {
+    return ranges.Find([&](const Range& range) { return range.effect == NameOf(effect); });
+}
 
-        void Fields(Archive& archive) { archive("one", one)("ten", ten); }
-    };
-
-    int maxCardLevel = 0;
-    Prices summonPrices;
-    List<Tier> tiers;
-    List<Range> ranges;
-
-    int CardsOf(CardEffectType effect) const {
-        return int(std::ranges::count_if(
-            tiers, [&](const Tier& tier) { return tier.effects.Contains(std::string(NameOf(effect))); }));
+void CardTable::Fields(Archive& archive) {
+    archive("maxCardLevel", maxCardLevel)("tiers", tiers)("ranges", ranges)("summonPrices", summonPrices);
+    archive.Require(maxCardLevel >= 1, "maxCardLevel", "must be at least 1");
+    archive.Require(summonPrices.one >= 1 && summonPrices.ten >= summonPrices.one, "summonPrices",
+                    "must cost at least a gem, and ten no less than one");
+    archive.Require(tiers.Count() == CardTierCount, "tiers", "must hold one row for each tier");
+    for (int index = 0; index < tiers.Count(); ++index)
+        archive.Require(TierNamed(tiers[index].tier) == CardTierType(index), "tiers", "must go in tier order");
+    for (int effect = 0; effect < CardEffectCount; ++effect) {
+        if (CardEffectType(effect) == CardEffectType::Slot) continue;
+        archive.Require(std::ranges::count(ranges, NameOf(CardEffectType(effect)), &Range::effect) == 1, "ranges",
+                        "must hold one range for each effect but the slot");
     }
-    const Range* RangeOf(CardEffectType effect) const {
-        return ranges.Find([&](const Range& range) { return range.effect == NameOf(effect); });
+    // A discount that could reach 100% would make upgrades free, or instant.
+    for (const CardEffectType discount : {CardEffectType::PriceDiscount, CardEffectType::TimeShortener}) {
+        const Range* range = RangeOf(discount);
+        archive.Require(!range || range->max * float(CardsOf(discount)) < 100, "ranges",
+                        "must keep each discount, summed over its cards, below 100");
     }
-
-    void Fields(Archive& archive) {
-        archive("maxCardLevel", maxCardLevel)("tiers", tiers)("ranges", ranges);
-        archive("summonPrices", summonPrices);
-        archive.Require(maxCardLevel >= 1, "maxCardLevel", "must be at least 1");
-        archive.Require(summonPrices.one >= 1 && summonPrices.ten >= summonPrices.one, "summonPrices",
-                        "must cost at least a gem, and ten no less than one");
-        archive.Require(tiers.Count() == CardTierCount, "tiers", "must hold one row for each tier");
-        for (int index = 0; index < tiers.Count(); ++index)
-            archive.Require(TierNamed(tiers[index].tier) == CardTierType(index), "tiers", "must go in tier order");
-        for (int effect = 0; effect < CardEffectCount; ++effect) {
-            if (CardEffectType(effect) == CardEffectType::Slot) continue;
-            archive.Require(std::ranges::count(ranges, NameOf(CardEffectType(effect)), &Range::effect) == 1, "ranges",
-                            "must hold one range for each effect but the slot");
-        }
-        // A discount that could reach 100% would make upgrades free, or instant.
-        for (const CardEffectType discount : {CardEffectType::PriceDiscount, CardEffectType::TimeShortener}) {
-            const Range* range = RangeOf(discount);
-            archive.Require(!range || range->max * float(CardsOf(discount)) < 100, "ranges",
-                            "must keep each discount, summed over its cards, below 100");
-        }
-    }
-};
-
-}  // namespace
+}
 
 void ApplyCardTable(CardManager& cards, DiamondManager& gems) {
     const auto table = LoadTable<CardTable>("cards");
