@@ -249,8 +249,7 @@ TEST_F(CardsTest, ACardThatTheGameCannotHaveWrittenMakesTheSaveDamagedAndTheBack
     const std::pair<const char*, const char*> edits[] = {
         {R"("CardTierType": 2)", R"("CardTierType": 9)"}, {R"("CardLevel": 3)", R"("CardLevel": "three")"},
         {R"("CardCount": 4)", R"("CardCount": -4)"},      {R"("CardID": "EpicRange")", R"("CardID": "")"},
-        {R"("CardLevel": 3)", R"("CardLevel": 0)"},
-        {R"("CardProperties": [)", R"("CardProperties": [7, )"},
+        {R"("CardLevel": 3)", R"("CardLevel": 0)"},       {R"("CardProperties": [)", R"("CardProperties": [7, )"},
     };
     for (const auto& [sound, broken] : edits) {
         for (const char* name : {"save.json", "save.json.bak", "save.json.damaged-1"})
