@@ -211,6 +211,14 @@ TEST_F(CardsTest, TheTotalsPanelHasALineForEachCardAndCountsEachTiersCards) {
     EXPECT_EQ(lines[0]->text, Cards().TotalBoostLine(Range));
     EXPECT_EQ(std::pair(lines[1]->text, lines[2]->text), std::pair(damage, damage));
     EXPECT_FALSE(lines[3]->Object().IsActive());
+    // The figure in green, the words in black.
+    int green = 0, black = 0;
+    for (const PlacedGlyph& glyph : lines[0]->Layout().Glyphs()) {
+        ASSERT_TRUE(glyph.color);
+        green += *glyph.color == Color::Hex(0x4DF07E);
+        black += *glyph.color == Color::Hex(0x000000);
+    }
+    EXPECT_EQ(std::pair(green, black), std::pair(6, 5)) << lines[0]->text;  // "+0.03 " and "Range".
     EXPECT_EQ(Cards().TotalBoostPanelBelowText[1]->text, "Rare\n2/10");
     EXPECT_EQ(Cards().TotalBoostImageBg[3]->color, Cards().CardTierSpecs[3].CardTierColor);
     EXPECT_TRUE(Shows("Damage"));
