@@ -9,6 +9,7 @@
 #include "game/pets/items/PetItemEconomy.h"
 #include "game/services/energy/EnergyManager.h"
 #include "game/tutorials/MenuTutorial.h"
+#include "playtest/CardKeeper.h"
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
@@ -30,7 +31,7 @@ constexpr float ReactionSeconds = 0.4f;
 constexpr int RecolourEvery = 3;
 
 /// The controls that get a player past whatever is in the way without watching a video, the likeliest first.
-constexpr const char* WaysOn[] = {"Accept", "Close", "Continue", "Restart"};
+constexpr const char* WaysOn[] = {"Accept", "Close", "Continue", "Restart", "Collect"};
 
 std::optional<Vec2> PointOfControl(const std::vector<TapTarget>& controls, std::string_view name) {
     const auto found = std::ranges::find(controls, name, &TapTarget::name);
@@ -114,6 +115,8 @@ private:
         if (!_petsTended) CountGemsWon();
         // Once between two runs: the gems go on the pet, and the newest pet runs.
         if (!_done && !std::exchange(_petsTended, true) && TendPets(_driver)) return;
+        // Then spare gems go on cards.
+        if (!_done && !std::exchange(_cardsTended, true) && TendCards(_driver)) return;
         if (!_done && (Recolour(controls) || MoveOnBoard())) return;
         // The next evolution is the bigger step for the gems: while it is in reach, chests get only what lies beyond.
         if (!_done && _itemMoves < MostItemMoves && TendPetItems(_driver, GemsKeptForEvolution(GemsPerRun()))) {
@@ -126,7 +129,7 @@ private:
         const EnergyManager& energy = EnergyManager::Instance();
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
         _boardMoves = _itemMoves = 0;
-        _petsTended = false;
+        _petsTended = _cardsTended = false;
         _gemsAtPlay = DataManager::Instance().Diamonds;
         _driver.Tap(*play);
     }
@@ -175,6 +178,7 @@ private:
     int _level = 0;
     int _boardMoves = 0;
     bool _petsTended = false;
+    bool _cardsTended = false;
     int _recolouredAt = 0;
     int _itemMoves = 0;
     std::optional<int> _gemsAtPlay;

@@ -76,6 +76,14 @@ Vec2 Driver::PointOf(const std::string& name) {
     }
 }
 
+bool Driver::TapIfReachable(const std::string& name, float then) {
+    const TapTarget target = FindTapTarget(name);
+    if (target.state != TapTarget::State::Reachable) return false;
+    Tap(target.screenPoint);
+    Wait(then);
+    return true;
+}
+
 Vec2 Driver::PointAt(Vec2 fractions) {
     return Vec2(fractions.x, 1 - fractions.y) * Screen::Size();
 }

@@ -41,6 +41,8 @@ public:
 
     /// Throws a `StepFailure` unless a tap could reach that object.
     static engine::Vec2 PointOf(const std::string& name);
+    /// Taps the object and waits `then` seconds, if a tap could reach it; false, doing nothing, when it could not.
+    bool TapIfReachable(const std::string& name, float then);
     /// From fractions of the window, counted from its top left.
     static engine::Vec2 PointAt(engine::Vec2 fractions);
 

@@ -16,11 +16,7 @@ constexpr float PetGestureSeconds = 0.4f, EvolveSeconds = 1.2f;
 constexpr float SavingRuns = 30;
 
 bool TapIfReachable(Driver& driver, const std::string& name, float then = PetGestureSeconds) {
-    const TapTarget target = FindTapTarget(name);
-    if (target.state != TapTarget::State::Reachable) return false;
-    driver.Tap(target.screenPoint);
-    driver.Wait(then);
-    return true;
+    return driver.TapIfReachable(name, then);
 }
 
 int NewestOpenPet() {
@@ -49,6 +45,15 @@ int GemsKeptForEvolution(float gemsPerRun) {
     const int price = PetSwitchPanel::instance->PetUpgradePrices[next];
     const bool inReach = float(price - DataManager::Instance().Diamonds) <= SavingRuns * gemsPerRun;
     return inReach ? price : 0;
+}
+
+int NextEvolutionPrice() {
+    if (!PetSwitchPanel::instance || !DataManager::HasInstance()) return 0;
+    const List<int>& prices = PetSwitchPanel::instance->PetUpgradePrices;
+    const List<int>& bought = DataManager::Instance().PetsMaxUpgradeIndexes;
+    const int pet = std::max(NewestOpenPet(), 0);
+    const int next = (bought.HasIndex(pet) ? bought[pet] : 0) + 1;
+    return prices.HasIndex(next) ? prices[next] : 0;
 }
 
 bool TendPets(Driver& driver) {

@@ -13,4 +13,8 @@ bool TendPets(Driver& driver);
 /// has no evolution left.
 int GemsKeptForEvolution(float gemsPerRun);
 
+/// What the next evolution of the newest open pet costs, or the first pet's while none is open; 0 when there is none
+/// left to buy.
+int NextEvolutionPrice();
+
 }  // namespace playtest

@@ -59,6 +59,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     screens::AddColourPopup,
     screens::AddHandsTab,
     screens::AddGatesTab,
+    screens::AddCardsTab,
     screens::AddPetsTab,
     screens::AddShopTab,
     screens::AddOfferPopups,

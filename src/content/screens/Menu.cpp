@@ -25,12 +25,13 @@ constexpr Tab Tabs[] = {
 
 constexpr kit::Place BetweenBars = kit::Inset(0, TabBarHeight, 0, TopBarHeight);
 
-/// A tab that hides the merge view behind a page with a heading, or that lets the stage show through it.
+/// A tab that hides the merge view behind a page with a heading, or that lets the stage show through it. Without a
+/// heading, the page puts something of its own in its place.
 SceneObject& AddPage(RunnerScene& s, const char* name, std::string heading, bool opaque = true) {
     SceneObject& page = kit::Group(*s.menu, name, BetweenBars).SetActive(false);
     SceneObject& behindBars = kit::Group(page, "Background", kit::Inset(0, -TabBarHeight, 0, -TopBarHeight));
     if (opaque) kit::Backdrop(behindBars, palette::Card, palette::Well);
-    kit::Ribbon(page, std::move(heading), {kit::Top, {0, -48}, {340, 84}});
+    if (!heading.empty()) kit::Ribbon(page, std::move(heading), {kit::Top, {0, -48}, {340, 84}});
     return page;
 }
 
@@ -123,7 +124,7 @@ void AddMenu(RunnerScene& s) {
 
     AddHome(s);
     s.loadout->_handsPanel = s.handsTab = AddPage(s, "Hands", "HANDS");
-    s.loadout->_gatesPanel = s.gatesTab = AddPage(s, "Gates", "GATES");
+    s.loadout->_gatesPanel = s.gatesTab = AddPage(s, "Gates", "");  // The gates and cards buttons head it.
     AddPets(s);
     AddShop(s);
     AddTabBar(s);

@@ -35,6 +35,8 @@ void AddSettings(RunnerScene& s);
 void AddHomeTab(RunnerScene& s);
 void AddHandsTab(RunnerScene& s);
 void AddGatesTab(RunnerScene& s);
+/// The cards, which share the gates' tab. It needs the gates tab and the balances.
+void AddCardsTab(RunnerScene& s);
 /// The pets' models on the stage and the tab that shows them. It needs the board and the row.
 void AddPetsTab(RunnerScene& s);
 void AddShopTab(RunnerScene& s);

@@ -1,17 +1,13 @@
 #include "content/kit/Skins.h"
 
+#include "content/kit/IconStyle.h"
 #include "content/kit/Palette.h"
 #include "engine/ui/Drawing.h"
 
 using namespace engine;
 
 namespace kit {
-namespace {
 
-constexpr float Border = 3;
-constexpr Color Shadow = palette::Ink.WithAlpha(0.4f);
-
-// Lighter and darker tones that stay saturated: orange goes to yellow and to red, never to beige or brown.
 Color Lit(Color c, float by) {
     return Color{std::pow(c.r, 1 - by), std::pow(c.g, 1 - by), std::pow(c.b, 1 - by / 2), c.a}.Lighter(by / 4);
 }
@@ -19,9 +15,20 @@ Color Deep(Color c, float by) {
     return Color{std::pow(c.r, 1 + by), std::pow(c.g, 1 + by), std::pow(c.b, 1 + by), c.a}.Darker(by / 4);
 }
 
-constexpr Color Gleam(float alpha) {
-    return palette::White.WithAlpha(alpha);
+Drawing Rimmed(std::initializer_list<Figure> figures, Color top, Color bottom) {
+    Drawing drawing({72, 72});
+    for (const Figure& figure : figures) {
+        drawing.Fill(figure, {.color = palette::Ink, .grow = 4})
+            .Fill(figure, {.color = palette::Ink, .grow = 4, .offset = {0, -2.5f}});
+    }
+    for (const Figure& figure : figures) drawing.Fill(figure, {top, bottom});
+    return drawing;
 }
+
+namespace {
+
+constexpr float Border = 3;
+constexpr Color Shadow = palette::Ink.WithAlpha(0.4f);
 
 /// A box with its sides moved in.
 Figure Inner(Vec2 half, float radius, float side, float bottom, float top) {
@@ -108,18 +115,6 @@ Sprite DrawRibbon(Color color) {
         .Fill(Figure::Box({{-42, -20}, {42, 35}}, 8), {Lit(color, 0.3f), Deep(color, 0.16f)})
         .Fill(Figure::Box({{-37, 9}, {37, 32}}, 5), {Gleam(0.28f), Gleam(0.1f)})
         .Finish({.left = 54, .right = 54});
-}
-
-// Icons are 72 units square, with the same dark rim as the emoji.
-
-Drawing Rimmed(std::initializer_list<Figure> figures, Color top, Color bottom) {
-    Drawing drawing({72, 72});
-    for (const Figure& figure : figures) {
-        drawing.Fill(figure, {.color = palette::Ink, .grow = 4})
-            .Fill(figure, {.color = palette::Ink, .grow = 4, .offset = {0, -2.5f}});
-    }
-    for (const Figure& figure : figures) drawing.Fill(figure, {top, bottom});
-    return drawing;
 }
 
 Drawing Sign(std::initializer_list<Figure> figures) {

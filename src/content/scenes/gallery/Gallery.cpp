@@ -33,6 +33,7 @@ const Page Pages[] = {
     {"EVOLUTIONS", "🌱", BuildPetEvolutionsPage, {0, 7, -8.5f}, {0, 0.3f, 0.6f}},
     {"INTERFACE", "📱", BuildInterfacePage},
     {"PET ITEMS", "🎒", BuildItemsPage, {0, 12.5f, -12.5f}, {0, 0.3f, 1}},
+    {"CARDS", "🃏", BuildCardsPage},
     // clang-format on
 };
 

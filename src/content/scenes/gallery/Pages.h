@@ -28,5 +28,7 @@ void BuildPetsPage(engine::SceneObject& stage);
 void BuildPetEvolutionsPage(engine::SceneObject& stage);
 void BuildInterfacePage(engine::SceneObject& stage);
 void BuildItemsPage(engine::SceneObject& stage);
+/// Every card, as the collection shows it.
+void BuildCardsPage(engine::SceneObject& stage);
 
 }  // namespace scenes

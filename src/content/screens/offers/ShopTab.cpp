@@ -30,7 +30,7 @@ constexpr Shelf Shelves[] = {
      Color::Hex(0x2FB5F0)},
     {&DealButton::_moneyButton, "Coins", "DAILY COINS", "For buying crystals", "free_money", kit::icon::Coin,
      Color::Hex(0xF58B34)},
-    {&DealButton::_gemButton, "Gems", "DAILY GEMS", "For cards, coming soon", "free_gem", kit::icon::Gem,
+    {&DealButton::_gemButton, "Gems", "DAILY GEMS", "For summoning cards", "free_gem", kit::icon::Gem,
      Color::Hex(0x8D55EE)},
     {&DealButton::_skipItButton, "Ticket", "WEEKLY TICKET", "Skips one video", "free_skipit", TicketIcon,
      Color::Hex(0xF0558F)},

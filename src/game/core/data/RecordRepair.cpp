@@ -56,10 +56,20 @@ void RepairCity(Progress& progress) {
         return !IsWithin(building.BuildingType, BuildingType::Headquarter, BuildingType::DiamondMine) ||
                !IsWithin(building.ThemeType, ThemeType::NormalCity, ThemeType::UmbraCity);
     });
-    std::erase_if(progress.CardProperties, [](const CardProperties& card) {
+}
+
+/// Collecting and evolving find a card by its id, so each id is there once; a card is saved from its first copy on.
+void RepairCards(Progress& progress) {
+    std::set<std::string> seen;
+    std::erase_if(progress.CardProperties, [&](const CardProperties& card) {
         return !IsWithin(card.CardTierType, CardTierType::Common, CardTierType::Legendary) ||
-               !IsWithin(card.CardEffectType, CardEffectType::Damage, CardEffectType::TimeShortener);
+               !IsWithin(card.CardEffectType, CardEffectType::Damage, CardEffectType::TimeShortener) ||
+               card.CardID.empty() || !seen.insert(card.CardID).second;
     });
+    for (CardProperties& card : progress.CardProperties) {
+        Confine(card.CardCount, 0, HighestLevel);
+        Confine(card.CardLevel, 1, HighestLevel);
+    }
 }
 
 }  // namespace
@@ -83,4 +93,5 @@ void RepairRecord(Progress& progress, int petCount) {
     RepairBoard(progress);
     RepairPets(progress, petCount);
     RepairCity(progress);
+    RepairCards(progress);
 }
