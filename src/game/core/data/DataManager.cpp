@@ -82,6 +82,7 @@ void DataManager::LoadData() {
 void DataManager::Adopt(const GameData& record) {
     Progress::operator=(record);
     RepairRecord(*this, _petCount);
+    if (IdleDataBase) IdleDataBase->SetCounts(BuildingCounts);
     if (VoxelObject.empty()) VoxelObject.resize(BossPartCount);
 
     if (record.Version == 1) Coins = TotalGainedCoins = 0;
@@ -100,6 +101,12 @@ void DataManager::StartAfresh() {
     CardProperties.clear();
     FoundCity();
     if (IdleDataBase) IdleDataBase->Reset();
+}
+
+GameData DataManager::Record() const {
+    GameData record{Progress(*this)};
+    if (IdleDataBase) record.BuildingCounts = IdleDataBase->Counts();
+    return record;
 }
 
 void DataManager::SaveData() {
