@@ -29,9 +29,12 @@ void PlacementSystem::OnFrame() {
         if (Input::PointerPressed()) {
             buttonPressTime = now;
             _pressPoint = Input::PointerPosition();
+            _pressLifted = false;
         } else if (Input::PointerHeld()) {
             if (now - buttonPressTime >= holdTimeThreshold) {
-                if (!CameraControlMovement || !CameraControlMovement->isDragging) HandleLongPress();
+                // One lift a press: a move that ends while the finger stays down does not start again.
+                const bool dragging = CameraControlMovement && CameraControlMovement->isDragging;
+                if (!dragging && !_pressLifted) HandleLongPress();
                 return;
             }
         } else if (Input::PointerReleased() && now - buttonPressTime < holdTimeThreshold) {
@@ -112,6 +115,7 @@ void PlacementSystem::HandleLongPress() {
     if (inputManager) inputManager->GetSelectedMapPosition(Input::PointerPosition());
 
     const Int3 cell = WorldToCell(building->Position());
+    _pressLifted = true;
     _lifted = BuildingData.LiftObjectAt(cell);
     oldGridPosition = cell;
     lastDetectedPosition = {};

@@ -99,4 +99,5 @@ private:
 
     std::optional<PlacementData> _lifted;  ///< The record of the building being moved.
     engine::Vec2 _pressPoint{};
+    bool _pressLifted = false;
 };

@@ -156,6 +156,7 @@ SceneObject& CityNewAreaTile(ThemeType theme) {
         tile.vCamTransform = root.AddChild("vCamTransform", CityViewOffset);
 
         SceneObject& label = kit::WorldCanvas(root, "Sign", {0, 1.8f, 0}, {260, 120}, 0.01f);
+        label.SetLocalAngles(CityViewAngles);
         tile.WorldCanvas = label;
         kit::Pill(label, "NewArea", {kit::Center, {0, 0}, {240, 56}}, {.icon = "🗺", .text = "NEW AREA"});
         SceneObject& hand = kit::Group(label, "HandTutorial", {kit::Bottom, {60, -30}, {64, 64}});
