@@ -7,6 +7,10 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET sdl2 x11 glesv2 bullet freetype2 harfbuzz libcurl stb)
+# Recast and Detour come without a pkg-config file; their headers sit in a folder of their own.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
 
 # What may show in the engine's public headers.
 add_library(public-libraries INTERFACE)
@@ -16,7 +20,9 @@ target_compile_definitions(public-libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 
 # What only the engine's own source files see.
 add_library(private-libraries INTERFACE)
-target_link_libraries(private-libraries INTERFACE PkgConfig::System TBB::tbb nlohmann_json::nlohmann_json Threads::Threads)
+target_link_libraries(private-libraries INTERFACE PkgConfig::System TBB::tbb nlohmann_json::nlohmann_json Threads::Threads
+                      ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+target_include_directories(private-libraries INTERFACE ${RECAST_INCLUDE_DIR})
 
 # The fonts stay where their packages put them; the game says so at start-up when one is missing.
 function(korvel_font variable file)

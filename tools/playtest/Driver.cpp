@@ -58,6 +58,14 @@ void Driver::Tap(Vec2 point) {
     Release();
 }
 
+void Driver::Pinch(float pixels, float seconds) {
+    const int frames = std::max(RoundToInt(seconds / FrameSeconds), 1);
+    for (int frame = 0; frame < frames; ++frame) {
+        Input::FeedPinch(pixels / float(frames));
+        RunFrame();
+    }
+}
+
 Vec2 Driver::PointOf(const std::string& name) {
     const TapTarget target = FindTapTarget(name);
     switch (target.state) {

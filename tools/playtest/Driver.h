@@ -34,6 +34,8 @@ public:
     void Move(engine::Vec2 point, float seconds);
     void Release();
     void Tap(engine::Vec2 point);
+    /// Two fingers that move apart by that many pixels (together when negative), evenly over the frames of `seconds`.
+    void Pinch(float pixels, float seconds);
     bool IsPressing() const { return _pressing; }
     engine::Vec2 Pointer() const { return _pointer; }
 

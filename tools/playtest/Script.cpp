@@ -148,6 +148,18 @@ const std::map<std::string, Action (*)(Words&)> Verbs = {
      }},
     {"release", [](Words&) -> Action { return &Driver::Release; }},
     {"key", PressKey},
+    {"wheel",
+     [](Words& w) -> Action {
+         return [notches = w.Number("a number of notches", -1e3f, 1e3f)](Driver& d) {
+             Input::FeedWheel(notches);
+             d.RunFrame();
+         };
+     }},
+    {"pinch",
+     [](Words& w) -> Action {
+         const float pixels = w.Number("a number of pixels", -1e4f, 1e4f);
+         return [pixels, seconds = w.AtEnd() ? 0 : w.Seconds()](Driver& d) { d.Pinch(pixels, seconds); };
+     }},
     {"type", TypeText},
     {"autoplay", AutoplayLevels},
     {"replay",

@@ -44,6 +44,8 @@ public:
 
 /// The topmost interface object that catches taps at a screen point.
 Ref<SceneObject> InterfaceObjectAt(Vec2 screenPoint);
+/// Also in the frame of a release that was over the interface or ended a press on it, so that the world behind a button
+/// that hid itself on its click does not take the release as well.
 bool IsPointerOverInterface();
 
 }  // namespace engine

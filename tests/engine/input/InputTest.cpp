@@ -35,4 +35,16 @@ TEST_F(InputTest, LettersNeedDevKeysAndNoFieldTakingThemButArrowsDoNot) {
     }
 }
 
+TEST_F(InputTest, TheWheelAndAPinchAddUpWithinAFrameAndLastOnlyThat) {
+    Input::FeedWheel(1);
+    Input::FeedWheel(0.5f);
+    Input::FeedPinch(30);
+    Input::FeedPinch(-10);
+    EXPECT_EQ(Input::Wheel(), 0) << "shows from the next frame on";
+    RunFrames();
+    EXPECT_EQ(std::pair(Input::Wheel(), Input::Pinch()), std::pair(1.5f, 20.0f));
+    RunFrames();
+    EXPECT_EQ(std::pair(Input::Wheel(), Input::Pinch()), std::pair(0.0f, 0.0f));
+}
+
 }  // namespace

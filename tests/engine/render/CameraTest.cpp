@@ -1,5 +1,6 @@
 #include "RenderTest.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "engine/tween/Tween.h"
 
 using namespace engine;
 
@@ -81,4 +82,37 @@ TEST_F(Cameras, FollowWithDampingLookAtTheirTargetAndSettleAfterAShake) {
     EXPECT_GT(Angle(camera->Object().Rotation(), view.Object().Rotation()), 0.5f);
     RunSeconds(3);
     EXPECT_THAT(camera->Object().Angles().x, testing::FloatNear(45, 0.01f));
+}
+
+TEST_F(Cameras, AnOrthographicViewBlendsAndTweensItsSizeAndAimsItsRaysWithIt) {
+    const Lens wide{.orthographic = true, .orthographicSize = 10}, close{.orthographic = true, .orthographicSize = 5};
+    auto& city = AddAt<VirtualCamera>({0, 20, -20});
+    city.Object().SetAngles({45, 0, 0});
+    city.lens = wide;
+    RunFrames();
+    EXPECT_TRUE(camera->lens.orthographic);
+    EXPECT_EQ(camera->lens.orthographicSize, 10);
+
+    auto& building = AddAt<VirtualCamera>({4, 20, -16});
+    building.Object().SetAngles({45, 0, 0});
+    building.lens = close;
+    building.priority = 20;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(camera->lens.orthographicSize, 7.5f, 0.01f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(camera->lens.orthographicSize, 5);
+
+    building.SetEnabled(false);
+    city.blendSeconds = 0;
+    tween::Field(city, city.lens.orthographicSize, 6.0f, 1).Eased(Ease::Linear);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(camera->lens.orthographicSize, 8, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(camera->lens.orthographicSize, 6);
+
+    // Every ray of the drawing camera runs parallel, from where the point shows on the screen.
+    const Vec3 ground{3, 0, 4};
+    const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(camera->WorldToScreenPoint(ground)));
+    EXPECT_THAT(ray.direction, IsNear(city.Object().Forward()));
+    EXPECT_THAT(ray.At(-ray.origin.y / ray.direction.y), IsNear(ground, 0.01f));
 }

@@ -220,6 +220,40 @@ TEST_F(LifeCycle, LoadsCanBeHeldAndHappenInTheOrderAsked) {
     EXPECT_TRUE(FindObject("one") && !FindObject("two") && !guest);
 }
 
+TEST_F(LifeCycle, ASceneOnTopStartsWholeBeforeItsFirstFrameAndGoesWithoutATrace) {
+    Scenes::Register(1, [](Scene& scene) { scene.Add("road", Watched); });
+    Scenes::Register(2, [](Scene& scene) {
+        scene.Add("square", Watched).AddChild("house", Watched);
+        scene.Add("camera", Watched);
+    });
+    Scenes::Open(1);
+    RunFrames();
+    Calls();
+    const int objects = Scenes::ObjectCount();
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Scenes::Load(2, LoadMode::Additive);
+        RunFrames();
+        EXPECT_EQ(Calls(),
+                  "create:square create:house create:camera enable:square enable:house enable:camera "
+                  "first:square first:house first:camera frame:road frame:square frame:house frame:camera");
+        // What the first scene hangs into the second goes with it, and so do its calls for later.
+        SceneObject& guest = CreateObject("guest", Watched).SetParent(FindObject("house"));
+        guest.Get<Witness>()->Schedule(1, [] { calls += " late"; });
+        RunFrames();
+        Calls();
+
+        Scenes::Unload(2);
+        RunFrames();
+        EXPECT_EQ(Calls(),
+                  "disable:square disable:house disable:guest disable:camera destroy:square destroy:house "
+                  "destroy:guest destroy:camera frame:road");
+        EXPECT_EQ(Scenes::ObjectCount(), objects);
+        RunSeconds(1);
+        EXPECT_EQ(Calls().find("late"), std::string::npos);
+    }
+}
+
 using Placement = EngineTest;
 
 TEST_F(Placement, ReparentingKeepsTheWorldPlacementEvenUnderAMirror) {

@@ -237,6 +237,42 @@ TEST_F(InterfaceTest, CanvasesBeforeACameraAndInTheWorldAreTappedWhereTheyShow) 
     EXPECT_THAT(clicks, ElementsAre("Near", "Far"));
 }
 
+namespace {
+
+/// What a map behind the interface would take: releases that are not over the interface.
+class Ground : public Component {
+public:
+    int taps = 0;
+
+private:
+    void OnFrame() override { taps += Input::PointerReleased() && !IsPointerOverInterface(); }
+};
+
+}  // namespace
+
+TEST_F(InterfaceTest, AWorldCanvasSeenFromAboveClicksThroughItsLabelAndKeepsItsReleaseFromTheWorld) {
+    SceneObject& eye = CreateObject("Eye").SetPosition({0, 20, -20}).SetAngles({45, 0, 0});
+    eye.Add<Camera>().lens = {.orthographic = true, .orthographicSize = 10};
+    const Ground& ground = CreateObject("Ground").Add<Ground>();
+
+    SceneObject& sign =
+        CreateObject("Sign", [](SceneObject& object) { object.Add<Canvas>().mode = CanvasMode::World; });
+    sign.SetPosition({2, 0, 3}).SetAngles({45, 0, 0}).SetLocalScale(0.01f);
+    SceneObject& build = Box(sign, "Build", {}, {200, 100});
+    AddButton(build).onClick.Wire([&] { sign.SetActive(false); });
+    Box(build, "Price", {}, {200, 100}).Add<Text>().text = "100";
+    RunFrames();
+
+    const Vec2 onSign = FindTapTarget("Build").screenPoint;
+    EXPECT_THAT(Vec3(onSign, 0), IsNear(Vec3(Vec2(eye.Get<Camera>()->WorldToScreenPoint({2, 0, 3})), 0), 0.5f));
+    TapAt(onSign);
+    EXPECT_THAT(clicks, ElementsAre("Build"));
+    EXPECT_FALSE(sign.IsActive());
+    EXPECT_EQ(ground.taps, 0);
+    TapAt(onSign);
+    EXPECT_EQ(ground.taps, 1);
+}
+
 TEST_F(InterfaceTest, ASliderReachesExactlyItsEnds) {
     Slider& slider = Box(screen, "Slider", {}, {200, 40}).Add<Slider>();
     int changes = 0;

@@ -75,7 +75,7 @@ Ref<SceneObject> InterfaceObjectAt(Vec2 screenPoint) {
 }
 
 bool IsPointerOverInterface() {
-    return bool(InterfaceObjectAt(Input::PointerPosition()));
+    return Use<Interface>().Router().ReleasedOnInterface() || InterfaceObjectAt(Input::PointerPosition());
 }
 
 void LayOutInterface() {

@@ -23,6 +23,7 @@ public:
     void LayOut();
     /// Walks the canvases as they are now.
     const Survey& TakeSurvey();
+    const PointerRouter& Router() const { return _router; }
 
 private:
     Survey _survey;

@@ -1,6 +1,7 @@
 #include "engine/ui/system/PointerRouter.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -76,10 +77,15 @@ void PointerRouter::Hold() {
     Send(_dragged, &PointerHandler::OnDrag, _event);
 }
 
+bool PointerRouter::ReleasedOnInterface() const {
+    return _releasedOnInterfaceFrame == Time::Frame();
+}
+
 void PointerRouter::Release(bool mayClick) {
     const Ref<SceneObject> pressed = std::exchange(_pressed, {}), dragged = std::exchange(_dragged, {});
-    const bool isClick = mayClick && pressed && !dragged && ReceiverOf(InterfaceObjectAt(_event.position)) == pressed;
-    _hit = {};
+    const Ref<SceneObject> under = InterfaceObjectAt(_event.position);
+    const bool isClick = mayClick && pressed && !dragged && ReceiverOf(under) == pressed;
+    if (under || std::exchange(_hit, {})) _releasedOnInterfaceFrame = Time::Frame();
 
     Send(dragged, &PointerHandler::OnDrag, _event);
     Send(pressed, &PointerHandler::OnPointerUp, _event);

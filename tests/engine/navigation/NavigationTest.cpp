@@ -1,0 +1,144 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// Asks the ground to be built again as soon as it is made, as each building of a town does when it is loaded.
+class AsksForGround : public Component {
+    void OnCreate() override { FindFirst<NavMeshSurface>()->BuildNavMesh(); }
+};
+
+/// A floor of 20 by 20 metres, its top at y = 0 and its middle at the origin.
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() {
+        ground.AddChild("Floor").SetPosition({0, -0.1f, 0}).Add<BoxCollider>().size = {20, 0.2f, 20};
+        surface.BuildNavMesh();
+        RunFrames();
+    }
+
+    /// How far the walk comes to the middle of a box that stands on the floor, seen from above.
+    static float NearestApproach(const std::vector<Vec3>& corners, Vec3 middle, Vec3 size) {
+        float nearest = Infinity;
+        for (size_t i = 0; i + 1 < corners.size(); ++i) {
+            for (int step = 0; step <= 100; ++step) {
+                const Vec3 at = Lerp(corners[i], corners[i + 1], float(step) / 100);
+                const Vec2 outside =
+                    glm::max(glm::abs(Vec2(at.x - middle.x, at.z - middle.z)) - Vec2(size.x, size.z) / 2.0f, 0.0f);
+                nearest = std::min(nearest, glm::length(outside));
+            }
+        }
+        return nearest;
+    }
+
+    static float LengthOf(const std::vector<Vec3>& corners) {
+        float length = 0;
+        for (size_t i = 0; i + 1 < corners.size(); ++i) length += Distance(corners[i], corners[i + 1]);
+        return length;
+    }
+
+    SceneObject& ground = CreateObject("Ground");
+    NavMeshSurface& surface = ground.Add<NavMeshSurface>();
+};
+
+TEST_F(NavigationTest, AWalkGoesRoundAWallAtTheAgentsRadiusAndEndsWhereItCan) {
+    // A wall across the middle, open only beyond z = 4.
+    ground.AddChild("Wall").SetPosition({0, 1, -3}).Add<BoxCollider>().size = {1, 2, 14};
+    surface.BuildNavMesh();
+    RunFrames();
+
+    const NavPath path = surface.FindPath({-5, 0, -5}, {5, 0, -5});
+    ASSERT_TRUE(path.reachesEnd);
+    EXPECT_THAT(path.corners.front(), IsNear({-5, 0, -5}, 0.1f));
+    EXPECT_THAT(path.corners.back(), IsNear({5, 0, -5}, 0.1f));
+    EXPECT_GT(LengthOf(path.corners), 2 * Distance(Vec3(-5, 0, -5), Vec3(0, 0, 4.5f)));
+    EXPECT_GT(NearestApproach(path.corners, {0, 1, -3}, {1, 2, 14}), 0.45f);
+
+    // Off the floor the walk ends at the edge, as near as the agent's radius lets it.
+    const NavPath off = surface.FindPath({-5, 0, -5}, {-10.2f, 0, -5});
+    ASSERT_FALSE(off.corners.empty());
+    EXPECT_NEAR(off.corners.back().x, -9.5f, 0.15f);
+    EXPECT_FALSE(surface.NearestPoint({0, 0, 30}));
+}
+
+TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleThatMovesIntoItsWayOnceTheGroundIsRebuilt) {
+    // A shed with no walls of its own, across the floor but for a gap at the right.
+    SceneObject& shed = CreateObject("Shed").SetPosition({-3, 1, 0});
+    NavMeshObstacle& obstacle = shed.Add<NavMeshObstacle>();
+    obstacle.size = {14, 2, 1};
+    surface.BuildNavMesh();
+    RunFrames();
+    EXPECT_GT(surface.FindPath({0, 0, -5}, {0, 0, 5}).corners[1].x, 4);
+
+    NavAgent& agent = CreateObject("Walker").SetPosition({0, 0, -5}).Add<NavAgent>();
+    agent.speed = 4;
+    int arrivals = 0;
+    agent.onArrival.Join([&] { ++arrivals; });
+    ASSERT_TRUE(agent.SetDestination({0, 0, 5}));
+    RunSeconds(0.5f);
+    EXPECT_GT(agent.Position().x, 0.5f) << "on its way to the gap at the right";
+
+    // Moved without a rebuild, the shed is walked through; rebuilt, the agent turns round for the other side.
+    shed.SetPosition({3, 1, 0});
+    EXPECT_GT(surface.FindPath({0, 0, -5}, {0, 0, 5}).corners[1].x, 4);
+    surface.BuildNavMesh();
+    RunFrames();
+    EXPECT_LT(agent.Corners().front().x, -4);
+    for (int frame = 0; frame < 600 && !agent.HasArrived(); ++frame) {
+        RunFrames();
+        const Vec3 at = agent.Position();
+        ASSERT_FALSE(std::abs(at.x - 3) < 7 && std::abs(at.z) < 0.5f) << at.x << ", " << at.z;
+    }
+    EXPECT_THAT(agent.Position(), IsNear({0, 0, 5}, 0.05f));
+    RunSeconds(1);
+    EXPECT_EQ(arrivals, 1);
+
+    obstacle.SetEnabled(false);
+    surface.BuildNavMesh();
+    RunFrames();
+    EXPECT_EQ(surface.FindPath({0, 0, -5}, {0, 0, 5}).corners.size(), 2u) << "straight through";
+}
+
+TEST_F(NavigationTest, AnAgentKeepsItsPaceAndStopsShortByItsStoppingDistance) {
+    NavAgent& agent = CreateObject("Walker").SetPosition({-4, 0, 0}).Add<NavAgent>();
+    agent.speed = 2;
+    agent.stoppingDistance = 1;
+    int arrivals = 0;
+    agent.onArrival.Join([&] { ++arrivals; });
+    ASSERT_TRUE(agent.SetDestination({4, 0, 0}));
+    EXPECT_NEAR(agent.RemainingDistance(), 8, 0.05f);
+
+    RunSeconds(1);
+    EXPECT_THAT(agent.Position(), IsNear({-2, 0, 0}, 0.05f));
+    EXPECT_THAT(agent.Object().Forward(), IsNear(axis::Right));
+    RunSeconds(3);
+    EXPECT_TRUE(agent.HasArrived());
+    EXPECT_THAT(agent.Position(), IsNear({3, 0, 0}, 0.05f));
+    EXPECT_EQ(arrivals, 1);
+
+    // Nowhere to stand, nowhere to go.
+    NavAgent& lost = CreateObject("Lost").SetPosition({0, 0, 40}).Add<NavAgent>();
+    EXPECT_FALSE(lost.SetDestination({0, 0, 0}));
+    RunSeconds(1);
+    EXPECT_THAT(lost.Position(), IsNear({0, 0, 40}));
+}
+
+TEST_F(NavigationTest, TheAsksOfAFrameMakeOneBuild) {
+    Scenes::Register(2, [](Scene& town) {
+        for (int i = 0; i < 32; ++i) town.Add(fmt::format("Building {}", i)).Add<AsksForGround>();
+    });
+    const int before = surface.BuildCount();
+    Scenes::Load(2, LoadMode::Additive);
+    RunFrames(3);
+    EXPECT_EQ(surface.BuildCount(), before + 1);
+
+    for (int i = 0; i < 32; ++i) surface.BuildNavMesh();
+    EXPECT_EQ(surface.BuildCount(), before + 1) << "not inside the call";
+    RunFrames(2);
+    EXPECT_EQ(surface.BuildCount(), before + 2);
+}
+
+}  // namespace
