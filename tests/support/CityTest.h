@@ -10,6 +10,9 @@
 /// A test in the real city, entered from the menu with the pointer.
 class CityTest : public GameTest {
 protected:
+    /// Beside the headquarters as the view sees it and above the open build menu, with nothing between it and the eye.
+    static constexpr engine::Int3 HutCell{-6, 0, 10};
+
     /// A player who has unlocked the second hero, and so the city.
     static GameData Opened(int coins = 100000) {
         GameData record;
@@ -38,7 +41,7 @@ protected:
 
     /// The middle of a cell's top, where a tap lands on the floor in that cell.
     static engine::Vec3 OnCell(engine::Int3 cell) {
-        return PlacementSystem::CellToWorld(cell) + engine::Vec3(0.25f, 0.25f, 0.25f);
+        return Placement().CellToWorld(cell) + engine::Vec3(0.25f, 0.25f, 0.25f);
     }
     static engine::Vec2 ScreenOf(engine::Vec3 world) {
         const engine::Vec3 point = engine::Camera::Main()->WorldToScreenPoint(world);
@@ -53,7 +56,14 @@ protected:
         Tap("Build" + Kind(kind).Name);
         TapCell(cell);
         Tap("PlaceHere");
-        RunSeconds(0.2f);
+        Tap("BuildMenu");  // Out of the way.
+        RunSeconds(1);
+    }
+
+    /// A tap on the middle of a building's roof at level 1.
+    void TapBuilding(const Building& building) {
+        const engine::Int2 size = Kind(building.BuildingType).Size;
+        TapAt(ScreenOf(building.Position() + engine::Vec3(0.25f * float(size.x), 0.6f, 0.25f * float(size.y))));
     }
 
     /// Holds the pointer on a building until it lifts, drags it to the cell and lets go there.

@@ -19,10 +19,10 @@ using namespace engine;
 namespace screens {
 namespace {
 
-constexpr Vec2 KindButtonSize{98, 196};
-constexpr float MenuHeight = 250;
+constexpr Vec2 KindButtonSize{98, 156};
+constexpr float MenuHeight = 200;
 /// The build menu's middle when it is open, just above the build button, and when it is closed, below the screen.
-constexpr float MenuOpenY = 262, MenuClosedY = -MenuHeight;
+constexpr float MenuOpenY = 218, MenuClosedY = -MenuHeight;
 
 kit::PopupParts AddPanel(SceneObject& hud, std::string name, std::string title, Vec2 size) {
     return kit::Popup(hud, std::move(name), {.title = std::move(title), .size = size, .closesOnBackdrop = false});
@@ -35,13 +35,13 @@ BuildingButton& AddKindButton(SceneObject& row, const ObjectData& record) {
     button.BuildingType = record.BuildingType;
     button.BuildingBtn = parts.button;
     button.BuildingBtnImage = parts.image;
-    button.BuildingImage = kit::Picture(parts.root, "Picture", {kit::Top, {0, -44}, {64, 64}});
-    button.BuildingNameText = kit::Label(parts.root, record.Name, {kit::Center, {0, -8}, {90, 40}},
-                                         {.size = 18, .color = palette::Ink, .wrap = true, .outlined = false});
-    button.BuildingAmountText = kit::Label(parts.root, "x0", {kit::Center, {0, -42}, {90, 24}},
+    button.BuildingImage = kit::Picture(parts.root, "Picture", {kit::Top, {-14, -32}, {52, 52}});
+    button.BuildingAmountText = kit::Label(parts.root, "x0", {kit::TopRight, {-22, -34}, {40, 24}},
                                            {.size = 20, .color = palette::Panel, .outlined = false});
+    button.BuildingNameText = kit::Label(parts.root, record.Name, {kit::Center, {0, -6}, {90, 38}},
+                                         {.size = 18, .color = palette::Ink, .wrap = true, .outlined = false});
     const kit::PillParts price =
-        kit::Pill(parts.root, "Price", {kit::Bottom, {6, 24}, {82, 32}}, {.icon = kit::icon::Coin});
+        kit::Pill(parts.root, "Price", {kit::Bottom, {6, 22}, {82, 30}}, {.icon = kit::icon::Coin});
     button.BuildingCostAmountText = price.label;
     parts.onClick.Wire(button, &BuildingButton::BuildingButtonFunc);
     SceneObject& finger = AddFinger(parts.root);
@@ -55,8 +55,8 @@ void AddBuildMenu(SceneObject& hud, IdleCanvas& canvas, const ObjectsDatabaseSO&
     canvas.BuildingsPanel = menu;
     canvas.startY = MenuClosedY;
     canvas.endY = MenuOpenY;
-    kit::Label(menu, "BUILD", {kit::Top, {0, -20}, {200, 30}}, {.size = 24, .color = palette::Gold});
-    SceneObject& row = kit::Row(menu, "Kinds", {kit::Bottom, {0, 110}, {516, KindButtonSize.y}}, 6);
+    kit::Label(menu, "BUILD", {kit::Top, {0, -18}, {200, 28}}, {.size = 22, .color = palette::Gold});
+    SceneObject& row = kit::Row(menu, "Kinds", {kit::Bottom, {0, 86}, {516, KindButtonSize.y}}, 6);
     for (const ObjectData& record : database.objectsData) canvas.BuildingButtons.push_back(AddKindButton(row, record));
 
     const kit::ButtonParts toggle =

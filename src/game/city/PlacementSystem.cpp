@@ -1,6 +1,7 @@
 #include "game/city/PlacementSystem.h"
 
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/scene/Grid.h"
 #include "game/city/Building.h"
 #include "game/city/GridInputManager.h"
 #include "game/city/IdleCanvas.h"
@@ -29,13 +30,14 @@ ObjectsDatabaseSO& PlacementSystem::Database() const {
     return *database;
 }
 
-Int3 PlacementSystem::WorldToCell(Vec3 point) {
+Int3 PlacementSystem::WorldToCell(Vec3 point) const {
+    if (grid) return grid->WorldToCell(point);
     const Vec3 cell = glm::floor(point / CellSize);
     return {int(cell.x), int(cell.y), int(cell.z)};
 }
 
-Vec3 PlacementSystem::CellToWorld(Int3 cell) {
-    return Vec3(cell) * CellSize;
+Vec3 PlacementSystem::CellToWorld(Int3 cell) const {
+    return grid ? grid->CellToWorld(cell) : Vec3(cell) * CellSize;
 }
 
 void PlacementSystem::OnFirstFrame() {

@@ -5,6 +5,9 @@
 #include "engine/Core.h"
 #include "game/city/IdleGridData.h"
 
+namespace engine {
+class Grid;
+}
 class Building;
 class BuildingStatsPanel;
 class CameraControlMovement;
@@ -32,6 +35,7 @@ public:
     static inline engine::Ref<PlacementSystem> Instance;
 
     std::shared_ptr<ObjectsDatabaseSO> database;
+    engine::Ref<engine::Grid> grid;  ///< Of `CellSize` cells from the world's origin, which the saved cells assume.
     engine::Ref<GridInputManager> inputManager;
     engine::Ref<::PreivewSystem> PreivewSystem;
     IdleGridData BuildingData;
@@ -52,8 +56,8 @@ public:
     ObjectsDatabaseSO& Database() const;
     const engine::List<::PlacedObjectClass>& PlacedObjectClass() const { return placedObjectClass; }
 
-    static engine::Int3 WorldToCell(engine::Vec3 point);
-    static engine::Vec3 CellToWorld(engine::Int3 cell);
+    engine::Int3 WorldToCell(engine::Vec3 point) const;
+    engine::Vec3 CellToWorld(engine::Int3 cell) const;
 
     void LoadPlacedObjects();
     void CreateBuildingAtPositions(const engine::List<engine::Int3>& occupiedPositions, BuildingType buildingType,

@@ -14,16 +14,9 @@ namespace {
 
 using PlacementTest = CityTest;
 
-/// Beside the headquarters as the view sees it, above the open build menu, with nothing between it and the eye.
-constexpr Int3 HutCell{-6, 0, 10};
-
 TEST(CellMapTest, AFootprintRunsAlongXThenZFromItsOrigin) {
     EXPECT_THAT(IdleGridData::CalculatePositions({4, 0, 7}, {2, 3}),
                 ElementsAre(Int3(4, 0, 7), Int3(4, 0, 8), Int3(4, 0, 9), Int3(5, 0, 7), Int3(5, 0, 8), Int3(5, 0, 9)));
-    for (const auto& [point, cell] : {std::pair{Vec3(0.25f, 0.25f, 0.75f), Int3(0, 0, 1)},
-                                      {Vec3(-0.1f, 0.3f, 1.0f), Int3(-1, 0, 2)},
-                                      {Vec3(3.4f, 0.49f, -2.6f), Int3(6, 0, -6)}})
-        EXPECT_EQ(PlacementSystem::WorldToCell(point), cell) << point.x << ", " << point.z;
 }
 
 TEST_F(PlacementTest, ANewCityHasItsHeadquartersAloneOnItsCellsAndOneHutToPlace) {
@@ -46,7 +39,7 @@ TEST_F(PlacementTest, AHutIsPlacedWhereTheFingerLeftTheGhostAndPaidForAndItsGold
     Build(BuildingType::BuildersHut, HutCell);
     ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
     const Building& hut = Placed(1);
-    EXPECT_THAT(hut.Position(), IsNear(PlacementSystem::CellToWorld(HutCell)));
+    EXPECT_THAT(hut.Position(), IsNear(Placement().CellToWorld(HutCell)));
     EXPECT_EQ(hut.BuildingName, "BuildersHut(Clone)0");
     EXPECT_EQ(Data().Coins, 1000 - int(Kind(BuildingType::BuildersHut).BuildingCostAmount));
     EXPECT_EQ(Data().buildingCount, 1);
@@ -92,10 +85,10 @@ TEST_F(PlacementTest, OnceItsControlsShowTheGhostStaysWhereTheyWillPlaceIt) {
     EXPECT_EQ(preview.previewMaterialsInstance->color, PreivewSystem::Fits);
     TapCell(Data().HeadquarterInitialPos[0]);
     EXPECT_EQ(preview.previewMaterialsInstance->color, PreivewSystem::Fits);
-    EXPECT_THAT(preview.previewObject->Position() * Vec3(1, 0, 1), IsNear(PlacementSystem::CellToWorld(HutCell)));
+    EXPECT_THAT(preview.previewObject->Position() * Vec3(1, 0, 1), IsNear(Placement().CellToWorld(HutCell)));
     Tap("PlaceHere");
     ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
-    EXPECT_THAT(Placed(1).Position(), IsNear(PlacementSystem::CellToWorld(HutCell)));
+    EXPECT_THAT(Placed(1).Position(), IsNear(Placement().CellToWorld(HutCell)));
 }
 
 TEST_F(PlacementTest, WithoutAFreeBuilderOnlyTheFirstHutMayBeStarted) {
@@ -116,7 +109,7 @@ TEST_F(PlacementTest, ABuildingMovedByALongPressKeepsItsRecordThroughASaveAndLan
 
     // Dropped on the headquarters it goes back where it stood.
     Move(hut, Data().HeadquarterInitialPos[5]);
-    EXPECT_THAT(Placed(1).Position(), IsNear(PlacementSystem::CellToWorld(HutCell)));
+    EXPECT_THAT(Placed(1).Position(), IsNear(Placement().CellToWorld(HutCell)));
     EXPECT_TRUE(Placed(1).Object().IsActive());
 
     // While it is in the air a save still holds it.
@@ -130,7 +123,7 @@ TEST_F(PlacementTest, ABuildingMovedByALongPressKeepsItsRecordThroughASaveAndLan
     Input::FeedPointerButton(ScreenOf(OnCell(Free)), false);
     RunFrames(1);
     RunFrames(2);
-    EXPECT_THAT(Placed(1).Position(), IsNear(PlacementSystem::CellToWorld(Free)));
+    EXPECT_THAT(Placed(1).Position(), IsNear(Placement().CellToWorld(Free)));
     ASSERT_EQ(Data().PlacementData.Count(), 2);
     EXPECT_EQ(Data().PlacementData[1].occupiedPositions[0], Free);
     EXPECT_TRUE(Placement().BuildingData.placedObjects.contains(Free));

@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "engine/scene/Grid.h"
 #include "engine/storage/Stores.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/CityLayers.h"
@@ -104,6 +105,9 @@ List<HeadquarterLevelBuildings> Rewards(const List<CityTable::Reward>& rows) {
 PlacementSystem& AddPlacement(Scene& scene) {
     SceneObject& root = scene.Add("Placement");
     PlacementSystem& placement = root.Add<PlacementSystem>();
+    Grid& grid = scene.Add("Grid").Add<Grid>();
+    grid.cellSize = Vec3(PlacementSystem::CellSize);
+    placement.grid = grid;
     placement.database = DataManager::Instance().IdleDataBase;
     // Long enough that a mouse's click is never a lift.
     placement.holdTimeThreshold = 0.45f;
