@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/scenes/city/CityScene.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Inspection.h"
 #include "game/city/Building.h"
@@ -19,6 +20,15 @@ protected:
         record.Level = 6;
         record.WeaponMaxIndex = 1;
         record.Coins = coins;
+        return record;
+    }
+
+    /// A city of that many squares, with its headquarters alone.
+    static GameData WithSquares(int squares) {
+        GameData record = Opened();
+        record.SpawnedSquareCount = squares;
+        record.PlacementData = {
+            {scenes::HeadquarterCells(), BuildingType::Headquarter, ThemeType::NormalCity, 1, "Headquarter(Clone)"}};
         return record;
     }
 
