@@ -9,6 +9,7 @@
 #include "game/pets/items/PetItemEconomy.h"
 #include "game/services/energy/EnergyManager.h"
 #include "game/tutorials/MenuTutorial.h"
+#include "playtest/CityKeeper.h"
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
@@ -113,6 +114,7 @@ private:
         _done = _left.wins <= 0 && _left.losses <= 0;
         // Once between two runs: the gems go on the pet, and the newest pet runs.
         if (!_done && !std::exchange(_petsTended, true) && TendPets(_driver)) return;
+        if (!_done && !std::exchange(_cityVisited, true) && VisitCity(_driver)) return;
         if (!_done && (Recolour(controls) || MoveOnBoard())) return;
         if (!_done && _itemMoves < MostItemMoves && TendPetItems(_driver)) {
             ++_itemMoves;
@@ -124,7 +126,7 @@ private:
         const EnergyManager& energy = EnergyManager::Instance();
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
         _boardMoves = _itemMoves = 0;
-        _petsTended = false;
+        _petsTended = _cityVisited = false;
         _driver.Tap(*play);
     }
 
@@ -163,6 +165,7 @@ private:
     int _level = 0;
     int _boardMoves = 0;
     bool _petsTended = false;
+    bool _cityVisited = false;
     int _recolouredAt = 0;
     int _itemMoves = 0;
     double _since = Time::PreciseUnscaledNow();

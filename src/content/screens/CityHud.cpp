@@ -98,7 +98,7 @@ void AddScienceRow(SceneObject& list, BuildingStatsPanel& panel, const ScienceRo
         kit::Button(row, "Upgrade", {kit::Right, {-60, 6}, {108, 60}}, {.color = palette::Good});
     go.onClick.Wire(panel, stat.upgrade);
     SceneObject& offer = kit::Group(go.root, "Offer");
-    Text& cost = kit::Pill(offer, "Cost", {kit::Center, {6, 0}, {94, 34}}, {.icon = kit::icon::Coin}).label;
+    Text& cost = kit::Pill(offer, "Cost", {kit::Center, {6, 0}, {94, 32}}, {.icon = kit::icon::Coin}).label;
     SceneObject& running = kit::Group(go.root, "Running");
     kit::Label(running, "⏳", {kit::Center, {}, {40, 40}});
     SceneObject& done = kit::Group(go.root, "Done");
@@ -148,7 +148,7 @@ void AddMineSection(SceneObject& middle, BuildingStatsPanel& panel, BuildingType
 }
 
 void AddStatsPanel(SceneObject& hud, IdleCanvas& canvas, BuildingStatsPanel& panel) {
-    const kit::PopupParts popup = AddPanel(hud, "BuildingStats", "BUILDING", {470, 640});
+    const kit::PopupParts popup = AddPanel(hud, "BuildingStats", "BUILDING", {470, 590});
     canvas.BuildingStatsPanel = popup.root;
     panel.BuildingStatsObject = popup.root;
     panel.BuildingNameText = popup.title;
@@ -157,11 +157,11 @@ void AddStatsPanel(SceneObject& hud, IdleCanvas& canvas, BuildingStatsPanel& pan
 
     panel.BuildingImage = kit::Picture(body, "Picture", {kit::Top, {-130, -120}, {96, 96}});
     panel.CurrentLevelText = kit::Label(body, "Lvl.1", {kit::Top, {20, -100}, {130, 40}}, {.size = 32});
-    kit::Label(body, "➜", {kit::Top, {100, -100}, {40, 40}}, {.size = 30, .color = palette::Gold});
+    kit::Icon(body, kit::icon::Play, {kit::Top, {96, -100}, {30, 30}});
     panel.NextLevelText =
         kit::Label(body, "2", {kit::Top, {160, -100}, {60, 40}}, {.size = 32, .color = palette::Good});
 
-    SceneObject& middle = kit::Group(body, "Middle", {kit::Top, {0, -330}, {420, 300}});
+    SceneObject& middle = kit::Group(body, "Middle", {kit::Top, {0, -312}, {420, 270}});
     AddMineSection(middle, panel, BuildingType::GoldMine);
     AddMineSection(middle, panel, BuildingType::DiamondMine);
 
@@ -178,12 +178,12 @@ void AddStatsPanel(SceneObject& hud, IdleCanvas& canvas, BuildingStatsPanel& pan
 
     SceneObject& science = kit::Group(middle, "Science");
     panel.MidPanelList.push_back({BuildingType::Science, science});
-    SceneObject& rows = kit::Column(science, "Stats", {kit::Top, {0, -138}, {400, 276}}, 8);
+    SceneObject& rows = kit::Column(science, "Stats", kit::Inset(), 8);
     constexpr ScienceRow Rows[] = {{"Damage", "💥", &BuildingStatsPanel::UpgradeDamage},
                                    {"Fire rate", "🔥", &BuildingStatsPanel::UpgradeFireRate},
                                    {"Range", "🎯", &BuildingStatsPanel::UpgradeRange}};
     for (int i = 0; i < 3; ++i) AddScienceRow(rows, panel, Rows[i], i);
-    Text& notice = kit::Label(body, "Raise the Science Lab to go higher", {kit::Bottom, {0, 150}, {420, 30}},
+    Text& notice = kit::Label(body, "Raise the Science Lab to go higher", {kit::Bottom, {0, 134}, {420, 28}},
                               {.size = 20, .color = palette::Bad});
     panel.ScienceNotificationText = notice.Object();
 

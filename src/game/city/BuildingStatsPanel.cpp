@@ -202,8 +202,7 @@ void BuildingStatsPanel::OpenPanel(int entry) {
         if (BuildingImage) BuildingImage->sprite = record->Icon;
         SetText(BuildingNameText, record->Name);
     }
-    SetText(CurrentLevelText, fmt::format("Lvl.{}", placed->BuildingLevel));
-    SetText(NextLevelText, std::to_string(placed->BuildingLevel + 1));
+    RefreshPanel(placed->BuildingLevel);
     SetActive(ScienceNotificationText, false);
     UpdateUpgradeTime(entry);
     for (const MidPanelObject& part : MidPanelList)
@@ -241,7 +240,10 @@ void BuildingStatsPanel::NextLevel(int entry) {
 
 void BuildingStatsPanel::RefreshPanel(int newLevel) {
     SetText(CurrentLevelText, fmt::format("Lvl.{}", newLevel));
-    SetText(NextLevelText, std::to_string(newLevel + 1));
+    // No level follows the top one, whose upgrade button is hidden.
+    const ::PlacedObjectClass* placed = EntryAt(index);
+    const bool top = placed && newLevel >= placed->PlacedObject->TopLevel();
+    SetText(NextLevelText, top ? "MAX" : std::to_string(newLevel + 1));
     UpdateUpgradeTime(index);
 }
 
