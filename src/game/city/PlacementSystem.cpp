@@ -74,6 +74,8 @@ void PlacementSystem::AddFromData(Building& building, BuildingType buildingType,
     building.BuildingName = buildingName;
     building.BuildingLevel = buildingLevel;
     building.BuildingType = buildingType;
+    // A time skip is not kept, and a pooled building may have been granted one in its last life.
+    building.RewardedTime = 0;
 }
 
 void PlacementSystem::BuildNavMesh() {

@@ -156,6 +156,21 @@ TEST_F(BuildingTest, ScienceRisesUpToTwiceItsBuildingsLevelAndNoFurtherEvenFromA
     EXPECT_EQ(Data().IdleDamageLevel, 2) << "the cap of a level-1 lab";
 }
 
+TEST_F(BuildingTest, AHutGivesItsWorkerBackWithItselfAndTakesANewOneWhenItComesOut) {
+    Placement().WorkerPrefab = Template("Test Worker", [](SceneObject& root) { root.Add<PoolableObject>(); });
+    Building& hut = Placed(1);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(hut.Worker) << "a hut placed before there were workers";
+    hut.Object().SetActive(false);
+    hut.Object().SetActive(true);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(hut.Worker);
+    const Ref<SceneObject> worker = hut.Worker;
+    hut.Object().SetActive(false);
+    EXPECT_FALSE(hut.Worker);
+    EXPECT_FALSE(worker->IsActive()) << "back in its pool";
+}
+
 TEST(FormatTimeTest, ShowsHoursAndMinutesOrMinutesAndSeconds) {
     for (const auto& [seconds, text] :
          {std::pair{3725.0f, "1h 2m"}, {125.0f, "2m 5s"}, {45.0f, "45s"}, {3600.0f, "1h"}, {0.0f, ""}, {-30.0f, ""}})
