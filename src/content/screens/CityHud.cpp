@@ -3,6 +3,7 @@
 #include "content/kit/Interface.h"
 #include "content/scenes/city/CityTable.h"
 #include "content/screens/Layout.h"
+#include "content/screens/RewardedButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "game/city/ObjectsDatabaseSO.h"
 #include "game/city/PlacementSystem.h"
 #include "game/city/PrefabSpawner.h"
+#include "game/city/TimeSkipButtons.h"
 #include "game/core/pooling/PoolableObject.h"
 
 using namespace engine;
@@ -103,12 +105,13 @@ void AddScienceRow(SceneObject& list, BuildingStatsPanel& panel, const ScienceRo
     kit::Label(running, "⏳", {kit::Center, {}, {40, 40}});
     SceneObject& done = kit::Group(go.root, "Done");
     kit::Label(done, "COLLECT", {kit::Center, {}, {96, 30}}, {.size = 18});
-    const kit::ButtonParts skip = kit::Button(row, "TimeSkip", {kit::Right, {-178, 14}, {76, 44}},
-                                              {.color = palette::Sky, .icon = "⏩", .video = true});
-    skip.onClick.Wire(panel, &BuildingStatsPanel::RewardedScience, Ref(skip.root));
+    ScienceTimeSkipButton& skip = AddRewardedButton<ScienceTimeSkipButton>(
+        row, "ScienceSkip", {kit::Right, {-178, 10}, {92, 48}},
+        {.text = "SKIP", .placement = "city_science_skip", .color = palette::Sky, .textSize = 18});
+    skip.panel = panel;
 
     const Ref<Text> baseText = base, costText = cost, timerText = timer;
-    const Ref<SceneObject> offerLook = offer, runningLook = running, doneLook = done, skipControl = skip.root;
+    const Ref<SceneObject> offerLook = offer, runningLook = running, doneLook = done, skipControl = skip.Object();
     const Ref<Button> button = go.button;
     switch (which) {
         case 0:

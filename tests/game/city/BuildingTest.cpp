@@ -112,16 +112,20 @@ TEST_F(BuildingTest, AnUpgradeRunsItsTimeShowsItsFinishAndRaisesTheLevelEverywhe
     EXPECT_FALSE(hut.UpgradeList[2]->Object().IsActive());
 }
 
-TEST_F(BuildingTest, TimeSkipsOnABuildingDoNotAddUp) {
+TEST_F(BuildingTest, AVideoSkipsAnUpgradesTimeAndASecondDoesNotAddUp) {
     Building& headquarters = Placed(0);
-    const float seconds = BuildingStatsPanel::EffectiveDuration(0);
     OpenPanelOf(headquarters);
     Tap("UpgradeBuilding");
-    headquarters.OnRewardedTime();
+    RunFrames(2);
+    ASSERT_TRUE(headquarters.RewardTimerButton->IsActive());
+    Tap("TimeSkip");
+    ASSERT_TRUE(RunUntil([&] { return headquarters.RewardedTime > 0; }, 60));
+    EXPECT_FLOAT_EQ(headquarters.RewardedTime, BuildingStatsPanel::TimeSkipSeconds);
     headquarters.OnRewardedTime();
     EXPECT_FLOAT_EQ(headquarters.RewardedTime, BuildingStatsPanel::TimeSkipSeconds);
     RunFrames(2);
-    EXPECT_EQ(headquarters.PlaceButton->IsActive(), seconds <= BuildingStatsPanel::TimeSkipSeconds);
+    EXPECT_TRUE(headquarters.PlaceButton->IsActive()) << "its first upgrade takes less than the skip";
+    EXPECT_FALSE(headquarters.RewardTimerButton->IsActive());
 }
 
 TEST_F(BuildingTest, ScienceRisesUpToTwiceItsBuildingsLevelAndNoFurtherEvenFromAbove) {

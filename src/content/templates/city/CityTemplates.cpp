@@ -4,12 +4,14 @@
 #include "content/kit/Interface.h"
 #include "content/kit/Model.h"
 #include "content/models/city/CityModels.h"
+#include "content/screens/RewardedButton.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/city/Building.h"
 #include "game/city/CityLayers.h"
 #include "game/city/Square.h"
+#include "game/city/TimeSkipButtons.h"
 #include "game/core/pooling/PoolableObject.h"
 
 using namespace engine;
@@ -45,11 +47,12 @@ void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
     building.PlaceButton = finish.root;
     SetActive(finish.root, false);
 
-    const kit::ButtonParts skip = kit::Button(placed, "TimeSkip", {kit::Bottom, {0, 92}, {150, 52}},
-                                              {.text = "SKIP", .color = palette::Sky, .video = true});
-    skip.onClick.Wire(building, &Building::OnRewardedTime);
-    building.RewardTimerButton = skip.root;
-    SetActive(skip.root, false);
+    BuildingTimeSkipButton& skip = screens::AddRewardedButton<BuildingTimeSkipButton>(
+        placed, "TimeSkip", {kit::Bottom, {0, 92}, {150, 52}},
+        {.text = "SKIP", .placement = "city_upgrade_skip", .color = palette::Sky});
+    skip.building = building;
+    building.RewardTimerButton = skip.Object();
+    SetActive(skip.Object(), false);
 
     const bool gold = building.BuildingType == BuildingType::GoldMine;
     if (gold || building.BuildingType == BuildingType::DiamondMine) {
