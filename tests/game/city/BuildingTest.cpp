@@ -175,6 +175,18 @@ TEST_F(BuildingTest, AHutGivesItsWorkerBackWithItselfAndTakesANewOneWhenItComesO
     EXPECT_FALSE(worker->IsActive()) << "back in its pool";
 }
 
+TEST_F(BuildingTest, AStartTimeThatCannotBeReadCountsAsNoUpgrade) {
+    Building& hut = Placed(1);
+    Prefs::SetString(hut.UpgradeStartKey(), "the day before yesterday");
+    RunFrames(2);
+    EXPECT_FALSE(hut.isUpgrading);
+    EXPECT_FALSE(hut.TimerObject->IsActive());
+    EXPECT_TRUE(Placement().CanBuildAnotherBuilding());
+    OpenPanelOf(hut);
+    Tap("UpgradeBuilding");
+    EXPECT_TRUE(HasStoredTime(hut.UpgradeStartKey()));
+}
+
 TEST(FormatTimeTest, ShowsHoursAndMinutesOrMinutesAndSeconds) {
     for (const auto& [seconds, text] :
          {std::pair{3725.0f, "1h 2m"}, {125.0f, "2m 5s"}, {45.0f, "45s"}, {3600.0f, "1h"}, {0.0f, ""}, {-30.0f, ""}})
