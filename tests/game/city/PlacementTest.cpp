@@ -4,6 +4,7 @@
 #include "game/city/IdleGridData.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/PreivewSystem.h"
+#include "game/city/RewardSystem.h"
 #include "game/city/Square.h"
 #include "support/CityTest.h"
 
@@ -89,6 +90,21 @@ TEST_F(PlacementTest, OnceItsControlsShowTheGhostStaysWhereTheyWillPlaceIt) {
     Tap("PlaceHere");
     ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
     EXPECT_THAT(Placed(1).Position(), IsNear(Placement().CellToWorld(HutCell)));
+}
+
+TEST_F(PlacementTest, GrantsFollowTheLevelAndCityOfTheirRowsAndMayTakeAway) {
+    EnterCity();
+    RewardSystem& rewards = *RewardSystem::Instance;
+    const auto counts = [] { return Placement().Database().Counts(); };
+    const List<int> before = counts();
+    rewards.LevelUpBuildersHut(2);
+    rewards.LevelUpHeadquarter(1, ThemeType::NormalCity);
+    EXPECT_EQ(counts(), before) << "rows of no such level";
+    rewards.LevelUpHeadquarter(0, ThemeType::UmbraCity);
+    EXPECT_EQ(Kind(BuildingType::BuildersHut).Count, before[1] + 1);
+    EXPECT_EQ(Kind(BuildingType::Science).Count, before[3] + 1);
+    rewards.AddBuildings(BuildingType::Science, -1);
+    EXPECT_EQ(Kind(BuildingType::Science).Count, before[3]);
 }
 
 TEST_F(PlacementTest, WithoutAFreeBuilderOnlyTheFirstHutMayBeStarted) {
