@@ -34,14 +34,14 @@ constexpr Color CitySky = Color::Hex(0x5EC8FF);
 constexpr Vec3 FirstLook{-2, 0, 2};
 
 /// The places of squares 20 to 31, which go on with the second city's spiral, and last the tile of a full second
-/// city, on its far side between squares 29 and 30.
+/// city, on its far side beyond square 30.
 List<Vec3> HandPlacedSpots() {
     constexpr float City = PrefabSpawner::CityDistance, Unit = 4;
     constexpr Vec2 Spiral[] = {{1, 1},  {1, 0},  {1, -1}, {0, -1}, {-1, -1}, {-2, -1},
                                {-2, 0}, {-2, 1}, {-2, 2}, {-1, 2}, {0, 2},   {1, 2}};
     List<Vec3> spots;
     for (const Vec2& place : Spiral) spots.push_back({City + place.x * Unit, 0, place.y * Unit});
-    spots.push_back({City - 0.5f * Unit, 0, 3 * Unit});
+    spots.push_back({City, 0, 3 * Unit});
     return spots;
 }
 
