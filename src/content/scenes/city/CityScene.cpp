@@ -30,6 +30,8 @@ namespace scenes {
 namespace {
 
 constexpr Color CitySky = Color::Hex(0x5EC8FF);
+/// The meadow that the cities stand in, a little below their squares' floors.
+constexpr Color Meadow = Color::Hex(0x7ACB5C);
 /// Where the view first looks: the middle of a new city's four squares.
 constexpr Vec3 FirstLook{-2, 0, 2};
 
@@ -138,6 +140,8 @@ PlacementSystem& AddPlacement(Scene& scene) {
 
 void BuildCityScene(Scene& scene) {
     scene.Add("Sun").SetAngles({50, 30, 0}).Add<Light>();
+    kit::Mesh(scene.Add("Meadow", {PrefabSpawner::CityDistance / 2, -0.3f, 4}), kit::Quad(160, 160).Paint(Meadow),
+              {.name = "Grass", .material = kit::Matte(), .castShadows = false});
     CityScene s{
         .scene = scene, .placement = AddPlacement(scene), .spawner = AddGround(scene), .camera = AddView(scene)};
     s.placement.CameraControlMovement = s.camera;
