@@ -112,11 +112,13 @@ private:
         }
         // The last winnings are left unspent, for the script to look at.
         _done = _left.wins <= 0 && _left.losses <= 0;
+        if (!_petsTended) CountGemsWon();
         // Once between two runs: the gems go on the pet, and the newest pet runs.
         if (!_done && !std::exchange(_petsTended, true) && TendPets(_driver)) return;
         if (!_done && !std::exchange(_cityVisited, true) && VisitCity(_driver)) return;
         if (!_done && (Recolour(controls) || MoveOnBoard())) return;
-        if (!_done && _itemMoves < MostItemMoves && TendPetItems(_driver)) {
+        // The next evolution is the bigger step for the gems: while it is in reach, chests get only what lies beyond.
+        if (!_done && _itemMoves < MostItemMoves && TendPetItems(_driver, GemsKeptForEvolution(GemsPerRun()))) {
             ++_itemMoves;
             return;
         }
@@ -127,8 +129,18 @@ private:
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
         _boardMoves = _itemMoves = 0;
         _petsTended = _cityVisited = false;
+        _gemsAtPlay = DataManager::Instance().Diamonds;
         _driver.Tap(*play);
     }
+
+    /// What the last run brought in gems, before any is spent.
+    void CountGemsWon() {
+        if (!_gemsAtPlay) return;
+        _gemsWon += DataManager::Instance().Diamonds - *std::exchange(_gemsAtPlay, std::nullopt);
+        ++_runs;
+    }
+
+    float GemsPerRun() const { return _runs ? float(_gemsWon) / float(_runs) : 0; }
 
     /// A player tries a colour on the hand or its sleeve now and then; the popup's Close is the way on afterwards.
     bool Recolour(const std::vector<TapTarget>& controls) {
@@ -168,6 +180,8 @@ private:
     bool _cityVisited = false;
     int _recolouredAt = 0;
     int _itemMoves = 0;
+    std::optional<int> _gemsAtPlay;
+    int _gemsWon = 0, _runs = 0;
     double _since = Time::PreciseUnscaledNow();
     bool _done = false;
 };

@@ -20,9 +20,13 @@ bool IsReachable(const std::string& name) {
     return FindTapTarget(name).state == TapTarget::State::Reachable;
 }
 
-/// A player looks at the colour of the card first, then at its level.
-int Worth(const PetItemData& item) {
-    return int(item.quality) * MaxItemLevel + PetItemStore::Level(item.itemName);
+/// What an item gives while it is worn, at its level; the rarer card wins a tie.
+std::pair<float, int> Worth(const PetItemData& item) {
+    const int level = PetItemStore::Level(item.itemName);
+    float worn = 0;
+    for (const PetStats& stat : item.stats)
+        if (!stat.isPassiveStat) worn += stat.ValueAt(level);
+    return {worn, int(item.quality)};
 }
 
 std::string SocketName(PetItemCategory slot) {
@@ -36,9 +40,9 @@ struct Move {
     PetItemCategory slot = PetItemCategory::Weapon;
 };
 
-Move NextMove() {
+Move NextMove(int keptGems) {
     const PetItemEconomy& economy = PetItemEconomy::Instance();
-    const int gems = DiamondManager::Instance().Amount();
+    const int gems = DiamondManager::Instance().Amount() - keptGems;
     const auto isOpen = [](const PetItemData& item) { return PetItemStore::Open(item.itemName); };
     // The first chest is free until an item has been drawn.
     if (std::ranges::none_of(economy._items, isOpen)) return {Move::Kind::Chest, "FreeChest"};
@@ -73,9 +77,9 @@ void TapAndWait(Driver& driver, const std::string& name, float seconds = GlanceS
 
 }  // namespace
 
-bool TendPetItems(Driver& driver) {
+bool TendPetItems(Driver& driver, int keptGems) {
     if (!PetItemEconomy::HasInstance() || !IsReachable("PetsTab")) return false;
-    const Move move = NextMove();
+    const Move move = NextMove(keptGems);
     if (move.kind == Move::Kind::None) return false;
     TapAndWait(driver, "PetsTab");
     // Back home, where the rest of the menu is tended, whatever the tab allowed.

@@ -19,7 +19,7 @@ std::span<const Showcase> Showcases() {
         {"workshop", "what normal play never uses, station by station", BuildWorkshop},
         {"voxels", "every way of breaking voxels, station by station", BuildVoxelShowcase},
         {"board", "the merge board with endless coins, where a tap raises a crystal", BuildBoardBench},
-        {"pets", "every pet at every evolution, in whatever the items' catalogue has first for each slot",
+        {"pets", "every pet at every evolution, in whatever the items' catalogue has first for each slot but the coat",
          BuildPetShowcase},
         {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
     };

@@ -11,6 +11,9 @@ using namespace engine;
 namespace screens {
 namespace {
 
+/// How far above the finger a spent amount first shows.
+constexpr float SpendRise = 260;
+
 /// Coins, gems and tickets from the left, each after the last; energy stands fourth, placed from the right beside the
 /// settings.
 Text& AddBalance(RunnerScene& s, const char* name, const char* icon, float& left, float width) {
@@ -25,7 +28,9 @@ UiFeedbackAnimation& AddSpendFeedback(SceneObject& overlay, const char* name, co
     SceneObject& root = kit::Group(overlay, name, {.size = {160, 50}}).SetActive(false);
     auto& feedback = root.Add<UiFeedbackAnimation>();
     feedback._canvas = root.Add<CanvasGroup>();
-    feedback._contentText = kit::Label(root, "", {}, {.size = 40});
+    // It comes up at the finger: above it, clear of what was pressed and of the row that the button stands in, such
+    // as the evolution strip, and it rises from there.
+    feedback._contentText = kit::Label(root, "", {kit::Center, {0, SpendRise}}, {.size = 40});
     feedback._contentSuffix = fmt::format(" {}", icon);
     feedback._moveOffset = {0, 110, 0};
     return feedback;

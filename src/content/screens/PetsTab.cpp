@@ -71,8 +71,10 @@ constexpr const char* StatNames[] = {"DAMAGE", "FIRE RATE", "RANGE", "COINS"};
 constexpr const char* StatWords[] = {"DAMAGE", "RATE", "RANGE", "COINS"};
 
 // In the tab's units, from the middle of the screen.
-constexpr float PetHeight = 170;  ///< Of a pet on show, which is about a unit tall at scale 1.
-constexpr Vec2 RestCentre{0, 45}, FocusCentre{0, 170};
+/// Of a pet on show at its first evolution, which is about a unit tall at scale 1. The last evolution stands two fifths
+/// taller, and a hat on it still clears the stat cards.
+constexpr float PetHeight = 132;
+constexpr Vec2 RestCentre{0, 26}, FocusCentre{0, 151};
 constexpr float PetDepth = 4;      ///< On the stage, before the sky.
 constexpr float PickerRise = 300;  ///< From under the tab bar to where the picker stands when open.
 constexpr Vec2 PickerSocketSize{112, 124}, EvolutionStepSize{112, 128};
@@ -109,7 +111,7 @@ void AddModels(RunnerScene& s, PetManager& pets, PetSwitchPanel& panel, float ru
     SceneObject& stand = *(s.loadout->_petsObject = s.mergeArea->AddChild("PetStand").SetActive(false));
     stand.Add<HidesWhileShown>().other = s.merge._weaponStats->Object();
     // Pets face +z, and the camera looks along it.
-    constexpr Vec3 Facing{0, 180, 0};
+    constexpr Vec3 Facing{0, 205, 0};
     panel._petsDefaultPoint = stand.AddChild("Rest", OnStage(RestCentre)).SetLocalAngles(Facing);
     panel._petsFocusPoint = stand.AddChild("Focus", OnStage(FocusCentre)).SetLocalAngles(Facing);
     SceneObject& parent = *(panel._petsParent = stand.AddChild("Pets", OnStage(RestCentre)).SetLocalAngles(Facing));
@@ -267,6 +269,10 @@ void AddStrip(SceneObject& section, PetSwitchPanel& panel) {
     panel._evolveClose = close.button;
     close.onClick.Wire(panel, &PetSwitchPanel::CloseEvolves);
     panel._evolveButtons = {strip};
+    // The strip says which evolution is on show; the name's line under the pet would only crowd the gems that a buy
+    // sends up past it, on a screen tall enough to show it above the strip.
+    for (const Ref<Text>& line : {panel._nameText, panel._evolutionText})
+        strip.Add<HidesWhileShown>().other = line->Object();
     strip.SetActive(false);
 }
 

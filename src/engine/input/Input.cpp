@@ -29,6 +29,10 @@ public:
         float wheel = 0, pinch = 0;
         std::string text;
     };
+    struct Finger {
+        int64_t id;
+        Vec2 position;
+    };
 
     InputQueue() { Join(Stage::Input); }
 
@@ -36,6 +40,7 @@ public:
         const Vec2 before = position;
         changed.reset();
         extras = std::exchange(nextExtras, {});
+        touchCount = int(fingers.size());
 
         // Stop where a button would change twice, or the pointer would leave the spot where it has just changed; and
         // keep letters and keys in frames of their own, so that an erase that came between letters lands between them.
@@ -66,6 +71,7 @@ public:
     void OnPause(bool paused) override {
         if (paused) queue.push_back({.button = PointerButton, .down = false});
         nextExtras = {};
+        fingers.clear();
     }
 
     bool Pressed(size_t button) const { return changed[button] && held[button]; }
@@ -75,6 +81,8 @@ public:
     Vec2 position, delta;
     std::bitset<PointerButton + 1> held, changed;
     Extras extras, nextExtras;
+    std::vector<Finger> fingers;  ///< As fed, in the order they came down.
+    int touchCount = 0;
     bool devKeys = false;
     bool textEntry = false;
     bool interfaceOnly = false;
@@ -155,6 +163,9 @@ float Wheel() {
 float Pinch() {
     return State().extras.pinch;
 }
+int TouchCount() {
+    return State().touchCount;
+}
 const std::string& TypedText() {
     return State().extras.text;
 }
@@ -173,6 +184,23 @@ void FeedWheel(float notches) {
 }
 void FeedPinch(float pixels) {
     State().nextExtras.pinch += pixels;
+}
+void FeedTouch(int64_t finger, Vec2 position, bool down) {
+    auto& fingers = State().fingers;
+    const auto spread = [&] { return glm::distance(fingers[0].position, fingers[1].position); };
+    const auto found = std::ranges::find(fingers, finger, &InputQueue::Finger::id);
+    if (found == fingers.end()) {
+        if (down) fingers.push_back({finger, position});
+    } else if (!down) {
+        fingers.erase(found);
+    } else if (fingers.size() == 2) {
+        // Only a move of one of the same two fingers pinches, never one coming or going.
+        const float before = spread();
+        found->position = position;
+        State().nextExtras.pinch += spread() - before;
+    } else {
+        found->position = position;
+    }
 }
 void FeedText(std::string_view text) {
     if (!text.empty()) State().queue.push_back({.text = std::string(text)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,8 +53,10 @@ float HorizontalAxis();
 float VerticalAxis();
 /// Notches turned this frame; positive is away from the player.
 float Wheel();
-/// Pixels by which two fingers moved apart this frame.
+/// Pixels by which two fingers moved apart this frame, while no other finger was down.
 float Pinch();
+/// The fingers on the screen in this frame. The mouse is none.
+int TouchCount();
 /// UTF-8 typed this frame. Letters come only while a field asks for them, since a phone then shows its keyboard and a
 /// desktop's input method follows the window.
 const std::string& TypedText();
@@ -67,6 +70,8 @@ void FeedPointerButton(Vec2 position, bool down);
 void FeedKey(Key key, bool down);
 void FeedWheel(float notches);
 void FeedPinch(float pixels);
+/// A finger that comes down, moves or lifts (`down` false), in screen pixels. Two fingers that move apart pinch.
+void FeedTouch(int64_t finger, Vec2 position, bool down);
 void FeedText(std::string_view text);
 /// A phone has no keyboard, so the keys before the arrows reach the game only when this is on.
 void SetDevKeys(bool on);

@@ -30,6 +30,12 @@ float NavAgent::RemainingDistance() const {
     return distance;
 }
 
+bool NavAgent::IsOnNavMesh() const {
+    constexpr float Underfoot = 0.5f;  // Metres across and twice that up or down.
+    return surface ? surface->NearestPoint(Position(), Underfoot).has_value()
+                   : bool(NavMeshSurface::Under(Position(), Underfoot));
+}
+
 void NavAgent::OnEnable() {
     // It walks on from wherever it was put meanwhile.
     if (HasPath() && !Plan()) ResetPath();

@@ -22,8 +22,11 @@ public:
     /// Stands still and forgets the destination.
     void ResetPath();
     bool HasPath() const { return !_corners.empty(); }
+    /// Whether it stands on built ground: its own surface's, or any surface's when it has none.
+    bool IsOnNavMesh() const;
     bool HasArrived() const { return _arrived; }
-    /// Along the way; 0 once it has arrived or has no path.
+    /// Along the way; 0 once it has arrived or has no path. Planning is done within `SetDestination`, so no path is
+    /// ever still being worked out.
     float RemainingDistance() const;
     Vec3 Destination() const { return _destination; }
     /// Whether the destination itself can be reached, rather than only the ground nearest it.

@@ -6,6 +6,7 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/meshes/MeshRenderer.h"
@@ -96,7 +97,8 @@ std::array<Vec3, 8> CornersOf(const Bounds& bounds) {
 }
 
 void Gather(Soup& soup, const SceneObject& object, const NavMeshSurface& surface) {
-    if (!(surface.layerMask >> object.Layer() & 1)) return;
+    // A walker's own body is no ground to walk on.
+    if (!(surface.layerMask >> object.Layer() & 1) || object.Get<NavAgent>()) return;
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         if (!component.IsEnabled()) continue;
@@ -151,7 +153,7 @@ std::shared_ptr<const NavMeshData> Build(const Soup& soup, const NavMeshSurface&
     rcContext context(false);
     rcConfig config{};
     config.cs = std::max(surface.cellSize, 0.01f);
-    config.ch = config.cs / 2;
+    config.ch = config.cs / 5;  // Heights matter more than widths: an agent stands on them.
     config.walkableSlopeAngle = surface.maxSlope;
     config.walkableHeight = std::max(3, CeilToInt(surface.agentHeight / config.ch));
     config.walkableClimb = FloorToInt(surface.stepHeight / config.ch);

@@ -25,10 +25,10 @@ struct NavPath {
 };
 
 /// The ground that agents walk on: built from the solid colliders (and, if asked, the meshes) on the layers of
-/// `layerMask`, with every enabled `NavMeshObstacle` carved out and a margin of `agentRadius` kept from edges and
-/// obstacles. A build reads the scene as it is then; nothing is watched, so whoever moves the ground or an obstacle
-/// asks for a rebuild. Builds run on the main thread at the start of the frame after the asking, one for all the asks
-/// of a frame; agents see the new ground from then on.
+/// `layerMask`, but for those of agents, with every enabled `NavMeshObstacle` carved out and a margin of `agentRadius`
+/// (up to a cell more) kept from edges and obstacles. A build reads the scene as it is then; nothing is watched, so
+/// whoever moves the ground or an obstacle asks for a rebuild. Builds run on the main thread at the start of the frame
+/// after the asking, one for all the asks of a frame; agents see the new ground from then on.
 class NavMeshSurface : public Component {
 public:
     NavCollect collect = NavCollect::Children;
@@ -38,7 +38,7 @@ public:
     float agentHeight = 2;
     float stepHeight = 0.4f;  ///< What an agent climbs without a slope.
     float maxSlope = 45;      ///< Degrees.
-    float cellSize = 0.1f;    ///< Across, in metres: finer carves closer, and costs more.
+    float cellSize = 0.25f;   ///< Across, in metres: finer carves closer, and costs more.
 
     /// Asks for a rebuild. Asks within one frame make one build.
     void BuildNavMesh();

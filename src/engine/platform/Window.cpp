@@ -118,6 +118,8 @@ struct Window::Native {
         SDL_GetWindowSize(window, &points.x, &points.y);
         return Vec2(x, points.y - y) * Vec2(PixelSize()) / Vec2(glm::max(points, 1));
     }
+    /// From shares of the window, counted from the top left, as SDL gives fingers.
+    Vec2 PixelAtShare(float x, float y) const { return Vec2(x, 1 - y) * Vec2(PixelSize()); }
 
     bool hasVideo = false;
     SDL_Window* window = nullptr;
@@ -250,9 +252,12 @@ void Window::PumpEvents() {
                 Input::FeedPointerButton(pointerAt(event.button.x, event.button.y), event.button.state == SDL_PRESSED);
                 break;
             case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
-            case SDL_MULTIGESTURE:
-                // SDL measures from the fingers' midpoint, in shares of the window.
-                if (event.mgesture.numFingers == 2) Input::FeedPinch(2 * event.mgesture.dDist * Screen::Height());
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                Input::FeedTouch(event.tfinger.fingerId,
+                                 _native->PixelAtShare(event.tfinger.x, event.tfinger.y) - Vec2(_picture.corner),
+                                 event.type != SDL_FINGERUP);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

@@ -35,7 +35,8 @@ enum class LoadMode { Replace, Additive };
 namespace Scenes {
 
 void Register(int index, SceneRecipe recipe);
-/// An index that is not registered logs an error, and the load ends with nothing changed.
+/// An index that is not registered logs an error, and the load ends with nothing changed; so does an additive load of
+/// a scene that is loaded when its turn comes.
 std::shared_ptr<SceneLoad> Load(int index, LoadMode mode = LoadMode::Replace);
 std::shared_ptr<SceneLoad> Unload(int index);
 bool IsLoaded(int index);

@@ -357,6 +357,11 @@ bool World::Serve(SceneRequest& request) {
         Log::Error("There is no scene {}", request.index);
         return true;
     }
+    if (*request.mode == LoadMode::Additive && IsLoaded(request.index)) {
+        // Two taps on the way in would otherwise lay a second copy of it over the first.
+        Log::Warning("Scene {} is loaded already, so it is not loaded over itself", request.index);
+        return true;
+    }
     if (!request.built) request.built = Build(_recipes[request.index], request.index);
     request.status->progress = 0.9f;
     if (request.status->held) return false;

@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonTree.h"
 
@@ -13,6 +14,10 @@ namespace fs = std::filesystem;
 
 /// Past this a store is taken for damage, and a write that would pass it is refused. The game's own stay far below it.
 constexpr size_t MaxStoreBytes = 4 << 20;
+
+/// Unscaled seconds between two writes of the preferences that the game asks for. A game may flush them every second
+/// from many components at once, and each write is a synced file of some 10 kB.
+constexpr double PreferenceWriteSeconds = 1;
 
 /// An object of keys, kept in one file of the data folder with the version before it as a backup.
 class KeyFile {
@@ -78,6 +83,7 @@ public:
         _damaged &= _dirty;
         return !_dirty;
     }
+    bool IsDirty() const { return _dirty; }
 
 private:
     static bool Exists(const fs::path& path) {
@@ -152,6 +158,11 @@ private:
 /// The two stores of the data folder.
 class Stores : public System {
 public:
+    Stores() { Join(Stage::Services); }
+
+    void Run(Stage) override {
+        if (_prefsWaiting && Time::PreciseUnscaledNow() >= _nextPrefsWrite) FlushPrefs();
+    }
     void OnPause(bool paused) override {
         if (paused) Flush();
     }
@@ -159,11 +170,29 @@ public:
 
     bool Flush() {
         const bool saved = save.Flush();
-        return prefs.Flush() && saved;
+        return FlushPrefs() && saved;
+    }
+
+    /// Writes at once what has changed, unless the last write was under a second ago: then at the end of that second.
+    bool FlushPrefsSoon() {
+        if (!prefs.IsDirty()) return true;
+        if (Time::PreciseUnscaledNow() >= _nextPrefsWrite) return FlushPrefs();
+        _prefsWaiting = true;
+        return true;
     }
 
     KeyFile save{"save.json"};
     KeyFile prefs{"prefs.json"};
+
+private:
+    bool FlushPrefs() {
+        _prefsWaiting = false;
+        if (prefs.IsDirty()) _nextPrefsWrite = Time::PreciseUnscaledNow() + PreferenceWriteSeconds;
+        return prefs.Flush();
+    }
+
+    bool _prefsWaiting = false;
+    double _nextPrefsWrite = -Infinity;
 };
 
 template <class T>
@@ -223,7 +252,7 @@ void Prefs::DeleteAll() {
     Use<Stores>().prefs.Clear();
 }
 bool Prefs::Flush() {
-    return Use<Stores>().prefs.Flush();
+    return Use<Stores>().FlushPrefsSoon();
 }
 
 void ReadTable(std::string_view name, const Archivable& table) {

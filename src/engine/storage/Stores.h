@@ -57,6 +57,9 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 void Delete(std::string_view key);
 void DeleteAll();
+/// Writes what has changed, and nothing when nothing has. The disk sees at most one such write a second: a flush
+/// within a second of the last write is carried out at the end of that second, or earlier by a save, a pause or a
+/// quit. False when the disk refused a write made in this call.
 bool Flush();
 
 }  // namespace Prefs

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "content/models/heroes/HeroModels.h"
+#include "content/templates/heroes/HandPuppet.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "game/merge/board/GridData.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
@@ -41,6 +43,37 @@ protected:
 };
 
 }  // namespace
+
+// The customize popup tints a layer's first material. Over a dark paint a bright colour would only turn muddy, so on
+// every hero that material carries the layer's own main colour over its shading alone, on most of the layer.
+TEST_F(Heroes, AChosenColourShowsAtItsOwnBrightnessOnEveryHerosHandAndSleeve) {
+    for (int hero = int(SuperHeroType::Weblin); hero <= int(SuperHeroType::Rokuren); ++hero) {
+        const templates::HandPuppet puppet =
+            templates::AddHandPuppet(CreateObject(), models::Hero(SuperHeroType(hero)), templates::Gesture::Shoot);
+        for (const Ref<SkinnedMeshRenderer>& layer : {puppet.hand, puppet.forearm}) {
+            SCOPED_TRACE(fmt::format("hero {}, {}", hero, layer->Object().Name()));
+            const Mesh& mesh = *layer->mesh;
+            ASSERT_EQ(mesh.SubMeshCount(), 2);
+            const SubMesh tinted = mesh.SubMeshAt(0);
+            float brightest = 0, tintedArea = 0, area = 0;
+            for (uint32_t corner = 0; corner + 2 < mesh.indexes.size(); corner += 3) {
+                const Vec3 a = mesh.positions[mesh.indexes[corner]], b = mesh.positions[mesh.indexes[corner + 1]],
+                           c = mesh.positions[mesh.indexes[corner + 2]];
+                const float each = glm::length(glm::cross(b - a, c - a));
+                area += each;
+                if (corner >= tinted.firstIndex + tinted.indexCount) continue;
+                tintedArea += each;
+                for (uint32_t i = corner; i < corner + 3; ++i) {
+                    const Color shade = mesh.colors[mesh.indexes[i]];
+                    EXPECT_TRUE(shade.r == shade.g && shade.g == shade.b) << "a shade of grey";
+                    brightest = std::max(brightest, shade.r);
+                }
+            }
+            EXPECT_FLOAT_EQ(brightest, 1) << "a chosen colour shows as it is where the layer is lit";
+            EXPECT_GT(tintedArea, area * 0.3f);
+        }
+    }
+}
 
 TEST_F(Heroes, ADisplayHandDissolvesUpAndDownItsSteps) {
     BootToMenu(AtLevel(3));

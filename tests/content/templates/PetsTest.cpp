@@ -106,6 +106,27 @@ TEST_F(Pets, APetPutUnderATurnedAndScaledParentIsBuiltTheSameWithin) {
     }
 }
 
+// An evolution is a step up at a glance: each stands taller than the one before, in the menu and in a run's copy of
+// the template, and carries what the pet wears up with it.
+TEST_F(Pets, EachEvolutionStandsTallerThanTheLastAndLiftsTheHatWithIt) {
+    for (int index = 0; index < templates::PetCount; ++index) {
+        const Pet& menu = templates::AddPet(stage, index, false);
+        SceneObject& run = templates::AddPet(stage, index, true).Object().Copy(stage);
+        run.SetActive(true);
+        for (const Pet* pet : {&menu, static_cast<const Pet*>(run.Get<Pet>().Pointer())}) {
+            SCOPED_TRACE(fmt::format("{}{}", templates::PetName(index), pet == &menu ? "" : " in the run"));
+            float below = 0;
+            for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution) {
+                for (int look = 0; look < templates::PetEvolutions; ++look)
+                    pet->_upgrades[look]->SetActive(look == evolution);
+                const float hat = pet->Object().ToLocal(pet->Object().FindDescendant("Head Holder")->Position()).y;
+                EXPECT_GT(hat, below * 1.08f) << "evolution " << evolution;
+                below = hat;
+            }
+        }
+    }
+}
+
 // A run's pet is a copy of the hidden template: its colouriser must dress the copy, never the template.
 TEST_F(Pets, ARunsCopyTakesASkinOnItsOwnMaterials) {
     const Pet& run = templates::AddPet(stage, 3, true);

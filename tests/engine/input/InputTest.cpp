@@ -47,4 +47,33 @@ TEST_F(InputTest, TheWheelAndAPinchAddUpWithinAFrameAndLastOnlyThat) {
     EXPECT_EQ(std::pair(Input::Wheel(), Input::Pinch()), std::pair(0.0f, 0.0f));
 }
 
+TEST_F(InputTest, TwoFingersPinchByHowFarTheyMoveApartAndOnlyWhileAlone) {
+    const auto pinchOf = [&](auto feed) {
+        feed();
+        RunFrames();
+        return Input::Pinch();
+    };
+    EXPECT_EQ(pinchOf([] { Input::FeedTouch(7, {100, 100}, true); }), 0);
+    EXPECT_EQ(pinchOf([] { Input::FeedTouch(9, {100, 200}, true); }), 0) << "a finger that comes is no pinch";
+    EXPECT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(pinchOf([] {
+                  Input::FeedTouch(9, {100, 250}, true);
+                  Input::FeedTouch(7, {100, 80}, true);
+              }),
+              70);
+    EXPECT_EQ(pinchOf([] { Input::FeedTouch(9, {100, 150}, true); }), -100) << "together";
+    EXPECT_EQ(pinchOf([] {
+                  Input::FeedTouch(3, {300, 300}, true);
+                  Input::FeedTouch(9, {100, 400}, true);
+              }),
+              0)
+        << "three fingers";
+    EXPECT_EQ(pinchOf([] {
+                  Input::FeedTouch(3, {}, false);
+                  Input::FeedTouch(7, {}, false);
+              }),
+              0);
+    EXPECT_EQ(Input::TouchCount(), 1);
+}
+
 }  // namespace

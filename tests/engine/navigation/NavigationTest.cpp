@@ -1,5 +1,5 @@
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -57,10 +57,11 @@ TEST_F(NavigationTest, AWalkGoesRoundAWallAtTheAgentsRadiusAndEndsWhereItCan) {
     EXPECT_GT(LengthOf(path.corners), 2 * Distance(Vec3(-5, 0, -5), Vec3(0, 0, 4.5f)));
     EXPECT_GT(NearestApproach(path.corners, {0, 1, -3}, {1, 2, 14}), 0.45f);
 
-    // Off the floor the walk ends at the edge, as near as the agent's radius lets it.
+    // Off the floor the walk ends at the edge, as near as the agent's radius lets it, give or take a cell.
     const NavPath off = surface.FindPath({-5, 0, -5}, {-10.2f, 0, -5});
     ASSERT_FALSE(off.corners.empty());
-    EXPECT_NEAR(off.corners.back().x, -9.5f, 0.15f);
+    EXPECT_THAT(off.corners.back().x,
+                testing::AllOf(testing::Ge(-9.5f), testing::Le(-9.5f + 1.01f * surface.cellSize)));
     EXPECT_FALSE(surface.NearestPoint({0, 0, 30}));
 }
 
@@ -103,7 +104,14 @@ TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleThatMovesIntoItsWayOnceTheGrou
 }
 
 TEST_F(NavigationTest, AnAgentKeepsItsPaceAndStopsShortByItsStoppingDistance) {
-    NavAgent& agent = CreateObject("Walker").SetPosition({-4, 0, 0}).Add<NavAgent>();
+    // Its own body is no ground, nor in its way.
+    SceneObject& walker = ground.AddChild("Walker").SetPosition({-4, 0, 0});
+    BoxCollider& body = walker.Add<BoxCollider>();
+    body.center = {0, 1, 0};
+    body.size = {1, 2, 1};
+    NavAgent& agent = walker.Add<NavAgent>();
+    surface.BuildNavMesh();
+    RunFrames();
     agent.speed = 2;
     agent.stoppingDistance = 1;
     int arrivals = 0;
@@ -120,10 +128,28 @@ TEST_F(NavigationTest, AnAgentKeepsItsPaceAndStopsShortByItsStoppingDistance) {
     EXPECT_EQ(arrivals, 1);
 
     // Nowhere to stand, nowhere to go.
+    EXPECT_TRUE(agent.IsOnNavMesh());
     NavAgent& lost = CreateObject("Lost").SetPosition({0, 0, 40}).Add<NavAgent>();
+    EXPECT_FALSE(lost.IsOnNavMesh());
     EXPECT_FALSE(lost.SetDestination({0, 0, 0}));
     RunSeconds(1);
     EXPECT_THAT(lost.Position(), IsNear({0, 0, 40}));
+}
+
+TEST_F(NavigationTest, AMirroredMeshIsGroundAsMuchAsItsOriginal) {
+    // A floor of 10 by 10 metres, facing up, beside the box floor.
+    const MeshPtr floor =
+        Share(Mesh{.positions = {{0, 0, 0}, {0, 0, 10}, {10, 0, 0}, {10, 0, 10}}, .indexes = {0, 1, 2, 2, 1, 3}});
+    for (const float mirror : {1.0f, -1.0f}) {
+        SceneObject& field = CreateObject("Field").SetPosition({mirror > 0 ? 30.0f : 60.0f, 0, 0});
+        field.SetLocalScale({mirror, 1, 1});
+        field.Add<MeshCollider>().mesh = floor;
+        NavMeshSurface& grass = field.Add<NavMeshSurface>();
+        grass.BuildNow();
+        const Vec3 middle = field.ToWorld({5, 0, 5});
+        EXPECT_TRUE(grass.NearestPoint(middle)) << mirror;
+        EXPECT_TRUE(grass.FindPath(middle - Vec3(3, 0, 3), middle + Vec3(3, 0, 3)).reachesEnd) << mirror;
+    }
 }
 
 TEST_F(NavigationTest, TheAsksOfAFrameMakeOneBuild) {

@@ -38,11 +38,15 @@ protected:
 TEST_F(OpenWindow, HandsOnThePointerTheWheelAPinchAndItsClosing) {
     Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 90, .y = 20}});
     Send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2}});
-    Send({.mgesture = {.type = SDL_MULTIGESTURE, .dDist = 0.125f, .numFingers = 2}});
+    // Two fingers an eighth of the window's height apart, then a quarter.
+    Send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 1, .x = 0.5f, .y = 0.5f}});
+    Send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 2, .x = 0.5f, .y = 0.625f}});
+    Send({.tfinger = {.type = SDL_FINGERMOTION, .fingerId = 2, .x = 0.5f, .y = 0.75f}});
     RunFrames();
     EXPECT_TRUE(Input::PointerPressed());
     EXPECT_EQ(Input::PointerPosition(), Vec2(10, 300));
-    EXPECT_EQ(std::pair(Input::Wheel(), Input::Pinch()), std::pair(-2.0f, 80.0f));
+    EXPECT_EQ(std::pair(Input::Wheel(), Input::Pinch()), std::pair(-2.0f, 40.0f));
+    EXPECT_EQ(Input::TouchCount(), 2);
 
     Send({.type = SDL_QUIT});
     EXPECT_TRUE(App::IsQuitRequested());

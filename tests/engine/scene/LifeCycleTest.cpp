@@ -178,6 +178,52 @@ TEST_F(LifeCycle, ACopyPointsIntoItselfAndATemplateNeverRuns) {
     EXPECT_FALSE(second.tween.IsActive());
 }
 
+/// Reads, in its creation and enable steps, the hidden part of its own copy that it was wired to, as an object and as
+/// a component there.
+class Reader : public Component {
+public:
+    Ref<SceneObject> part;
+    Ref<Witness> witness;
+
+private:
+    void Note(const char* step) {
+        const auto own = [this](SceneObject* object) {
+            return !object ? "none" : &object->Root() == &Object().Root() ? "own" : "other";
+        };
+        calls += fmt::format("{}{}:{}/{}", calls.empty() ? "" : " ", step, own(part.Pointer()),
+                             own(witness ? &witness->Object() : nullptr));
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+};
+
+// The creation and enable steps run inside the copy, before it is handed back or parented: by then every reference to
+// one of its hidden parts, deep or shallow, held on the root or on a part, must point into the copy.
+TEST_F(LifeCycle, ACopysStepsReadItsOwnHiddenPartsThroughItsReferences) {
+    struct Case {
+        const char* name;
+        bool onPart;  ///< The reader sits on a part that comes before the hidden one, rather than on the root.
+        bool deep;    ///< The hidden part is a grandchild, under a hidden child.
+    };
+    for (const Case& wiring : {Case{"root to child", false, false}, Case{"root to grandchild", false, true},
+                               Case{"part to sibling", true, false}, Case{"part to cousin", true, true}}) {
+        SCOPED_TRACE(wiring.name);
+        SceneObject& source = Template(wiring.name, [&](SceneObject& root) {
+            SceneObject& holder = wiring.onPart ? root.AddChild("holder") : root;
+            SceneObject& child = root.AddChild("hidden").SetActive(false);
+            SceneObject& part = wiring.deep ? child.AddChild("deeper") : child;
+            Reader& reader = holder.Add<Reader>();
+            reader.part = part;
+            reader.witness = part.Add<Witness>();
+        });
+        SceneObject& copy = source.Copy(CreateObject("parent"));
+        EXPECT_EQ(Calls(), "create:own/own enable:own/own");
+        // A live copy of that copy, under no parent, does the same.
+        copy.Copy();
+        EXPECT_EQ(Calls(), "create:own/own enable:own/own");
+    }
+}
+
 TEST_F(LifeCycle, ATemplateWhoseRecipeFaultsIsNotKeptHalfBuilt) {
     Ref<SceneObject> halfBuilt;
     const auto recipe = [&](SceneObject& root) {
@@ -233,6 +279,7 @@ TEST_F(LifeCycle, ASceneOnTopStartsWholeBeforeItsFirstFrameAndGoesWithoutATrace)
 
     for (int visit = 0; visit < 2; ++visit) {
         Scenes::Load(2, LoadMode::Additive);
+        Scenes::Load(2, LoadMode::Additive);  // A second tap on the way in.
         RunFrames();
         EXPECT_EQ(Calls(),
                   "create:square create:house create:camera enable:square enable:house enable:camera "

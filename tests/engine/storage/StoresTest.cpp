@@ -1,5 +1,7 @@
 #include "engine/storage/Stores.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "support/EngineTest.h"
@@ -25,6 +27,10 @@ struct Record {
 class Stores : public EngineTest {
 protected:
     std::filesystem::path File(const char* name) const { return dataFolder.Path() / name; }
+    static ino_t FileNumber(const std::filesystem::path& path) {
+        struct stat status {};
+        return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    }
     static int SavedLevel() { return SaveStore::Load("game", Record{.level = -1}).level; }
 };
 
@@ -103,6 +109,52 @@ TEST_F(Stores, PreferencesReachTheDiskWithASaveAPauseOrAQuit) {
         Relaunch();
         EXPECT_EQ(Prefs::GetInt("value"), value);
     }
+}
+
+TEST_F(Stores, PreferencesAreWrittenOnlyWhenChangedAndAtMostOnceASecond) {
+    // Every write is a new file renamed over the old one, so the file keeps its number only while nothing is written.
+    ino_t last = 0;
+    const auto written = [&] {
+        const ino_t now = FileNumber(File("prefs.json"));
+        return std::exchange(last, now) != now;
+    };
+    Prefs::SetInt("stored", 5);
+    Prefs::SetString("since", "09:00");
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_TRUE(written());
+    RunSeconds(2);
+    const std::function<void()> sameAgain[] = {[] {}, [] { Prefs::SetInt("stored", 5); },
+                                               [] { Prefs::SetString("since", "09:00"); },
+                                               [] { Prefs::Delete("none"); }};
+    for (const auto& change : sameAgain) {
+        change();
+        EXPECT_TRUE(Prefs::Flush());
+        EXPECT_FALSE(written());
+    }
+
+    // Ten mines that flush within one second make one write, at the end of that second.
+    Prefs::SetInt("stored", 6);
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_TRUE(written());
+    for (int mine = 0; mine < 10; ++mine) {
+        Prefs::SetInt("stored", 7 + mine);
+        Prefs::Flush();
+        RunFrames(5);
+    }
+    EXPECT_FALSE(written());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(written());
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("stored"), 16);
+
+    // A pause does not wait for the second to be up.
+    Prefs::SetInt("stored", 17);
+    Prefs::Flush();
+    Prefs::SetInt("stored", 18);
+    Prefs::Flush();
+    runtime->SetPaused(true);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("stored"), 18);
 }
 
 TEST_F(Stores, ADamagedFileIsSetAsideAndItsBackupUsed) {

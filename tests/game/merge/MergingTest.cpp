@@ -53,9 +53,16 @@ TEST_F(MergingTest, BoughtMergedAndSlottedCrystalsStrengthenTheRunAndOutlastARes
         const WeaponPart& weapon = WeaponManager::Instance().WeaponPrefab()->_weaponParts[1];
         EXPECT_TRUE(weapon.Upgrades[2]->IsActive());
 
+        // The bars' figures are what the run then starts with.
+        const WeaponStats& stats = *Board().WeaponStats();
+        const std::array shown{stats._damageText->text, stats._fireRateText->text, stats._rangeText->text};
         StartRun();
-        EXPECT_GT(Game().Player->DamageSum(), damage);
-        EXPECT_LT(Game().Player->FireRate(), interval);
+        const Player& row = *Game().Player;
+        EXPECT_GT(row.DamageSum(), damage);
+        EXPECT_LT(row.FireRate(), interval);
+        EXPECT_EQ(shown,
+                  (std::array{FormatNumber(row.DamageSum(), "0.#"), FormatNumber(1 / row.FireRate(), "0.#") + "/s",
+                              FormatNumber(row.Range(), "0") + " m"}));
         Game().SwitchState(GameStateName::Loadout);
     }
 }

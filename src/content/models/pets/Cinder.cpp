@@ -7,7 +7,7 @@ using namespace kit;
 namespace models {
 namespace {
 
-constexpr Color Ember = Color::Hex(0xFFE066);
+constexpr Color Ember = Color::Hex(0xFFE066), Char = Color::Hex(0x4A2418);
 
 /// A pointed ear on the right of the head.
 Shape FoxEar() {
@@ -38,13 +38,23 @@ PetLook CinderLook(int evolution) {
     Shape details = Eyes({0, 0.7f, 0.3f}, 0.075f, 0.22f) + Sphere(0.045f, 8).Move(0, 0.62f, 0.39f).Paint(palette::Ink) +
                     Smile({0, 0.53f, 0.35f}, 0.09f);
     details += Pale(innerEars.Bone(petbone::Right) + innerEars.Mirror().Bone(petbone::Left)).Tint(Color::Hex(0x5A2A1A));
-    if (evolution >= 1)
+    if (evolution >= 1) {
         details +=
             Sphere(0.12f, 8).Scale(1, 1.3f, 1).Move(0, 0.3f, -0.34f).Paint(Ember).Glowing(0.8f).Bone(petbone::Tail);
+        // The ears' tips catch fire.
+        const Shape tip = Flame(0.28f, 0).Turn(0, 0, -24).Move(0.22f, 0.98f, -0.02f).Paint(Ember).Glowing(0.7f);
+        details += tip.Bone(petbone::Right) + tip.Mirror().Bone(petbone::Left);
+    }
+    // Short dark horns, and a ridge of embers down the back.
+    if (evolution >= 2)
+        details +=
+            Horns({0, 0.88f, -0.04f}, 0.16f + 0.04f * float(evolution - 2), 0.14f, Char) +
+            Spines({0, 0.86f, -0.2f}, {0, 0.5f, -0.4f}, {0, 0.5f, -1}, evolution + 1, 0.14f, Ember).Glowing(0.6f);
     if (evolution >= 2) details += Flame(0.22f, 1).Turn(-20, 0, 0).Move(0, 0.84f, 0.22f).Paint(Ember).Glowing(0.7f);
     if (evolution >= 3) {
         const Shape spark = Flame(0.18f, 0).Paint(Ember).Glowing(0.8f);
         details += spark.Turn(0, 0, -40).Move(0.24f, 0.95f, -0.04f).Pair() + Cheeks({0, 0.6f, 0.3f}, 0.04f, 0.36f);
+        details += Aura(0.55f);
     }
     return {.channels = {Pale(body + ears, 0.22f), Pale(muzzle, 0.04f),
                          Pale(flame.Bone(petbone::Tail), 0.3f).Glowing(0.35f)},

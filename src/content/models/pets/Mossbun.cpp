@@ -7,7 +7,7 @@ using namespace kit;
 namespace models {
 namespace {
 
-constexpr Color Nose = Color::Hex(0xFF6F91), Pollen = Color::Hex(0xFFE45C);
+constexpr Color Nose = Color::Hex(0xFF6F91), Pollen = Color::Hex(0xFFE45C), Twig = Color::Hex(0x9A5B2E);
 
 /// A leaf along +y, tipped by `lean` degrees about z.
 Shape Leaf(float length, float lean) {
@@ -51,6 +51,12 @@ PetLook MossbunLook(int evolution) {
     }
     if (evolution >= 3)
         sprout += Leaf(0.16f, 80).Turn(0, 40, 0).Move(0, 0.94f, 0) + Leaf(0.16f, -80).Turn(0, -40, 0).Move(0, 0.94f, 0);
+    // A collar of leaves where the head meets the body, fuller at each step.
+    Shape collar;
+    if (evolution >= 1) {
+        const int leaves = evolution >= 3 ? 10 : 7;
+        collar = Leaf(0.16f + 0.02f * float(evolution), 0).Turn(100, 0, 0).Move(0, 0.46f, 0.2f).Around(leaves);
+    }
 
     Shape details = Eyes({0, 0.7f, 0.28f}, 0.075f, 0.2f) +
                     Sphere(0.04f, 8).Scale(1.3f, 1, 1).Move(0, 0.62f, 0.33f).Paint(Nose) +
@@ -59,10 +65,20 @@ PetLook MossbunLook(int evolution) {
     details +=
         Sphere(0.11f, 8).Scale(1, 0.6f, 1.3f).Move(0.17f, 0.05f, 0.16f).Pair().Paint(palette::White.Darker(0.1f));
     if (evolution >= 1) details += Cheeks({0, 0.6f, 0.3f}, 0.05f, 0.32f);
-    if (evolution >= 2)
+    if (evolution >= 2) {
         details += Sphere(0.05f, 8).Move(0, 1.17f, 0.02f).Paint(Pollen).Glowing(0.3f).Bone(petbone::Tail);
+        // Twig antlers in front of the ears, with a bud on each.
+        const float antler = evolution >= 3 ? 0.3f : 0.24f;
+        details += Horns({0, 0.86f, 0.12f}, antler, 0.16f, Twig) +
+                   Sphere(0.035f, 6)
+                       .Move(0.1f + 0.5f * antler / 2, 0.86f + 0.95f * antler, 0.12f - 0.3f * antler)
+                       .Pair()
+                       .Paint(Pollen)
+                       .Glowing(0.4f);
+    }
+    if (evolution >= 3) details += Aura(0.55f);
     return {.channels = {Pale(body + ears), Pale(belly, 0.06f), Pale(inner, 0.05f),
-                         Pale(sprout.Bone(petbone::Tail), 0.2f), Pale(petals.Bone(petbone::Tail), 0.05f)},
+                         Pale(sprout.Bone(petbone::Tail) + collar, 0.2f), Pale(petals.Bone(petbone::Tail), 0.05f)},
             .details = details};
 }
 

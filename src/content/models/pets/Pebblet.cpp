@@ -31,7 +31,15 @@ PetLook PebbletLook(int evolution) {
 
     Shape details = Eyes({0, 0.54f, 0.36f}, 0.08f, 0.2f) + Smile({0, 0.42f, 0.37f}, 0.1f) +
                     Cheeks({0, 0.46f, 0.35f}, 0.045f, 0.32f);
-    if (evolution >= 3) details += Sphere(0.06f, 6).Move(0, 1.24f, 0.14f).Paint(palette::White).Glowing(1);
+    // Gold bands about the fists, and then a gold brow plate with a gem.
+    if (evolution >= 1) {
+        const Shape band = Torus(0.1f, 0.03f, 12, 5).Turn(0, 0, 70).Move(0.4f, 0.32f, 0.04f).Paint(palette::Gold);
+        details += band.Bone(petbone::Right) + band.Mirror().Bone(petbone::Left);
+    }
+    if (evolution >= 2)
+        details += Box({0.3f, 0.08f, 0.06f}, 0.03f).Turn(-20, 0, 0).Move(0, 0.74f, 0.3f).Paint(palette::Gold) +
+                   Gem(0.04f, 0.035f).Turn(70, 0, 0).Move(0, 0.75f, 0.34f).Paint(palette::Gem).Glowing(0.5f);
+    if (evolution >= 3) details += Sphere(0.06f, 6).Move(0, 1.24f, 0.14f).Paint(palette::White).Glowing(1) + Aura(0.6f);
     return {.channels = {Pale(body + fist.Bone(petbone::Right) + fist.Mirror().Bone(petbone::Left), 0.25f),
                          Pale(face, 0.05f), Pale(crystals.Bone(petbone::Tail) + backShards, 0.2f).Glowing(0.3f),
                          Pale(moss, 0.2f)},

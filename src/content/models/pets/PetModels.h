@@ -62,6 +62,15 @@ kit::Shape Eyes(engine::Vec3 at, float size, float apart);
 kit::Shape Smile(engine::Vec3 at, float width);
 /// Two pink blushes.
 kit::Shape Cheeks(engine::Vec3 at, float size, float apart);
+// What evolutions grow.
+
+/// Two horns that rise from the head and curve out and back, their roots `apart` about `at`.
+kit::Shape Horns(engine::Vec3 at, float length, float apart, engine::Color color);
+/// A row of spikes from `from` to `to`, each pointing along `out` and smaller than the one before.
+kit::Shape Spines(engine::Vec3 from, engine::Vec3 to, engine::Vec3 out, int count, float size, engine::Color color);
+/// What only the last evolution has: a glowing gold ring on the ground about the feet, and stars floating round it.
+kit::Shape Aura(float radius);
+
 /// A pale tone that shades from a little darker at the foot, so that the tint above it still reads as a rounded body.
 kit::Shape Pale(const kit::Shape& shape, float shade = 0.18f);
 

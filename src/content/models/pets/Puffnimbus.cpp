@@ -42,6 +42,14 @@ PetLook PuffnimbusLook(int evolution) {
                     Cheeks({0, 0.47f, 0.33f}, 0.05f, 0.36f);
     details += Bow(evolution + 1).Move(0, 0.52f, -0.34f).Bone(petbone::Tail);
     if (evolution >= 2) details += Star(0.1f, 0.06f).Move(0, 0.96f, 0.02f).Paint(Sunny).Glowing(0.6f);
+    // Little bolts that hang from its sides, one more at each step.
+    if (evolution >= 1) {
+        const Outline bolt = {{0.02f, 0.1f},  {-0.04f, 0}, {0, 0},       {-0.03f, -0.12f},
+                              {0.04f, 0.02f}, {0, 0.02f},  {0.03f, 0.1f}};
+        const Shape spark = Extrude(bolt, 0.03f, 0.01f).Paint(Sunny).Glowing(0.7f);
+        details += spark.Move(0.42f, 0.2f, 0.1f).Pair();
+        if (evolution >= 2) details += spark.Scale(1.3f).Move(0.2f, 0.12f, 0.2f).Pair();
+    }
     if (evolution >= 3)
         details += Spike({}, {0, 0.12f, 0}, 0.035f)
                        .Paint(Sunny)
@@ -49,7 +57,8 @@ PetLook PuffnimbusLook(int evolution) {
                        .Move(0, 0.13f, 0)
                        .Turn(0, 0, 0)
                        .Around(8, axis::Forward)
-                       .Move(0, 0.96f, 0);
+                       .Move(0, 0.96f, 0) +
+                   Aura(0.6f);
     return {.channels = {Pale(cloud, 0.12f), Pale(puff.Bone(petbone::Right) + puff.Mirror().Bone(petbone::Left), 0.1f),
                          Pale(drops, 0.05f)},
             .details = details};

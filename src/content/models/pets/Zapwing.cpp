@@ -48,9 +48,14 @@ PetLook ZapwingLook(int evolution) {
                    .Pair()
                    .Paint(Color::Hex(0xFF9BD2));
     if (evolution >= 1) details += Bolt(0.3f).Move(0, 0.45f, 0.36f).Paint(Spark).Glowing(0.6f);
+    // Lightning horns between the ears, and a row of sparks down the back.
+    if (evolution >= 2)
+        details +=
+            Horns({0, 0.8f, 0.04f}, 0.18f + 0.05f * float(evolution - 2), 0.12f, Spark).Glowing(0.5f) +
+            Spines({0, 0.78f, -0.18f}, {0, 0.44f, -0.36f}, {0, 0.4f, -1}, evolution + 1, 0.14f, Color::Hex(0x3A2A8C));
     if (evolution >= 3)
         details += Sphere(0.05f, 6).Move(0.24f, 0.98f, 0).Pair().Paint(Spark).Glowing(1) +
-                   Torus(0.16f, 0.025f, 14, 4).Turn(0, 0, 0).Move(0, 1.0f, 0).Paint(Spark).Glowing(0.8f);
+                   Torus(0.16f, 0.025f, 14, 4).Turn(0, 0, 0).Move(0, 1.0f, 0).Paint(Spark).Glowing(0.8f) + Aura(0.6f);
     return {.channels = {Pale(body), Pale(belly, 0.05f),
                          Pale(wing.Bone(petbone::Right) + wing.Mirror().Bone(petbone::Left), 0.25f),
                          Pale(tail.Bone(petbone::Tail), 0.1f).Glowing(0.3f)},

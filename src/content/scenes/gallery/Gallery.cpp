@@ -9,7 +9,7 @@ namespace {
 /// Far and steep, so that the rows of a grid come out much the same size.
 constexpr engine::Vec3 Overhead{0, 11, -5};
 
-const Page PetsPage{"PETS", "🐶", BuildPetsPage, {0, 12.5f, -8.5f}, {0, 0, 0.6f}};
+const Page PetsPage{"PETS", "🐶", BuildPetsPage, {0, 13.5f, -9.2f}, {0, 0, 0.6f}};
 
 const Page Pages[] = {
     // clang-format off

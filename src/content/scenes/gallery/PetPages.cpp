@@ -41,10 +41,13 @@ public:
         _pen = Object().AddChild("Pen", [this](SceneObject& pen) {
             for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution) {
                 SceneObject& place =
-                    pen.AddChild("Evolution", {evolution % 2 ? 1.1f : -1.1f, 0, evolution < 2 ? 1.6f : -1.4f});
+                    pen.AddChild("Evolution", {evolution % 2 ? 1.2f : -1.2f, 0, evolution < 2 ? 1.9f : -1.3f});
+                // The back row's on its outer side, where the row in front hides none of it.
+                const Vec3 label = evolution < 2 ? Vec3(evolution % 2 ? 0.9f : -0.9f, 0.1f, -0.4f) : Vec3(0, 0.1f, -1);
                 kit::WorldLabel(place, fmt::format("{}", evolution + 1),
-                                {.position = {0, 0.1f, -1}, .size = 0.3f, .faceCamera = true});
-                AddFigure(place, _pet, evolution, 1.8f);
+                                {.position = label, .size = 0.3f, .faceCamera = true});
+                // Small enough that the last evolution, which stands the tallest, hides none of the others.
+                AddFigure(place, _pet, evolution, 1.4f);
                 kit::Animate(place, AnimationClip::Loop(6).Swing("", {0, 25, 0}, 0.25f * float(evolution)));
             }
         });

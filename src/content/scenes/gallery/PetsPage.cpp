@@ -1,6 +1,7 @@
 #include "content/kit/Interface.h"
 #include "content/scenes/gallery/Pages.h"
 #include "content/templates/Pets.h"
+#include "content/templates/pets/items/PetItemTemplates.h"
 #include "game/core/flow/EventManager.h"
 #include "game/pets/Pet.h"
 #include "game/pets/items/PetItemEconomy.h"
@@ -10,15 +11,19 @@ using namespace engine;
 namespace scenes {
 namespace {
 
-constexpr Vec2 PetPitch{1.25f, 1.15f};
+constexpr Vec2 PetPitch{1.15f, 1.15f};
 constexpr float ShownScale = 0.85f;
 
-/// Dresses every pet on the page in the first item of each slot that the catalogue holds, once all have come out.
+/// Dresses every pet on the page in the first item of each slot that the catalogue holds, once all have come out. Shown
+/// alone, the page has no items page beside it to have filled the catalogue. A coat would hide the pets' own colours,
+/// which tell one evolution from the next, so they go without.
 class Dresser : public Component {
     void OnFirstFrame() override {
-        const List<PetItemData>& catalogue = PetItemEconomy::Instance()._items;
+        PetItemEconomy& economy = PetItemEconomy::Instance();
+        if (economy._items.empty()) templates::FillPetItemEconomy(economy);
+        const List<PetItemData>& catalogue = economy._items;
         using enum PetItemCategory;
-        for (const PetItemCategory slot : {Weapon, Head, Skin, Accesory}) {
+        for (const PetItemCategory slot : {Weapon, Head, Accesory}) {
             const PetItemData* item = catalogue.Find([&](const PetItemData& each) { return each.category == slot; });
             if (item) EventManager::OnItemPlaced.Raise(slot, item->itemName);
         }
@@ -32,7 +37,7 @@ void BuildPetsPage(SceneObject& stage) {
     for (int index = 0; index < templates::PetCount; ++index) {
         const float z = (first - float(index)) * PetPitch.y;
         kit::WorldLabel(stage, std::string(templates::PetName(index)),
-                        {.position = {-2.4f, 0.2f, z}, .size = 0.24f, .faceCamera = true});
+                        {.position = {-2.3f, 0.2f, z}, .size = 0.2f, .faceCamera = true});
         for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution) {
             const float x = (float(evolution) - (templates::PetEvolutions - 1) / 2.0f) * PetPitch.x;
             SceneObject& place = stage.AddChild(fmt::format("Evolution {}", evolution + 1), {x + 0.45f, 0, z});

@@ -167,19 +167,26 @@ void AddHeroes(RunnerScene& s, StageLayout& layout) {
     }
 }
 
-/// One of the chosen hand's stats: its picture, and its name over a bar of its own, which fills as far as the crystals
-/// in the slots take the stat and swells as it grows, so that what a crystal changed shows at once.
-Slider& AddStatBar(SceneObject& row, const char* name, const char* icon, Color color, float x) {
+struct StatBar {
+    Slider& bar;
+    Text& figure;
+};
+
+/// One of the chosen hand's stats: its picture, and its name over a bar of its own and the figure that the bar stands
+/// for. The bar fills as far as the crystals in the slots take the stat and swells as it grows, so that what a crystal
+/// changed shows at once.
+StatBar AddStatBar(SceneObject& row, const char* name, const char* icon, Color color, float x) {
     constexpr Vec2 Size{128, 46};
     SceneObject& stat = AddPlate(row, name, {.at = {x, 0}, .size = Size}, palette::Ink.WithAlpha(0.82f), Size.y / 2,
                                  kit::Finish::Sunken)
                             .Object();
     kit::Icon(stat, icon, {kit::Left, {22, 0}, {32, 32}});
     kit::Label(stat, name, {kit::Top, {18, -12}, {92, 22}}, {.size = 18});
-    const kit::BarParts bar = kit::ProgressBar(stat, "Bar", {kit::Bottom, {16, 11}, {84, 13}}, color);
+    const kit::BarParts bar = kit::ProgressBar(stat, "Bar", {kit::Bottom, {-9, 11}, {34, 13}}, color);
     bar.slider.fillImage = nullptr;
     bar.root.Add<GrowingBar>().fill = bar.fill;
-    return bar.slider;
+    Text& figure = kit::Label(stat, "", {kit::Bottom, {35, 12}, {50, 22}}, {.size = 18, .color = color.Lighter(0.35f)});
+    return {bar.slider, figure};
 }
 
 /// What the chosen hand multiplies the coins of a run by, under the word for them.
@@ -196,9 +203,15 @@ Text& AddIncome(SceneObject& row, float x) {
 void AddStats(RunnerScene& s, StageLayout& layout) {
     SceneObject& row = *(layout.stats = AddStageCanvas(s, *s.mergeArea, "Stats", {0, 0, 2}, {540, 48}, TrayOrder));
     auto& stats = row.Add<WeaponStats>();
-    stats._filledDamage = AddStatBar(row, "DAMAGE", "💥", Color::Hex(0xFF7A45), -186);
-    stats._filledFireRate = AddStatBar(row, "FIRE RATE", "⏩", palette::Sky, -53);
-    stats._filledRange = AddStatBar(row, "RANGE", "🎯", palette::Good, 80);
+    const StatBar damage = AddStatBar(row, "DAMAGE", "💥", Color::Hex(0xFF7A45), -186);
+    const StatBar fireRate = AddStatBar(row, "FIRE RATE", "⏩", palette::Sky, -53);
+    const StatBar range = AddStatBar(row, "RANGE", "🎯", palette::Good, 80);
+    stats._filledDamage = damage.bar;
+    stats._filledFireRate = fireRate.bar;
+    stats._filledRange = range.bar;
+    stats._damageText = damage.figure;
+    stats._fireRateText = fireRate.figure;
+    stats._rangeText = range.figure;
     stats._income = AddIncome(row, 206);
     s.merge._weaponStats = s.merge._selector->_weaponStats = stats;
 }

@@ -97,14 +97,96 @@ kit::Shape Part(const kit::Shape& whole, const std::function<bool(int bone)>& ke
     return part;
 }
 
-/// A skin's pattern is laid on from above, along the hand, in palm widths.
+/// A colour with its brightness taken out: what is left tells one paint from another, however the hand shades it.
+Vec3 Hue(Color color) {
+    const float brightest = std::max({color.r, color.g, color.b, 1e-4f});
+    return Vec3(color.r, color.g, color.b) / brightest;
+}
+
+float Brightness(Color color) {
+    return std::max({color.r, color.g, color.b});
+}
+
+/// A layer parted into the triangles painted in its main colour and all the others.
+struct Paints {
+    kit::Shape main, others;
+    Color colour{0, 0, 0, 1};  ///< The brightest of the main colour's shades.
+};
+
+/// The main colour is the one that covers the most of the layer; glowing parts are details, never the main colour.
+/// Its triangles keep only their shading, in grey, and the colour goes to their material, so that a colour the player
+/// picks takes its place: multiplied over a dark paint, a bright one would only turn muddy.
+Paints ByMainColour(const kit::Shape& layer) {
+    constexpr float SameHue = 0.15f;
+    const auto corners = [&](size_t first) {
+        return std::array{&layer.vertices[layer.indices[first]], &layer.vertices[layer.indices[first + 1]],
+                          &layer.vertices[layer.indices[first + 2]]};
+    };
+    const auto hueOf = [&](size_t first) {
+        Vec3 sum{};
+        for (const kit::Shape::Vertex* corner : corners(first)) sum += Hue(corner->color);
+        return sum / 3.0f;
+    };
+    const auto glows = [&](size_t first) {
+        return std::ranges::any_of(corners(first), [](const kit::Shape::Vertex* corner) { return corner->glow > 0; });
+    };
+    // The plain triangles gathered by hue, each into the first heap whose mean is near, and the heaviest heap's mean.
+    struct Heap {
+        Vec3 sum{};
+        float area = 0;
+        Vec3 Mean() const { return sum / area; }
+    };
+    std::vector<Heap> heaps;
+    for (size_t first = 0; first + 2 < layer.indices.size(); first += 3) {
+        const auto [a, b, c] = corners(first);
+        const float area = glm::length(glm::cross(b->position - a->position, c->position - a->position));
+        if (glows(first) || area <= 0) continue;
+        const Vec3 hue = hueOf(first);
+        auto heap =
+            std::ranges::find_if(heaps, [&](const Heap& each) { return glm::distance(each.Mean(), hue) < SameHue; });
+        if (heap == heaps.end()) heap = heaps.insert(heaps.end(), Heap{});
+        heap->sum += hue * area;
+        heap->area += area;
+    }
+    const auto heaviest = std::ranges::max_element(heaps, {}, &Heap::area);
+    const Vec3 main = heaviest == heaps.end() ? Vec3(1) : heaviest->Mean();
+
+    Paints paints;
+    for (size_t first = 0; first + 2 < layer.indices.size(); first += 3) {
+        const bool isMain = !glows(first) && glm::distance(hueOf(first), main) < SameHue;
+        for (const kit::Shape::Vertex* corner : corners(first))
+            if (isMain && Brightness(corner->color) > Brightness(paints.colour)) paints.colour = corner->color;
+        kit::Shape& into = isMain ? paints.main : paints.others;
+        const auto base = uint32_t(into.vertices.size());
+        for (const kit::Shape::Vertex* corner : corners(first)) into.vertices.push_back(*corner);
+        for (uint32_t i = 0; i < 3; ++i) into.indices.push_back(base + i);
+    }
+    const float brightest = std::max(Brightness(paints.colour), 1e-4f);
+    for (kit::Shape::Vertex& vertex : paints.main.vertices) {
+        const float shade = std::min(1.0f, Brightness(vertex.color) / brightest);
+        vertex.color = Color{shade, shade, shade, vertex.color.a};
+    }
+    paints.colour.a = 1;
+    return paints;
+}
+
+/// A skin's pattern is laid on from above, along the hand, in palm widths. The first material is the one that a chosen
+/// colour or skin changes: it carries the layer's main colour over that colour's shading; the second keeps the details'
+/// own paints.
 SkinnedMeshRenderer& AddLayer(SceneObject& root, std::string name, const kit::Shape& shape,
                               std::span<const Ref<SceneObject>> bones, bool castShadows) {
-    SkinnedMeshRenderer& layer = kit::Skinned(
-        root, shape, bones, {}, {.name = std::move(name), .material = kit::Vivid(), .castShadows = castShadows});
+    const Paints paints = ByMainColour(shape);
+    SkinnedMeshRenderer& layer =
+        kit::Skinned(root, paints.main + paints.others, bones, {},
+                     {.name = std::move(name), .material = kit::Vivid(), .castShadows = castShadows});
     Mesh mesh = *layer.mesh;
     for (const Vec3& point : mesh.positions) mesh.uvs.push_back({point.x * 0.8f + 0.5f, point.z * 0.45f});
+    const auto mainIndices = uint32_t(paints.main.indices.size());
+    mesh.subMeshes = {{0, mainIndices}, {mainIndices, uint32_t(paints.others.indices.size())}};
     layer.mesh = Share(std::move(mesh));
+    Material main = *kit::Vivid();
+    main.color = paints.colour;
+    layer.materials = {Share(std::move(main)), kit::Vivid()};
     return layer;
 }
 

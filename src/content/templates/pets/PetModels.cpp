@@ -23,6 +23,24 @@ namespace {
 /// The clips move the bones by these names.
 const std::array<std::string, petbone::Count> BoneNames{"Body", "Limb L", "Limb R", "Tail"};
 
+/// How much bigger each evolution stands than the first: the first step up a player sees, also in the run.
+constexpr std::array<float, PetEvolutions> Growth{1, 1.13f, 1.26f, 1.4f};
+/// Worn items at the size that reads on the pet, the coat aside, which is shaped to the body.
+constexpr float WeaponScale = 1.55f, HatScale = 1.3f;
+/// A weapon is raised from pointing ahead, so that it shows against the sky from the front and from behind.
+constexpr Vec3 WeaponRaise{-50, 0, 0};
+
+/// Sizes the pet for the evolution whose look it sits on, as that look comes on.
+class Growing : public Component {
+public:
+    Ref<SceneObject> frame;  ///< What the bones hang from.
+    float scale = 1;
+
+    void OnEnable() override {
+        if (frame) frame->SetLocalScale(scale);
+    }
+};
+
 /// Where in the attack clip the shot leaves: early, so that a pet firing four times as often still shoots each time.
 constexpr float ShotPhase = 0.12f;
 
@@ -131,18 +149,21 @@ Vec3 InBody(const PetModel& model, Vec3 point) {
     return point - model.pivots[petbone::Body];
 }
 
-void AddItemHolder(SceneObject& body, const PetModel& model, std::string_view name, PetItemCategory slot, Vec3 position,
-                   bool bounce) {
-    SceneObject& holder = body.AddChild(std::string(name), InBody(model, position));
+SceneObject& AddItemHolder(SceneObject& body, const PetModel& model, std::string_view name, PetItemCategory slot,
+                           Vec3 position, float scale, bool bounce) {
+    SceneObject& holder = body.AddChild(std::string(name), InBody(model, position)).SetLocalScale(scale);
     PetItemHolder& items = holder.Add<PetItemHolder>();
     items.slot = slot;
     items.parent = holder;
     items.bounce = bounce;
+    return holder;
 }
 
+/// The bones hang from a frame at the pet's feet, which each evolution sizes. Its scale is 1 while looks are bound.
 std::vector<Ref<SceneObject>> AddBones(SceneObject& root, const PetModel& model) {
+    SceneObject& frame = root.AddChild("Frame");
     std::vector<Ref<SceneObject>> bones;
-    bones.emplace_back(root.AddChild(BoneNames[petbone::Body], model.pivots[petbone::Body]));
+    bones.emplace_back(frame.AddChild(BoneNames[petbone::Body], model.pivots[petbone::Body]));
     for (int bone = 1; bone < petbone::Count; ++bone)
         bones.emplace_back(bones[0]->AddChild(BoneNames[size_t(bone)], InBody(model, model.pivots[size_t(bone)])));
     return bones;
@@ -164,6 +185,9 @@ SceneObject& Build(SceneObject& parent, int index, bool inGame) {
         SkinnedMeshRenderer& renderer = AddLook(look, index, evolution, bones);
         for (int channel = 0; channel + 1 < renderer.MaterialCount(); ++channel)
             colorables.push_back({PetColorChannel(channel), renderer, {channel}});
+        Growing& growing = look.Add<Growing>();
+        growing.frame = body.Parent();
+        growing.scale = Growth[size_t(evolution)];
         look.SetActive(evolution == 0);
         pet._upgrades.push_back(look);
     }
@@ -174,10 +198,11 @@ SceneObject& Build(SceneObject& parent, int index, bool inGame) {
 
     pet._firePoint = body.AddChild("Fire Point", InBody(model, model.mouth));
     pet.followTarget = pet._firePoint;
-    AddItemHolder(body, model, "Weapon Holder", PetItemCategory::Weapon, model.paw, !inGame);
-    AddItemHolder(body, model, "Head Holder", PetItemCategory::Head, model.crown, !inGame);
-    AddItemHolder(body, model, "Skin Holder", PetItemCategory::Skin, model.pivots[petbone::Body], false);
-    AddItemHolder(body, model, "Accessory Holder", PetItemCategory::Accesory, model.back, !inGame);
+    AddItemHolder(body, model, "Weapon Holder", PetItemCategory::Weapon, model.paw, WeaponScale, !inGame)
+        .SetLocalAngles(WeaponRaise);
+    AddItemHolder(body, model, "Head Holder", PetItemCategory::Head, model.crown, HatScale, !inGame);
+    AddItemHolder(body, model, "Skin Holder", PetItemCategory::Skin, model.pivots[petbone::Body], 1, false);
+    AddItemHolder(body, model, "Accessory Holder", PetItemCategory::Accesory, model.back, 1, !inGame);
 
     pet.Animator = root.Add<Animator>();
     pet.Animator->graph = Moves(index);
@@ -203,8 +228,10 @@ Pet& AddPet(SceneObject& parent, int index, bool inGame) {
 
 SceneObject& AddPetFigure(SceneObject& parent, int index, int evolution) {
     SceneObject& root = parent.AddChild(std::string(PetName(index)));
-    SkinnedMeshRenderer& look = AddLook(root.AddChild(fmt::format("Evolution {}", evolution)), index, evolution,
-                                        AddBones(root, models::Pet(index)));
+    const std::vector<Ref<SceneObject>> bones = AddBones(root, models::Pet(index));
+    SkinnedMeshRenderer& look = AddLook(root.AddChild(fmt::format("Evolution {}", evolution)), index, evolution, bones);
+    // After the look has taken its bind pose, which the growth must not be part of.
+    bones[0]->Parent()->SetLocalScale(Growth.at(size_t(evolution)));
     root.Add<Animator>().graph = Moves(index);
     PetColorizer& colorizer = root.Add<PetColorizer>();
     for (int channel = 0; channel + 1 < look.MaterialCount(); ++channel)
@@ -220,7 +247,10 @@ Sprite PetIcon(int index, int evolution) {
     if (icon.texture) return icon;
     const PetModel& model = models::Pet(index);
     const kit::Shape shape = Tinted(model, model.evolutions.at(size_t(evolution)));
-    return icon = PortraitOf([shape](SceneObject& root) { kit::Mesh(root, shape); }, {.rotation = {-10, 160, 0}});
+    // Framed for the last evolution, so that a row of them grows as the pet does, standing on one line.
+    const float zoom = Growth.at(size_t(evolution)) / Growth.back();
+    return icon = PortraitOf([shape](SceneObject& root) { kit::Mesh(root, shape); },
+                             {.rotation = {-10, 160, 0}, .zoom = zoom, .shift = {0, (zoom - 1) / 2}});
 }
 
 std::string_view PetName(int index) {

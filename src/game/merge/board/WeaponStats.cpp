@@ -2,7 +2,9 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/flow/GameManager.h"
 #include "game/merge/board/Slot.h"
+#include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
 
 using namespace engine;
@@ -20,6 +22,26 @@ float ShareReached(const List<Ref<Slot>>& slots, Stat current, Stat most) {
     return possible > 0 ? reached / possible : 0;
 }
 
+float Sum(const List<Ref<Slot>>& slots, Stat stat) {
+    float sum = 0;
+    for (const Ref<Slot>& slot : slots) sum += (*slot.*stat)();
+    return sum;
+}
+
+void Show(const Ref<Text>& text, std::string figure) {
+    if (text) text->text = std::move(figure);
+}
+
+/// The figures as the row's own rules make them from the slots at the start of a run, before any gate.
+void ShowFigures(const WeaponStats& stats, const List<Ref<Slot>>& slots) {
+    const Ref<Player> player = GameManager::HasInstance() ? GameManager::Instance().Player : nullptr;
+    if (!player) return;
+    const float interval = player->StartingFireRate(Sum(slots, &Slot::CurrentFireRate));
+    Show(stats._damageText, FormatNumber(player->StartingDamage(Sum(slots, &Slot::CurrentDamage)), "0.#"));
+    Show(stats._fireRateText, interval > 0 ? FormatNumber(1 / interval, "0.#") + "/s" : "");
+    Show(stats._rangeText, FormatNumber(player->StartingRange(Sum(slots, &Slot::CurrentRange)), "0") + " m");
+}
+
 }  // namespace
 
 void WeaponStats::Refresh() {
@@ -29,6 +51,7 @@ void WeaponStats::Refresh() {
     _filledRange->SetValue(ShareReached(slots, &Slot::CurrentRange, &Slot::MaxRange));
     _filledFireRate->SetValue(ShareReached(slots, &Slot::CurrentFireRate, &Slot::MaxFireRate));
     _income->text = FormatNumber(roster.MoneyMultiplier(), "0.#") + "x";
+    ShowFigures(*this, slots);
 }
 
 bool WeaponStats::AreStatsMaxLevel() const {

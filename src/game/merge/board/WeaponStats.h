@@ -12,6 +12,9 @@ class WeaponStats : public engine::Component {
 public:
     engine::Ref<engine::Slider> _filledDamage, _filledRange, _filledFireRate;
     engine::Ref<engine::Text> _income;
+    /// Each bar's figure, as the row starts a run with it: the damage of a shot, volleys a second and metres of reach.
+    /// Any may be missing.
+    engine::Ref<engine::Text> _damageText, _fireRateText, _rangeText;
 
     void Refresh();
     /// Whether both slots of the highest unlocked hero are full.

@@ -25,7 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec3 StartPosition{0, 1.5f, 0};
-constexpr int StartRangeCount = 18;
+constexpr int StartRangeCount = 18, StartDamageCount = 1;
 constexpr float MinRange = 0.2f;
 constexpr float HandScale = 1.5f;  ///< In the world, whatever the scale of the container.
 
@@ -75,6 +75,18 @@ float Player::DamageSum() const {
     return std::max(1.0f, slots + Damage());
 }
 
+float Player::StartingDamage(float slots) const {
+    return std::max(1.0f, slots + _damageMultiplier * float(StartDamageCount));
+}
+
+float Player::StartingFireRate(float slots) const {
+    return std::max(_minFireRate, SlowestFireRate - slots);
+}
+
+float Player::StartingRange(float slots) const {
+    return std::min(_maxRange, std::max(MinRange, _rangeMultiplier * float(StartRangeCount) + slots));
+}
+
 float Player::IdleFireRate(const Hand& hand) const {
     const float science = 0.1f * float(DataManager::Instance().IdleFireRateLevel);
     return std::max(_minFireRate, SlowestFireRate - hand.FireRate() - _fireRateMultiplier * float(_fireRateCount) -
@@ -103,7 +115,7 @@ void Player::ResetGun() {
     const CpiManager& cpi = CpiManager::Instance();
     _fireRateCount = cpi.CpiModeActive ? cpi.FireRate : 0;
     _rangeCount = cpi.CpiModeActive ? cpi.Range : StartRangeCount;
-    _damageCount = cpi.CpiModeActive ? cpi.Damage : 1;
+    _damageCount = cpi.CpiModeActive ? cpi.Damage : StartDamageCount;
     if (_animator) _animator->speed = FireRate();
 
     _canTrigger = true;

@@ -91,6 +91,10 @@ public:
     float Range() const;
     float Damage() const;
     float DamageSum() const;
+    /// What a run begins with before any gate, for slots that give these sums; the menu shows them.
+    float StartingDamage(float slots) const;
+    float StartingFireRate(float slots) const;
+    float StartingRange(float slots) const;
     float IdleFireRate(const Hand& hand) const;
     float IdleRange(const Hand& hand) const;
     float IdleDamage() const;

@@ -182,7 +182,10 @@ Shape LavaCoat() {
         .Glowing(0.2f);
 }
 
-// Gear, on the back.
+// Gear, on the back. What hangs behind is drawn large enough to show past the pet's sides; the scarf and the medal
+// are shaped to its neck and chest.
+
+constexpr float BehindScale = 1.35f;
 
 Shape Scarf() {
     return Torus(0.3f, 0.06f).Scale(1, 0.6f, 1).Move(0, 0.12f, 0.25f).Paint(Cloth) +
@@ -190,9 +193,10 @@ Shape Scarf() {
 }
 
 Shape Backpack() {
-    return Box({0.3f, 0.34f, 0.16f}, 0.06f).Move(0, 0, -0.08f).Paint(palette::Action) +
-           Box({0.22f, 0.14f, 0.06f}, 0.03f).Move(0, -0.07f, -0.17f).Paint(palette::Action.Darker(0.2f)) +
-           Torus(0.05f, 0.015f).Turn(0, 90, 0).Move(0, 0.2f, -0.08f).Paint(DarkWood);
+    return (Box({0.3f, 0.34f, 0.16f}, 0.06f).Move(0, 0, -0.08f).Paint(palette::Action) +
+            Box({0.22f, 0.14f, 0.06f}, 0.03f).Move(0, -0.07f, -0.17f).Paint(palette::Action.Darker(0.2f)) +
+            Torus(0.05f, 0.015f).Turn(0, 90, 0).Move(0, 0.2f, -0.08f).Paint(DarkWood))
+        .Scale(BehindScale);
 }
 
 Shape Medal() {
@@ -202,15 +206,17 @@ Shape Medal() {
 }
 
 Shape RoundShield() {
-    return Cylinder(0.22f, 0.04f, 0.015f, 16).Turn(90, 0, 0).Move(0, 0, -0.03f).Paint(Wood) +
-           Torus(0.21f, 0.02f).Turn(90, 0, 0).Move(0, 0, -0.055f).Paint(Steel) +
-           Dome(0.06f).Turn(-90, 0, 0).Move(0, 0, -0.05f).Paint(Steel);
+    return (Cylinder(0.22f, 0.04f, 0.015f, 16).Turn(90, 0, 0).Move(0, 0, -0.03f).Paint(Wood) +
+            Torus(0.21f, 0.02f).Turn(90, 0, 0).Move(0, 0, -0.055f).Paint(Steel) +
+            Dome(0.06f).Turn(-90, 0, 0).Move(0, 0, -0.05f).Paint(Steel))
+        .Scale(BehindScale);
 }
 
 Shape Balloon() {
-    return Sphere(0.16f).Scale(1, 1.2f, 1).Move(0, 0.55f, -0.1f).Paint(palette::Bad) +
-           Cone(0.03f, 0.04f).Turn(180, 0, 0).Move(0, 0.37f, -0.1f).Paint(palette::Bad.Darker(0.2f)) +
-           Tube(Curve({{0, 0.35f, -0.1f}, {0.04f, 0.2f, -0.06f}, {0, 0, 0}}), 0.006f).Paint(palette::White);
+    return (Sphere(0.16f).Scale(1, 1.2f, 1).Move(0, 0.55f, -0.1f).Paint(palette::Bad) +
+            Cone(0.03f, 0.04f).Turn(180, 0, 0).Move(0, 0.37f, -0.1f).Paint(palette::Bad.Darker(0.2f)) +
+            Tube(Curve({{0, 0.35f, -0.1f}, {0.04f, 0.2f, -0.06f}, {0, 0, 0}}), 0.006f).Paint(palette::White))
+        .Scale(BehindScale);
 }
 
 Shape HeroCape() {
@@ -218,22 +224,24 @@ Shape HeroCape() {
         .Warp([](Vec3 p) { return p + Vec3(p.x * (0.25f - p.y) * 0.4f, 0, -0.12f * (0.3f - p.y) - 0.2f * p.x * p.x); })
         .Move(0, -0.05f, -0.05f)
         .Paint(Cloth)
-        .TwoSided();
+        .TwoSided()
+        .Scale(BehindScale);
 }
 
 Shape Jetpack() {
     const Shape tank = Capsule(0.07f, 0.3f).Paint(Steel) +
                        Cone(0.06f, 0.1f).Turn(180, 0, 0).Move(0, -0.2f, 0).Paint(palette::Ink) +
                        Cone(0.05f, 0.16f).Turn(180, 0, 0).Move(0, -0.3f, 0).Paint(palette::Action).Glowing(0.9f);
-    return tank.Move(0.08f, 0, -0.1f).Pair() +
-           Box({0.14f, 0.24f, 0.08f}, 0.03f).Move(0, 0.02f, -0.06f).Paint(palette::Bad);
+    return (tank.Move(0.08f, 0, -0.1f).Pair() +
+            Box({0.14f, 0.24f, 0.08f}, 0.03f).Move(0, 0.02f, -0.06f).Paint(palette::Bad))
+        .Scale(BehindScale);
 }
 
 Shape AngelWings() {
     const Outline feather = {{0, 0}, {0.32f, 0.12f}, {0.42f, 0.3f}, {0.3f, 0.26f}, {0.2f, 0.1f}, {0.04f, 0.08f}};
     const Shape wing =
         Extrude(feather, 0.03f, 0.01f).Turn(0, -20, 0).Move(0.04f, 0.02f, -0.06f).Paint(palette::White).Glowing(0.2f);
-    return wing.Pair();
+    return wing.Pair().Scale(BehindScale);
 }
 
 struct Look {
