@@ -1,4 +1,6 @@
 #include "engine/storage/Stores.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/city/GridInputManager.h"
 #include "game/city/IdleCanvas.h"
 #include "game/city/IdleGridData.h"
@@ -105,6 +107,25 @@ TEST_F(PlacementTest, GrantsFollowTheLevelAndCityOfTheirRowsAndMayTakeAway) {
     EXPECT_EQ(Kind(BuildingType::Science).Count, before[3] + 1);
     rewards.AddBuildings(BuildingType::Science, -1);
     EXPECT_EQ(Kind(BuildingType::Science).Count, before[3]);
+}
+
+TEST_F(PlacementTest, TheBadgeCountsWhatMayBePlacedAndTheLevelsPanelSnapsTheMenuShut) {
+    EnterCity();
+    const Ref<SceneObject> badge = IdleCanvas::Instance->BuildingCountNotificationText->Object().Parent();
+    EXPECT_TRUE(badge->IsActive());
+    Kind(BuildingType::BuildersHut).Count = 0;
+    RunFrames();
+    EXPECT_FALSE(badge->IsActive());
+
+    Tap("BuildMenu");
+    EXPECT_TRUE(IdleCanvas::Instance->IsPanelOpen()) << "at once, before the slide ends";
+    RunSeconds(0.3f);
+    PrefabSpawner::Instance->ShowBuildingLevelsPanel();
+    EXPECT_FALSE(IdleCanvas::Instance->IsPanelOpen());
+    const Vec2 at = IdleCanvas::Instance->BuildingsPanel->Get<UiRect>()->AnchoredPosition();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(IdleCanvas::Instance->BuildingsPanel->Get<UiRect>()->AnchoredPosition().y, at.y);
+    EXPECT_FLOAT_EQ(at.y, IdleCanvas::Instance->startY);
 }
 
 TEST_F(PlacementTest, WithoutAFreeBuilderOnlyTheFirstHutMayBeStarted) {

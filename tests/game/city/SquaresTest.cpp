@@ -3,6 +3,7 @@
 #include "game/city/IdleCanvas.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/Square.h"
+#include "game/core/flow/CameraManager.h"
 #include "support/CityTest.h"
 
 using namespace engine;
@@ -88,6 +89,17 @@ TEST_F(SquaresTest, AFullCityWithEveryBuildingAtItsTopOpensTheSecondCityOnce) {
     EXPECT_GT(Kind(BuildingType::BuildersHut).Count, 1) << "the second city's first buildings";
     EXPECT_TRUE(IdleCanvas::Instance->NewCityUnlockPanel->IsActive());
     for (int i = 16; i < 20; ++i) EXPECT_NEAR(SquareAt(i).x, 20, 4.01f) << i;
+}
+
+TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
+    BootToMenu(Opened());
+    ClearTheMenu();
+    Game().LoadIdle(true);  // As the win screen of a special mission does.
+    ASSERT_TRUE(RunUntil([] { return Data().SpawnedSquareCount == 5; }, 5));
+    EXPECT_EQ(Spawner().spawnedPrefabs.Count(), 5);
+    EXPECT_THAT(SquareAt(4) * Vec3(1, 0, 1), IsNear({4, 0, 4}));
+    RunSeconds(1);
+    EXPECT_FALSE(CameraManager::Instance().TutorialBuildingCam->Object().IsActive()) << "the view comes back";
 }
 
 TEST_F(SquaresTest, AReloadedCityOfTwentySquaresHasItsPassageAndThePlacedSpots) {
