@@ -216,4 +216,20 @@ TEST_F(PlacementTest, GoingHomeGivesBackTheBuildingsAndBringsBackTheMenu) {
     EXPECT_EQ(Placement().placedObjectClass.Count(), 1);
 }
 
+// A battle in the city ends in the menu state while the city is still loaded, which takes back what the run used.
+TEST_F(PlacementTest, TheMenuStateEnteredInTheCityLeavesItsBuildingsStanding) {
+    EnterCity();
+    Build(BuildingType::BuildersHut, HutCell);
+    ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
+    Game().SwitchState(GameStateName::Loadout);
+    RunFrames(3);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Placed(i).Object().IsActive()) << Placed(i).BuildingName;
+
+    Tap("Home");
+    ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(GameManager::CitySceneIndex); }, 3));
+    ReturnToCity();
+    ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
+    EXPECT_EQ(Placed(1).Position(), Placement().CellToWorld(HutCell));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/core/level/LevelManager.h"
 
+#include "game/city/Building.h"
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
@@ -25,6 +26,13 @@ bool StaysOut(std::string_view key) {
     return std::ranges::any_of(Kept, [&](std::string_view word) { return key.find(word) != key.npos; });
 }
 
+/// The city gives its buildings back itself when it closes; while it is loaded, the menu state that a battle there ends
+/// in must leave them standing.
+bool StaysInTheCity(const ObjectPool& pool) {
+    if (!GameManager::HasInstance() || !GameManager::Instance().IsIdleScene || !pool.GameObjectToPool) return false;
+    return bool(pool.GameObjectToPool->Get<Building>());
+}
+
 }  // namespace
 
 ObjectPool& LevelManager::GetOrAddPool(SceneObject& object, std::string_view poolName, std::optional<int> count) {
@@ -45,7 +53,7 @@ ObjectPool& LevelManager::GetOrAddPool(SceneObject& object, std::string_view poo
 
 void LevelManager::FreePools() {
     for (auto& [key, pool] : _pools)
-        if (!StaysOut(key)) pool.FreeAll();
+        if (!StaysOut(key) && !StaysInTheCity(pool)) pool.FreeAll();
 }
 
 void LevelManager::OnFirstFrame() {

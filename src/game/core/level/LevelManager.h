@@ -37,7 +37,8 @@ public:
     ObjectPool& GetOrAddPool(engine::SceneObject& object, std::string_view poolName = {},
                              std::optional<int> count = {});
     ObjectPool& GetOrAddPool(const engine::Ref<engine::SceneObject>& object) { return GetOrAddPool(*object); }
-    /// Takes everything back, except the merge grid's crystals, the city's squares and the hands' health bars.
+    /// Takes everything back, except the merge grid's crystals, the city's squares and the hands' health bars, and
+    /// while the city is loaded its placed buildings.
     void FreePools();
 
     // Levels
