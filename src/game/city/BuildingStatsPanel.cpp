@@ -40,6 +40,10 @@ float CardPercent(float (CardManager::*effect)() const) {
     return CardManager::Instance ? ((*CardManager::Instance).*effect)() : 0;
 }
 
+float SciencePrice(const ScienceStatProperties& next) {
+    return next.UpgradeCost * (1 - CardPercent(&CardManager::CardsPriceDiscountPercent) / 100);
+}
+
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
@@ -112,7 +116,8 @@ void BuildingStatsPanel::OnFrame() {
                                        : which == 1 ? ScienceFireRateCostText
                                                     : ScienceRangeCostText;
                 const ScienceStatProperties* next = ScienceFrom(stat.level);
-                SetText(cost, next ? fmt::format("{}", next->UpgradeCost) : "-");
+                // What the start will take: the cards' discount, rounded to a whole coin.
+                SetText(cost, next ? fmt::format("{}", RoundToInt(SciencePrice(*next))) : "-");
                 if (!HasStoredTime(stat.key)) SetText(stat.timerText, next ? FormatTime(next->UpgradeDuration) : "-");
             }
         }
@@ -178,7 +183,7 @@ void BuildingStatsPanel::UpdateUpgradeTime(int entry) {
             SetText(UpgradeTimeText, FormatTime(remaining));
             ToggleUpgradeUI(true);
             if (UpgradeButton) UpgradeButton->interactable = false;
-            SetText(UpgradeCostText, fmt::format("{}", price));
+            SetText(UpgradeCostText, fmt::format("{}", RoundToInt(price)));
         } else {
             SetText(UpgradeTimeText, FormatTime(duration));
             ToggleUpgradeUI(false);
@@ -187,7 +192,7 @@ void BuildingStatsPanel::UpdateUpgradeTime(int entry) {
         return;
     }
     SetText(UpgradeTimeText, FormatTime(duration));
-    SetText(UpgradeCostText, fmt::format("{}", price));
+    SetText(UpgradeCostText, fmt::format("{}", RoundToInt(price)));
     ToggleUpgradeUI(true);
     if (UpgradeButton)
         UpgradeButton->interactable = builderFree && CanUpgradeScience() && !atTop && HasEnoughMoney(price);
@@ -315,8 +320,7 @@ void BuildingStatsPanel::UpgradeStat(std::string_view key, int& statLevel, Text*
         rewardedTime = 0;
         return;
     }
-    const float price = next->UpgradeCost * (1 - CardPercent(&CardManager::CardsPriceDiscountPercent) / 100);
-    DataManager::Instance().RemoveCoins(RoundToInt(price));
+    DataManager::Instance().RemoveCoins(RoundToInt(SciencePrice(*next)));
     StoreLocalTime(key);
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Stores.h"
+#include "engine/ui/Text.h"
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/CityClock.h"
+#include "game/merge/cards/CardManager.h"
 #include "support/CityTest.h"
 
 using namespace engine;
@@ -110,6 +112,33 @@ TEST_F(BuildingTest, AnUpgradeRunsItsTimeShowsItsFinishAndRaisesTheLevelEverywhe
     RunSeconds(0.1f);
     EXPECT_TRUE(hut.UpgradeList[1]->Object().IsActive());
     EXPECT_FALSE(hut.UpgradeList[2]->Object().IsActive());
+}
+
+TEST_F(BuildingTest, TheCardsIncomeFillsAMineFasterAndTheirDiscountsTakeOffAnUpgradesPriceAndTime) {
+    const float ownRate = Mine().AmountPerSecond();
+    Data().CardProperties = {{CardTierType::Rare, CardEffectType::Income, "RareIncome", 0, 3},
+                             {CardTierType::Rare, CardEffectType::PriceDiscount, "RarePriceDiscount", 0, 3},
+                             {CardTierType::Rare, CardEffectType::TimeShortener, "RareTimeShortener", 0, 3}};
+    const CardManager& cards = *CardManager::Instance;
+    const float income = cards.CardsIncome(), priceOff = cards.CardsPriceDiscountPercent(),
+                timeOff = cards.CardsTimeDiscountPercent();
+    ASSERT_GT(income, ownRate / 4);
+    ASSERT_GT(priceOff, 1);
+    ASSERT_GT(timeOff, 1);
+
+    Prefs::SetFloat(Mine().BuildingName, 0);
+    RunSeconds(10);
+    EXPECT_NEAR(Stored(), 10 * (ownRate + income), ownRate + income);
+
+    const UpgradeProperties& next = *BuildingStatsPanel::UpgradeFrom(0);
+    const int price = RoundToInt(next.UpgradeCost * (1 - priceOff / 100));
+    OpenPanelOf(Placed(0));
+    const BuildingStatsPanel& panel = *BuildingStatsPanel::Instance;
+    EXPECT_EQ(panel.UpgradeCostText->text, fmt::format("{}", price)) << "the coins that it will take";
+    EXPECT_EQ(panel.UpgradeTimeText->text, BuildingStatsPanel::FormatTime(next.UpgradeDuration * (1 - timeOff / 100)));
+    const int coins = Data().Coins;
+    Tap("UpgradeBuilding");
+    EXPECT_EQ(Data().Coins, coins - price);
 }
 
 TEST_F(BuildingTest, AVideoSkipsAnUpgradesTimeAndASecondDoesNotAddUp) {
