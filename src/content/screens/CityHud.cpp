@@ -94,7 +94,8 @@ void AddScienceRow(SceneObject& list, BuildingStatsPanel& panel, const ScienceRo
     kit::Label(row, stat.name, {kit::Left, {120, 14}, {110, 28}}, {.size = 22, .align = TextAlign::Left});
     Text& base = kit::Label(row, "0", {kit::Left, {120, -16}, {110, 26}},
                             {.size = 20, .color = palette::Pale, .align = TextAlign::Left});
-    Text& timer = kit::Label(row, "", {kit::Right, {-118, -22}, {130, 26}}, {.size = 18, .color = palette::Pale});
+    // The time stands under the skip, both between the stat's name and its button, so that neither hides the other.
+    Text& timer = kit::Label(row, "", {kit::Right, {-178, -26}, {100, 24}}, {.size = 18, .color = palette::Pale});
 
     const kit::ButtonParts go =
         kit::Button(row, "Upgrade", {kit::Right, {-60, 6}, {108, 60}}, {.color = palette::Good});
@@ -106,7 +107,7 @@ void AddScienceRow(SceneObject& list, BuildingStatsPanel& panel, const ScienceRo
     SceneObject& done = kit::Group(go.root, "Done");
     kit::Label(done, "COLLECT", {kit::Center, {}, {96, 30}}, {.size = 18});
     ScienceTimeSkipButton& skip = AddRewardedButton<ScienceTimeSkipButton>(
-        row, "ScienceSkip", {kit::Right, {-178, 10}, {92, 48}},
+        row, "ScienceSkip", {kit::Right, {-178, 12}, {92, 44}},
         {.text = "SKIP", .placement = "city_science_skip", .color = palette::Sky, .textSize = 18});
     skip.panel = panel;
 
