@@ -149,6 +149,8 @@ void AddMineSection(SceneObject& middle, BuildingStatsPanel& panel, BuildingType
     (gold ? panel.GoldMineCollectedCoinText : panel.DiamonMineCollectedDiamondText) = amount;
     kit::Button(part, "Collect", {kit::Top, {100, -84}, {150, 60}}, {.text = "COLLECT", .color = palette::Good})
         .onClick.Wire(panel, &BuildingStatsPanel::CollectGold);
+    (gold ? panel.GoldMineRateText : panel.DiamondMineRateText) = kit::Label(
+        part, "", {kit::Top, {0, -150}, {360, 30}}, {.size = 22, .color = gold ? palette::Gold : palette::Gem});
 }
 
 void AddStatsPanel(SceneObject& hud, IdleCanvas& canvas, BuildingStatsPanel& panel) {

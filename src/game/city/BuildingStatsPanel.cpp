@@ -99,6 +99,10 @@ void BuildingStatsPanel::OnFrame() {
         const Building& building = *placed->PlacedObject;
         if (UpgradeButton) SetActive(UpgradeButton->Object(), placed->BuildingLevel != building.TopLevel());
         UpdateUpgradeTime(index);
+        if (building.IsMine()) {
+            SetText(building.IsGoldMine() ? GoldMineRateText : DiamondMineRateText,
+                    fmt::format("{} a second", FormatNumber(building.AmountPerSecond(), "0.###")));
+        }
         if (building.IsGoldMine() && GoldMineCollectedCoinText && building.CollectedCoinAmountText)
             GoldMineCollectedCoinText->text = building.CollectedCoinAmountText->text;
         if (building.IsDiamondMine() && DiamonMineCollectedDiamondText && building.CollectedDiamondAmountText)

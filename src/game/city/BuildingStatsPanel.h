@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::Button> UpgradeButton;
     engine::Ref<engine::SceneObject> UpgradeButtonTimerObjects, UpgradeButtonUpgradeObjects;
     engine::Ref<engine::Text> GoldMineCollectedCoinText, DiamonMineCollectedDiamondText;
+    /// What a mine makes a second, the cards' income included, so that a card's effect can be seen where it acts.
+    engine::Ref<engine::Text> GoldMineRateText, DiamondMineRateText;
     engine::Ref<engine::Text> BuildersHutSimUpgradeText;
     engine::Ref<engine::Text> ScienceDamageText, ScienceFireRateText, ScienceRangeText;
     engine::Ref<engine::Text> ScienceDamageCostText, ScienceFireRateCostText, ScienceRangeCostText;

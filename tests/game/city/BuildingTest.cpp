@@ -129,6 +129,10 @@ TEST_F(BuildingTest, TheCardsIncomeFillsAMineFasterAndTheirDiscountsTakeOffAnUpg
     Prefs::SetFloat(Mine().BuildingName, 0);
     RunSeconds(10);
     EXPECT_NEAR(Stored(), 10 * (ownRate + income), ownRate + income);
+    OpenPanelOf(Mine());
+    EXPECT_EQ(BuildingStatsPanel::Instance->GoldMineRateText->text,
+              fmt::format("{} a second", FormatNumber(ownRate + income, "0.###")));
+    Tap("Close");
 
     const UpgradeProperties& next = *BuildingStatsPanel::UpgradeFrom(0);
     const int price = RoundToInt(next.UpgradeCost * (1 - priceOff / 100));
