@@ -233,7 +233,9 @@ void AddPictures(SceneObject& panel, CrystalPopup& popup, Spotlight& light) {
 
 void AddOffer(SceneObject& panel, CrystalPopup& popup) {
     SceneObject& card = kit::Panel(panel, "Offer", {kit::Center, {0, -262}, {452, 172}}, {palette::Panel, 26}).Object();
-    popup._rvText = kit::Label(card, "", {kit::Top, {0, -40}, {410, 56}}, {.size = 30, .wrap = true});
+    // Tall enough for the skin offer's three lines, which say where the skin is put on.
+    popup._rvText = kit::Label(card, "", {kit::Top, {0, -42}, {430, 72}}, {.size = 30, .wrap = true});
+    popup._rvText->minFit = 0.5f;
 
     popup._rvGiftContainer = kit::Group(card, "Gifts", {kit::Bottom, {-128, 62}});
     kit::Picture(*popup._rvGiftContainer, "Glow", {kit::Center, {-22, 0}, {150, 150}}, kit::GlowSprite(),
