@@ -233,8 +233,8 @@ void AddPictures(SceneObject& panel, CrystalPopup& popup, Spotlight& light) {
 
 void AddOffer(SceneObject& panel, CrystalPopup& popup) {
     SceneObject& card = kit::Panel(panel, "Offer", {kit::Center, {0, -262}, {452, 172}}, {palette::Panel, 26}).Object();
-    // Tall enough for the skin offer's three lines, which say where the skin is put on.
-    popup._rvText = kit::Label(card, "", {kit::Top, {0, -42}, {430, 72}}, {.size = 30, .wrap = true});
+    // Above the button, which the skin offer's longer words, saying where the skin is put on, shrink to clear.
+    popup._rvText = kit::Label(card, "", {kit::Top, {0, -38}, {430, 60}}, {.size = 30, .wrap = true});
     popup._rvText->minFit = 0.5f;
 
     popup._rvGiftContainer = kit::Group(card, "Gifts", {kit::Bottom, {-128, 62}});
