@@ -249,8 +249,7 @@ void AddChestButtons(SceneObject& chests, PetItemEconomy& economy, PetSwitchPane
         {.color = palette::Gem, .price = fmt::format("{}", economy.chestPrices[1]), .currency = kit::icon::Gem});
     big.onClick.Wire(economy, &PetItemEconomy::UseChestTwo);
     panel.Chest2Button = big.button;
-    economy.chestPriceTexts = {paid.price, big.price};
-    economy.shortColor = palette::Bad;
+    economy.chestButtons = {paid.root, big.root};
 }
 
 }  // namespace

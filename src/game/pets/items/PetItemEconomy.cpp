@@ -124,21 +124,18 @@ void PetItemEconomy::UseChest(int chest) {
 
 Sequence PetItemEconomy::ShowShortOfGems(int chest, bool toShop) {
     constexpr int ShortMilliseconds = 900;
-    const Ref<Text> price = chestPriceTexts.HasIndex(chest) ? chestPriceTexts[chest] : nullptr;
+    const Ref<SceneObject> button = chestButtons.HasIndex(chest) ? chestButtons[chest] : nullptr;
     const Ref<Text> line = chestShortTexts.HasIndex(chest) ? chestShortTexts[chest] : nullptr;
     const Ref<Text> title = chestTitleTexts.HasIndex(chest) ? chestTitleTexts[chest] : nullptr;
     // A second tap while it is saying so changes nothing.
     if (line && line->Object().IsActive()) co_return;
-    const Color was = price ? price->color : Color{};
-    if (price) {
-        price->color = shortColor;
+    if (button) {
         _shortShake.Complete();  // Which puts the last shake back where it was.
-        _shortShake = tween::ShakePosition(price->Object(), {10, 0, 0}, 0.45f);
+        _shortShake = tween::ShakePosition(*button, {10, 0, 0}, 0.45f);
     }
     if (line) line->Object().SetActive(true);
     if (title) title->Object().SetActive(false);
     co_await Milliseconds(ShortMilliseconds);
-    if (price) price->color = was;
     if (line) line->Object().SetActive(false);
     if (title) title->Object().SetActive(true);
     if (!toShop) co_return;

@@ -29,10 +29,10 @@ public:
     int _indexG = 0, _indexH = 0, _indexJ = 0, _indexK = 0;
     engine::List<int> chestPrices;  ///< In gems, chest k at entry k.
     engine::Ref<engine::SceneObject> gemButton;
-    /// Of each paid chest, at its index: the price, which shakes when the gems fall short of it, and the line that says
-    /// so in place of the chest's title.
-    engine::List<engine::Ref<engine::Text>> chestPriceTexts, chestShortTexts, chestTitleTexts;
-    engine::Color shortColor;
+    /// Of each paid chest, at its index: the button, which shakes when the gems fall short of its price, the line that
+    /// says so and the title that the line takes the place of meanwhile.
+    engine::List<engine::Ref<engine::SceneObject>> chestButtons;
+    engine::List<engine::Ref<engine::Text>> chestShortTexts, chestTitleTexts;
     engine::List<NameCategoryPair> categoryNames;
     std::string tutorialItem;  ///< The weapon that the pet tutorial draws.
 
@@ -60,7 +60,7 @@ public:
     void CheckSockets();
     void UseChest(int chest);
     void UseChestTwo() { UseChest(1); }
-    /// Shakes the chest's price and says that the gems fall short, before the shop opens.
+    /// Shakes the chest's button and says that the gems fall short, before the shop opens.
     engine::Sequence ShowShortOfGems(int chest, bool toShop);
     /// A chest that a video has paid for.
     void RewardedChest();
