@@ -144,7 +144,7 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     Row().SetFireRateCount(-12);  // However slow it has become, it fires.
     RunSeconds(1);
     Hold(Boss().finalBossCamLookAtPoint->Position(), 0.5f);
-    EXPECT_TRUE(Shows("RELEASE TO FIRE"));
+    EXPECT_TRUE(Shows("LET GO TO FIRE"));
     Release();
     ASSERT_TRUE(RunUntilState(GameStateName::Win));
     const float lost = Boss().TotalDestroyedVoxelCount();
@@ -161,7 +161,7 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), lost);
 }
 
-TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhyAndFollowsItsVolleyToTheEnd) {
+TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhatToDoAndFollowsItsVolleyToTheEnd) {
     Launch(WithHero());
     StartRun();
     ASSERT_TRUE(RunUntil([] { return Shows("HOLD TO AIM"); }, 90));
@@ -169,7 +169,6 @@ TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhyAndFollowsItsVolleyToTheEnd) 
     const FinishRoad& finish = *FinishRoad::instance;
     EXPECT_FALSE(std::ranges::any_of(finish._moneyTanks, [](const auto& tank) { return tank->Object().IsActive(); }));
     EXPECT_FALSE(finish._maxLevelWall->IsActive());
-    EXPECT_TRUE(Shows("MAX OUT YOUR HAND TO PASS")) << "a hand short of its best never gets past the boss";
 
     // Left alone, the finger taps in the air.
     const Ref<SceneObject> finger = FindObject("Hold Hint")->Child(1);
@@ -184,11 +183,14 @@ TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhyAndFollowsItsVolleyToTheEnd) 
     Row().SetFireRateCount(50);             // The fastest, whose volley is five shots a hand.
     Manager()._BossDefeatPercentage = 101;  // So that it stands, whatever the volley takes.
     Hold(Boss().finalBossCamLookAtPoint->Position(), 0.5f);
-    EXPECT_FALSE(Shows("MAX OUT YOUR HAND TO PASS"));
+    // Before letting go the player is told that it fires them all, and then sees them go one by one.
+    const int shots = Row().BossVolleySize() * Row().WeaponCount();
+    EXPECT_TRUE(Shows(fmt::format("LET GO TO FIRE {} SHOTS", shots)));
     Release();
-    EXPECT_TRUE(Shows(fmt::format("{} SHOTS LEFT", Row().BossVolleySize() * Row().WeaponCount() - 1)));
+    EXPECT_TRUE(Shows(fmt::format("SHOT 1 OF {}", shots)));
+    ASSERT_TRUE(RunUntil([&] { return Shows(fmt::format("SHOT {} OF {}", shots - 1, shots)); }, 10));
     ASSERT_TRUE(RunUntil([] { return Shows("IT WILL BE BACK"); }, 20));
-    EXPECT_FALSE(Shows("SHOTS LEFT") || Shows("LAST SHOT"));
+    EXPECT_FALSE(Shows(fmt::format("OF {}", shots)));
     EXPECT_TRUE(Shows(fmt::format("BOSS {}% DOWN", Manager().PercentDown())));
     EXPECT_EQ(State(), GameStateName::GameInProgress) << "told before the win, not with it";
 }
