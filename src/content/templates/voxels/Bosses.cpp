@@ -66,7 +66,8 @@ private:
 }  // namespace
 
 void BossTable::Entry::Fields(Archive& archive) {
-    archive("title", title)("model", model);
+    archive("title", title)("model", model)("defeatPercentage", defeatPercentage)
+        .Require(defeatPercentage >= 0 && defeatPercentage < 100, "defeatPercentage", "must lie between 0 and 100");
 }
 
 void BossTable::Fields(Archive& archive) {
@@ -119,6 +120,7 @@ VoxelBoss& Boss(const BossTable::Entry& entry) {
 
                 VoxelBoss& boss = root.Add<VoxelBoss>();
                 boss.title = entry.title;
+                boss.defeatPercentage = entry.defeatPercentage;
                 boss.height = FeetY - RootY + show.height;
                 boss.SetParts(body.GetAllInChildren<DynamicVoxelObj>(), {});
                 boss.VoxFileDataProvider = body.GetAllInChildren<VoxFileDataProvider>();

@@ -15,7 +15,8 @@ namespace templates {
 struct BossTable {
     struct Entry {
         std::string title;
-        std::string model;  ///< Names a .vox file in assets/voxels, and the list of its parts beside it.
+        std::string model;           ///< Names a .vox file in assets/voxels, and the list of its parts beside it.
+        float defeatPercentage = 0;  ///< In place of the table's when set: the first boss is where a player learns.
 
         void Fields(engine::Archive& archive);
     };
