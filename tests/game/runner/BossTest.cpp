@@ -119,7 +119,11 @@ TEST_F(BossTest, APartFallsOnceMostOfWhatHoldsItUpIsGoneAndCountsAsLost) {
 
 TEST_F(BossTest, EveryBossIsBeatenOnceAllThatStandsIsShotAway) {
     Launch(WithHero());
-    for (int boss = 0; boss < templates::BossTable::Get().bosses.Count(); ++boss) {
+    const templates::BossTable& table = templates::BossTable::Get();
+    for (int boss = 0; boss < table.bosses.Count(); ++boss) {
+        // Each by its own share, which does not stay with the next.
+        const float own = table.bosses[boss].defeatPercentage;
+        EXPECT_EQ(Manager().BossDefeatPercentage(), own > 0 ? own : table.defeatPercentage) << Boss().title;
         // From the ground up, so that whatever can fall falls whole: what it kept must count enough.
         List<DynamicVoxelObj*> parts;
         for (const auto& part : Boss().DynamicVoxelObjs()) parts.push_back(part.Pointer());

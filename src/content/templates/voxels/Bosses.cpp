@@ -120,7 +120,8 @@ VoxelBoss& Boss(const BossTable::Entry& entry) {
 
                 VoxelBoss& boss = root.Add<VoxelBoss>();
                 boss.title = entry.title;
-                boss.defeatPercentage = entry.defeatPercentage;
+                const float own = entry.defeatPercentage;
+                boss.defeatPercentage = own > 0 ? own : BossTable::Get().defeatPercentage;
                 boss.height = FeetY - RootY + show.height;
                 boss.SetParts(body.GetAllInChildren<DynamicVoxelObj>(), {});
                 boss.VoxFileDataProvider = body.GetAllInChildren<VoxFileDataProvider>();
