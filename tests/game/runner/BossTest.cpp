@@ -247,6 +247,33 @@ TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
     }
 }
 
+TEST_F(BossTest, DamageFromGatesWidensAHitOnlySoFar) {
+    Launch(WithHero());
+    Manager()._BossDefeatPercentage = 101;
+    FaceBoss();
+    float asked = 0;
+    for (const auto& part : Boss().DynamicVoxelObjs()) {
+        part->onRubblex.Join(part.Pointer(), [&](DynamicVoxelObj&, Cubrix::VoxDestructionEventArgs& hit) {
+            asked = hit.DestructionDate.range;
+        });
+    }
+    // A bite from each side, so that each meets the boss whole.
+    const auto bite = [&](float damage, float x) {
+        Row().SetDamageCount(int(std::round((damage - Row().Damage()) / Row()._damageMultiplier)));
+        Row().Object().SetPosition({0, 4.5f, 0});
+        asked = 0;
+        Bullet& bullet = Shoot();
+        bullet.ResetBullet(1);
+        bullet.FireBoss({x, 15, 75});
+        RunSeconds(2.5f);
+        return asked;
+    };
+    const float most = Manager().MostWidening / Manager().CollisionScaleMultiplier;
+    const float none = bite(0, -9), bound = bite(2 * most, 9), far = bite(40 * most, -9);
+    EXPECT_GT(bound, none);
+    EXPECT_FLOAT_EQ(far, bound) << "a late row's pile of damage bites no wider";
+}
+
 TEST_F(BossTest, AVolleysLaterShotsLandRoundTheFirstOnTheBoss) {
     Launch(WithHero());
     FaceBoss();

@@ -72,9 +72,11 @@ void BossTable::Entry::Fields(Archive& archive) {
 
 void BossTable::Fields(Archive& archive) {
     archive("defeatPercentage", defeatPercentage)("hitRadius", hitRadius)("hitRadiusPerDamage", hitRadiusPerDamage);
+    archive("mostHitRadiusFromDamage", mostHitRadiusFromDamage);
     archive("starsAt", starsAt)("bosses", bosses)
         .Require(defeatPercentage > 0 && defeatPercentage < 100, "defeatPercentage", "must lie between 0 and 100")
         .Require(hitRadius >= 1, "hitRadius", "must be at least 1")
+        .Require(mostHitRadiusFromDamage > 0, "mostHitRadiusFromDamage", "must be above 0")
         .Require(starsAt.size() == 3 && std::ranges::is_sorted(starsAt), "starsAt", "must be three rising percentages")
         .Require(!bosses.empty(), "bosses", "must not be empty");
 }

@@ -23,6 +23,7 @@ struct BossTable {
 
     float defeatPercentage = 0;
     float hitRadius = 0, hitRadiusPerDamage = 0;  ///< Voxels.
+    float mostHitRadiusFromDamage = 0;            ///< Voxels that damage adds at most.
     engine::List<int> starsAt;  ///< How far down, in percent, a boss must be for one, two and three stars.
     engine::List<Entry> bosses;
 
