@@ -24,13 +24,13 @@ void AddPill(RunnerScene& s, EnergyManager& energy) {
 
     // Hangs under the pill and says what the countdown brings, since a bare "mm:ss" left a new player guessing. It is
     // one line tucked under the pill's lip, for two lines hung down over the tabs' banners and the level's title.
-    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {0, -10}, {124, 28}},
+    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {-4, -11}, {132, 30}},
                                 kit::PanelSprite(palette::Ink, 13, kit::Finish::Flat));
     energy._energyTimerParent = tag.Object().SetActive(false);
     SceneObject& line = kit::Row(tag.Object(), "Line", kit::Inset(6, 2, 6, 2), 4);
     kit::Label(line, fmt::format("+1 {} in", kit::icon::Energy), {},
-               {.size = 17, .color = palette::White, .outlined = false});
-    energy._energyTimerText = kit::Label(line, "", {}, {.size = 18, .color = palette::Gold, .outlined = false});
+               {.size = 16, .color = palette::White, .outlined = false});
+    energy._energyTimerText = kit::Label(line, "", {}, {.size = 20, .color = palette::Gold, .outlined = false});
 }
 
 void AddPopup(RunnerScene& s, EnergyManager& energy, int perVideo) {
