@@ -262,7 +262,7 @@ void AddCheers(SceneObject& overlay, CrystalPopup& popup) {
         // In place of the level's title, which the player knows already and which steps aside meanwhile: the hero
         // below wears the new crystal, and the board and the slots are to be reached.
         SceneObject& cheer =
-            kit::Group(overlay, "Cheer", {kit::Top, {0, HomeTitleY - TopBarHeight - CheerDrop}}).SetActive(false);
+            kit::Group(overlay, "Cheer", {kit::Top, {0, CheerY - TopBarHeight - CheerDrop}}).SetActive(false);
         kit::Title(cheer, word, {.size = {270, 60}}, 50).Object().SetLocalAngles({0, 0, tilt = -tilt});
         cheer.Add<CanvasGroup>();
         cheer.Add<Cheer>();
