@@ -204,7 +204,7 @@ kit::ButtonParts AddPlayButton(SceneObject& page) {
 }
 
 void AddHomeTab(RunnerScene& s) {
-    SceneObject& title = kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {228, 52}}, 44).Object();
+    SceneObject& title = kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {212, 52}}, 44).Object();
     title.Add<LevelLabel>();
     CheerInPlaceOf(*s.merge._crystalPopup, title);
     TierProgress& tier = AddBuyButton(s);
