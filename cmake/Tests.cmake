@@ -23,3 +23,5 @@ add_test(NAME Play.command-line COMMAND ${PROJECT_SOURCE_DIR}/tests/play/command
 add_test(NAME Play.window COMMAND ${PROJECT_SOURCE_DIR}/tests/play/window $<TARGET_FILE:korvel>)
 set_tests_properties(Play.window PROPERTIES TIMEOUT 900)
 add_test(NAME Play.lost-display COMMAND ${PROJECT_SOURCE_DIR}/tests/play/lost-display $<TARGET_FILE:korvel>)
+add_test(NAME Play.killed-in-the-city COMMAND ${PROJECT_SOURCE_DIR}/tests/play/killed-in-the-city
+         $<TARGET_FILE:korvel-playtest>)
