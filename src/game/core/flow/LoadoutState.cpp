@@ -181,6 +181,12 @@ void LoadoutState::StartGame() {
     SetActive(_energyFeedback, DataManager::Instance().Level > 1);
 }
 
+void LoadoutState::PlayFromHands() {
+    MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Home);
+    // The first win lands on the hands page, and the merge tutorial must not be skipped by going on from there.
+    if (!MenuTutorial::Running()) StartGame();
+}
+
 bool LoadoutState::AsksForEnergy() {
     const EnergyManager& energy = EnergyManager::Instance();
     return RunCostsEnergy() && !energy.IsEnergyEnough();
