@@ -93,9 +93,9 @@ void LoadoutState::Enter(Ref<GameState>) {
     StopSequences();
     manager->Player->StopFire();
 
-    // Offers come once for each level reached, and so not again on a return after a loss, which keeps the level.
-    if (const int level = DataManager::Instance().Level; std::exchange(_offersLevel, level) != level)
-        PopUpManager::Instance().CheckForPopUp();
+    // Offers come once for each level reached, and so not again on a return after a loss, which keeps the level, nor on
+    // each launch of the game.
+    PopUpManager::Instance().CheckForPopUpOnce();
     MergeManager::Instance().Object().SetActive(true);
     Schedule(1, &LoadoutState::CheckTierUpBtn);
     ShowUnlockedFeatures();

@@ -90,5 +90,4 @@ private:
     void EnableTheme();
 
     engine::Ref<IPopup> _tierUpIPopup;
-    int _offersLevel = 0;  ///< The level at which the menu's offers were last due.
 };
