@@ -10,6 +10,7 @@
 #include "game/services/energy/EnergyManager.h"
 #include "game/tutorials/MenuTutorial.h"
 #include "playtest/CardKeeper.h"
+#include "playtest/CityKeeper.h"
 #include "playtest/GameReport.h"
 #include "playtest/Merger.h"
 #include "playtest/PaceLog.h"
@@ -115,8 +116,9 @@ private:
         if (!_petsTended) CountGemsWon();
         // Once between two runs: the gems go on the pet, and the newest pet runs.
         if (!_done && !std::exchange(_petsTended, true) && TendPets(_driver)) return;
-        // Then spare gems go on cards.
+        // Then spare gems go on cards, and the city is looked after.
         if (!_done && !std::exchange(_cardsTended, true) && TendCards(_driver)) return;
+        if (!_done && !std::exchange(_cityVisited, true) && VisitCity(_driver)) return;
         if (!_done && (Recolour(controls) || MoveOnBoard())) return;
         // The next evolution is the bigger step for the gems: while it is in reach, chests get only what lies beyond.
         if (!_done && _itemMoves < MostItemMoves && TendPetItems(_driver, GemsKeptForEvolution(GemsPerRun()))) {
@@ -129,7 +131,7 @@ private:
         const EnergyManager& energy = EnergyManager::Instance();
         if (energy._isEnergyActive && !energy.IsEnergyEnough()) return Clock::Shift(3600);
         _boardMoves = _itemMoves = 0;
-        _petsTended = _cardsTended = false;
+        _petsTended = _cardsTended = _cityVisited = false;
         _gemsAtPlay = DataManager::Instance().Diamonds;
         _driver.Tap(*play);
     }
@@ -179,6 +181,7 @@ private:
     int _boardMoves = 0;
     bool _petsTended = false;
     bool _cardsTended = false;
+    bool _cityVisited = false;
     int _recolouredAt = 0;
     int _itemMoves = 0;
     std::optional<int> _gemsAtPlay;

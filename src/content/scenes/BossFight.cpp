@@ -179,6 +179,7 @@ void AddBossFight(RunnerScene& s) {
     BossManager& manager = fight.Add<BossManager>();
     manager._BossDefeatPercentage = table.defeatPercentage;
     manager.CollisionScaleMultiplier = table.hitRadiusPerDamage;
+    manager.MostWidening = table.mostHitRadiusFromDamage;
     manager._starsAt = table.starsAt;
     for (const auto& entry : table.bosses) manager._VoxelBossList.push_back(templates::Boss(entry));
     AddViews(s, fight);

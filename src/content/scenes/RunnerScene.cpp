@@ -6,6 +6,7 @@
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/Targets.h"
+#include "content/scenes/city/CityScene.h"
 #include "content/scenes/menu/MenuStage.h"
 #include "content/screens/Screens.h"
 #include "game/core/currency/DiamondManager.h"
@@ -81,7 +82,8 @@ RunnerScene::RunnerScene(engine::Scene& scene)
       prefabs(AddManager<PrefabManager>("PrefabManager")),
       merge(AddManager<MergeManager>("MergeManager")) {
     data.VoxelObject.resize(DataManager::BossPartCount);
-    data.HeadquarterInitialPos = {{-1, 0, 2}, {0, 0, 2}};
+    data.HeadquarterInitialPos = HeadquarterCells();
+    data.IdleDataBase = CityDatabase();
     merge.SetEnabled(false);  // Until it is given a board.
     game.Object().Add<BackKey>();
 }

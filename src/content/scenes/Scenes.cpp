@@ -4,6 +4,7 @@
 #include "content/scenes/LayerMatrix.h"
 #include "content/scenes/LoadingScreen.h"
 #include "content/scenes/RunnerScene.h"
+#include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
 #include "content/scenes/workshop/BoardBench.h"
@@ -20,6 +21,7 @@ std::span<const Showcase> Showcases() {
         {"board", "the merge board with endless coins, where a tap raises a crystal", BuildBoardBench},
         {"pets", "every pet at every evolution, in whatever the items' catalogue has first for each slot but the coat",
          BuildPetShowcase},
+        {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
     };
     return showcases;
 }
@@ -28,6 +30,7 @@ void Register() {
     ApplyLayerMatrix();
     engine::Scenes::Register(0, BuildLoadingScene);
     engine::Scenes::Register(GameManager::RunnerSceneIndex, [](engine::Scene& scene) { BuildRunnerScene(scene); });
+    engine::Scenes::Register(GameManager::CitySceneIndex, BuildCityScene);
 }
 
 }  // namespace scenes

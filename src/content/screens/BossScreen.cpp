@@ -92,11 +92,11 @@ SceneObject& AddBossScreen(scenes::RunnerScene& s, DebugSphere& marker) {
     // Above the row, which the boss view shows at the same share of the height whatever the window's shape.
     hud._holdHint = AddHint(screen, "Hold Hint", "HOLD TO AIM", {kit::Center, {0, -80}}, 54);
     hud._holdFinger = kit::Icon(*hud._holdHint, "👆", {kit::Top, {0, 44}, {88, 88}}).Object();
-    // Under the hold hint, above the hands, and read with it.
-    hud._maxOutHint = AddHint(screen, "Max Out Hint", "MAX OUT YOUR HAND TO PASS", {kit::Center, {0, -146}}, 32);
-    hud._letGoHint = AddHint(screen, "Let Go Hint", "LET GO, THEN HOLD TO AIM", {kit::Center, {0, -80}}, 40);
+    // In its place while a finger from the run is still down, which does not aim.
+    hud._letGoHint = AddHint(screen, "Let Go Hint", "LIFT YOUR FINGER", {kit::Center, {0, -80}}, 54);
     kit::Icon(*hud._letGoHint, "👆", {kit::Top, {0, 44}, {88, 88}});
-    hud._releaseHint = AddHint(screen, "Release Hint", "RELEASE TO FIRE", {kit::Bottom, {0, 110}}, 44);
+    hud._releaseHint = AddHint(screen, "Release Hint", "LET GO TO FIRE", {kit::Bottom, {0, 110}}, 44);
+    hud._releaseText = hud._releaseHint->GetInChildren<Text>(Inactive::Include);
     hud._shotsLeft = kit::Title(screen, "", {kit::Bottom, {0, 110}, {480, 60}}, 40);
     hud._shotsLeft->Object().SetActive(false);
     hud._resultBanner = AddHint(screen, "Volley Result", "", {kit::Bottom, {0, 250}, {480, 130}}, 46);

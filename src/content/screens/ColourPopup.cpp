@@ -21,18 +21,35 @@ constexpr float SwatchRowWidth = 2 * RowPadding + SwatchesShown * SwatchSize.x +
 /// The panel lies over the merge grid, so that the hand above it shows every change; it keeps clear of the sides.
 constexpr kit::Place PanelPlace{kit::Bottom, {0, 412}, {500, 318}};
 
-/// Shows the arrow beside the swatches while the row on show has more of them to its right.
+/// The arrow beside the swatches: it points on while the row on show has more of them to its right, and a tap turns
+/// the row on by a page of swatches. At the end it points back, and a tap returns to the start.
 class MoreSwatchesArrow : public Component {
 public:
     Ref<ScrollList> hand, sleeve;
     Ref<SceneObject> arrow;
 
+    void Turn() {
+        const Ref<ScrollList> row = Shown();
+        if (!row || !row->content) return;
+        const float progress = row->Progress().x;
+        if (progress >= End) return row->ScrollTo(Vec2{0, 0});
+        const int swatches = row->content->Object().ChildCount();
+        const float stride = SwatchSize.x + SwatchSpacing;
+        const float travel = 2 * RowPadding + swatches * stride - SwatchSpacing - SwatchRowWidth;
+        if (travel <= 0) return;
+        row->ScrollTo(Vec2{std::min(1.0f, progress + SwatchesShown * stride / travel), 0});
+    }
+
 private:
+    // Short of the end by less than a sliver of a swatch counts as the end, as a fling settles there.
+    static constexpr float End = 0.98f;
+
+    Ref<ScrollList> Shown() const { return hand && hand->Object().IsActive() ? hand : sleeve; }
+
     void OnLateFrame() override {
-        const Ref<ScrollList>& row = hand && hand->Object().IsActive() ? hand : sleeve;
-        // Short of the end by less than a sliver of a swatch counts as the end, as a fling settles there.
-        constexpr float End = 0.98f;
-        SetActive(arrow, row && row->Progress().x < End);
+        const Ref<ScrollList> row = Shown();
+        const bool more = row && row->Progress().x < End;
+        if (arrow) arrow->SetLocalScale({more ? 1.0f : -1.0f, 1, 1});
     }
 };
 
@@ -42,6 +59,8 @@ ColorActionInvoker& AddSwatch(SceneObject& row, std::string name, ColoringType l
     Image& faceImage = kit::Stretched(cell, "Face", kit::Inset(4),
                                       kit::PanelSprite(palette::White, SwatchRadius, kit::Finish::Card), face);
     Button& tappable = kit::Tappable(cell);
+    // The colour tutorial holds all but one swatch; greyed, the row it asks the player to choose from would look bare.
+    tappable.greysOut = false;
     ColorActionInvoker& invoker = cell.Add<ColorActionInvoker>();
     invoker.coloringType = layer;
     invoker._button = tappable;
@@ -98,8 +117,12 @@ List<Ref<ColorActionInvoker>> AddRow(SceneObject& panel, std::string name, std::
 }
 
 Button& AddTab(SceneObject& tabs, std::string name, std::string text) {
-    return kit::Button(tabs, std::move(name), {.size = {200, 58}}, {.text = std::move(text), .color = palette::Sky})
-        .button;
+    Button& tab =
+        kit::Button(tabs, std::move(name), {.size = {200, 58}}, {.text = std::move(text), .color = palette::Sky})
+            .button;
+    // Held by the colour tutorial, both would go grey, and which one is chosen would no longer show.
+    tab.greysOut = false;
+    return tab;
 }
 
 }  // namespace
@@ -127,16 +150,19 @@ SceneObject& BuildColourPopup(SceneObject& popups, CustomizeManager& manager) {
     manager.Color1Buttons = AddRow(panel, "Color1Scroll", "Hand", ColoringType::Color1, manager.Color1Scroll);
     manager.Color2Buttons = AddRow(panel, "Color2Scroll", "Sleeve", ColoringType::Color2, manager.Color2Scroll);
     // Outside the rows' clipping, on the panel.
-    Image& arrow = kit::Icon(panel, kit::icon::Play, {kit::Bottom, {SwatchRowWidth / 2 + 12, 92}, {24, 24}});
+    // Tall as the row and wide to the panel's edge, so that a thumb finds it.
+    SceneObject& turn = kit::Group(panel, "More", {kit::Bottom, {SwatchRowWidth / 2 + 10, 92}, {48, 104}});
+    Image& arrow = kit::Icon(turn, kit::icon::Play, {kit::Center, {}, {24, 24}});
     arrow.color = palette::Pale;
-    arrow.Object().SetName("More");
     auto& more = panel.Add<MoreSwatchesArrow>();
     more.hand = manager.Color1Scroll;
     more.sleeve = manager.Color2Scroll;
     more.arrow = arrow.Object();
-    // The tutorial points at the first plain colour of each row.
-    manager.elementsTutorial.tutorialTargetColor1 = manager.Color1Buttons[1]->Button();
-    manager.elementsTutorial.tutorialTargetColor2 = manager.Color2Buttons[1]->Button();
+    kit::Tappable(turn).onClick.Wire(more, &MoreSwatchesArrow::Turn);
+    // The tutorial points at a bright colour of each row, among the first on show, so that the hand plainly changes:
+    // the first plain colour is the skin's own.
+    manager.elementsTutorial.tutorialTargetColor1 = manager.Color1Buttons[2]->Button();
+    manager.elementsTutorial.tutorialTargetColor2 = manager.Color2Buttons[4]->Button();
     manager.ShowLayer(manager.lastColoringType);
     return root;
 }

@@ -1,11 +1,13 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/screens/Layout.h"
 #include "content/screens/Screens.h"
+#include "content/screens/SideButton.h"
 #include "content/templates/Crystals.h"
 #include "game/behaviours/AutoScaler.h"
 #include "game/behaviours/BounceAnimation.h"
 #include "game/behaviours/Shine.h"
 #include "game/behaviours/UiDotAnimation.h"
+#include "game/city/CityEntrance.h"
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/LevelLabel.h"
@@ -168,6 +170,16 @@ MoveHint& AddMoveHint(RunnerScene& s) {
     return hint;
 }
 
+/// The way into the city, locked until the second hero.
+void AddCityEntrance(RunnerScene& s) {
+    const kit::ButtonParts button = AddSideButton(s, "City", SideSpot::BesideTopRight, "🏙", "City", palette::Good);
+    CityEntrance& entrance = button.root.Add<CityEntrance>();
+    entrance.button = button.button;
+    entrance.caption = button.label;
+    entrance.lock = kit::LockBadge(button.root, "", 16).Object().Parent();
+    button.onClick.Wire(entrance, &CityEntrance::EnterCity);
+}
+
 }  // namespace
 
 SceneObject& AddFinger(SceneObject& parent) {
@@ -196,12 +208,13 @@ kit::ButtonParts AddPlayButton(SceneObject& page) {
 }
 
 void AddHomeTab(RunnerScene& s) {
-    SceneObject& title = kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {228, 52}}, 44).Object();
+    SceneObject& title = kit::Title(*s.homeTab, "", {kit::Top, {0, HomeTitleY}, {212, 52}}, 44).Object();
     title.Add<LevelLabel>();
     CheerInPlaceOf(*s.merge._crystalPopup, title);
     TierProgress& tier = AddBuyButton(s);
     const auto play = AddPlayButton(*s.homeTab);
     play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
+    AddCityEntrance(s);
     s.merge._battleButton = play.button;
     tier.hint = AddMoveHint(s).group;
     // Not the buy button, which the merge tutorial asks for while it holds these.

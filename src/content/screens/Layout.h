@@ -16,8 +16,10 @@ inline constexpr float ChosenTabRise = 12;
 inline constexpr float HomeButtonsHeight = 118;
 /// Between Buy and Play and the board, the room for the hint's caption.
 inline constexpr float HintHeight = 44;
-/// Below the top bar, the middle of the home tab's level title, over which the cheers play.
-inline constexpr float HomeTitleY = -18;
+/// Below the top bar, the middle of the home tab's level title, low enough to clear the energy's countdown.
+inline constexpr float HomeTitleY = -30;
+/// Where the cheers for a new crystal play while the title steps aside: a little higher, clear of the hand below.
+inline constexpr float CheerY = -18;
 /// The line along which the balances and the settings button stand.
 inline constexpr float TopBarY = -44;
 /// A balance's pill, beside its icon: the energy's and the gems' hold three figures at full size. Coins reach the four

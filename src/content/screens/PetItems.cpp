@@ -207,19 +207,25 @@ PetItemBox& AddReveal(RunnerScene& s, SceneObject& stage) {
     return box;
 }
 
-/// The chest's picture on the left; its title and buttons on the right.
-SceneObject& AddChestCard(SceneObject& parent, std::string name, const char* title, bool large) {
+/// The chest's picture on the left; its title and buttons on the right. While the gems fall short of its price a line
+/// says so in the title's place.
+SceneObject& AddChestCard(SceneObject& parent, std::string name, const char* title, bool large,
+                          PetItemEconomy& economy) {
     SceneObject& card = kit::Group(parent, std::move(name), {.size = ChestCardSize});
     kit::Panel(card, "Back", kit::Inset(), {palette::Card, 22});
     kit::Picture(card, "Chest", {kit::Left, {50, 0}, {92, 92}}, templates::PetChestIcon(large));
-    kit::Label(card, title, {kit::Top, {44, -22}, {150, 30}},
-               {.size = 24, .color = large ? palette::Gold : palette::White});
+    economy.chestTitleTexts.push_back(kit::Label(card, title, {kit::Top, {44, -22}, {150, 30}},
+                                                 {.size = 24, .color = large ? palette::Gold : palette::White}));
+    Text& short_ =
+        kit::Label(card, "NOT ENOUGH GEMS", {kit::Top, {0, -22}, {236, 30}}, {.size = 22, .color = palette::Bad});
+    short_.Object().SetActive(false);
+    economy.chestShortTexts.push_back(short_);
     return card;
 }
 
 void AddChestButtons(SceneObject& chests, PetItemEconomy& economy, PetSwitchPanel& panel) {
     SceneObject& row = chests;
-    SceneObject& small = AddChestCard(row, "ChestCard", "CHEST", false);
+    SceneObject& small = AddChestCard(row, "ChestCard", "CHEST", false, economy);
     auto& offer = small.Add<FreeChestOffer>();
     const kit::ButtonParts free =
         kit::Button(small, "FreeChest", {kit::Bottom, {8, 36}, {72, 52}}, {.text = "FREE", .color = palette::Good});
@@ -237,12 +243,13 @@ void AddChestButtons(SceneObject& chests, PetItemEconomy& economy, PetSwitchPane
     panel.Chest1Button = paid.button;
     panel.Chest1Text = paid.price;
 
-    SceneObject& large = AddChestCard(row, "LargeChestCard", "BIG CHEST", true);
+    SceneObject& large = AddChestCard(row, "LargeChestCard", "BIG CHEST", true, economy);
     const kit::ButtonParts big = kit::Button(
         large, "Chest2", {kit::Bottom, {44, 36}, {140, 52}},
         {.color = palette::Gem, .price = fmt::format("{}", economy.chestPrices[1]), .currency = kit::icon::Gem});
     big.onClick.Wire(economy, &PetItemEconomy::UseChestTwo);
     panel.Chest2Button = big.button;
+    economy.chestButtons = {paid.root, big.root};
 }
 
 }  // namespace

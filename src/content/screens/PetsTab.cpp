@@ -282,10 +282,12 @@ void AddLock(RunnerScene& s, SceneObject& tab, int firstPetLevel) {
         kit::Panel(tab, "Locked", kit::Inset(0, 0, 0, 96), {palette::Ink.WithAlpha(0.8f), 0, kit::Finish::Flat});
     area._image = veil;
     kit::Icon(veil.Object(), kit::icon::Lock, {kit::Center, {0, 60}, {110, 110}});
+    // The words stand on a card of their own: through the veil alone the labels under them would read as one muddle.
+    SceneObject& card = kit::Panel(veil.Object(), "Why", {kit::Center, {0, -72}, {480, 150}}).Object();
     s.abTest->_petUnlockLevelText =
-        kit::Label(veil.Object(), "", {kit::Center, {0, -40}, {440, 44}}, {.size = 34, .color = palette::Gold});
-    kit::Label(veil.Object(), "A pet fights beside your hands and makes them stronger.",
-               {kit::Center, {0, -100}, {420, 64}}, {.size = 22, .wrap = true});
+        kit::Label(card, "", {kit::Top, {0, -36}, {440, 44}}, {.size = 34, .color = palette::Gold});
+    kit::Label(card, "A pet fights beside your hands and makes them stronger.", {kit::Bottom, {0, 42}, {420, 64}},
+               {.size = 22, .wrap = true});
     s.abTest->_petLockedArea = area;
     // The test group's level comes with the remote configuration.
     s.abTest->SetFirstPetLevel(firstPetLevel);

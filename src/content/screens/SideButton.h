@@ -10,6 +10,8 @@ namespace SideSpot {
 inline constexpr kit::Place TopLeft{kit::TopLeft, {40, -34}};
 inline constexpr kit::Place BesideTopLeft{kit::TopLeft, {124, -34}};
 inline constexpr kit::Place TopRight{kit::TopRight, {-46, -34}};
+/// Across the title from the one beside the top left.
+inline constexpr kit::Place BesideTopRight{kit::TopRight, {-124, -34}};
 }  // namespace SideSpot
 
 /// A square button with a picture, and its `label` on a tag underneath.

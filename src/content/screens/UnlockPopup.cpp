@@ -233,7 +233,9 @@ void AddPictures(SceneObject& panel, CrystalPopup& popup, Spotlight& light) {
 
 void AddOffer(SceneObject& panel, CrystalPopup& popup) {
     SceneObject& card = kit::Panel(panel, "Offer", {kit::Center, {0, -262}, {452, 172}}, {palette::Panel, 26}).Object();
-    popup._rvText = kit::Label(card, "", {kit::Top, {0, -40}, {410, 56}}, {.size = 30, .wrap = true});
+    // Above the button, which the skin offer's longer words, saying where the skin is put on, shrink to clear.
+    popup._rvText = kit::Label(card, "", {kit::Top, {0, -38}, {430, 60}}, {.size = 30, .wrap = true});
+    popup._rvText->minFit = 0.5f;
 
     popup._rvGiftContainer = kit::Group(card, "Gifts", {kit::Bottom, {-128, 62}});
     kit::Picture(*popup._rvGiftContainer, "Glow", {kit::Center, {-22, 0}, {150, 150}}, kit::GlowSprite(),
@@ -260,7 +262,7 @@ void AddCheers(SceneObject& overlay, CrystalPopup& popup) {
         // In place of the level's title, which the player knows already and which steps aside meanwhile: the hero
         // below wears the new crystal, and the board and the slots are to be reached.
         SceneObject& cheer =
-            kit::Group(overlay, "Cheer", {kit::Top, {0, HomeTitleY - TopBarHeight - CheerDrop}}).SetActive(false);
+            kit::Group(overlay, "Cheer", {kit::Top, {0, CheerY - TopBarHeight - CheerDrop}}).SetActive(false);
         kit::Title(cheer, word, {.size = {270, 60}}, 50).Object().SetLocalAngles({0, 0, tilt = -tilt});
         cheer.Add<CanvasGroup>();
         cheer.Add<Cheer>();

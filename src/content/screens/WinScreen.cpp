@@ -12,7 +12,6 @@ namespace screens {
 namespace {
 
 constexpr Vec2 BadgeSize{210, 210};
-constexpr kit::Place BadgePicture{kit::Center, {0, 2}, {120, 120}};
 
 /// It hangs 8 units before the camera.
 void BuildConfetti(SceneObject& root) {
@@ -70,10 +69,6 @@ Badge AddBadge(SceneObject& shelf, const char* name, float x, std::string title)
     return {root, kit::Label(root, std::move(title), {kit::Top, {0, -28}, {186, 32}}, {.color = palette::Gold})};
 }
 
-Text& AddCaption(SceneObject& badge, std::string text) {
-    return kit::Label(badge, std::move(text), {kit::Bottom, {0, 28}, {186, 30}}, {.size = 24});
-}
-
 void AddBadges(WinState& win, SceneObject& layout) {
     constexpr float Aside = 235;
     SceneObject& shelf = kit::Group(layout, "Badges", {kit::Center, {0, -24}}).SetLocalScale(0.5f);
@@ -87,8 +82,11 @@ void AddBadges(WinState& win, SceneObject& layout) {
 
     SceneObject& energy = AddBadge(shelf, "EnergyReward", -Aside, "New Hand!").root.SetActive(false);
     win.EnergyRewardContainer = energy;
-    kit::Icon(energy, kit::icon::Energy, BadgePicture);
-    AddCaption(energy, "+5 Energy");
+    // The hero is the prize; the energy that comes with it is the extra underneath.
+    win.NewHandImage = kit::Picture(energy, "Hand", {kit::Center, {0, 6}, {124, 124}});
+    SceneObject& extra = kit::Group(energy, "Extra", {kit::Bottom, {0, 28}, {186, 30}});
+    kit::Icon(extra, kit::icon::Energy, {kit::Center, {-62, 0}, {30, 30}});
+    kit::Label(extra, "+5 Energy", {kit::Center, {14, 0}, {140, 30}}, {.size = 24});
 
     const Badge gate = AddBadge(shelf, "NextGate", Aside, "");
     win.NextGateParent = gate.root;

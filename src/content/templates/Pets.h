@@ -2,6 +2,7 @@
 
 #include "engine/render/surfaces/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/data/RecordRepair.h"
 
 class Pet;
 struct PetColorSelections;
@@ -13,7 +14,7 @@ namespace templates {
 /// Pets in the roster; the record keeps room for eight.
 inline constexpr int PetCount = 7;
 /// Evolutions of each pet, the first included.
-inline constexpr int PetEvolutions = 4;
+inline constexpr int PetEvolutions = PetEvolutionCount;
 
 /// Adds pet `index` under `parent`, with its `Pet` wired: its evolution models, its fire point, the four item holders,
 /// its colouriser and an animator whose Move, Idle and Attack clips it plays (Attack calls `FireEvent`). `inGame` makes

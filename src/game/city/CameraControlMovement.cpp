@@ -1,11 +1,95 @@
 #include "game/city/CameraControlMovement.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "game/city/GridInputManager.h"
+#include "game/city/PreivewSystem.h"
 #include "game/core/flow/CameraManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/runner/player/Player.h"
 
-engine::Ref<engine::VirtualCamera> CameraControlMovement::idleVirtualCamera() const {
+using namespace engine;
+
+namespace {
+
+constexpr float CornerMargin = 4;
+
+}  // namespace
+
+Ref<VirtualCamera> CameraControlMovement::idleVirtualCamera() const {
     return CameraManager::Instance().IdleGameVirtucalCam;
 }
 
-engine::Ref<engine::VirtualCamera> CameraControlMovement::heroPlacementVirtualCamera() const {
+Ref<VirtualCamera> CameraControlMovement::heroPlacementVirtualCamera() const {
     return CameraManager::Instance().IdleHeroPlacementCam;
+}
+
+Vec3 CameraControlMovement::ClampPosition(Vec3 point) const {
+    if (!BottomLeft || !TopRight) return point;
+    const Vec3 low = BottomLeft->Position() - CornerMargin, high = TopRight->Position() + CornerMargin;
+    return {std::clamp(point.x, low.x, std::max(low.x, high.x)), point.y,
+            std::clamp(point.z, low.z, std::max(low.z, high.z))};
+}
+
+float CameraControlMovement::MinZoom() const {
+    return _zoomValues.empty() ? 0 : float(_zoomValues[0].minZoom);
+}
+
+float CameraControlMovement::MaxZoom() const {
+    return _zoomValues.empty() ? 0 : float(_zoomValues[0].maxZoom);
+}
+
+float CameraControlMovement::LensValue() const {
+    if (!virtualCamera) return 0;
+    return virtualCamera->lens.orthographic ? virtualCamera->lens.orthographicSize : virtualCamera->lens.fieldOfView;
+}
+
+void CameraControlMovement::SetLensValue(float value) {
+    if (!virtualCamera) return;
+    (virtualCamera->lens.orthographic ? virtualCamera->lens.orthographicSize : virtualCamera->lens.fieldOfView) = value;
+}
+
+void CameraControlMovement::MoveTo(Vec3 position, float seconds) {
+    if (virtualCamera) tween::Move(virtualCamera->Object(), position, seconds);
+}
+
+void CameraControlMovement::ZoomTo(float lens, float seconds) {
+    if (!virtualCamera) return;
+    tween::Property(
+        *virtualCamera, [this] { return LensValue(); }, [this](float value) { SetLensValue(value); }, lens, seconds);
+}
+
+void CameraControlMovement::OnFrame() {
+    HandleMovement();
+    HandleZoom();
+    const Ref<VirtualCamera> battle = idleVirtualCamera();
+    GameManager& game = GameManager::Instance();
+    if (battle && !battle->follow && game.IsGameInProgress() && game.Player) battle->follow = game.Player->Object();
+}
+
+void CameraControlMovement::HandleMovement() {
+    const bool placing = PreivewSystem::Instance && PreivewSystem::Instance->previewObject;
+    if (GridInputManager::IsPointerOverUI() || placing) {
+        isDragging = false;
+        return;
+    }
+    const Vec2 pointer = Input::PointerPosition();
+    if (Input::PointerPressed()) lastMousePosition = pointer;
+    if (Input::PointerReleased()) isDragging = false;
+    if (Input::PointerHeld() && glm::distance(pointer, lastMousePosition) > DragThreshold) isDragging = true;
+    if (!isDragging || !virtualCamera) return;
+
+    SceneObject& camera = virtualCamera->Object();
+    const Vec2 delta = pointer - lastMousePosition;
+    const Vec3 right = camera.Right() * Vec3(1, 0, 1), forward = camera.Forward() * Vec3(1, 0, 1);
+    const Vec3 target = camera.Position() + moveSpeed * (-delta.x * right - delta.y * forward);
+    const Vec3 clamped = ClampPosition(target);
+    camera.SetPosition({clamped.x, camera.Position().y, clamped.z});
+    lastMousePosition = pointer;
+}
+
+void CameraControlMovement::HandleZoom() {
+    if (!virtualCamera) return;
+    const float pinch = Input::Pinch() + Input::Wheel() * PixelsPerNotch;
+    SetLensValue(std::clamp(LensValue() - pinch * zoomSpeed, MinZoom(), std::max(MinZoom(), MaxZoom())));
 }

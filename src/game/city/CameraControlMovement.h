@@ -6,14 +6,49 @@ namespace engine {
 class VirtualCamera;
 }
 
-/// Pans and zooms the view of the city.
+/// The zoom limits of the city view.
+struct CameraZoomValues {
+    int minZoom = 0;
+    int maxZoom = 0;
+};
+
+/// Pans and zooms the view of the city: a drag pans it over the ground within the city's corners, the wheel or a
+/// pinch zooms it within fixed limits. It also hands out the city battle's two cameras.
 class CameraControlMovement : public engine::Component {
 public:
     static inline engine::Ref<CameraControlMovement> Instance;
+    /// How far a held pointer moves before it pans, in pixels.
+    static constexpr float DragThreshold = 20;
+    /// A wheel's notch zooms as much as a pinch of this many pixels.
+    static constexpr float PixelsPerNotch = 50;
+
+    engine::Ref<engine::VirtualCamera> virtualCamera;
+    engine::Ref<engine::SceneObject> BottomLeft, TopRight;
+    float moveSpeed = 0.1f;  ///< World units per pixel of drag.
+    float zoomSpeed = 0.1f;  ///< Lens change per pixel of pinch.
+    float initialPinchDistance = 0;
+    float initialZoom = 0;
+    bool isDragging = false;
+    engine::Vec2 lastMousePosition{};
+    engine::List<CameraZoomValues> _zoomValues;
 
     engine::Ref<engine::VirtualCamera> idleVirtualCamera() const;
     engine::Ref<engine::VirtualCamera> heroPlacementVirtualCamera() const;
 
+    engine::Vec3 ClampPosition(engine::Vec3 point) const;
+    float MinZoom() const;
+    float MaxZoom() const;
+    /// The orthographic size, or the field of view of a perspective lens.
+    float LensValue() const;
+    void SetLensValue(float value);
+
+    /// Tweens that other parts of the city send the view on; they are not clamped.
+    void MoveTo(engine::Vec3 position, float seconds);
+    void ZoomTo(float lens, float seconds);
+
 private:
     void OnCreate() override { Instance = this; }
+    void OnFrame() override;
+    void HandleMovement();
+    void HandleZoom();
 };

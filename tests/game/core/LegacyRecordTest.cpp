@@ -115,6 +115,8 @@ TEST_F(LegacyRecordTest, ValuesOutOfRangeAreBroughtBackAndSoundOnesKept) {
     record.Gifts = {-2, 3, 5000};
     record.GridData = {{"a", 900, 900, 900}, {"a", 1, 0, 1}, {"", 1, 0, 1}, {"b", 0, 0, 0}};
     record.CardProperties[0].CardEffectType = CardEffectType(77);
+    record.PetsUpgradeIndexes = {2147483647, -3, 2};
+    record.PetsMaxUpgradeIndexes = {100000, 3};
     SaveLoadManager::Save(record, "KV.dat");
 
     const DataManager& data = DataManager::Instance();
@@ -125,6 +127,13 @@ TEST_F(LegacyRecordTest, ValuesOutOfRangeAreBroughtBackAndSoundOnesKept) {
     ASSERT_EQ(data.GridData.Count(), 1);
     EXPECT_EQ(data.GridData[0].Level, HighestCrystalLevel);
     EXPECT_TRUE(data.CardProperties.empty());
+    // The pets screen shows the evolution that the record names, so it must be one that has a model.
+    ASSERT_GE(data.PetsUpgradeIndexes.Count(), 3);
+    EXPECT_EQ(data.PetsUpgradeIndexes[0], PetEvolutionCount - 1);
+    EXPECT_EQ(data.PetsUpgradeIndexes[1], 0);
+    EXPECT_EQ(data.PetsUpgradeIndexes[2], 2);
+    EXPECT_EQ(data.PetsMaxUpgradeIndexes[0], PetEvolutionCount - 1);
+    EXPECT_EQ(data.PetsMaxUpgradeIndexes[1], 3);
 }
 
 }  // namespace

@@ -119,7 +119,11 @@ TEST_F(BossTest, APartFallsOnceMostOfWhatHoldsItUpIsGoneAndCountsAsLost) {
 
 TEST_F(BossTest, EveryBossIsBeatenOnceAllThatStandsIsShotAway) {
     Launch(WithHero());
-    for (int boss = 0; boss < templates::BossTable::Get().bosses.Count(); ++boss) {
+    const templates::BossTable& table = templates::BossTable::Get();
+    for (int boss = 0; boss < table.bosses.Count(); ++boss) {
+        // Each by its own share, which does not stay with the next.
+        const float own = table.bosses[boss].defeatPercentage;
+        EXPECT_EQ(Manager().BossDefeatPercentage(), own > 0 ? own : table.defeatPercentage) << Boss().title;
         // From the ground up, so that whatever can fall falls whole: what it kept must count enough.
         List<DynamicVoxelObj*> parts;
         for (const auto& part : Boss().DynamicVoxelObjs()) parts.push_back(part.Pointer());
@@ -144,7 +148,7 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     Row().SetFireRateCount(-12);  // However slow it has become, it fires.
     RunSeconds(1);
     Hold(Boss().finalBossCamLookAtPoint->Position(), 0.5f);
-    EXPECT_TRUE(Shows("RELEASE TO FIRE"));
+    EXPECT_TRUE(Shows("LET GO TO FIRE"));
     Release();
     ASSERT_TRUE(RunUntilState(GameStateName::Win));
     const float lost = Boss().TotalDestroyedVoxelCount();
@@ -161,7 +165,7 @@ TEST_F(BossTest, AVolleyLeavesHolesThatOutlastTheLevelAndARestart) {
     EXPECT_EQ(Boss().TotalDestroyedVoxelCount(), lost);
 }
 
-TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhyAndFollowsItsVolleyToTheEnd) {
+TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhatToDoAndFollowsItsVolleyToTheEnd) {
     Launch(WithHero());
     StartRun();
     ASSERT_TRUE(RunUntil([] { return Shows("HOLD TO AIM"); }, 90));
@@ -169,7 +173,6 @@ TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhyAndFollowsItsVolleyToTheEnd) 
     const FinishRoad& finish = *FinishRoad::instance;
     EXPECT_FALSE(std::ranges::any_of(finish._moneyTanks, [](const auto& tank) { return tank->Object().IsActive(); }));
     EXPECT_FALSE(finish._maxLevelWall->IsActive());
-    EXPECT_TRUE(Shows("MAX OUT YOUR HAND TO PASS")) << "a hand short of its best never gets past the boss";
 
     // Left alone, the finger taps in the air.
     const Ref<SceneObject> finger = FindObject("Hold Hint")->Child(1);
@@ -184,11 +187,14 @@ TEST_F(BossTest, TheRowFacesItOverOpenRoadIsToldWhyAndFollowsItsVolleyToTheEnd) 
     Row().SetFireRateCount(50);             // The fastest, whose volley is five shots a hand.
     Manager()._BossDefeatPercentage = 101;  // So that it stands, whatever the volley takes.
     Hold(Boss().finalBossCamLookAtPoint->Position(), 0.5f);
-    EXPECT_FALSE(Shows("MAX OUT YOUR HAND TO PASS"));
+    // Before letting go the player is told that it fires them all, and then sees them go one by one.
+    const int shots = Row().BossVolleySize() * Row().WeaponCount();
+    EXPECT_TRUE(Shows(fmt::format("LET GO TO FIRE {} SHOTS", shots)));
     Release();
-    EXPECT_TRUE(Shows(fmt::format("{} SHOTS LEFT", Row().BossVolleySize() * Row().WeaponCount() - 1)));
+    EXPECT_TRUE(Shows(fmt::format("SHOT 1 OF {}", shots)));
+    ASSERT_TRUE(RunUntil([&] { return Shows(fmt::format("SHOT {} OF {}", shots - 1, shots)); }, 10));
     ASSERT_TRUE(RunUntil([] { return Shows("IT WILL BE BACK"); }, 20));
-    EXPECT_FALSE(Shows("SHOTS LEFT") || Shows("LAST SHOT"));
+    EXPECT_FALSE(Shows(fmt::format("OF {}", shots)));
     EXPECT_TRUE(Shows(fmt::format("BOSS {}% DOWN", Manager().PercentDown())));
     EXPECT_EQ(State(), GameStateName::GameInProgress) << "told before the win, not with it";
 }
@@ -239,6 +245,33 @@ TEST_F(BossTest, EveryHerosBulletBitesAndIsAnOrdinaryBulletAgainAfterwards) {
         bullet.Object().SetActive(false);
         Row().reachedBoss = true;
     }
+}
+
+TEST_F(BossTest, DamageFromGatesWidensAHitOnlySoFar) {
+    Launch(WithHero());
+    Manager()._BossDefeatPercentage = 101;
+    FaceBoss();
+    float asked = 0;
+    for (const auto& part : Boss().DynamicVoxelObjs()) {
+        part->onRubblex.Join(part.Pointer(), [&](DynamicVoxelObj&, Cubrix::VoxDestructionEventArgs& hit) {
+            asked = hit.DestructionDate.range;
+        });
+    }
+    // A bite from each side, so that each meets the boss whole.
+    const auto bite = [&](float damage, float x) {
+        Row().SetDamageCount(int(std::round((damage - Row().Damage()) / Row()._damageMultiplier)));
+        Row().Object().SetPosition({0, 4.5f, 0});
+        asked = 0;
+        Bullet& bullet = Shoot();
+        bullet.ResetBullet(1);
+        bullet.FireBoss({x, 15, 75});
+        RunSeconds(2.5f);
+        return asked;
+    };
+    const float most = Manager().MostWidening / Manager().CollisionScaleMultiplier;
+    const float none = bite(0, -9), bound = bite(2 * most, 9), far = bite(40 * most, -9);
+    EXPECT_GT(bound, none);
+    EXPECT_FLOAT_EQ(far, bound) << "a late row's pile of damage bites no wider";
 }
 
 TEST_F(BossTest, AVolleysLaterShotsLandRoundTheFirstOnTheBoss) {

@@ -294,6 +294,27 @@ TEST_F(LeaderboardTest, ThePlayersRoundAPlaceAreTheSameAtEveryShowing) {
     EXPECT_EQ(neighbours(), first);
 }
 
+TEST_F(LeaderboardTest, AMadeUpNameKeepsItsFlagWhereverItStands) {
+    BootToMenu(AtLevel(2));
+    std::map<std::string, std::pair<int, Sprite>> seen;  // Each name's first place and flag.
+    int metAgain = 0;
+    for (int place = 4900; place > 100; place -= 240) {
+        OpenMenuBoard(place, place);
+        ASSERT_TRUE(RunUntil([] { return !MenuBoard().IsAnimating(); }, 12));
+        for (const auto& row : MenuBoard().Rows().Slots()) {
+            const auto [first, fresh] =
+                seen.try_emplace(std::string(row->PlayerName()), row->Rank(), row->_flagIcon->sprite);
+            if (fresh || first->second.first == row->Rank()) continue;
+            ++metAgain;
+            EXPECT_EQ(row->_flagIcon->sprite, first->second.second)
+                << row->PlayerName() << " at " << first->second.first << " and " << row->Rank();
+        }
+        Tap("Close");
+        RunFrames(1);
+    }
+    EXPECT_GT(metAgain, 0) << "no name came round twice";
+}
+
 TEST_F(LeaderboardTest, TheLeaguesSayHowFarThePlayerHasComeAndWhereFirstPlaceLies) {
     BootToMenu(AtLevel(2));
     Data().CurrentRankType = Ranks::Gold;

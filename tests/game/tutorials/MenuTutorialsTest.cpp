@@ -261,13 +261,14 @@ TEST_F(MenuTutorialsTest, AtLevelThreeTheFingerLeadsIntoTheCustomizePopupAndToAC
 
     TapTheFinger();
     RunSeconds(1);
-    ExpectOn(Shown().from, "Hand Colour 1");
-    for (const char* locked : {"Close", "Color2Button", "Hand Colour 2"}) EXPECT_FALSE(Tappable(locked)) << locked;
+    ExpectOn(Shown().from, "Hand Colour 2");
+    for (const char* locked : {"Close", "Color2Button", "Hand Colour 1", "Hand Colour 3"})
+        EXPECT_FALSE(Tappable(locked)) << locked;
     TapTheFinger();
     ExpectOn(Shown().from, "Color2Button");
     TapTheFinger();
     RunFrames(2);
-    ExpectOn(Shown().from, "Sleeve Colour 1");
+    ExpectOn(Shown().from, "Sleeve Colour 4");
     TapTheFinger();
     ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);
     EXPECT_FALSE(CustomizeManager::Instance().popUpOpen);
@@ -282,7 +283,7 @@ TEST_F(MenuTutorialsTest, AColourTutorialBrokenOffInThePopupLeavesItWhole) {
     RunSeconds(0.5f);
     Tap("Customize");
     RunSeconds(1);
-    Tap("Hand Colour 1");
+    Tap("Hand Colour 2");
     Reboot();
     RunSeconds(0.5f);
     ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);

@@ -51,8 +51,8 @@ TileModel NewAreaTile(ThemeType /*theme*/) {
             .lastGate = gate,
             .doorLeft = kit::Box({1, 1.4f, 0.2f}).Move(-0.5f, 0.7f, 0),
             .doorRight = kit::Box({1, 1.4f, 0.2f}).Move(0.5f, 0.7f, 0),
-            .bridge = kit::Box({4, 0.2f, 1.5f}).Move(12, 0.1f, 0),
-            .umbraPart = kit::Box({2, 1, 2}).Move(16, 0.5f, 0),
+            .bridge = kit::Box({4, 0.2f, 1.5f}).Move(4, 0.1f, 0),
+            .umbraPart = kit::Box({2, 1, 2}).Move(7, 0.5f, 0),
             .wall = kit::Box({4, 1, 0.3f}).Move(0, 0.5f, 0)};
 }
 

@@ -11,7 +11,8 @@
 // chimney, a flag) and never repeats them.
 //
 // A square is 4 by 4 units, centred on its origin; its floor's top lies at y 0.25, its border pieces stand on its four
-// edges. The new-area tile is a square of the same size with a gate, and a bridge that reaches from x 10 to 14.
+// edges. The new-area tile is a square of the same size with a gate. When it closes a full first city it stands at x 8,
+// and its bridge spans the gap to the second city, from x 10 to 14 of the world: x 2 to 6 of its own space.
 
 namespace models::city {
 
@@ -36,8 +37,8 @@ struct TileModel {
     kit::Shape floor;
     kit::Shape gate;                           ///< What a tap on the tile opens.
     kit::Shape lastGate, doorLeft, doorRight;  ///< The gate of a full first city, and its doors.
-    kit::Shape bridge;                         ///< From x 10 to 14.
-    kit::Shape umbraPart;                      ///< A piece of the next city, seen across the bridge.
+    kit::Shape bridge;                         ///< From x 2 to 6.
+    kit::Shape umbraPart;                      ///< A piece of the next city, where the bridge lands.
     kit::Shape wall;                           ///< Where no gate stands.
 };
 TileModel NewAreaTile(ThemeType theme);

@@ -67,10 +67,13 @@ LeaderboardLayout& AddRankingPage(SceneObject& panel, LeaderboardManager& manage
     layout._rankLogic._data = BoardRanks();
     layout._leaderboardData = {.slotPrefab = BoardRow(), .pseudoPool = {table.names}, .flagPool = {table.countries}};
 
-    SceneObject& heading = kit::Row(page, "League", {kit::Top, {0, -94}, {460, 96}}, 4);
-    layout.RankImage = kit::Picture(heading, "Badge", {.size = {100, 100}});
+    SceneObject& heading = kit::Row(page, "League", {kit::Top, {0, -84}, {460, 76}}, 4);
+    layout.RankImage = kit::Picture(heading, "Badge", {.size = {80, 80}});
     layout.RankTitleText = kit::Title(heading, "", {}, 50);
     kit::Label(heading, " League", {}, {.size = 30, .color = palette::Pale});
+    // The figure by the coin on each row is not the purse: places go by every coin won since the first run.
+    kit::Label(page, "Ranked by all the coins you have won", {kit::Top, {0, -133}, {440, 22}},
+               {.size = 18, .color = palette::Pale});
 
     // The list hangs from two rows above the first one in sight.
     SceneObject& window = kit::Group(AddWell(page), "Window", kit::Inset(0, 3, 0, 5));

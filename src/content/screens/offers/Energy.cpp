@@ -22,15 +22,15 @@ void AddPill(RunnerScene& s, EnergyManager& energy) {
     energy._mainPanel = pill.root;
     energy._currentEnergyText = pill.label;
 
-    // Hangs under the pill and says what the countdown brings, since a bare "mm:ss" left a new player guessing. The
-    // words go over the time, for one wide line ran into the level's title; "h:mm:ss" is still read at full size.
-    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {6, -24}, {88, 50}},
-                                kit::PanelSprite(palette::Ink, 15, kit::Finish::Flat));
+    // Hangs under the pill and says what the countdown brings, since a bare "mm:ss" left a new player guessing. It is
+    // one line tucked under the pill's lip, for two lines hung down over the tabs' banners and the level's title.
+    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {-4, -11}, {132, 30}},
+                                kit::PanelSprite(palette::Ink, 13, kit::Finish::Flat));
     energy._energyTimerParent = tag.Object().SetActive(false);
-    const kit::LabelOptions look{.size = 24, .color = palette::Gold, .outlined = false};
-    kit::Label(tag.Object(), fmt::format("+1 {} in", kit::icon::Energy), {kit::Top, {0, -13}, {78, 20}},
-               {.size = 18, .color = palette::White, .outlined = false});
-    energy._energyTimerText = kit::Label(tag.Object(), "", {kit::Bottom, {0, 15}, {80, 26}}, look);
+    SceneObject& line = kit::Row(tag.Object(), "Line", kit::Inset(6, 2, 6, 2), 4);
+    kit::Label(line, fmt::format("+1 {} in", kit::icon::Energy), {},
+               {.size = 16, .color = palette::White, .outlined = false});
+    energy._energyTimerText = kit::Label(line, "", {}, {.size = 20, .color = palette::Gold, .outlined = false});
 }
 
 void AddPopup(RunnerScene& s, EnergyManager& energy, int perVideo) {

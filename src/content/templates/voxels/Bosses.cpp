@@ -66,14 +66,17 @@ private:
 }  // namespace
 
 void BossTable::Entry::Fields(Archive& archive) {
-    archive("title", title)("model", model);
+    archive("title", title)("model", model)("defeatPercentage", defeatPercentage)
+        .Require(defeatPercentage >= 0 && defeatPercentage < 100, "defeatPercentage", "must lie between 0 and 100");
 }
 
 void BossTable::Fields(Archive& archive) {
     archive("defeatPercentage", defeatPercentage)("hitRadius", hitRadius)("hitRadiusPerDamage", hitRadiusPerDamage);
+    archive("mostHitRadiusFromDamage", mostHitRadiusFromDamage);
     archive("starsAt", starsAt)("bosses", bosses)
         .Require(defeatPercentage > 0 && defeatPercentage < 100, "defeatPercentage", "must lie between 0 and 100")
         .Require(hitRadius >= 1, "hitRadius", "must be at least 1")
+        .Require(mostHitRadiusFromDamage > 0, "mostHitRadiusFromDamage", "must be above 0")
         .Require(starsAt.size() == 3 && std::ranges::is_sorted(starsAt), "starsAt", "must be three rising percentages")
         .Require(!bosses.empty(), "bosses", "must not be empty");
 }
@@ -119,6 +122,8 @@ VoxelBoss& Boss(const BossTable::Entry& entry) {
 
                 VoxelBoss& boss = root.Add<VoxelBoss>();
                 boss.title = entry.title;
+                const float own = entry.defeatPercentage;
+                boss.defeatPercentage = own > 0 ? own : BossTable::Get().defeatPercentage;
                 boss.height = FeetY - RootY + show.height;
                 boss.SetParts(body.GetAllInChildren<DynamicVoxelObj>(), {});
                 boss.VoxFileDataProvider = body.GetAllInChildren<VoxFileDataProvider>();

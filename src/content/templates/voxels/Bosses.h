@@ -15,13 +15,15 @@ namespace templates {
 struct BossTable {
     struct Entry {
         std::string title;
-        std::string model;  ///< Names a .vox file in assets/voxels, and the list of its parts beside it.
+        std::string model;           ///< Names a .vox file in assets/voxels, and the list of its parts beside it.
+        float defeatPercentage = 0;  ///< In place of the table's when set: the first boss is where a player learns.
 
         void Fields(engine::Archive& archive);
     };
 
     float defeatPercentage = 0;
     float hitRadius = 0, hitRadiusPerDamage = 0;  ///< Voxels.
+    float mostHitRadiusFromDamage = 0;            ///< Voxels that damage adds at most.
     engine::List<int> starsAt;  ///< How far down, in percent, a boss must be for one, two and three stars.
     engine::List<Entry> bosses;
 

@@ -82,6 +82,12 @@ void DataManager::LoadData() {
 void DataManager::Adopt(const GameData& record) {
     Progress::operator=(record);
     RepairRecord(*this, _petCount);
+    if (IdleDataBase) IdleDataBase->SetCounts(BuildingCounts);
+    // A record from before the city has no square: its city is founded as a new player's is.
+    if (SpawnedSquareCount == 0) {
+        FoundCity();
+        if (IdleDataBase) IdleDataBase->Reset();
+    }
     if (VoxelObject.empty()) VoxelObject.resize(BossPartCount);
 
     if (record.Version == 1) Coins = TotalGainedCoins = 0;
@@ -100,6 +106,12 @@ void DataManager::StartAfresh() {
     CardProperties.clear();
     FoundCity();
     if (IdleDataBase) IdleDataBase->Reset();
+}
+
+GameData DataManager::Record() const {
+    GameData record{Progress(*this)};
+    if (IdleDataBase) record.BuildingCounts = IdleDataBase->Counts();
+    return record;
 }
 
 void DataManager::SaveData() {

@@ -28,7 +28,7 @@ public:
     void LoadData();
     void SaveData();
     /// The progress as it would be saved now.
-    GameData Record() const { return {Progress(*this)}; }
+    GameData Record() const;
 
     /// Also counts towards the coins that the row has gained in this level.
     void AddCoins(int amount, bool addAdditionalRevenue);

@@ -26,6 +26,7 @@ void GameData::Fields(engine::Archive& archive) {
     archive("IdleDamageLevel", IdleDamageLevel);
     archive("IdleFireRateLevel", IdleFireRateLevel);
     archive("IdleRangeLevel", IdleRangeLevel);
+    archive("BuildingCounts", BuildingCounts);
     archive("UnlockedSkins", UnlockedSkins);
     archive("CardProperties", CardProperties);
     archive("Diamonds", Diamonds);

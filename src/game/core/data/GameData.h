@@ -63,6 +63,9 @@ struct Progress {
     int IdleDamageLevel = 0;
     int IdleFireRateLevel = 0;
     int IdleRangeLevel = 0;
+    /// How many of each kind the city may still place, in the order of the city's database. Empty until the city is
+    /// first saved, which leaves the shipped counts.
+    engine::List<int> BuildingCounts;
     engine::List<::CardProperties> CardProperties;
 
     bool operator==(const Progress&) const = default;

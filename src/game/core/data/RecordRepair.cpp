@@ -47,8 +47,9 @@ void RepairBoard(Progress& progress) {
 
 void RepairPets(Progress& progress, int petCount) {
     if (!IsWithin(progress.PetIndex, 0, petCount - 1)) progress.PetIndex = 0;
-    for (int& evolution : progress.PetsUpgradeIndexes) Confine(evolution, 0, HighestLevel);
-    for (int& evolution : progress.PetsMaxUpgradeIndexes) Confine(evolution, 0, HighestLevel);
+    // An evolution beyond the last would leave the pet with no model to show and the strip with no step to mark.
+    for (int& evolution : progress.PetsUpgradeIndexes) Confine(evolution, 0, PetEvolutionCount - 1);
+    for (int& evolution : progress.PetsMaxUpgradeIndexes) Confine(evolution, 0, PetEvolutionCount - 1);
 }
 
 void RepairCity(Progress& progress) {

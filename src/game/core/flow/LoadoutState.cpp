@@ -10,6 +10,7 @@
 #include "game/city/IdleHandSocket.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/SpecialMissionPanel.h"
+#include "game/city/Square.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/data/PreferenceKeys.h"
 #include "game/core/flow/CameraManager.h"
@@ -117,7 +118,9 @@ void LoadoutState::EndCityBattle() {
     manager->Player->DisableAllWeapons();
     if (SpecialMissionPanel::Instance) ResetMissionPanel(*SpecialMissionPanel::Instance);
     if (EnemyManager::Instance) EnemyManager::Instance->CurrentEnemies.clear();
-    if (PrefabSpawner::Instance) SetActive(PrefabSpawner::Instance->spawnedPrefabs, true);
+    if (PrefabSpawner::Instance) {
+        for (const Ref<Square>& square : PrefabSpawner::Instance->spawnedPrefabs) SetActive(square->Object(), true);
+    }
     manager->Player->IdleCanTriggerGate();
 }
 

@@ -157,6 +157,10 @@ void WinState::UnlockEarnedHand() {
     const bool unlocked = LevelManager::Instance().NewHandUnlocked;
     SetActive(EnergyRewardContainer, unlocked);
     if (!unlocked) return;
+    const auto& sockets = manager->HandSwitchPanel->HandSockets;
+    if (NewHandImage && sockets.HasIndex(DataManager::Instance().WeaponMaxIndex)) {
+        NewHandImage->sprite = sockets[DataManager::Instance().WeaponMaxIndex]->HandSprite;
+    }
     handPopUpOpen = true;
     ShowUnlockPopup("hand");
 }

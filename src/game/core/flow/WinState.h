@@ -40,6 +40,7 @@ public:
     engine::Ref<engine::Text> NextGateTitleName;
 
     engine::Ref<engine::SceneObject> EnergyRewardContainer;  ///< Shows when this win unlocked a hero.
+    engine::Ref<engine::Image> NewHandImage;                 ///< The hero just unlocked, on that badge; may be none.
 
     engine::Ref<engine::Image> NextSkinIcon;
     engine::Ref<engine::Image> NextSkinFill;

@@ -45,6 +45,26 @@ int CountInPool(const ObstacleForEditor& item, int level) {
     return earliest ? earliest->CountInRandomPool : item.DefaultCountInRandomPool;
 }
 
+// A hole among the first items would come up a second or two after the start, before the player has a hand on the
+// row; so many items come first, which also shows how the row steers round things.
+constexpr int ItemsBeforeAHole = 3;
+
+bool IsHole(const Obstacle& item) {
+    const Ref<SceneObject> look = item.LevelItem ? item.LevelItem->prefab() : nullptr;
+    return look && look->NameContains("Gap");
+}
+
+/// Swaps each hole near the start with the first item further on that is not one, when there is any.
+void KeepHolesOffTheStart(LevelData& data) {
+    List<Obstacle>& items = data.Obstacles;
+    for (int i = 0; i < std::min(ItemsBeforeAHole, items.Count()); ++i) {
+        if (!IsHole(items[i])) continue;
+        const auto later = std::find_if(items.begin() + ItemsBeforeAHole, items.end(),
+                                        [](const Obstacle& item) { return !IsHole(item); });
+        if (later != items.end()) std::swap(items[i], *later);
+    }
+}
+
 /// At the end when the level is shorter than that.
 void Insert(LevelData& data, int index, const Obstacle& item) {
     if (item.LevelItem) data.Obstacles.insert(data.Obstacles.begin() + std::min(index, data.Obstacles.Count()), item);
@@ -64,6 +84,7 @@ LevelDataPtr LevelManager::GenerateLevelData(int level) {
     }
     if (!_skipFeverGate) AddFeverItems(*data);
     AddSpecialGates(*data);
+    KeepHolesOffTheStart(*data);
     Levels.push_back(data);
     return data;
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -49,9 +52,17 @@ void HandSocket::CheckProgress() {
     if (progressSlider) progressSlider->SetValue(Progress());
 }
 
-// A bare number under the hero's name read as its price or its power.
+// A bare number under the hero's name read as its price or its power, and a threshold alone left the player
+// guessing how far off it was: an open hero shows the experience earned toward it.
 void HandSocket::SetExpText(int value) {
-    if (expText) expText->text = fmt::format("Full at {} XP", value);
+    if (!expText) return;
+    const DataManager& data = DataManager::Instance();
+    if (WeaponIndex > data.WeaponMaxIndex) {
+        expText->text = fmt::format("Full at {} XP", value);
+        return;
+    }
+    const int earned = int(std::clamp(std::floor(data.HeroExperience), 0.0f, float(value)));
+    expText->text = fmt::format("{} / {} XP", earned, value);
 }
 
 void HandSocket::Unlock(bool unlock, bool selected) {

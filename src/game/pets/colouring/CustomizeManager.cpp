@@ -13,8 +13,9 @@ using namespace engine;
 
 namespace {
 
-/// The tab of the layer not being dressed is dimmed.
-constexpr Color UnchosenTab{0.62f, 0.66f, 0.8f, 1};
+/// The tab of the layer not being dressed is dimmed, far darker than the chosen tab, which keeps its own bright face,
+/// so that which layer is on show is plain.
+constexpr Color UnchosenTab{0.36f, 0.4f, 0.56f, 1};
 
 /// Colours are picked from buttons, so a match is exact but for rounding.
 constexpr float SameColour = 1e-10f;

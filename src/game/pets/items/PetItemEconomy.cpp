@@ -1,5 +1,7 @@
 #include "game/pets/items/PetItemEconomy.h"
 
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/core/currency/DiamondManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/MenuButtons.h"
@@ -108,10 +110,7 @@ void PetItemEconomy::UseChest(int chest) {
     const int price = chestPrices[chest];
     DiamondManager& gems = DiamondManager::Instance();
     if (!gems.IsEnough(price)) {
-        if (DataManager::Instance().WeaponMaxIndex > 0) {
-            MenuButtons::Instance().CheckShopButtons(gemButton);
-            MenuButtons::Instance().CheckButtons(int(MenuButtons::MenuButton::Shop));
-        }
+        RunAsync(ShowShortOfGems(chest, DataManager::Instance().WeaponMaxIndex > 0));
         return;
     }
     List<double> weights;
@@ -121,6 +120,27 @@ void PetItemEconomy::UseChest(int chest) {
     if (pool.empty()) return Log::Warning("Item Quality Doesn't exist in spawn Pool (Items List), PetItemEconomy.cs");
     if (price != 0) gems.SpendCurrency(price);
     Grant(*pool.front(), chest);
+}
+
+Sequence PetItemEconomy::ShowShortOfGems(int chest, bool toShop) {
+    constexpr int ShortMilliseconds = 900;
+    const Ref<SceneObject> button = chestButtons.HasIndex(chest) ? chestButtons[chest] : nullptr;
+    const Ref<Text> line = chestShortTexts.HasIndex(chest) ? chestShortTexts[chest] : nullptr;
+    const Ref<Text> title = chestTitleTexts.HasIndex(chest) ? chestTitleTexts[chest] : nullptr;
+    // A second tap while it is saying so changes nothing.
+    if (line && line->Object().IsActive()) co_return;
+    if (button) {
+        _shortShake.Complete();  // Which puts the last shake back where it was.
+        _shortShake = tween::ShakePosition(*button, {10, 0, 0}, 0.45f);
+    }
+    if (line) line->Object().SetActive(true);
+    if (title) title->Object().SetActive(false);
+    co_await Milliseconds(ShortMilliseconds);
+    if (line) line->Object().SetActive(false);
+    if (title) title->Object().SetActive(true);
+    if (!toShop) co_return;
+    MenuButtons::Instance().CheckShopButtons(gemButton);
+    MenuButtons::Instance().CheckButtons(int(MenuButtons::MenuButton::Shop));
 }
 
 void PetItemEconomy::RewardedChest() {

@@ -4,6 +4,10 @@
 #include "game/core/flow/Singleton.h"
 #include "game/pets/items/PetItemTypes.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 class FragmentSlider;
 class ItemSocket;
 class PetChest;
@@ -25,6 +29,10 @@ public:
     int _indexG = 0, _indexH = 0, _indexJ = 0, _indexK = 0;
     engine::List<int> chestPrices;  ///< In gems, chest k at entry k.
     engine::Ref<engine::SceneObject> gemButton;
+    /// Of each paid chest, at its index: the button, which shakes when the gems fall short of its price, the line that
+    /// says so and the title that the line takes the place of meanwhile.
+    engine::List<engine::Ref<engine::SceneObject>> chestButtons;
+    engine::List<engine::Ref<engine::Text>> chestShortTexts, chestTitleTexts;
     engine::List<NameCategoryPair> categoryNames;
     std::string tutorialItem;  ///< The weapon that the pet tutorial draws.
 
@@ -52,6 +60,8 @@ public:
     void CheckSockets();
     void UseChest(int chest);
     void UseChestTwo() { UseChest(1); }
+    /// Shakes the chest's button and says that the gems fall short, before the shop opens.
+    engine::Sequence ShowShortOfGems(int chest, bool toShop);
     /// A chest that a video has paid for.
     void RewardedChest();
     void DrawSelectedItem(std::string_view name);
@@ -60,6 +70,8 @@ public:
     void Remove5Fragments();
 
 private:
+    engine::Tween _shortShake;
+
     void OnFirstFrame() override;
     void OnFrame() override;
     /// The catalogue's items of that quality, in a random order; empty for a quality that none has.

@@ -6,8 +6,6 @@
 #include "engine/render/camera/VirtualCamera.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"
-#include "game/merge/board/MergeManager.h"
-#include "game/merge/board/WeaponStats.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/boss/DebugSphere.h"
 #include "game/runner/boss/VoxelBoss.h"
@@ -39,12 +37,16 @@ void BossHud::OnLateFrame() {
     // A finger still down from steering does not aim until it is lifted, which the player must be told.
     const bool waiting = player.reachedBoss && player.canAim && !aiming;
     const bool heldFromTheRun = player.mouseWasDown && Input::PointerHeld();
+    // One thing to do at a time: lift, hold, let go.
     _holdHint->SetActive(waiting && !heldFromTheRun);
     _letGoHint->SetActive(waiting && heldFromTheRun);
-    // Only a hand at its best breaks every tank without meeting the wall, and runs on past the boss to the prize.
-    const Ref<WeaponStats> stats = MergeManager::Instance().WeaponStats();
-    _maxOutHint->SetActive(waiting && stats && !stats->AreStatsMaxLevel());
     _releaseHint->SetActive(aiming);
+    // The one release fires the whole volley, one shot after another, which the player is told before letting go.
+    if (aiming) {
+        const int shots = player.BossVolleySize() * player.WeaponCount();
+        if (std::exchange(_volleyShots, shots) != shots)
+            _releaseText->text = fmt::format("LET GO TO FIRE {} {}", shots, shots == 1 ? "SHOT" : "SHOTS");
+    }
     _defeatBanner->SetActive(player.reachedBoss && BossManager::instance->CurrentBoss->isBossDefeated);
     FollowVolley(player, aiming);
     Nudge(_holdHint->IsActiveSelf() && !Input::PointerHeld());
@@ -63,10 +65,10 @@ void BossHud::FollowVolley(const Player& row, bool aiming) {
     const bool fired = _aimed && !aiming && !row.canAim;
     _sinceLastShot = fired && row.bossShotsLeft == 0 ? _sinceLastShot + Time::Delta() : 0;
 
-    _shotsLeft->Object().SetActive(fired && row.bossShotsLeft > 0);
-    if (row.bossShotsLeft > 0) {
-        _shotsLeft->text = row.bossShotsLeft == 1 ? "LAST SHOT" : fmt::format("{} SHOTS LEFT", row.bossShotsLeft);
-    }
+    // Counted up, as they go on their own: what is left to fire would read as shots still the player's to take.
+    const int gone = _volleyShots - row.bossShotsLeft;
+    _shotsLeft->Object().SetActive(fired && row.bossShotsLeft > 0 && gone > 0);
+    if (fired && gone > 0) _shotsLeft->text = fmt::format("SHOT {} OF {}", gone, _volleyShots);
     const bool told = _sinceLastShot >= LandingSeconds && !BossManager::instance->CurrentBoss->isBossDefeated;
     _resultBanner->SetActive(told);
     if (told) _result->text = BossManager::instance->ResultLine("\n");

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::SceneObject> _holdHint, _releaseHint, _defeatBanner;
     engine::Ref<engine::SceneObject> _letGoHint;     ///< In the hold hint's place while a press from the run goes on.
     engine::Ref<engine::SceneObject> _holdFinger;    ///< Taps in the air when nobody has touched for a while.
-    engine::Ref<engine::SceneObject> _maxOutHint;    ///< Why the row is here and not at the prize.
+    engine::Ref<engine::Text> _releaseText;          ///< Says how many shots letting go fires.
     engine::Ref<engine::Text> _shotsLeft;            ///< While the volley goes on.
     engine::Ref<engine::SceneObject> _resultBanner;  ///< Once it has gone, unless the boss fell.
     engine::Ref<engine::Text> _result;
@@ -39,6 +39,7 @@ private:
 
     int _shownPercent = -1;
     bool _aimed = false;       ///< At this stop of the row.
+    int _volleyShots = 0;      ///< Of the whole row, as the release hint last said.
     float _sinceLastShot = 0;  ///< Seconds.
     float _waited = 0;         ///< Seconds that the hold hint has shown without a touch.
     engine::Tween _tap;

@@ -54,6 +54,7 @@ std::string BossManager::ResultLine(std::string_view between) const {
 void BossManager::InitiateBossObject(Vec3 spawnPosition) {
     const int index = std::min(DataManager::Instance().BossIndex, _VoxelBossList.Count() - 1);
     CurrentBoss = _VoxelBossList[index]->Object().Copy(spawnPosition).Get<VoxelBoss>();
+    if (CurrentBoss->defeatPercentage > 0) _BossDefeatPercentage = CurrentBoss->defeatPercentage;
     for (const auto& provider : CurrentBoss->VoxFileDataProvider) provider->Load(false);
     for (const auto& part : CurrentBoss->DynamicVoxelObjs()) part->targetFilter->Object().SetLocalPosition({});
     Schedule(1, &BossManager::DestroyRemovedVoxels);

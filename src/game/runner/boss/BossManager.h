@@ -12,6 +12,7 @@ public:
     engine::List<engine::Ref<VoxelBoss>> _VoxelBossList;  ///< Templates in boss order; the last one repeats.
     float _BossDefeatPercentage = 50;                     ///< Of its voxels, that a boss must lose.
     float CollisionScaleMultiplier = 0;                   ///< Cells that a hit widens by for each point of damage.
+    float MostWidening = engine::Infinity;                ///< Cells that damage can widen a hit by at most.
     engine::List<int> _starsAt{0, 50, 100};               ///< How far down, in percent, for one, two and three stars.
     engine::Ref<VoxelBoss> CurrentBoss;                   ///< None until the first frame.
 

@@ -20,8 +20,9 @@ public:
     static constexpr engine::Vec3 OutOfSight{-1000, -1000, -1000};
     static inline engine::Ref<VoxelBoss> instance;
 
-    std::string title;  ///< What the player knows it by.
-    float height = 0;   ///< From its root to the top of its head, standing.
+    std::string title;           ///< What the player knows it by.
+    float height = 0;            ///< From its root to the top of its head, standing.
+    float defeatPercentage = 0;  ///< When set, the manager's share to lose while this boss is the current one.
     bool isBossDefeated = false;
     /// The saved record holds the damage of these parts in this order, then that of the Rubblex parts.
     Parts _dynamicVoxelObjs;

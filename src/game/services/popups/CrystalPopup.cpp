@@ -121,8 +121,8 @@ void CrystalPopup::PreviewHand() {
 }
 
 void CrystalPopup::PreviewSkin() {
-    // The game has no screen for choosing a look yet, so the offer promises none.
-    _rvText->text = "KEEP THIS SKIN?";
+    // A skin won is only unlocked, not put on: the offer says where to put it on.
+    _rvText->text = "You can activate this skin for all hands via the \"Color\" button in the main menu";
     _rvGiftContainer->SetActive(false);
     SetActive(_confirmRvButton, false);
     SetActive(_confirmRvButtonSkin, true);

@@ -13,10 +13,12 @@ using namespace engine;
 namespace Cubrix::Tools {
 namespace {
 
-/// Cells that the row's damage adds to the radius of a hit.
+/// Cells that the row's damage adds to the radius of a hit, up to a bound: the damage that gates pile up late in a
+/// run would otherwise let one volley empty a whole part of a boss.
 float DamageBonus() {
     if (!BossManager::instance) return 0;
-    return GameManager::Instance().Player->Damage() * BossManager::instance->CollisionScaleMultiplier;
+    const BossManager& manager = *BossManager::instance;
+    return std::min(GameManager::Instance().Player->Damage() * manager.CollisionScaleMultiplier, manager.MostWidening);
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ TEST_F(DataManagerTest, ACityStartedOverHasItsHeadquartersAndOneBuildersHutToPla
     Boot();
     DataManager& data = Data();
     const auto kinds = std::make_shared<ObjectsDatabaseSO>();
-    kinds->objectsData = {{BuildingType::GoldMine, 3}, {BuildingType::BuildersHut, 0}, {BuildingType::DiamondMine, 2}};
+    kinds->objectsData = {{.BuildingType = BuildingType::GoldMine, .Count = 3},
+                          {.BuildingType = BuildingType::BuildersHut, .Count = 0},
+                          {.BuildingType = BuildingType::DiamondMine, .Count = 2}};
     data.IdleDataBase = kinds;
     data.SpawnedSquareCount = 9;
     data.SavePlacementData({{{1, 0, 4}}, BuildingType::GoldMine, ThemeType::NormalCity, 2, "GoldMine(Clone)"});

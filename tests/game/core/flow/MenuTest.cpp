@@ -18,6 +18,7 @@
 #include "game/services/GameSettings.h"
 #include "game/services/energy/EnergyManager.h"
 #include "support/GameTest.h"
+#include "support/TextsInSight.h"
 
 using namespace engine;
 
@@ -235,6 +236,38 @@ TEST_F(MenuTest, APagesListEndsAboveItsChosenTab) {
             RunSeconds(1);
             const SceneObject& chosen = MenuButtons::Instance().buttonImages[int(page.button)]->Object();
             EXPECT_GT(edge(*FindObject(page.list), -1), edge(chosen, 1));
+        }
+    }
+}
+
+// With the energy's countdown showing and numbers as long as a save can hold, on the tabs that hang under it. The
+// board's labels stand behind the other tabs' pages, so only the home tab is checked for letters that cross.
+TEST_F(MenuTest, TheHomeHandsAndGatesTabsAreReadableAndClearOfTheEnergyCountdownAtEverySize) {
+    SaveStore::Save(EnergyManager::EnergySaveKey, 0);
+    GameData record = AtLevel(100000);
+    record.Coins = record.Diamonds = record.SkipIt = std::numeric_limits<int>::max();
+    record.WeaponMaxIndex = record.WeaponIndex = 3;
+    BootToMenu(record);
+    const SceneObject& countdown = *EnergyManager::Instance()._energyTimerParent;
+    const UiRect& tag = *countdown.Get<UiRect>();
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
+        Screen::SetSize(size);
+        for (const char* tab : {"HomeTab", "HandsTab", "GatesTab"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", tab, size.x, size.y));
+            Tap(tab);
+            RunSeconds(1.5f);
+            ASSERT_TRUE(countdown.IsActive());
+            EXPECT_THAT(texts_in_sight::SmallerThan(14), testing::IsEmpty());
+            if (std::string_view(tab) == "HomeTab") EXPECT_THAT(texts_in_sight::Crossing(), testing::IsEmpty());
+
+            const Vec2 a = tag.LocalToScreen(tag.LocalRect().min), b = tag.LocalToScreen(tag.LocalRect().max);
+            const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+            for (const auto& shown : texts_in_sight::All()) {
+                const Vec2 inside = (shown.box.min + shown.box.max) / 2.0f;
+                if (glm::all(glm::greaterThan(inside, low)) && glm::all(glm::lessThan(inside, high))) continue;
+                const Vec2 overlap = glm::min(high, shown.box.max) - glm::max(low, shown.box.min);
+                EXPECT_FALSE(overlap.x > 2 && overlap.y > 2) << shown.text << " runs under the countdown";
+            }
         }
     }
 }

@@ -112,6 +112,7 @@ TEST_F(WinStateTest, AFullExperienceBarUnlocksTheNextHand) {
 
     EXPECT_EQ(Data().WeaponMaxIndex, 1);
     EXPECT_TRUE(Screen().EnergyRewardContainer->IsActive());
+    EXPECT_EQ(Screen().NewHandImage->sprite, Game().HandSwitchPanel->HandSockets[1]->HandSprite) << "the hand it won";
     EXPECT_FALSE(Screen().NextHandParent->IsActive());
 }
 

@@ -130,6 +130,23 @@ TEST_F(LevelGeneratorTest, TheControlGroupsShiftHappensOnce) {
     }
 }
 
+TEST_F(LevelGeneratorTest, NoHoleComesUpAmongTheFirstItems) {
+    // Holes drawn twice as often as all else, so that most levels would start with one.
+    LevelManager& levels = Open(7);
+    levels.Obstacles.push_back(Item("Gap"));
+    levels.Obstacles.push_back(Item("Wide Gap"));
+    size_t holes = 0;
+    for (int i = 0; i < 100; ++i) {
+        const LevelDataPtr data = levels.GenerateLevelData(7);
+        for (const std::string_view name : {"Gap", "Wide Gap"}) {
+            const std::vector<int> places = Places(*data, name);
+            EXPECT_TRUE(places.empty() || places.front() >= 3) << name << " at item " << places.front();
+            holes += places.size();
+        }
+    }
+    EXPECT_GT(holes, 100 * 4 * 8 / 2) << "the holes are moved on, not dropped";
+}
+
 TEST_F(LevelGeneratorTest, AFilterThatNothingMatchesGivesNone) {
     const List<ObstacleForEditor> templates{Item("Crowd"), Item("Stat Gate")};
     EXPECT_EQ(LevelManager::GenerateObstacle(templates, "Gate"), &templates[1]);

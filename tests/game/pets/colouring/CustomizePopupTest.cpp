@@ -74,19 +74,35 @@ TEST_F(CustomizePopupTest, TheCustomizeButtonComesAtLevelThree) {
     EXPECT_FALSE(Popup().popUpOpen);
 }
 
-TEST_F(CustomizePopupTest, TheArrowBesideTheSwatchesShowsWhileTheRowOnShowHasMoreToItsRight) {
+TEST_F(CustomizePopupTest, TheArrowBesideTheSwatchesTurnsTheRowOnAndAtItsEndBack) {
     BootToMenu(AtLevel(8));
     ClearTheMenu();
     Tap("Customize");
     RunSeconds(0.6f);
-    const SceneObject& arrow = *Popup().popup->FindDescendant("More");
-    EXPECT_TRUE(arrow.IsActive()) << "at rest the row shows whole swatches, and the arrow says there are more";
-    Popup().Color1Scroll->ScrollTo({1, 0});
-    RunSeconds(0.3f);
-    EXPECT_FALSE(arrow.IsActive()) << "at the end of the hand's row";
+    const ScrollList& hand = *Popup().Color1Scroll;
+    const SceneObject& arrow = Popup().popup->FindDescendant("More")->Child(0);
+    EXPECT_GT(arrow.LocalScale().x, 0) << "at rest the row shows whole swatches, and the arrow points on to more";
+
+    float last = hand.Progress().x;
+    int taps = 0;
+    while (hand.Progress().x < 0.98f && taps < 10) {
+        Tap("More");
+        RunSeconds(0.2f);
+        EXPECT_GT(hand.Progress().x, last) << "tap " << taps << " turns the row on";
+        last = hand.Progress().x;
+        ++taps;
+    }
+    EXPECT_GE(taps, 2) << "the skins lie more than a page away";
+    EXPECT_LE(taps, 4) << "a tap turns a page, not a swatch";
+    EXPECT_LT(arrow.LocalScale().x, 0) << "at the end of the hand's row it points back";
     Tap("Color2Button");
     RunSeconds(0.3f);
-    EXPECT_TRUE(arrow.IsActive()) << "the sleeve's row is still at its start";
+    EXPECT_GT(arrow.LocalScale().x, 0) << "the sleeve's row is still at its start";
+    Tap("Color1Button");
+    RunSeconds(0.3f);
+    Tap("More");
+    RunSeconds(0.2f);
+    EXPECT_NEAR(hand.Progress().x, 0, 0.01f) << "from the end a tap returns to the start";
 }
 
 }  // namespace

@@ -296,10 +296,6 @@ const Shape* PetItemModel(std::string_view item) {
     return found == shapes.end() ? nullptr : &found->second;
 }
 
-Shape EmptyItemSlot() {
-    return Torus(0.08f, 0.01f).Paint(palette::White.WithAlpha(0.5f));
-}
-
 Shape ChestBody(bool large) {
     const Color wood = large ? Color::Hex(0x7A3EC8) : Wood;
     const Color band = large ? palette::Gold : Steel;

@@ -13,9 +13,6 @@ namespace models {
 /// None for a name that has no model.
 const kit::Shape* PetItemModel(std::string_view item);
 
-/// What an empty slot shows on the pet: nothing much, a faint ring.
-kit::Shape EmptyItemSlot();
-
 /// A treasure chest facing -z, `large` for the dearer one, without its lid. The lid reaches forward from its hinge
 /// at the origin, so that a turn about x by a positive angle lifts it.
 kit::Shape ChestBody(bool large);

@@ -161,9 +161,9 @@ void FillPetItemEconomy(PetItemEconomy& economy) {
         economy._fragmentTypes.push_back({row.name, 0});
         economy.allFragments.push_back(row.name);
     }
-    economy._emptyUpgrade = Template("EmptyItemSlot", [](SceneObject& root) {
-        kit::Mesh(root, models::EmptyItemSlot(), {.material = kit::Sheer(), .castShadows = false});
-    });
+    // An empty holder shows nothing on the pet: the slot's button beside it says that it is empty, and any mark at
+    // the holder floats by the pet as a stray speck.
+    economy._emptyUpgrade = Template("EmptyItemSlot", [](SceneObject&) {});
     // Takes the pet back to its own colours. The colouring joins it here once pets can be coloured.
     economy._defaultColor = Template("DefaultColor", [](SceneObject&) {});
 }

@@ -73,11 +73,15 @@ void LeaderboardLayoutUI::UpdateSlots(LeaderboardPlayerInfo playerInfo) {
 void LeaderboardLayoutUI::MakeUp(LeaderboardPlayerSlot& slot, int rank, float y, std::span<const std::string> taken) {
     // Drawn afresh for each place of each league, so that the players round a place are the same at every showing.
     Generator random(uint64_t(DataManager::Instance().CurrentRankType) << 32 | uint32_t(rank));
-    Sprite flag = _leaderboardData.flagPool.Draw(random);
+    std::string name = FreshName(random, taken);
+    // A name met again at another place is the same player, so it keeps its flag.
+    uint64_t byName = 14695981039346656037ull;
+    for (const char letter : name) byName = (byName ^ uint8_t(letter)) * 1099511628211ull;
+    Generator flagOfName(byName);
     slot.Refresh({.anchoredPosition = {0, y},
                   .backgroundColors = RankLogic.GetBackgroundColorsByRank(rank, false),
                   .medal = RankLogic.GetMedalByRank(rank),
-                  .playerInfo = {std::move(flag), FreshName(random, taken)},
+                  .playerInfo = {_leaderboardData.flagPool.Draw(flagOfName), std::move(name)},
                   .rank = rank,
                   .score = RankLogic._data.GetScoreForRank(rank)});
 }

@@ -1,0 +1,59 @@
+#include "content/kit/Skins.h"
+#include "content/models/city/CityModels.h"
+#include "content/scenes/city/CityScene.h"
+#include "content/scenes/city/CityTable.h"
+#include "content/templates/city/CityTemplates.h"
+#include "game/city/IdleGridData.h"
+#include "game/city/ObjectsDatabaseSO.h"
+
+using namespace engine;
+
+namespace scenes {
+
+std::shared_ptr<ObjectsDatabaseSO> CityDatabase() {
+    // Each boot of the game takes a fresh one, with the counts as shipped.
+    const auto database = [] {
+        const CityTable& table = LoadCityTable();
+        auto made = std::make_shared<ObjectsDatabaseSO>();
+        for (const CityTable::Kind& kind : table.kinds) {
+            ObjectData record{.Name = kind.name,
+                              .BuildingType = kind.type,
+                              .Size = models::city::Footprint(kind.type),
+                              .Count = kind.count,
+                              .Icon = kit::Emoji(kind.icon),
+                              .BuildingCostAmount = kind.price,
+                              .TutorialPanelMessage = kind.tutorialMessage};
+            for (int theme = 0; theme < kind.themes.Count(); ++theme) {
+                ::Prefabs look{.Building = templates::CityBuilding(kind.type, ThemeType(theme)),
+                               .ThemeType = ThemeType(theme),
+                               .CityBuildingSprite = kit::Emoji(kind.icon)};
+                for (const CityTable::Step& step : kind.themes[theme].upgrades)
+                    look.UpgradeProperties.push_back({step.seconds, step.cost});
+                record.Prefabs.push_back(std::move(look));
+            }
+            made->objectsData.push_back(std::move(record));
+        }
+        for (const ThemeType theme : {ThemeType::NormalCity, ThemeType::UmbraCity}) {
+            made->CitySquare.push_back(templates::CitySquare(theme));
+            made->CityNewAreaSquare.push_back(templates::CityNewAreaTile(theme));
+        }
+        for (const CityTable::Mine& level : table.goldMine)
+            made->GoldMineCoinProperties.push_back({level.perSecond, level.capacity});
+        for (const CityTable::Mine& level : table.diamondMine)
+            made->DiamondMineCoinProperties.push_back({level.perSecond, level.capacity});
+        for (const CityTable::Step& step : table.science)
+            made->ScienceStatProperties.push_back({step.seconds, step.cost});
+        made->BaseDamage = table.baseDamage;
+        made->BaseFireRate = table.baseFireRate;
+        made->BaseRange = table.baseRange;
+        return made;
+    }();
+    return database;
+}
+
+List<Int3> HeadquarterCells() {
+    return IdleGridData::CalculatePositions(LoadCityTable().headquarterCell,
+                                            models::city::Footprint(BuildingType::Headquarter));
+}
+
+}  // namespace scenes

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Scenes.h"
+
+class BuildingStatsPanel;
+class CameraControlMovement;
+class IdleCanvas;
+class ObjectsDatabaseSO;
+class PlacementSystem;
+class PrefabSpawner;
+
+namespace scenes {
+
+/// What the city's recipes share while they build scene 2.
+struct CityScene {
+    engine::Scene& scene;
+    PlacementSystem& placement;
+    PrefabSpawner& spawner;
+    CameraControlMovement& camera;
+    engine::Ref<IdleCanvas> hud;
+    engine::Ref<BuildingStatsPanel> stats;
+};
+
+/// The city's database, from assets/tables/city.json and the city's templates, with the counts as shipped.
+std::shared_ptr<ObjectsDatabaseSO> CityDatabase();
+/// The cells of a new city's headquarters.
+engine::List<engine::Int3> HeadquarterCells();
+
+/// Scene 2, loaded over the runner's: the squares, the placed buildings, the view and the city's interface.
+void BuildCityScene(engine::Scene& scene);
+/// A full first city and a started second one, on a scratch save, entered from the menu at once.
+void BuildCityShowcase(engine::Scene& scene);
+
+}  // namespace scenes

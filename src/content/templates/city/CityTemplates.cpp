@@ -1,0 +1,172 @@
+#include "content/templates/city/CityTemplates.h"
+
+#include "content/kit/Bodies.h"
+#include "content/kit/Interface.h"
+#include "content/kit/Model.h"
+#include "content/models/city/CityModels.h"
+#include "content/screens/RewardedButton.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/city/Building.h"
+#include "game/city/CityLayers.h"
+#include "game/city/Square.h"
+#include "game/city/TimeSkipButtons.h"
+#include "game/core/pooling/PoolableObject.h"
+
+using namespace engine;
+
+namespace templates {
+namespace {
+
+constexpr const char* KindNames[] = {"Headquarter", "BuildersHut", "GoldMine", "Science", "DiamondMine"};
+constexpr float CanvasScale = 0.01f;
+constexpr Vec2 CanvasSize{300, 150};
+
+std::string TemplateName(BuildingType kind, ThemeType theme) {
+    return fmt::format("{}{}", theme == ThemeType::UmbraCity ? "Umbra" : "", KindNames[int(kind)]);
+}
+
+/// The canvas over a building: the timer, the finish and skip controls and a mine's counter; and, on the ghost, the
+/// place and quit controls.
+void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
+    SceneObject& canvas = kit::WorldCanvas(root, "Canvas", top, CanvasSize, CanvasScale);
+    building.WorldCanvas = canvas;
+
+    SceneObject& placed = kit::Group(canvas, "Placed");
+    building.BuildingCanvasObject = placed;
+    const kit::PillParts timer =
+        kit::Pill(placed, "Timer", {kit::Bottom, {0, 28}, {170, 44}}, {.icon = "⏳", .text = ""});
+    building.TimerObject = timer.root;
+    building.TimerText = timer.label;
+    SetActive(timer.root, false);
+
+    const kit::ButtonParts finish = kit::Button(placed, "Finish", {kit::Bottom, {0, 30}, {170, 60}},
+                                                {.text = "FINISH", .color = palette::Good, .icon = kit::icon::Check});
+    finish.onClick.Wire(building, &Building::NextLevel);
+    building.PlaceButton = finish.root;
+    SetActive(finish.root, false);
+
+    BuildingTimeSkipButton& skip = screens::AddRewardedButton<BuildingTimeSkipButton>(
+        placed, "TimeSkip", {kit::Bottom, {0, 92}, {150, 52}},
+        {.text = "SKIP", .placement = "city_upgrade_skip", .color = palette::Sky});
+    skip.building = building;
+    building.RewardTimerButton = skip.Object();
+    SetActive(skip.Object(), false);
+
+    const bool gold = building.BuildingType == BuildingType::GoldMine;
+    if (gold || building.BuildingType == BuildingType::DiamondMine) {
+        const kit::PillParts counter = kit::Pill(placed, "Counter", {kit::Top, {10, -26}, {180, 44}},
+                                                 {.icon = gold ? kit::icon::Coin : kit::icon::Gem});
+        (gold ? building.CollectedCoinAmountText : building.CollectedDiamondAmountText) = counter.label;
+    }
+
+    SceneObject& ghost = kit::Group(canvas, "Ghost");
+    building.PreviewCanvasObject = ghost;
+    SetActive(ghost, false);
+    const kit::ButtonParts place = kit::Button(ghost, "PlaceHere", {kit::Bottom, {-50, 40}, {84, 72}},
+                                               {.color = palette::Good, .icon = kit::icon::Check});
+    place.onClick.Wire(building, &Building::PlaceStructure);
+    building.PreviewObjPlaceButton = place.button;
+    const kit::ButtonParts quit = kit::Button(ghost, "QuitPlacing", {kit::Bottom, {50, 40}, {84, 72}},
+                                              {.color = palette::Bad, .icon = kit::icon::Close});
+    quit.onClick.Wire(building, &Building::QuitStructure);
+    building.PreviewObjQuitButton = quit.button;
+}
+
+}  // namespace
+
+SceneObject& CityBuilding(BuildingType kind, ThemeType theme) {
+    return Template(TemplateName(kind, theme), [kind, theme](SceneObject& root) {
+        Building& building = root.Add<Building>();
+        building.BuildingType = kind;
+        building.ThemeType = theme;
+        const Int2 cells = models::city::Footprint(kind);
+        const Vec2 ground = Vec2(cells) * 0.5f;
+        const std::vector<kit::Shape> levels = models::city::BuildingLevels(kind, theme);
+
+        SceneObject& model = root.AddChild("Levels", {0, FloorTop, 0});
+        float height = 0.5f;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            building.UpgradeList.push_back(kit::Mesh(model, levels[i], {.name = fmt::format("Level {}", i + 1)}));
+            height = std::max(height, levels[i].Bounds().max.y);
+        }
+        kit::Solid(root, {.size = {ground.x, height, ground.y},
+                          .center = {ground.x / 2, FloorTop + height / 2, ground.y / 2}});
+        building.NavmeshObstacle = root.Add<NavMeshObstacle>();
+        building.PoolableObject = root.Add<PoolableObject>();
+        const Vec3 middle{ground.x / 2, FloorTop, ground.y / 2};
+        building.BuildingCam = root.AddChild("BuildingCam", middle + CityViewOffset);
+        AddBuildingCanvas(root, building, middle + Vec3(0, height + 0.9f, 0));
+    });
+}
+
+SceneObject& CitySquare(ThemeType theme) {
+    const std::string name = theme == ThemeType::UmbraCity ? "UmbraSingleSquare" : "SingleSquare";
+    return Template(name, [theme](SceneObject& root) {
+        Square& square = root.Add<Square>();
+        square.ThemeType = theme;
+        root.Add<Ground>();
+        root.Add<PoolableObject>();
+        const models::city::SquareModel model = models::city::Square(theme);
+        SceneObject& floor = kit::Mesh(root, model.floor, {.name = "Floor", .castShadows = false}).Object();
+        floor.SetLayer(CityLayers::Floor);
+        square.FloorCollider = kit::Solid(floor, {.size = {4, FloorTop, 4}, .center = {0, FloorTop / 2, 0}});
+
+        const auto edge = [&](const char* edgeName, const kit::Shape& shape, Vec3 size, Ref<SceneObject>& piece,
+                              Ref<Collider>& collider) {
+            SceneObject& object = kit::Mesh(root, shape, {.name = edgeName}).Object();
+            piece = object;
+            SceneObject& blocker = object.AddChild("Collider").SetLayer(CityLayers::Edge);
+            collider = kit::Solid(blocker, {.size = size, .center = shape.Bounds().Center()});
+            collider->SetEnabled(false);
+        };
+        edge("LeftEdge", model.leftEdge, {0.2f, 0.6f, 4}, square.LeftEdge, square.LeftEdgeCollider);
+        edge("RightEdge", model.rightEdge, {0.2f, 0.6f, 4}, square.RightEdge, square.RightEdgeCollider);
+        edge("TopEdge", model.topEdge, {4, 0.6f, 0.2f}, square.TopEdge, square.TopEdgeCollider);
+        edge("BottomEdge", model.bottomEdge, {4, 0.6f, 0.2f}, square.BottomEdge, square.BottomEdgeCollider);
+
+        for (const Vec3& corner : {Vec3(-2, 0, -2), Vec3(2, 0, -2), Vec3(-2, 0, 2), Vec3(2, 0, 2)}) {
+            SceneObject& pair = root.AddChild("Pillars", corner);
+            PillarChecker& pillars = pair.Add<PillarChecker>();
+            pillars.FirstPillar = kit::Mesh(pair, model.pillar, {.name = "FirstPillar"}).Object();
+            pillars.SecondPillar = kit::Mesh(pair, model.pillar, {.name = "SecondPillar", .scale = 0.8f}).Object();
+            square.Pillars.push_back(pillars);
+        }
+    });
+}
+
+SceneObject& CityNewAreaTile(ThemeType theme) {
+    const std::string name = theme == ThemeType::UmbraCity ? "UmbraNewAreaTile" : "NewAreaTile";
+    return Template(name, [theme](SceneObject& root) {
+        Square& tile = root.Add<Square>();
+        tile.ThemeType = theme;
+        root.Add<NewAreaSquare>();
+        const models::city::TileModel model = models::city::NewAreaTile(theme);
+        kit::Mesh(root, model.floor, {.name = "Floor", .castShadows = false});
+        kit::Solid(root, {.size = {4, 1, 4}, .center = {0, 0.5f, 0}});
+        tile.GateObject = kit::Mesh(root, model.gate, {.name = "Gate"}).Object();
+        SceneObject& lastGate = kit::Mesh(root, model.lastGate, {.name = "LastGate"}).Object();
+        tile.LastGateObject = lastGate;
+        tile.GateDoorLeft = kit::Mesh(lastGate, model.doorLeft, {.name = "DoorLeft"}).Object();
+        tile.GateDoorRight = kit::Mesh(lastGate, model.doorRight, {.name = "DoorRight"}).Object();
+        SetActive(lastGate, false);
+        SceneObject& bridge = kit::Mesh(root, model.bridge, {.name = "Bridge"}).Object();
+        tile.GateBridgeObject = bridge;
+        tile.UmbraPart = kit::Mesh(bridge, model.umbraPart, {.name = "UmbraPart"}).Object();
+        SetActive(bridge, false);
+        tile.GateWallMesh = kit::Mesh(root, model.wall, {.name = "Wall"});
+        tile.vCamTransform = root.AddChild("vCamTransform", CityViewOffset);
+
+        SceneObject& label = kit::WorldCanvas(root, "Sign", {0, 1.8f, 0}, {260, 120}, 0.01f);
+        label.SetLocalAngles(CityViewAngles);
+        tile.WorldCanvas = label;
+        kit::Pill(label, "NewArea", {kit::Center, {0, 0}, {240, 56}}, {.icon = "🗺", .text = "NEW AREA"});
+        SceneObject& hand = kit::Group(label, "HandTutorial", {kit::Bottom, {60, -30}, {64, 64}});
+        kit::Icon(hand, "👆", {.size = {64, 64}});
+        tile.HandTutorial = hand;
+        SetActive(hand, false);
+    });
+}
+
+}  // namespace templates

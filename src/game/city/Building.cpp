@@ -1,0 +1,223 @@
+#include "game/city/Building.h"
+
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/storage/Stores.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/city/CameraControlMovement.h"
+#include "game/city/CityClock.h"
+#include "game/city/IdleCanvas.h"
+#include "game/city/ObjectsDatabaseSO.h"
+#include "game/city/PlacementSystem.h"
+#include "game/city/PrefabSpawner.h"
+#include "game/city/PreivewSystem.h"
+#include "game/city/RewardSystem.h"
+#include "game/city/Square.h"
+#include "game/core/currency/DiamondManager.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/pooling/PoolableObject.h"
+#include "game/merge/cards/CardManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float CreditDelay = 0.1f;
+constexpr float TimeSkipSeconds = 1500;
+constexpr float NewCityCheckDelay = 0.5f;
+constexpr float CameraToTileSeconds = 1;
+
+const ObjectsDatabaseSO* CityDatabase() {
+    return PlacementSystem::Instance ? PlacementSystem::Instance->database.get() : nullptr;
+}
+
+}  // namespace
+
+int Building::buildingIndex() const {
+    return PlacementSystem::Instance ? PlacementSystem::Instance->IndexOf(*this) : -1;
+}
+
+bool Building::IsPreview() const {
+    return PreivewSystem::Instance && PreivewSystem::Instance->previewObject.Pointer() == this;
+}
+
+void Building::RefreshUpgrades(int level) {
+    for (int i = 0; i < UpgradeList.Count(); ++i) SetActive(UpgradeList[i]->Object(), i < level);
+}
+
+float Building::StoredAmount() const {
+    return Prefs::GetFloat(BuildingName);
+}
+
+float Building::AmountPerSecond() const {
+    const ObjectsDatabaseSO* database = CityDatabase();
+    if (!database || BuildingLevel < 1) return 0;
+    if (IsGoldMine() && BuildingLevel <= database->GoldMineCoinProperties.Count()) {
+        const float cards = CardManager::Instance ? CardManager::Instance->CardsIncome() : 0;
+        return database->GoldMineCoinProperties[BuildingLevel - 1].CoinsPerSecAmount + cards;
+    }
+    if (IsDiamondMine() && BuildingLevel <= database->DiamondMineCoinProperties.Count())
+        return database->DiamondMineCoinProperties[BuildingLevel - 1].DiamondsPerSecAmount;
+    return 0;
+}
+
+float Building::Capacity() const {
+    const ObjectsDatabaseSO* database = CityDatabase();
+    if (!database || BuildingLevel < 1) return 0;
+    if (IsGoldMine() && BuildingLevel <= database->GoldMineCoinProperties.Count())
+        return database->GoldMineCoinProperties[BuildingLevel - 1].CoinsCapacity;
+    if (IsDiamondMine() && BuildingLevel <= database->DiamondMineCoinProperties.Count())
+        return database->DiamondMineCoinProperties[BuildingLevel - 1].DiamondsCapacity;
+    return 0;
+}
+
+void Building::OnEnable() {
+    if (!IsPreview()) RefreshUpgrades(0);
+    if (PreviewObjPlaceButton) SetActive(PreviewObjPlaceButton->Object(), false);
+    if (PreviewObjQuitButton) SetActive(PreviewObjQuitButton->Object(), false);
+    // One pending credit at a time: a mine shown twice in quick succession must not produce twice.
+    CancelScheduled(&Building::GoldCoinDelay);
+    Schedule(CreditDelay, &Building::GoldCoinDelay);
+    SetActive(Worker, true);
+    if (PlacementSystem::Instance) {
+        for (const ::PlacedObjectClass& placed : PlacementSystem::Instance->placedObjectClass) {
+            if (placed.PlacedObject && placed.PlacedObject->NavmeshObstacle)
+                placed.PlacedObject->NavmeshObstacle->SetEnabled(true);
+        }
+    }
+    if (NavmeshObstacle) NavmeshObstacle->SetEnabled(true);
+}
+
+void Building::OnDisable() {
+    _production.Stop();
+    // The worker goes back to its pool with its hut, and a hut that comes out again takes a new one.
+    if (Worker) {
+        if (const Ref<::PoolableObject> pooled = Worker->Get<::PoolableObject>()) pooled->Destroy();
+        Worker = {};
+    }
+}
+
+void Building::TakeWorker() {
+    if (Worker || BuildingType != BuildingType::BuildersHut || IsPreview() || buildingIndex() < 0) return;
+    const PlacementSystem* placement = PlacementSystem::Instance.Pointer();
+    if (!placement || !placement->WorkerPrefab) return;
+    Worker = LevelManager::Instance().GetOrAddPool(placement->WorkerPrefab).Get(Position());
+}
+
+void Building::GoldCoinDelay() {
+    TakeWorker();
+    if (!IsMine() || IsPreview() || BuildingName.empty()) return;
+    if (!Prefs::Has(BuildingName)) Prefs::SetFloat(BuildingName, 0);
+    if (StoredLocalTime(LastCheckKey()) && BuildingLevel != 0) {
+        // The card's income is not paid for the time away.
+        const float rate =
+            AmountPerSecond() - (IsGoldMine() && CardManager::Instance ? CardManager::Instance->CardsIncome() : 0);
+        Store(rate * SecondsSinceStored(LastCheckKey()) + StoredAmount());
+    }
+    _production.Stop();
+    if (Object().IsActive()) _production = Run(Produce());
+}
+
+Sequence Building::Produce() {
+    while (IsMine() && BuildingLevel != 0) {
+        co_await Seconds(1);
+        Store(StoredAmount() + AmountPerSecond());
+    }
+}
+
+void Building::Store(float amount) {
+    Prefs::SetFloat(BuildingName, std::min(amount, Capacity()));
+    // With the amount, so that the time it stands for is never credited again.
+    StoreLocalTime(LastCheckKey());
+    Prefs::Flush();
+}
+
+void Building::OnFrame() {
+    if (WorldCanvas) {
+        if (const Ref<Camera> camera = Camera::Main()) {
+            const Quat turn = camera->Object().Rotation();
+            WorldCanvas->LookAt(WorldCanvas->Position() + turn * axis::Forward, turn * axis::Up);
+        }
+    }
+    if (IsPreview()) {
+        SetActive(BuildingCanvasObject, false);
+        SetActive(PreviewCanvasObject, true);
+        const PlacementSystem* placement = PlacementSystem::Instance.Pointer();
+        if (placement && placement->PlaceButton && placement->PlaceButton->IsActiveSelf()) {
+            if (PreviewObjPlaceButton) SetActive(PreviewObjPlaceButton->Object(), true);
+            if (PreviewObjQuitButton) SetActive(PreviewObjQuitButton->Object(), true);
+        }
+        return;
+    }
+    SetActive(BuildingCanvasObject, true);
+    SetActive(PreviewCanvasObject, false);
+    isUpgrading = !BuildingName.empty() && HasStoredTime(UpgradeStartKey());
+    SetActive(RewardTimerButton, ShowRewardButton());
+    const Ref<Text> counter = IsGoldMine()      ? CollectedCoinAmountText
+                              : IsDiamondMine() ? CollectedDiamondAmountText
+                                                : Ref<Text>();
+    if (counter) counter->text = fmt::format("{}/{}", RoundToInt(StoredAmount()), RoundToInt(Capacity()));
+}
+
+void Building::OnQuit() {
+    if (!BuildingName.empty() && !IsPreview()) StoreLocalTime(LastCheckKey());
+    Prefs::Flush();
+}
+
+void Building::CollectGold() {
+    const int amount = int(StoredAmount());
+    if (IsGoldMine()) {
+        DataManager::Instance().AddCoins(amount, true);
+    } else {
+        DiamondManager::Instance().AddCurrency(amount);
+    }
+    Prefs::Delete(BuildingName);
+}
+
+void Building::NextLevel() {
+    Log::Info("Building {} upgraded!", BuildingName);
+    const int index = buildingIndex();
+    if (index < 0) return;
+    PlacementSystem::Instance->RaiseLevel(index);
+    Prefs::Delete(UpgradeStartKey());
+    RewardedTime = 0;
+    Schedule(NewCityCheckDelay, &Building::CheckNewCityUnlock);
+}
+
+void Building::OnRewardedTime() {
+    RewardedTime = TimeSkipSeconds;
+}
+
+void Building::CheckNewCityUnlock() {
+    const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
+    if (!spawner || !spawner->gridNewAreaObject || !spawner->gridNewAreaObject->vCamTransform) return;
+    if (const Ref<::CameraControlMovement> camera = ::CameraControlMovement::Instance)
+        camera->MoveTo(spawner->gridNewAreaObject->vCamTransform->Position(), CameraToTileSeconds);
+    if (spawner->AllBuildingMaxLevel()) spawner->StartNewThemeCityUnlock();
+}
+
+void Building::PlaceStructure() {
+    if (PlacementSystem* placement = PlacementSystem::Instance.Pointer()) {
+        placement->PlaceStructure();
+        placement->StopPlacement();
+    }
+    if (PreviewObjPlaceButton && PlacementSystem::Instance)
+        PreviewObjPlaceButton->onClick.Leave(PlacementSystem::Instance.Pointer(), &PlacementSystem::PlaceStructure);
+    if (IdleCanvas::Instance) IdleCanvas::Instance->ResetButtonTints();
+}
+
+void Building::QuitStructure() {
+    if (PlacementSystem* placement = PlacementSystem::Instance.Pointer()) {
+        // Cancelling needs the building being moved, which stopping forgets.
+        placement->CancelDragging();
+        placement->StopPlacement();
+    }
+    if (IdleCanvas::Instance) IdleCanvas::Instance->ResetButtonTints();
+}
+
+bool Building::ShowRewardButton() const {
+    return isUpgrading && !(PlaceButton && PlaceButton->IsActiveSelf());
+}

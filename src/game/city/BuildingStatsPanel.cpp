@@ -1,0 +1,383 @@
+#include "game/city/BuildingStatsPanel.h"
+
+#include "engine/storage/Stores.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/city/Building.h"
+#include "game/city/CityClock.h"
+#include "game/city/ObjectsDatabaseSO.h"
+#include "game/city/PlacementSystem.h"
+#include "game/core/data/DataManager.h"
+#include "game/merge/cards/CardManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view ScienceKeys[] = {"IdleDamage", "IdleFireRate", "IdleRange"};
+constexpr float NoticeSeconds = 1;
+
+PlacementSystem* Placement() {
+    return PlacementSystem::Instance.Pointer();
+}
+
+const ::PlacedObjectClass* EntryAt(int entry) {
+    const PlacementSystem* placement = Placement();
+    if (!placement || entry < 0 || entry >= placement->placedObjectClass.Count()) return nullptr;
+    const ::PlacedObjectClass& placed = placement->placedObjectClass[entry];
+    return placed.PlacedObject ? &placed : nullptr;
+}
+
+const ScienceStatProperties* ScienceFrom(int level) {
+    const PlacementSystem* placement = Placement();
+    if (!placement || !placement->database || level < 0) return nullptr;
+    const List<ScienceStatProperties>& table = placement->database->ScienceStatProperties;
+    return level < table.Count() ? &table[level] : nullptr;
+}
+
+float CardPercent(float (CardManager::*effect)() const) {
+    return CardManager::Instance ? ((*CardManager::Instance).*effect)() : 0;
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+}  // namespace
+
+const UpgradeProperties* BuildingStatsPanel::UpgradeFrom(int entry) {
+    const ::PlacedObjectClass* placed = EntryAt(entry);
+    if (!placed || !Placement()->database) return nullptr;
+    const ObjectData* record = Placement()->database->Find(placed->PlacedObjectType);
+    const int theme = int(placed->PlacedObject->ThemeType);
+    if (!record || theme >= record->Prefabs.Count()) return nullptr;
+    const List<UpgradeProperties>& table = record->Prefabs[theme].UpgradeProperties;
+    const int level = placed->BuildingLevel;
+    return level >= 1 && level <= table.Count() ? &table[level - 1] : nullptr;
+}
+
+int BuildingStatsPanel::UpgradeCount(int entry) {
+    const ::PlacedObjectClass* placed = EntryAt(entry);
+    if (!placed || !Placement()->database) return 0;
+    const ObjectData* record = Placement()->database->Find(placed->PlacedObjectType);
+    const int theme = int(placed->PlacedObject->ThemeType);
+    return record && theme < record->Prefabs.Count() ? record->Prefabs[theme].UpgradeProperties.Count() : 0;
+}
+
+float BuildingStatsPanel::EffectiveDuration(int entry) {
+    const UpgradeProperties* upgrade = UpgradeFrom(entry);
+    return upgrade ? upgrade->UpgradeDuration * (1 - CardPercent(&CardManager::CardsTimeDiscountPercent) / 100) : 0;
+}
+
+float BuildingStatsPanel::EffectivePrice(int entry) {
+    const UpgradeProperties* upgrade = UpgradeFrom(entry);
+    return upgrade ? upgrade->UpgradeCost * (1 - CardPercent(&CardManager::CardsPriceDiscountPercent) / 100) : 0;
+}
+
+std::string BuildingStatsPanel::FormatTime(float seconds) {
+    const int64_t whole = int64_t(std::max(0.0f, seconds));
+    const int64_t hours = whole / 3600 % 24, minutes = whole / 60 % 60, rest = whole % 60;
+    std::string text;
+    if (hours > 0) text += fmt::format("{}h ", hours);
+    if (minutes > 0) text += fmt::format("{}m ", minutes);
+    if (hours == 0 && rest > 0) text += fmt::format("{}s", rest);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+bool BuildingStatsPanel::HasEnoughMoney(float price) {
+    return price <= float(DataManager::Instance().Coins);
+}
+
+void BuildingStatsPanel::OnFrame() {
+    if (const ::PlacedObjectClass* placed = EntryAt(index)) {
+        const Building& building = *placed->PlacedObject;
+        if (UpgradeButton) SetActive(UpgradeButton->Object(), placed->BuildingLevel != building.TopLevel());
+        UpdateUpgradeTime(index);
+        if (building.IsGoldMine() && GoldMineCollectedCoinText && building.CollectedCoinAmountText)
+            GoldMineCollectedCoinText->text = building.CollectedCoinAmountText->text;
+        if (building.IsDiamondMine() && DiamonMineCollectedDiamondText && building.CollectedDiamondAmountText)
+            DiamonMineCollectedDiamondText->text = building.CollectedDiamondAmountText->text;
+        if (placed->PlacedObjectType == BuildingType::BuildersHut)
+            SetText(BuildersHutSimUpgradeText, std::to_string(Placement()->ReturnBuilderBuildingCount()));
+        if (placed->PlacedObjectType == BuildingType::Science && Placement()->database) {
+            const ObjectsDatabaseSO& database = *Placement()->database;
+            SetText(ScienceDamageText, fmt::format("{}", database.BaseDamage));
+            SetText(ScienceFireRateText, fmt::format("{}", database.BaseFireRate));
+            SetText(ScienceRangeText, fmt::format("{}", database.BaseRange));
+            for (int which = 0; which < 3; ++which) {
+                const Stat stat = StatOf(which);
+                const Ref<Text> cost = which == 0   ? ScienceDamageCostText
+                                       : which == 1 ? ScienceFireRateCostText
+                                                    : ScienceRangeCostText;
+                const ScienceStatProperties* next = ScienceFrom(stat.level);
+                SetText(cost, next ? fmt::format("{}", next->UpgradeCost) : "-");
+                if (!HasStoredTime(stat.key)) SetText(stat.timerText, next ? FormatTime(next->UpgradeDuration) : "-");
+            }
+        }
+    }
+    if (const PlacementSystem* placement = Placement()) {
+        for (int i = 0; i < placement->placedObjectClass.Count(); ++i) CheckUpgradeCompletion(i);
+    }
+    UpdateScienceStats();
+}
+
+void BuildingStatsPanel::CheckUpgradeCompletion(int entry) {
+    const ::PlacedObjectClass* placed = EntryAt(entry);
+    if (!placed) return;
+    Building& building = *placed->PlacedObject;
+    if (!StoredLocalTime(building.UpgradeStartKey())) {
+        SetActive(building.PlaceButton, false);
+        SetActive(building.TimerObject, false);
+        return;
+    }
+    const float elapsed = SecondsSinceStored(building.UpgradeStartKey());
+    const float duration = EffectiveDuration(entry);
+    if (elapsed + building.RewardedTime >= duration) {
+        CompleteUpgrade(entry);
+    } else {
+        UpdateBuildingTimer(entry, duration - elapsed - building.RewardedTime);
+    }
+}
+
+void BuildingStatsPanel::CompleteUpgrade(int entry) {
+    if (const ::PlacedObjectClass* placed = EntryAt(entry)) {
+        Building& building = *placed->PlacedObject;
+        SetActive(building.PlaceButton, true);
+        SetActive(building.TimerObject, false);
+        SetText(building.TimerText, "0s");
+    }
+}
+
+void BuildingStatsPanel::UpdateBuildingTimer(int entry, float remaining) {
+    if (const ::PlacedObjectClass* placed = EntryAt(entry)) {
+        Building& building = *placed->PlacedObject;
+        SetActive(building.TimerObject, true);
+        SetActive(building.PlaceButton, false);
+        SetText(building.TimerText, FormatTime(remaining));
+    }
+}
+
+void BuildingStatsPanel::ToggleUpgradeUI(bool showTimer) {
+    SetActive(UpgradeButtonTimerObjects, showTimer);
+    SetActive(UpgradeButtonUpgradeObjects, !showTimer);
+}
+
+void BuildingStatsPanel::UpdateUpgradeTime(int entry) {
+    const ::PlacedObjectClass* placed = EntryAt(entry);
+    if (!placed) return;
+    const Building& building = *placed->PlacedObject;
+    const float duration = EffectiveDuration(entry);
+    const float price = EffectivePrice(entry);
+    const bool atTop = placed->BuildingLevel == UpgradeCount(entry);
+    const bool builderFree = Placement()->CanBuildAnotherBuilding();
+    if (StoredLocalTime(building.UpgradeStartKey())) {
+        const float remaining = duration - SecondsSinceStored(building.UpgradeStartKey()) - building.RewardedTime;
+        if (remaining > 0) {
+            SetText(UpgradeTimeText, FormatTime(remaining));
+            ToggleUpgradeUI(true);
+            if (UpgradeButton) UpgradeButton->interactable = false;
+            SetText(UpgradeCostText, fmt::format("{}", price));
+        } else {
+            SetText(UpgradeTimeText, FormatTime(duration));
+            ToggleUpgradeUI(false);
+            if (UpgradeButton) UpgradeButton->interactable = !(builderFree && atTop);
+        }
+        return;
+    }
+    SetText(UpgradeTimeText, FormatTime(duration));
+    SetText(UpgradeCostText, fmt::format("{}", price));
+    ToggleUpgradeUI(true);
+    if (UpgradeButton)
+        UpgradeButton->interactable = builderFree && CanUpgradeScience() && !atTop && HasEnoughMoney(price);
+}
+
+void BuildingStatsPanel::OpenPanel(int entry) {
+    const ::PlacedObjectClass* placed = EntryAt(entry);
+    if (!placed) return;
+    index = entry;
+    if (const ObjectData* record =
+            Placement()->database ? Placement()->database->Find(placed->PlacedObjectType) : nullptr) {
+        if (BuildingImage) BuildingImage->sprite = record->Icon;
+        SetText(BuildingNameText, record->Name);
+    }
+    RefreshPanel(placed->BuildingLevel);
+    SetActive(ScienceNotificationText, false);
+    UpdateUpgradeTime(entry);
+    for (const MidPanelObject& part : MidPanelList)
+        SetActive(part.PanelObjects, part.BuildingType == placed->PlacedObjectType);
+}
+
+void BuildingStatsPanel::ClosePanel() {
+    index = -1;
+    SetActive(BuildingStatsObject, false);
+}
+
+void BuildingStatsPanel::OnUpgrade() {
+    const ::PlacedObjectClass* placed = EntryAt(index);
+    if (!placed) return;
+    const std::string key = placed->PlacedObject->UpgradeStartKey();
+    if (HasStoredTime(key)) {
+        NextLevel(index);
+        Prefs::Delete(key);
+    } else {
+        StoreLocalTime(key);
+        UpdateUpgradeTime(index);
+        DataManager::Instance().RemoveCoins(RoundToInt(EffectivePrice(index)));
+    }
+    ClosePanel();
+}
+
+void BuildingStatsPanel::NextLevel(int entry) {
+    PlacementSystem* placement = Placement();
+    if (!EntryAt(entry)) return;
+    placement->RaiseLevel(entry);
+    const ::PlacedObjectClass& placed = placement->placedObjectClass[entry];
+    placed.PlacedObject->RewardedTime = 0;
+    if (entry == index) RefreshPanel(placed.BuildingLevel);
+}
+
+void BuildingStatsPanel::RefreshPanel(int newLevel) {
+    SetText(CurrentLevelText, fmt::format("Lvl.{}", newLevel));
+    // No level follows the top one, whose upgrade button is hidden.
+    const ::PlacedObjectClass* placed = EntryAt(index);
+    const bool top = placed && newLevel >= placed->PlacedObject->TopLevel();
+    SetText(NextLevelText, top ? "MAX" : std::to_string(newLevel + 1));
+    UpdateUpgradeTime(index);
+}
+
+void BuildingStatsPanel::CollectGold() {
+    if (const ::PlacedObjectClass* placed = EntryAt(index)) placed->PlacedObject->CollectGold();
+}
+
+BuildingStatsPanel::Stat BuildingStatsPanel::StatOf(int which) {
+    DataManager& data = DataManager::Instance();
+    switch (which) {
+        case 0:
+            return {ScienceKeys[0],      data.IdleDamageLevel,        ScienceDamageTimerText,
+                    DamageUpgradeObject, DamageTimerObject,           DamageOkObject,
+                    DamageUpgradeButton, DamageUpgradeRewardedButton, DamageRewardedTime};
+        case 1:
+            return {ScienceKeys[1],        data.IdleFireRateLevel,        ScienceFireRateTimerText,
+                    FireRateUpgradeObject, FireRateTimerObject,           FireRateOkObject,
+                    FireRateUpgradeButton, FireRateUpgradeRewardedButton, FireRateRewardedTime};
+        default:
+            return {ScienceKeys[2],     data.IdleRangeLevel,        ScienceRangeTimerText,
+                    RangeUpgradeObject, RangeTimerObject,           RangeOkObject,
+                    RangeUpgradeButton, RangeUpgradeRewardedButton, RangeRewardedTime};
+    }
+}
+
+void BuildingStatsPanel::UpgradeDamage() {
+    const Stat stat = StatOf(0);
+    UpgradeStat(stat.key, stat.level, stat.timerText.Pointer(), stat.rewardedTime);
+}
+
+void BuildingStatsPanel::UpgradeFireRate() {
+    const Stat stat = StatOf(1);
+    UpgradeStat(stat.key, stat.level, stat.timerText.Pointer(), stat.rewardedTime);
+}
+
+void BuildingStatsPanel::UpgradeRange() {
+    const Stat stat = StatOf(2);
+    UpgradeStat(stat.key, stat.level, stat.timerText.Pointer(), stat.rewardedTime);
+}
+
+void BuildingStatsPanel::HideNotice() {
+    SetActive(ScienceNotificationText, false);
+}
+
+void BuildingStatsPanel::UpgradeStat(std::string_view key, int& statLevel, Text* timerText, float& rewardedTime) {
+    const ::PlacedObjectClass* open = EntryAt(index);
+    // At least, not only equal: a stat that is already past the cap must not run off the table.
+    if (open && statLevel >= 2 * open->BuildingLevel) {
+        CancelScheduled(&BuildingStatsPanel::HideNotice);
+        SetActive(ScienceNotificationText, true);
+        Schedule(NoticeSeconds, &BuildingStatsPanel::HideNotice);
+        Log::Info("Upgrade builders hut");
+        return;
+    }
+    if (!CanUpgradeScience(key)) {
+        Log::Info("Can't upgrade while upgrading other.");
+        return;
+    }
+    const ScienceStatProperties* next = ScienceFrom(statLevel);
+    if (!next) return;
+    if (HasStoredTime(key)) {
+        const float remaining = next->UpgradeDuration - SecondsSinceStored(key) - rewardedTime;
+        if (remaining > 0) {
+            if (timerText) timerText->text = FormatTime(remaining);
+            return;
+        }
+        Prefs::Delete(key);
+        ++statLevel;
+        rewardedTime = 0;
+        return;
+    }
+    const float price = next->UpgradeCost * (1 - CardPercent(&CardManager::CardsPriceDiscountPercent) / 100);
+    DataManager::Instance().RemoveCoins(RoundToInt(price));
+    StoreLocalTime(key);
+}
+
+void BuildingStatsPanel::RewardedScience(const Ref<SceneObject>& control) {
+    if (!control) return;
+    if (control == DamageUpgradeRewardedButton)
+        DamageRewardedTime += TimeSkipSeconds;
+    else if (control == FireRateUpgradeRewardedButton)
+        FireRateRewardedTime += TimeSkipSeconds;
+    else if (control == RangeUpgradeRewardedButton)
+        RangeRewardedTime += TimeSkipSeconds;
+}
+
+bool BuildingStatsPanel::CanUpgradeScience() {
+    return std::ranges::none_of(ScienceKeys, [](std::string_view key) { return HasStoredTime(key); });
+}
+
+bool BuildingStatsPanel::CanUpgradeScience(std::string_view key) {
+    return std::ranges::none_of(ScienceKeys,
+                                [key](std::string_view other) { return other != key && HasStoredTime(other); });
+}
+
+bool BuildingStatsPanel::IsUpgrading() const {
+    const PlacementSystem* placement = Placement();
+    if (!placement) return false;
+    int busy = int(std::ranges::count_if(placement->placedObjectClass, [](const ::PlacedObjectClass& placed) {
+        return placed.PlacedObject && HasStoredTime(placed.PlacedObject->UpgradeStartKey());
+    }));
+    busy += int(std::ranges::count_if(ScienceKeys, [](std::string_view key) { return HasStoredTime(key); }));
+    return busy == placement->ReturnBuilderBuildingCount();
+}
+
+void BuildingStatsPanel::SetAllButtonsInteractable(bool interactable) {
+    for (int which = 0; which < 3; ++which) {
+        const Stat stat = StatOf(which);
+        if (stat.button) stat.button->interactable = interactable || (stat.done && stat.done->IsActiveSelf());
+    }
+}
+
+void BuildingStatsPanel::UpdateScienceStats() {
+    SetAllButtonsInteractable(!IsUpgrading());
+    for (int which = 0; which < 3; ++which) UpdateStatUI(StatOf(which));
+}
+
+void BuildingStatsPanel::UpdateStatUI(const Stat& stat) {
+    const ScienceStatProperties* next = ScienceFrom(stat.level);
+    if (HasStoredTime(stat.key)) {
+        const float remaining = (next ? next->UpgradeDuration : 0) - SecondsSinceStored(stat.key) - stat.rewardedTime;
+        const bool running = remaining > 0;
+        if (running && stat.timerText) stat.timerText->text = FormatTime(remaining);
+        SetActive(stat.running, running);
+        SetActive(stat.done, !running);
+        SetActive(stat.offer, false);
+        if (!running && stat.button) stat.button->interactable = true;
+        SetActive(stat.timeSkip, running);
+        return;
+    }
+    if (!IsUpgrading() && stat.button)
+        stat.button->interactable = next && HasEnoughMoney(float(int(next->UpgradeCost)));
+    SetActive(stat.offer, true);
+    SetActive(stat.running, false);
+    SetActive(stat.done, false);
+    SetActive(stat.timeSkip, false);
+}

@@ -1,0 +1,196 @@
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/storage/Stores.h"
+#include "game/city/BuildingStatsPanel.h"
+#include "game/city/CityClock.h"
+#include "support/CityTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// In front of the hut and the headquarters, as the view sees them, and clear of both.
+constexpr Int3 MineCell{-11, 0, 2};
+constexpr Int3 ScienceCell{-3, 0, -3};
+
+/// A city with a hut and a level-1 gold mine, the one that the hut grants.
+class BuildingTest : public CityTest {
+protected:
+    void SetUp() override {
+        EnterCity(Opened(5000));
+        Build(BuildingType::BuildersHut, HutCell);
+        Build(BuildingType::GoldMine, MineCell);
+        ASSERT_EQ(Placement().placedObjectClass.Count(), 3);
+    }
+
+    static Building& Mine() { return Placed(2); }
+    static float Stored() { return Prefs::GetFloat(Mine().BuildingName); }
+    void GoHomeAndBack(double secondsAway = 0) {
+        Tap("Home");
+        ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(GameManager::CitySceneIndex); }, 3));
+        Clock::Shift(secondsAway);
+        ReturnToCity();
+    }
+    void OpenPanelOf(const Building& building) {
+        TapBuilding(building);
+        ASSERT_EQ(BuildingStatsPanel::Instance->index, Placement().IndexOf(building));
+    }
+};
+
+TEST_F(BuildingTest, AMineFillsEverySecondUpToItsCapacityAndCollectingPaysItsWholeCoins) {
+    const float rate = Mine().AmountPerSecond();
+    ASSERT_GT(rate, 0);
+    Prefs::SetFloat(Mine().BuildingName, 0);
+    RunSeconds(3);
+    EXPECT_NEAR(Stored(), 3 * rate, rate);
+    Prefs::SetFloat(Mine().BuildingName, Mine().Capacity() - 0.1f);
+    RunSeconds(2.5f);
+    EXPECT_FLOAT_EQ(Stored(), Mine().Capacity());
+
+    Prefs::SetFloat(Mine().BuildingName, 12.7f);
+    RunFrames();
+    EXPECT_TRUE(Shows("13/")) << "the counter rounds";
+    const int coins = Data().Coins;
+    OpenPanelOf(Mine());
+    Tap("Collect");
+    EXPECT_EQ(Data().Coins, coins + 12) << "collecting truncates";
+    EXPECT_LT(Stored(), 1);
+}
+
+TEST_F(BuildingTest, TheTimeAwayIsPaidOnceAndACLockSetBackTakesNothing) {
+    Prefs::SetFloat(Mine().BuildingName, 10);
+    GoHomeAndBack(600);
+    RunSeconds(0.2f);
+    const float credited = Stored();
+    EXPECT_NEAR(credited, 10 + 600 * Mine().AmountPerSecond(), 2 * Mine().AmountPerSecond());
+
+    GoHomeAndBack();
+    RunSeconds(0.2f);
+    EXPECT_NEAR(Stored(), credited, 2 * Mine().AmountPerSecond()) << "the same time was paid again";
+
+    GoHomeAndBack(-7200);
+    RunSeconds(0.2f);
+    EXPECT_GE(Stored(), credited - 0.01f);
+}
+
+TEST_F(BuildingTest, AMineShownTwiceInATenthMakesOneSecondsWorthASecond) {
+    Prefs::SetFloat(Mine().BuildingName, 0);
+    for (int i = 0; i < 2; ++i) {
+        Mine().Object().SetActive(false);
+        Mine().Object().SetActive(true);
+        RunFrames(2);
+    }
+    RunSeconds(4.1f);
+    EXPECT_NEAR(Stored(), 4 * Mine().AmountPerSecond(), Mine().AmountPerSecond() / 2);
+}
+
+TEST_F(BuildingTest, AnUpgradeRunsItsTimeShowsItsFinishAndRaisesTheLevelEverywhere) {
+    Building& hut = Placed(1);
+    const float seconds = BuildingStatsPanel::EffectiveDuration(1);
+    const int price = RoundToInt(BuildingStatsPanel::EffectivePrice(1));
+    const int coins = Data().Coins;
+    OpenPanelOf(hut);
+    Tap("UpgradeBuilding");
+    EXPECT_EQ(Data().Coins, coins - price);
+    EXPECT_TRUE(hut.isUpgrading || HasStoredTime(hut.UpgradeStartKey()));
+    RunFrames();
+    EXPECT_FALSE(Placement().CanBuildAnotherBuilding()) << "the only builder is busy";
+
+    Clock::Shift(seconds - 5);
+    RunFrames(2);
+    EXPECT_FALSE(hut.PlaceButton->IsActive());
+    EXPECT_TRUE(hut.TimerObject->IsActive());
+    Clock::Shift(6);
+    RunFrames(2);
+    ASSERT_TRUE(hut.PlaceButton->IsActive());
+    Tap("Finish");
+    EXPECT_EQ(Placement().placedObjectClass[1].BuildingLevel, 2);
+    EXPECT_EQ(hut.BuildingLevel, 2);
+    EXPECT_EQ(Data().PlacementData[1].BuildingLevel, 2);
+    EXPECT_FALSE(HasStoredTime(hut.UpgradeStartKey()));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(hut.UpgradeList[1]->Object().IsActive());
+    EXPECT_FALSE(hut.UpgradeList[2]->Object().IsActive());
+}
+
+TEST_F(BuildingTest, AVideoSkipsAnUpgradesTimeAndASecondDoesNotAddUp) {
+    Building& headquarters = Placed(0);
+    OpenPanelOf(headquarters);
+    Tap("UpgradeBuilding");
+    RunFrames(2);
+    ASSERT_TRUE(headquarters.RewardTimerButton->IsActive());
+    Tap("TimeSkip");
+    ASSERT_TRUE(RunUntil([&] { return headquarters.RewardedTime > 0; }, 60));
+    EXPECT_FLOAT_EQ(headquarters.RewardedTime, BuildingStatsPanel::TimeSkipSeconds);
+    headquarters.OnRewardedTime();
+    EXPECT_FLOAT_EQ(headquarters.RewardedTime, BuildingStatsPanel::TimeSkipSeconds);
+    RunFrames(2);
+    EXPECT_TRUE(headquarters.PlaceButton->IsActive()) << "its first upgrade takes less than the skip";
+    EXPECT_FALSE(headquarters.RewardTimerButton->IsActive());
+}
+
+TEST_F(BuildingTest, ScienceRisesUpToTwiceItsBuildingsLevelAndNoFurtherEvenFromAbove) {
+    Kind(BuildingType::Science).Count = 1;
+    Build(BuildingType::Science, ScienceCell);
+    ASSERT_EQ(Placement().placedObjectClass.Count(), 4);
+    BuildingStatsPanel& panel = *BuildingStatsPanel::Instance;
+    OpenPanelOf(Placed(3));
+    const auto& table = Placement().Database().ScienceStatProperties;
+
+    Data().IdleDamageLevel = 5;  // Past the cap of a level-1 lab, as a save could hold it.
+    panel.UpgradeDamage();
+    EXPECT_EQ(Data().IdleDamageLevel, 5);
+    EXPECT_FALSE(HasStoredTime("IdleDamage"));
+    EXPECT_TRUE(panel.ScienceNotificationText->IsActive());
+
+    Data().IdleDamageLevel = 1;
+    const int coins = Data().Coins;
+    panel.UpgradeDamage();
+    EXPECT_EQ(Data().Coins, coins - RoundToInt(table[1].UpgradeCost));
+    EXPECT_TRUE(HasStoredTime("IdleDamage"));
+    panel.UpgradeFireRate();
+    EXPECT_FALSE(HasStoredTime("IdleFireRate")) << "one science upgrade at a time";
+    panel.RewardedScience(panel.DamageUpgradeRewardedButton);
+    panel.RewardedScience(panel.DamageUpgradeRewardedButton);
+    EXPECT_FLOAT_EQ(panel.DamageRewardedTime, 2 * BuildingStatsPanel::TimeSkipSeconds) << "science skips add up";
+    Clock::Shift(table[1].UpgradeDuration);
+    panel.UpgradeDamage();
+    EXPECT_EQ(Data().IdleDamageLevel, 2);
+    EXPECT_FALSE(HasStoredTime("IdleDamage"));
+    panel.UpgradeDamage();
+    EXPECT_EQ(Data().IdleDamageLevel, 2) << "the cap of a level-1 lab";
+}
+
+TEST_F(BuildingTest, AHutGivesItsWorkerBackWithItselfAndTakesANewOneWhenItComesOut) {
+    Placement().WorkerPrefab = Template("Test Worker", [](SceneObject& root) { root.Add<PoolableObject>(); });
+    Building& hut = Placed(1);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(hut.Worker) << "a hut placed before there were workers";
+    hut.Object().SetActive(false);
+    hut.Object().SetActive(true);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(hut.Worker);
+    const Ref<SceneObject> worker = hut.Worker;
+    hut.Object().SetActive(false);
+    EXPECT_FALSE(hut.Worker);
+    EXPECT_FALSE(worker->IsActive()) << "back in its pool";
+}
+
+TEST_F(BuildingTest, AStartTimeThatCannotBeReadCountsAsNoUpgrade) {
+    Building& hut = Placed(1);
+    Prefs::SetString(hut.UpgradeStartKey(), "the day before yesterday");
+    RunFrames(2);
+    EXPECT_FALSE(hut.isUpgrading);
+    EXPECT_FALSE(hut.TimerObject->IsActive());
+    EXPECT_TRUE(Placement().CanBuildAnotherBuilding());
+    OpenPanelOf(hut);
+    Tap("UpgradeBuilding");
+    EXPECT_TRUE(HasStoredTime(hut.UpgradeStartKey()));
+}
+
+TEST(FormatTimeTest, ShowsHoursAndMinutesOrMinutesAndSeconds) {
+    for (const auto& [seconds, text] :
+         {std::pair{3725.0f, "1h 2m"}, {125.0f, "2m 5s"}, {45.0f, "45s"}, {3600.0f, "1h"}, {0.0f, ""}, {-30.0f, ""}})
+        EXPECT_EQ(BuildingStatsPanel::FormatTime(seconds), text) << seconds;
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "engine/render/camera/VirtualCamera.h"
+#include "game/city/CameraControlMovement.h"
+#include "game/city/IdleCanvas.h"
+#include "game/city/PrefabSpawner.h"
+#include "game/city/Square.h"
+#include "game/core/flow/CameraManager.h"
+#include "support/CityTest.h"
+
+using namespace engine;
+
+namespace {
+
+using SquaresTest = CityTest;
+
+PrefabSpawner& Spawner() {
+    return *PrefabSpawner::Instance;
+}
+
+Vec3 SquareAt(int index) {
+    return Spawner().spawnedPrefabs[index]->Position();
+}
+
+void AddSquares(int count) {
+    Input::SetDevKeys(true);
+    for (int i = 0; i < count; ++i) {
+        Input::FeedKey(Key::Z, true);
+        Input::FeedKey(Key::Z, false);
+    }
+}
+
+/// Every placed building at the top of its level.
+void RaiseEveryBuilding() {
+    PlacementSystem& placement = *PlacementSystem::Instance;
+    for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
+        const Building& building = *placement.placedObjectClass[i].PlacedObject;
+        while (placement.placedObjectClass[i].BuildingLevel < building.TopLevel()) placement.RaiseLevel(i);
+    }
+}
+
+TEST_F(SquaresTest, ANewCityLaysFourSquaresWithTheTileNextOnTheSpiral) {
+    EnterCity();
+    ASSERT_EQ(Spawner().spawnedPrefabs.Count(), 4);
+    const Vec3 places[] = {{0, 0, 0}, {-4, 0, 0}, {-4, 0, 4}, {0, 0, 4}};
+    for (int i = 0; i < 4; ++i) EXPECT_THAT(SquareAt(i) * Vec3(1, 0, 1), IsNear(places[i])) << i;
+    EXPECT_THAT(Spawner().gridNewAreaObject->Position() * Vec3(1, 0, 1), IsNear({4, 0, 4}));
+    // Neighbours share no border: square 0's left one is square 1's right one.
+    EXPECT_FALSE(Spawner().spawnedPrefabs[0]->LeftEdge->IsActiveSelf());
+    EXPECT_FALSE(Spawner().spawnedPrefabs[1]->RightEdge->IsActiveSelf());
+    EXPECT_TRUE(Spawner().spawnedPrefabs[0]->BottomEdge->IsActiveSelf());
+}
+
+TEST_F(SquaresTest, SquaresAddedOneByOneFillTheCityAndTheSixteenthOpensTheMessage) {
+    EnterCity();
+    for (int count = 5; count <= 16; ++count) {
+        AddSquares(1);
+        RunFrames(2);
+        ASSERT_EQ(Data().SpawnedSquareCount, count);
+    }
+    RunSeconds(1.5f);
+    EXPECT_TRUE(IdleCanvas::Instance->MaxLevelMessagePanel->IsActive());
+    const Vec3 tile = Spawner().gridNewAreaObject->Position();
+    EXPECT_FLOAT_EQ(tile.x, SquareAt(5).x + Spawner().unitDistance);
+    EXPECT_FLOAT_EQ(tile.z, (SquareAt(4).z + SquareAt(5).z) / 2);
+    EXPECT_TRUE(Spawner().gridNewAreaObject->LastGateObject->IsActiveSelf());
+    EXPECT_FALSE(Spawner().spawnedPrefabs[4]->RightEdge->IsActiveSelf());
+
+    // A building below its top: the tile shows the levels panel.
+    Tap("Continue");
+    TapAt(ScreenOf(tile + Vec3(0, 0.5f, 0)));
+    EXPECT_TRUE(IdleCanvas::Instance->BuildingLevelsPanel->IsActive());
+    EXPECT_TRUE(Shows("Lvl 1"));
+}
+
+TEST_F(SquaresTest, AFullCityWithEveryBuildingAtItsTopOpensTheSecondCityOnce) {
+    EnterCity(WithSquares(16));
+    RaiseEveryBuilding();
+    const Vec3 tile = Spawner().gridNewAreaObject->Position();
+    TapAt(ScreenOf(tile + Vec3(0, 0.5f, 0)));
+    RunSeconds(0.5f);
+    Spawner().StartNewThemeCityUnlock();  // As a building's level-up would, while the first runs.
+    ASSERT_TRUE(RunUntil([] { return !Spawner().IsUnlocking(); }, 5));
+    RunSeconds(2.5f);
+    EXPECT_EQ(Data().SpawnedSquareCount, 20);
+    ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
+    const PlacedObjectClass& second = Placement().placedObjectClass[1];
+    EXPECT_EQ(second.BuildingName, "Headquarter(Clone)0");
+    EXPECT_EQ(second.PlacedObjectThemeType, ThemeType::UmbraCity);
+    EXPECT_EQ(Data().PlacementData.back().occupiedPositions[0], Data().HeadquarterInitialPos[0] + Int3(40, 0, 0));
+    EXPECT_GT(Kind(BuildingType::BuildersHut).Count, 1) << "the second city's first buildings";
+    EXPECT_TRUE(IdleCanvas::Instance->NewCityUnlockPanel->IsActive());
+    for (int i = 16; i < 20; ++i) EXPECT_NEAR(SquareAt(i).x, 20, 4.01f) << i;
+}
+
+TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
+    BootToMenu(Opened());
+    ClearTheMenu();
+    Game().LoadIdle(true);  // As the win screen of a special mission does.
+    ASSERT_TRUE(RunUntil([] { return Data().SpawnedSquareCount == 5; }, 5));
+    EXPECT_EQ(Spawner().spawnedPrefabs.Count(), 5);
+    EXPECT_THAT(SquareAt(4) * Vec3(1, 0, 1), IsNear({4, 0, 4}));
+    RunSeconds(1);
+    EXPECT_FALSE(CameraManager::Instance().TutorialBuildingCam->Object().IsActive()) << "the view comes back";
+}
+
+TEST_F(SquaresTest, AReloadedCityOfTwentySquaresHasItsPassageAndThePlacedSpots) {
+    EnterCity(WithSquares(21));
+    ASSERT_EQ(Spawner().spawnedPrefabs.Count(), 21);
+    EXPECT_FALSE(Spawner().spawnedPrefabs[17]->LeftEdge->IsActiveSelf());
+    EXPECT_FALSE(Spawner().spawnedPrefabs[18]->LeftEdge->IsActiveSelf());
+    const Ref<SceneObject> spot = Spawner().CityTransformOrderList[0].Transforms[0];
+    EXPECT_FLOAT_EQ(SquareAt(20).x, spot->Position().x);
+    EXPECT_FLOAT_EQ(SquareAt(20).z, spot->Position().z);
+    const auto bridges = [] {
+        int shown = 0;
+        for (const Ref<Square>& tile : FindAll<Square>())
+            shown += tile->GateBridgeObject && tile->GateBridgeObject->IsActive();
+        return shown;
+    };
+    EXPECT_EQ(bridges(), 1);
+}
+
+TEST_F(SquaresTest, TheLastCityFullDoesNothingMore) {
+    EnterCity(WithSquares(32));
+    EXPECT_EQ(Spawner().spawnedPrefabs.Count(), 32);
+    AddSquares(1);
+    RunFrames(2);
+    EXPECT_EQ(Data().SpawnedSquareCount, 32);
+    RaiseEveryBuilding();
+    Spawner().StartNewThemeCityUnlock();
+    RunSeconds(3);
+    EXPECT_EQ(Data().SpawnedSquareCount, 32);
+    EXPECT_EQ(Placement().placedObjectClass.Count(), 1);
+}
+
+TEST_F(SquaresTest, AHeldFingerPansOnlyPastItsThresholdAndTheViewStaysNearTheCity) {
+    EnterCity();
+    CameraControlMovement& camera = *CameraControlMovement::Instance;
+    SceneObject& view = camera.virtualCamera->Object();
+    const Vec3 start = view.Position();
+    const Vec2 from{270, 300};
+    Input::FeedPointerButton(from, true);
+    RunFrames(2);
+    Input::FeedPointerMove(from + Vec2(15, 0));
+    RunFrames(2);
+    EXPECT_THAT(view.Position(), IsNear(start));
+    Input::FeedPointerMove(from + Vec2(25, 0));
+    RunFrames(2);
+    EXPECT_FALSE(glm::distance(view.Position(), start) < 0.01f);
+    EXPECT_FLOAT_EQ(view.Position().y, start.y);
+    for (int step = 1; step <= 40; ++step) {
+        Input::FeedPointerMove(from + Vec2(25 + 60 * step, 0));
+        RunFrames();
+    }
+    Input::FeedPointerButton(from + Vec2(2425, 0), false);
+    RunFrames(2);
+    EXPECT_GE(view.Position().x, camera.BottomLeft->Position().x - 4 - 0.01f);
+    EXPECT_LE(view.Position().x, camera.TopRight->Position().x + 4 + 0.01f);
+    EXPECT_FLOAT_EQ(view.Position().y, start.y);
+    EXPECT_EQ(Placement().placedObjectClass[0].PlacedObject->Object().IsActive(), true) << "a drag lifts nothing";
+
+    for (const float notches : {-50.0f, 50.0f}) {
+        Input::FeedWheel(notches);
+        RunFrames(2);
+        EXPECT_GE(camera.LensValue(), camera.MinZoom());
+        EXPECT_LE(camera.LensValue(), camera.MaxZoom());
+    }
+}
+
+}  // namespace

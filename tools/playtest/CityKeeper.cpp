@@ -1,0 +1,141 @@
+#include "playtest/CityKeeper.h"
+
+#include "engine/render/camera/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Text.h"
+#include "game/city/Building.h"
+#include "game/city/BuildingButton.h"
+#include "game/city/BuildingStatsPanel.h"
+#include "game/city/CityEntrance.h"
+#include "game/city/IdleCanvas.h"
+#include "game/city/ObjectsDatabaseSO.h"
+#include "game/city/PlacementSystem.h"
+#include "game/city/PrefabSpawner.h"
+#include "game/city/PreivewSystem.h"
+#include "game/city/Square.h"
+#include "game/core/flow/GameManager.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr float CityGestureSeconds = 0.4f;
+/// The build menu slides for a second.
+constexpr float MenuSlideSeconds = 1.1f;
+
+bool TapInCity(Driver& driver, const std::string& name, float then = CityGestureSeconds) {
+    return driver.TapIfReachable(name, then);
+}
+
+Vec2 ScreenOf(Vec3 world) {
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(world);
+    return {point.x, point.y};
+}
+
+bool OnScreen(Vec2 point) {
+    const Int2 size = Camera::Main()->PixelSize();
+    // Clear of the balances along the top and the buttons along the bottom.
+    return point.x > 40 && point.x < float(size.x) - 40 && point.y > 0.3f * float(size.y) &&
+           point.y < 0.85f * float(size.y);
+}
+
+/// The middle of a building's roof at its first level, where a tap finds it.
+Vec2 RoofOf(const Building& building) {
+    const Int2 size = PlacementSystem::Instance->Database().Find(building.BuildingType)->Size;
+    return ScreenOf(building.Position() + Vec3(0.25f * float(size.x), 0.6f, 0.25f * float(size.y)));
+}
+
+void Collect(Driver& driver, const Building& building) {
+    driver.Tap(RoofOf(building));
+    driver.Wait(CityGestureSeconds);
+    TapInCity(driver, "Collect");
+    TapInCity(driver, "Close");
+}
+
+/// Tries the cells of the city's squares, nearest the middle of the view first, until the ghost fits.
+bool PlaceWhereItFits(Driver& driver) {
+    PlacementSystem& placement = *PlacementSystem::Instance;
+    std::vector<Vec3> spots;
+    for (const Ref<Square>& square : PrefabSpawner::Instance->spawnedPrefabs) {
+        for (const float x : {-1.2f, 0.3f})
+            for (const float z : {-1.2f, 0.3f}) spots.push_back(square->Position() + Vec3(x, 0.25f, z));
+    }
+    const Vec2 middle = Driver::PointAt({0.5f, 0.5f});
+    std::ranges::sort(spots, {}, [&](Vec3 spot) { return glm::distance(ScreenOf(spot), middle); });
+    for (const Vec3& spot : spots) {
+        if (!OnScreen(ScreenOf(spot)) ||
+            !placement.CheckPlacementValidity(placement.WorldToCell(spot), placement.selectedObjectIndex))
+            continue;
+        driver.Tap(ScreenOf(spot));
+        driver.Wait(CityGestureSeconds);
+        return TapInCity(driver, "PlaceHere");
+    }
+    TapInCity(driver, "QuitPlacing");
+    return false;
+}
+
+/// The first kind on the build menu that may be built and paid for.
+bool BuildOne(Driver& driver) {
+    const IdleCanvas& hud = *IdleCanvas::Instance;
+    if (!hud.IsPanelOpen() && !TapInCity(driver, "BuildMenu", MenuSlideSeconds)) return false;
+    bool built = false;
+    for (const Ref<BuildingButton>& button : hud.BuildingButtons) {
+        if (!button->BuildingBtn->interactable) continue;
+        const Ref<Text> name = button->BuildingNameText;
+        if (!TapInCity(driver, "Build" + name->text)) continue;
+        if (PreivewSystem::Instance->previewObject) built = PlaceWhereItFits(driver);
+        break;
+    }
+    if (hud.IsPanelOpen()) TapInCity(driver, "BuildMenu", MenuSlideSeconds);
+    return built;
+}
+
+/// Starts the cheapest upgrade that a free builder can take on and the coins cover.
+void UpgradeOne(Driver& driver) {
+    PlacementSystem& placement = *PlacementSystem::Instance;
+    int cheapest = -1;
+    for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
+        const Building& building = *placement.placedObjectClass[i].PlacedObject;
+        if (building.isUpgrading || !OnScreen(RoofOf(building)) || !BuildingStatsPanel::UpgradeFrom(i) ||
+            placement.placedObjectClass[i].BuildingLevel >= building.TopLevel())
+            continue;
+        if (cheapest < 0 || BuildingStatsPanel::EffectivePrice(i) < BuildingStatsPanel::EffectivePrice(cheapest))
+            cheapest = i;
+    }
+    if (cheapest < 0 || !placement.CanBuildAnotherBuilding()) return;
+    driver.Tap(RoofOf(*placement.placedObjectClass[cheapest].PlacedObject));
+    driver.Wait(CityGestureSeconds);
+    const Ref<Button> upgrade = BuildingStatsPanel::Instance->UpgradeButton;
+    if (!(upgrade && upgrade->interactable && TapInCity(driver, "UpgradeBuilding"))) TapInCity(driver, "Close");
+}
+
+}  // namespace
+
+bool VisitCity(Driver& driver) {
+    if (!CityEntrance::IsOpen() || !TapInCity(driver, "City")) return false;
+    if (!driver.WaitUntil(
+            [] { return PlacementSystem::Instance && !PlacementSystem::Instance->placedObjectClass.empty(); }, 5))
+        return false;
+    driver.Wait(MenuSlideSeconds);
+    PlacementSystem& placement = *PlacementSystem::Instance;
+    for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
+        const Building& building = *placement.placedObjectClass[i].PlacedObject;
+        if (building.PlaceButton && building.PlaceButton->IsActive()) {
+            driver.Tap(FindTapTarget("Finish").screenPoint);
+            driver.Wait(CityGestureSeconds);
+        }
+        if (building.IsMine() && OnScreen(RoofOf(building)) && int(building.StoredAmount()) > 0)
+            Collect(driver, building);
+    }
+    BuildOne(driver);
+    UpgradeOne(driver);
+    TapInCity(driver, "Home");
+    driver.WaitUntil([] { return !GameManager::Instance().IsIdleScene; }, 3);
+    driver.Wait(CityGestureSeconds);
+    return true;
+}
+
+}  // namespace playtest

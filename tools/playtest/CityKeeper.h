@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+/// Goes into the city, as a player would between runs once it is open: empties the mines, finishes what is done,
+/// places what may be placed on free ground, starts the cheapest upgrade it can pay for, and goes home. False when
+/// the city is shut.
+bool VisitCity(Driver& driver);
+
+}  // namespace playtest
