@@ -15,6 +15,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/interface/BackKey.h"
 #include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
@@ -84,6 +85,7 @@ RunnerScene::RunnerScene(engine::Scene& scene)
     data.HeadquarterInitialPos = HeadquarterCells();
     data.IdleDataBase = CityDatabase();
     merge.SetEnabled(false);  // Until it is given a board.
+    game.Object().Add<BackKey>();
 }
 
 void BuildRunnerScene(engine::Scene& scene, const engine::Function<void(RunnerScene&)>& finish) {

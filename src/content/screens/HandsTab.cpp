@@ -138,8 +138,7 @@ void AddHandsTab(RunnerScene& s) {
     }
     // The first win lands here to show the star bar rising, and the way on has to be as plain as on the home page.
     const auto play = AddPlayButton(*s.handsTab);
-    play.onClick.Wire(s.tabs, &MenuButtons::SelectButton, MenuButtons::MenuButton::Home);
-    play.onClick.Wire(s.loadout, &LoadoutState::StartGame);
+    play.onClick.Wire(s.loadout, &LoadoutState::PlayFromHands);
     s.merge._tutorialButtons.push_back(play.button);  // Held by the tutorials like the home page's.
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/flow/PlayLook.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/display/MoveHint.h"
+#include "game/tutorials/MenuTutorial.h"
 
 using namespace engine;
 
@@ -53,6 +54,9 @@ private:
         nextCrystal->sprite = templates::CrystalIcon(level + 1);
         caption->Object().SetActive(below);
         caption->color.a = hint ? 1 - hint->alpha : 1;
+        // A tutorial speaks from the same spot.
+        if (const Ref<MenuTutorial> tutorial = MenuTutorial::Running(); tutorial && tutorial->Speaks())
+            caption->color.a = 0;
         caption->text = fmt::format("{} MORE BUY{} UNLOCK Lvl. {}", left, left == 1 ? "" : "S", level + 1);
     }
 };

@@ -20,7 +20,8 @@ void AddLossScreen(RunnerScene& s) {
     kit::Label(screen, "Watch out for holes in the road!\nYou keep the coins you found.",
                {kit::Center, {0, -160}, {460, 80}});
 
-    kit::Button(screen, "Restart", {kit::Center, {0, -290}, {320, 96}}, {.text = "TRY AGAIN"})
+    // A loss leads back to the menu, not into a fresh run, and the button says so.
+    kit::Button(screen, "Restart", {kit::Center, {0, -290}, {320, 96}}, {.text = "BACK TO MENU"})
         .onClick.Wire(s.gameOver, &GameOverState::Restart);
 }
 

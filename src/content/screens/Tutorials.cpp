@@ -13,6 +13,14 @@ namespace {
 /// Over the menu's popups, which the finger points into, and under the leaderboards, which cover the menu whole.
 constexpr int TutorialSortOrder = 5;
 
+/// As the board's own hint has it: dark, with the game's outlined letters. Hidden until the tutorial speaks.
+Ref<Text> AddTutorialCaption(SceneObject& root) {
+    const Sprite bubble = kit::PanelSprite(palette::Ink, 20, kit::Finish::Card);
+    SceneObject& caption = kit::Stretched(root, "TutorialCaption", {kit::BottomLeft, {}, {300, 38}}, bubble).Object();
+    caption.SetActive(false);
+    return kit::Label(caption, "", kit::Inset(14, 0, 14, 0), {.size = 24, .color = palette::Gold});
+}
+
 /// Also the colour tutorial's: a dark backdrop, and over it a customize button of its own, which it lays over the
 /// menu's. The finger goes on top.
 void BuildMergeTutorial(SceneObject& root) {
@@ -25,6 +33,7 @@ void BuildMergeTutorial(SceneObject& root) {
     const kit::ButtonParts customize = AddCustomizeButton(root);
     customize.onClick.Wire(tutorial, &TutorialHelper::ShowCustomizationPopup);
     tutorial._customizeButton = customize.button;
+    tutorial._caption = AddTutorialCaption(root);
     tutorial._finger = AddFinger(root);
 }
 

@@ -304,6 +304,7 @@ CrystalPopup& BuildUnlockPopup(SceneObject& popups, SceneObject& overlay, SceneO
         kit::Button(panel, "Close", {kit::Center, {0, -406}, {280, 76}}, {.text = "CONTINUE", .color = palette::Good});
     close.onClick.Wire(popup, &CrystalPopup::HidePopup);
     popup._confirmButton = close.button;
+    popup._confirmText = close.label;
     AddCheers(overlay, popup);
     return popup;
 }

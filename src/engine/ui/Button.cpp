@@ -8,7 +8,11 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (!_wasHeld || !IsInteractable()) return;
+    if (_wasHeld) Click();
+}
+
+void Button::Click() {
+    if (!IsInteractable()) return;
     OnClick();
     onClick.Raise();
 }

@@ -17,6 +17,8 @@ public:
     bool greysOut = true;  ///< It loses its colour while its own `interactable` is off.
 
     bool IsHeld() const { return _isHeld; }
+    /// Does what a tap on it does, when it takes taps; for a key that stands in for one.
+    void Click();
 
 private:
     void OnPointerDown(const PointerEvent&) override { _isHeld = IsInteractable(); }

@@ -135,6 +135,20 @@ std::vector<TapTarget> TappableControls() {
     return controls;
 }
 
+Ref<Button> FrontButtonNamed(std::string_view name) {
+    const Survey& survey = FreshSurvey();
+    Ref<Button> front;
+    // The elements come from the back to the front.
+    for (const UiElement& element : survey.Elements()) {
+        if (element.object->Name() != name || !element.catchesPointer) continue;
+        const Ref<Button> button = element.object->Get<Button>();
+        if (!button || !button->IsInteractable() || PointerRouter::ReceiverOf(element.object) != element.object)
+            continue;
+        if (Aim(survey, element, *element.object).state == State::Reachable) front = button;
+    }
+    return front;
+}
+
 TapTarget FindTapTarget(std::string_view name) {
     const Survey& survey = FreshSurvey();
     TapTarget best{std::string(name)};

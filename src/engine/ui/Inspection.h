@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Button;
+
 /// Every text in sight, without its tags: first those in the world, then the canvases' from the back to the front.
 std::vector<std::string> ShownTexts();
 
@@ -25,5 +27,8 @@ std::vector<TapTarget> TappableControls();
 /// Of all the objects of that name, the one that comes nearest to being reachable. One in the world counts as reachable
 /// when a camera sees it and no interface is in the way.
 TapTarget FindTapTarget(std::string_view name);
+
+/// Of the buttons of that name that a tap would work now, the one in front, or none.
+Ref<Button> FrontButtonNamed(std::string_view name);
 
 }  // namespace engine

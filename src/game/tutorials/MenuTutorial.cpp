@@ -3,6 +3,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/tweening/TweenExtension.h"
@@ -33,6 +34,10 @@ std::optional<MenuTutorial::Gesture> MenuTutorial::Asks() const {
     if (fingerMoveTween.IsActive()) return Gesture{Vec2(_dragFrom), Vec2(_dragTo)};
     const Vec2 tip(_finger->Position());
     return Gesture{tip, tip};
+}
+
+bool MenuTutorial::Speaks() const {
+    return _caption && _canvas->IsEnabled() && _caption->Object().Parent()->IsActive();
 }
 
 void MenuTutorial::PlaceAndBounceFinger(Vec3 position) {
@@ -75,6 +80,15 @@ void MenuTutorial::HideFinger() {
     _finger->SetLocalScale(_fingerInitialScale).SetActive(false);
 }
 
+void MenuTutorial::Say(std::string_view words, Vec3 position) {
+    if (!_caption) return;
+    SceneObject& bubble = *_caption->Object().Parent();
+    bubble.SetActive(!words.empty());
+    if (words.empty()) return;
+    _caption->text = std::string(words);
+    bubble.SetPosition(position);
+}
+
 Vec3 MenuTutorial::Beside(Vec3 position, Vec2 offset) const {
     return position + Vec3(offset * _canvas->ScaleFactor(), 0);
 }
@@ -91,5 +105,6 @@ void MenuTutorial::SetInteractable(const List<Ref<Button>>& buttons, bool intera
 
 void MenuTutorial::End() {
     HideFinger();
+    Say("");
     Object().Destroy();
 }

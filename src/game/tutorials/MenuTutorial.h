@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class Canvas;
+class Text;
 }  // namespace engine
 
 /// What the menu's first-time tutorials share: a canvas of their own over the menu, and a finger on it that shows the
@@ -20,11 +21,15 @@ public:
     /// An overlay, like the menu's, so that a world position on it is a screen pixel as it is on the menu.
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::SceneObject> _finger;  ///< On the canvas; its origin is the fingertip.
+    /// On the canvas, in a bubble that is its parent: says in a few words what the finger asks for. Optional.
+    engine::Ref<engine::Text> _caption;
 
     /// The tutorial that is running, if any.
     static engine::Ref<MenuTutorial> Running() { return _running; }
     /// What the finger asks for just now; none while it is hidden.
     std::optional<Gesture> Asks() const;
+    /// Whether its caption shows.
+    bool Speaks() const;
 
 protected:
     void OnEnable() override;
@@ -45,6 +50,8 @@ protected:
     /// The same, from `from`, unless the finger drags between those points already.
     void AimDrag(engine::Vec3 from, engine::Vec3 to, float seconds);
     void HideFinger();
+    /// Shows the caption with these words at a point of the screen, or hides it when they are empty.
+    void Say(std::string_view words, engine::Vec3 position = {});
     /// A point `offset` canvas units from `position`, which the canvas's scale turns into pixels.
     engine::Vec3 Beside(engine::Vec3 position, engine::Vec2 offset) const;
     /// The screen point of a thing on the merge board.

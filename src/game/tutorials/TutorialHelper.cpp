@@ -22,7 +22,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 BuyButtonOffset{40, -40};  ///< Leaves the price to be read beside the finger.
+constexpr Vec2 BuyButtonOffset{-20, 22};  ///< On the button's face, and leaves the price to be read beside the finger.
+/// Over the middle of the buy and play buttons, where the board's own hint speaks.
+constexpr Vec2 CaptionOffset{128, 80};
 constexpr float MergeDragSeconds = 0.8f, SlotDragSeconds = 1.6f;
 constexpr int PurchasesAskedFor = 2;
 constexpr Vec2 CustomizeButtonOffset{20, -20}, LayerTabOffset{0, -10};
@@ -129,12 +131,17 @@ Sequence TutorialHelper::MergeSequence() {
     co_await NextFrame();
 
     SetInteractable(board.TutorialButtons(), false);
+    const Vec3 captionAt = Beside(buy->Object().Position(), CaptionOffset);
     _finger->SetPosition(Beside(buy->Object().Position(), BuyButtonOffset));
     PopInFinger();
     co_await Seconds(PopInSeconds);
     PulseFinger();
     buy->onClick.Join(this, &TutorialHelper::IncreaseBuyCount);
-    co_await Until([this] { return _buyCount >= PurchasesAskedFor; });
+    // Play stays greyed out meanwhile, and the caption says what it waits for.
+    co_await Until([this, captionAt] {
+        Say(_buyCount == 0 ? "Buy two crystals!" : "Buy one more!", captionAt);
+        return _buyCount >= PurchasesAskedFor;
+    });
 
     buy->onClick.Leave(this, &TutorialHelper::IncreaseBuyCount);
     fingerScaleTween.Kill();
@@ -153,6 +160,7 @@ Sequence TutorialHelper::MergeSequence() {
         return {};
     };
     AimDrag(OnBoard(pair->first->CrystalPosition()), OnBoard(pair->second->CrystalPosition()), MergeDragSeconds);
+    Say("Drag one onto the other!", captionAt);
     selector.SetCanSelect(true);
     Log::Info("Tut: Waiting Merge");
     const CrystalPopup& popup = *board.CrystalPopup();
@@ -169,6 +177,7 @@ Sequence TutorialHelper::MergeSequence() {
 
     if (IsShown(popup._confirmButton)) {
         HideFinger();
+        Say("");
         for (const Ref<Button>& confirm : {popup._confirmButton, popup._confirmRvButton}) {
             if (confirm) confirm->onClick.Join(this, &TutorialHelper::ConfirmPopUp);
         }
@@ -187,6 +196,7 @@ Sequence TutorialHelper::MergeSequence() {
     _finger->SetPosition(OnBoard(merged->CrystalPosition()));
     PopInFinger();
     DragFingerTo(OnBoard(empty.front()->GridPart()->CrystalPosition()), SlotDragSeconds);
+    Say("Drag it into a slot!", captionAt);
     bool boardEmpty = false;
     // The finger shows the first empty slot, but the other one does as well. Should the crystal be moved meanwhile, or
     // merged on, the finger starts from where it lies, or else from the best crystal on the board.

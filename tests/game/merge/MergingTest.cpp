@@ -267,6 +267,39 @@ TEST_F(MergingTest, TheHintsCaptionKeepsClearOfTheBoardAndTheButtons) {
     }
 }
 
+TEST_F(MergingTest, TheHintAsksForACrystalOnlyWhileASlotTakesABetterOne) {
+    BootToMenu(WithCrystals({{"Slot1-0", 3}, {"Slot2-0", 2}}, 500));
+    RunSeconds(2);
+    EXPECT_TRUE(Shows("Buy a crystal!"));
+    Tap("Buy");
+    Tap("Buy");
+    Drag("Cell1", "Cell2");
+    Drag("Cell2", "Slot2-0");
+    ASSERT_EQ(Saved(), (Crystals{{"Slot1-0", 3}, {"Slot2-0", 3}}));
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("Buy a crystal!")) << "both slots hold the best that they take";
+}
+
+TEST_F(MergingTest, ASlotThatSendsACrystalBackSaysWhy) {
+    GameData record = WithCrystals({{"Cell1", 3}, {"Cell2", 5}, {"Slot2-1", 4}});
+    record.WeaponIndex = record.WeaponMaxIndex = 1;  // Its slots take levels 4 to 6.
+    BootToMenu(record);
+    const struct {
+        const char *from, *to, *says;
+    } drops[] = {
+        {"Cell1", "Slot1-1", "Needs\nLevel 4+"},
+        {"Cell1", "Slot2-1", "Needs\nLevel 4+"},
+        {"Cell2", "Slot2-1", "Drop a 4\nto merge"},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(fmt::format("{} on {}", drop.from, drop.to));
+        Drag(drop.from, drop.to);
+        EXPECT_TRUE(Shows(drop.says));
+        RunSeconds(2);
+        EXPECT_EQ(std::ranges::count(ShownTexts(), "Level\n4 - 6"), 2) << "both say their range again";
+    }
+}
+
 TEST_F(MergingTest, TheHandTurnsUnderAFingerButNotUnderACrystal) {
     BootToMenu(WithCrystals({{"Cell1", 1}}));
     const SceneObject& hand = WeaponManager::Instance().WeaponPrefab()->Object();

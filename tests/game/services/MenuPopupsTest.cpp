@@ -139,8 +139,13 @@ TEST_F(MenuPopupsTest, AnOfferDueUnderAFingerWaitsForItsTapToLand) {
     EXPECT_TRUE(Queue().PopUpCheckOver());
 }
 
-TEST_F(MenuPopupsTest, OffersComeOnceForEachLevelReachedAndNotAfterALoss) {
+TEST_F(MenuPopupsTest, OffersComeOnceForEachLevelReachedAndNotAfterALossOrARestart) {
     BootToMenu(AtLevel(8));
+    EXPECT_TRUE(Queue()._popups[1].PopupGameobject->IsActive());
+    Reboot();
+    EXPECT_FALSE(Queue()._popups[1].PopupGameobject->IsActive()) << "not again on each launch";
+    EXPECT_TRUE(Queue().PopUpCheckOver()) << "for those that wait for the queue";
+
     const Ref<SceneObject> doubleHand = Queue()._popups[1].PopupGameobject;
     const auto loseAtLevel = [&](int level) {
         StartRun();
@@ -149,7 +154,6 @@ TEST_F(MenuPopupsTest, OffersComeOnceForEachLevelReachedAndNotAfterALoss) {
         Tap("Restart");
         RunSeconds(1);
     };
-    EXPECT_TRUE(doubleHand->IsActive());
     loseAtLevel(8);
     EXPECT_FALSE(doubleHand->IsActive());
     loseAtLevel(17);

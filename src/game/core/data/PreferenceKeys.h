@@ -13,5 +13,7 @@ inline constexpr std::string_view PetTutorialShown = "PetTutorialShown";
 /// The level of the best pair of crystals ever merged.
 inline constexpr std::string_view HighestCrystalIndex = "HighestCrystalIndex";
 inline constexpr std::string_view PrivacyAccepted = "PrivacyAccepted";
+/// The level at which the menu last offered its popups, which are due once for each level.
+inline constexpr std::string_view OffersLevel = "OffersLevel";
 
 }  // namespace PreferenceKeys

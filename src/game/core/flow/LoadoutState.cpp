@@ -94,9 +94,9 @@ void LoadoutState::Enter(Ref<GameState>) {
     StopSequences();
     manager->Player->StopFire();
 
-    // Offers come once for each level reached, and so not again on a return after a loss, which keeps the level.
-    if (const int level = DataManager::Instance().Level; std::exchange(_offersLevel, level) != level)
-        PopUpManager::Instance().CheckForPopUp();
+    // Offers come once for each level reached, and so not again on a return after a loss, which keeps the level, nor on
+    // each launch of the game.
+    PopUpManager::Instance().CheckForPopUpOnce();
     MergeManager::Instance().Object().SetActive(true);
     Schedule(1, &LoadoutState::CheckTierUpBtn);
     ShowUnlockedFeatures();
@@ -182,6 +182,12 @@ void LoadoutState::StartGame() {
     SetActive(CameraManager::Instance().IdleGameVirtucalCam, false);
     manager->SwitchState(GameStateName::GameInProgress);
     SetActive(_energyFeedback, DataManager::Instance().Level > 1);
+}
+
+void LoadoutState::PlayFromHands() {
+    MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Home);
+    // The first win lands on the hands page, and the merge tutorial must not be skipped by going on from there.
+    if (!MenuTutorial::Running()) StartGame();
 }
 
 bool LoadoutState::AsksForEnergy() {

@@ -54,6 +54,9 @@ public:
 
     /// The Play button. It does nothing until the services are up, and may refuse for want of a network or of energy.
     void StartGame();
+    /// The hands page's Play: by way of the home page, where a tutorial that is due holds the run back until it is
+    /// done.
+    void PlayFromHands();
 
     void SetHandsPanel(bool status);
     void SetGatesPanel(bool status);
@@ -87,5 +90,4 @@ private:
     void EnableTheme();
 
     engine::Ref<IPopup> _tierUpIPopup;
-    int _offersLevel = 0;  ///< The level at which the menu's offers were last due.
 };

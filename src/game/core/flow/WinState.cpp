@@ -1,5 +1,6 @@
 #include "game/core/flow/WinState.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -89,6 +90,7 @@ void WinState::Enter(Ref<GameState>) {
     HideMultiplier();
     ThrowConfetti();
     handPopUpOpen = gateOrPetPopUpOpen = _returning = _banked = false;
+    _enteredAt = Time::UnscaledNow();
     _coinsCounted = 0;
 
     SetActive(RegularContainer, !manager->IsIdleScene);
@@ -259,18 +261,24 @@ void WinState::Queue(Sequence popup) {
 }
 
 Sequence WinState::GatePopupInTurn(UnlockableGates gate) {
-    co_await Until([this] { return !handPopUpOpen && GameManager::IsPointerFree(); });
+    co_await Until([this] { return !handPopUpOpen && IsFreeForPopup(); });
     ShowPopup(gate);
 }
 
 Sequence WinState::PetPopupInTurn() {
-    co_await Until([this] { return !handPopUpOpen && GameManager::IsPointerFree(); });
+    co_await Until([this] { return !handPopUpOpen && IsFreeForPopup(); });
     ShowUnlockPopup("pet");
 }
 
 Sequence WinState::SkinPopupInTurn() {
-    co_await Until([this] { return !handPopUpOpen && !gateOrPetPopUpOpen && GameManager::IsPointerFree(); });
+    co_await Until([this] { return !handPopUpOpen && !gateOrPetPopUpOpen && IsFreeForPopup(); });
     ShowUnlockPopup("skin");
+}
+
+bool WinState::IsFreeForPopup() const {
+    const bool heldSinceTheRun =
+        Input::InterfacePointer().held && Input::SecondsSincePress() > Time::UnscaledNow() - _enteredAt;
+    return heldSinceTheRun || GameManager::IsPointerFree();
 }
 
 void WinState::SetPopupClosed() {

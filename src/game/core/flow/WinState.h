@@ -102,10 +102,14 @@ private:
     engine::Sequence GatePopupInTurn(UnlockableGates gate);
     engine::Sequence PetPopupInTurn();
     engine::Sequence SkinPopupInTurn();
+    /// No tap on the screen is under way that an opening popup would take. A finger that has stayed down since the run
+    /// pressed none of the screen's buttons, and waiting for it to lift would open the popup under the next tap.
+    bool IsFreeForPopup() const;
 
     engine::Sequence ReturnToMenu();
 
     bool _returning = false;  ///< Keeps a second tap from advancing the level twice.
     bool _banked = false;     ///< The record has moved on to the next level already.
+    float _enteredAt = 0;     ///< Unscaled.
     int _coinsCounted = 0;    ///< Of the run's coins, those in the leaderboard's total; a video may pay more later.
 };

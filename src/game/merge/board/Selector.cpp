@@ -12,6 +12,7 @@
 #include "game/merge/board/Chest.h"
 #include "game/merge/board/GridPart.h"
 #include "game/merge/board/MergeManager.h"
+#include "game/merge/board/Slot.h"
 #include "game/merge/board/WeaponStats.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/WeaponManager.h"
@@ -56,6 +57,8 @@ void Selector::Hold() {
 }
 
 void Selector::Release() {
+    const Ref<GridPart> from = _firstGrid, onto = _secondGrid;
+    const Ref<Chest> carried = from->Chest();
     if (IsDropRefused()) {
         if (!_firstGrid->IsEmpty()) SoundManager::Play(&SoundManager::CrystalReturn);
         if (_debugLevels && !_firstGrid->IsEmpty()) MergeManager::Instance().MergeChest(*_firstGrid, *_firstGrid);
@@ -65,6 +68,9 @@ void Selector::Release() {
         MergeManager::Instance().MergeChest(*_firstGrid, *_secondGrid);
     }
     CancelDrag();
+    // A slot that sends a crystal back says why, where the player has just let go.
+    if (carried && onto && onto != from && onto->HasSlot() && from->Chest() == carried)
+        onto->Slot()->ShowRefusal(carried->Level());
     _weaponStats->Refresh();
     if (const Ref<Hand> hand = WeaponManager::Instance().WeaponPrefab()) hand->ResetColors(true);
 }

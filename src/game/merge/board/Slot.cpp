@@ -59,6 +59,25 @@ void Slot::ShowRange() const {
     if (_levelRangeText) _levelRangeText->text = fmt::format("Level\n{} - {}", MinLevel, MaxLevel);
 }
 
+void Slot::ShowRefusal(int level) {
+    constexpr float RefusalSeconds = 1.6f;
+    constexpr engine::Color Refused = engine::Color::Hex(0xFF4D5A);
+    if (!_levelRangeText || (level >= MinLevel && IsEmpty())) return;
+    if (!_rangeColor) _rangeColor = _levelRangeText->color;
+    // Too weak for the slot, or other than the crystal in it, with which it does not merge.
+    _levelRangeText->text = level < MinLevel ? fmt::format("Needs\nLevel {}+", MinLevel)
+                                             : fmt::format("Drop a {}\nto merge", CurrentLevel());
+    _levelRangeText->color = Refused;
+    CancelScheduled(&Slot::EndRefusal);
+    Schedule(RefusalSeconds, &Slot::EndRefusal);
+}
+
+void Slot::EndRefusal() {
+    if (_levelRangeText && _rangeColor) _levelRangeText->color = *_rangeColor;
+    _rangeColor.reset();
+    ShowRange();
+}
+
 void Slot::OnEnable() {
     ShowRange();
     EventManager::OnClickStart.Join(this, &Slot::RefreshLevelText);

@@ -49,6 +49,8 @@ public:
 
     /// Also tells the hands which ammunition the slot gives.
     void RefreshLevelText();
+    /// A crystal of that level was dropped on the slot and sent back: its range says why for a moment, in red.
+    void ShowRefusal(int level);
 
 private:
     void OnEnable() override;
@@ -56,8 +58,11 @@ private:
     void OnDisable() override;
 
     void ShowRange() const;
+    void EndRefusal();
     /// How many of its levels a crystal of that level reaches.
     int StepOf(int level) const { return std::clamp(level + 1 - MinLevel, 0, std::max(0, Span())); }
     float Fullness() const { return Span() > 0 ? float(StepOf(CurrentLevel())) / float(Span()) : 0; }
     float ShareOf(float start, float increment) const;
+
+    std::optional<engine::Color> _rangeColor;  ///< The range's own, while it shows a refusal.
 };

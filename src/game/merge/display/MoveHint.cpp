@@ -8,6 +8,8 @@
 #include "game/merge/board/MergeAdvice.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/Selector.h"
+#include "game/merge/board/Slot.h"
+#include "game/runner/player/WeaponManager.h"
 #include "game/tutorials/MenuTutorial.h"
 
 using namespace engine;
@@ -41,8 +43,12 @@ bool MoveHint::Suggest(float seconds) {
         return true;
     }
     if (!board.CanBuyOutright()) return false;
+    const bool gift = !DataManager::Instance().Gifts.empty();
+    // Slots that hold the best that they take want nothing more, and a crystal bought for them only clutters the board.
+    const auto wantsBetter = [](const Ref<Slot>& slot) { return slot->CurrentLevel() < slot->MaxLevel; };
+    if (!gift && std::ranges::none_of(WeaponManager::Instance().CurrentSlots(), wantsBetter)) return false;
     const Vec2 button = board.GetBuyButton()->Get<UiRect>()->LocalToScreen({92, 12});
-    Mime(DataManager::Instance().Gifts.empty() ? "Buy a crystal!" : "Open your gift!", button, button, seconds);
+    Mime(gift ? "Open your gift!" : "Buy a crystal!", button, button, seconds);
     return true;
 }
 

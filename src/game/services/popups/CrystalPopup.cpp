@@ -84,6 +84,11 @@ void CrystalPopup::ShowPopup(std::string_view popUpString) {
         petUI->SetActive(popUpString == "pet");
     }
     _tierText->text = std::to_string(MergeManager::Instance().ChestLevel());
+    // Over the level's result the way out leads back to it, and not on to the menu as its Continue does.
+    if (_confirmText) {
+        const bool overResult = GameManager::Instance().IsGameInWin();
+        _confirmText->text = !overResult ? "CONTINUE" : popUpString == "skin" ? "NO, THANKS" : "GREAT!";
+    }
 
     _open = true;
     GameManager::Instance().ShowPopup(Object());

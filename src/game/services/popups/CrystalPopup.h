@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::Image> PetImage;
     engine::Ref<engine::Text> _tierText;
     engine::Ref<engine::Button> _confirmButton;        ///< The plain way out.
+    engine::Ref<engine::Text> _confirmText;            ///< Its label, which says where it leads. Optional.
     engine::Ref<engine::Button> _confirmRvButton;      ///< Gift crystals for a video.
     engine::Ref<engine::Button> _confirmRvButtonSkin;  ///< The skin for a video.
     engine::Ref<engine::SceneObject> _rvGiftContainer;

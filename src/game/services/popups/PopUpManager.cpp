@@ -1,6 +1,8 @@
 #include "game/services/popups/PopUpManager.h"
 
+#include "engine/storage/Stores.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/data/PreferenceKeys.h"
 #include "game/core/flow/GameManager.h"
 #include "game/services/popups/IPopup.h"
 
@@ -23,6 +25,16 @@ void PopUpManager::CheckForPopUp() {
     _popupIndex = 0;
     _activePopups = QueueFor(DataManager::Instance().Level);
     ShowPopup();
+}
+
+void PopUpManager::CheckForPopUpOnce() {
+    const int level = DataManager::Instance().Level;
+    if (Prefs::GetInt(PreferenceKeys::OffersLevel, 0) != level) {
+        Prefs::SetInt(PreferenceKeys::OffersLevel, level);
+        return CheckForPopUp();
+    }
+    // Those that wait for the queue to be over need not wait for one that does not come.
+    if (!_isTriggerSequence) _popUpCheckOver = true;
 }
 
 List<Popup> PopUpManager::QueueFor(int level) const {

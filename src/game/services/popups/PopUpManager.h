@@ -28,13 +28,16 @@ public:
 
     /// Starts a new queue, in place of any that is running.
     void CheckForPopUp();
+    /// The menu's way in: a queue once for each level reached, and none on a return or a launch at a level that has had
+    /// its queue already.
+    void CheckForPopUpOnce();
     bool OnSequence() const { return _isTriggerSequence; }
     bool PopUpCheckOver() const { return _popUpCheckOver; }
 
 private:
     void OnEnable() override { OnPopUpClosed.Join(this, &PopUpManager::ShowNext); }
     void OnDisable() override { OnPopUpClosed.Leave(this); }
-    void OnFirstFrame() override { CheckForPopUp(); }
+    void OnFirstFrame() override { CheckForPopUpOnce(); }
 
     engine::List<Popup> QueueFor(int level) const;
     void ShowPopup();

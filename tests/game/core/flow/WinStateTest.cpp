@@ -18,6 +18,7 @@
 #include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
 #include "game/services/leaderboard/LeaderboardManager.h"
+#include "game/tutorials/MenuTutorial.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -54,7 +55,9 @@ TEST_F(WinStateTest, TheFirstWinLeavesFiftyCoinsAndOpensTheHandsTab) {
     // The page has a Play button of its own, so nothing else points the way.
     EXPECT_FALSE(MenuButtons::Instance().playBadge->IsActive());
     Tap("Play");
-    EXPECT_EQ(State(), GameStateName::GameInProgress);
+    EXPECT_EQ(State(), GameStateName::Loadout) << "the merge tutorial is due, and waits on the home page";
+    EXPECT_TRUE(Screen().LoadoutState->_homePanel->IsActive());
+    EXPECT_TRUE(MenuTutorial::Running());
 
     Relaunch();  // The win was saved without waiting for the game to close.
     EXPECT_EQ(Data().Level, 2);
@@ -268,3 +271,21 @@ TEST_F(WinStateTest, NextLevelRunsOnWithoutTheMenu) {
 }
 
 }  // namespace
+
+TEST_F(WinStateTest, AFingerHeldSinceTheRunDoesNotKeepTheUnlockPopupForTheTapOnContinue) {
+    BootToMenu(AtLevel(4));  // whose win fills the skin bar
+    ClearTheMenu();
+    Tap("HomeTab");
+    StartRun();
+    Input::FeedPointerButton({270, 800}, true);  // steering over the finish
+    RunFrames(2);
+    Game().SwitchState(GameStateName::Win);
+    RunSeconds(2);
+    EXPECT_TRUE(Game().PopupActive) << "the popup waits for no lift of a finger that pressed nothing on the screen";
+    Input::FeedPointerButton({270, 800}, false);
+    RunFrames(3);
+    Tap("Close");
+    RunSeconds(1.2f);
+    Tap("Continue");
+    EXPECT_EQ(State(), GameStateName::Loadout);
+}
