@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Stores.h"
 #include "engine/ui/Text.h"
@@ -218,6 +220,53 @@ TEST_F(BuildingTest, AStartTimeThatCannotBeReadCountsAsNoUpgrade) {
     OpenPanelOf(hut);
     Tap("UpgradeBuilding");
     EXPECT_TRUE(HasStoredTime(hut.UpgradeStartKey()));
+}
+
+using TimeAwayTest = CityTest;
+
+TEST_F(TimeAwayTest, EveryMineOfBothCitiesIsPaidItsTimeAwayOnceAndADayClosedFillsItToItsTop) {
+    EnterCity(scenes::CityShowcaseRecord());
+    RunSeconds(1.2f);  // Each mine's first second, which stamps the time that it was paid up to.
+    struct Mine {
+        std::string name;
+        float rate, capacity;
+    };
+    std::vector<Mine> mines;
+    std::set<ThemeType> themes;
+    for (int i = 0; i < Placement().placedObjectClass.Count(); ++i) {
+        const Building& building = Placed(i);
+        if (!building.IsMine()) continue;
+        mines.push_back({building.BuildingName, building.AmountPerSecond(), building.Capacity()});
+        themes.insert(building.ThemeType);
+        Prefs::SetFloat(building.BuildingName, 1);
+    }
+    ASSERT_EQ(mines.size(), 6);
+    ASSERT_EQ(themes.size(), 2);
+    const auto goHomeAndBack = [&](double secondsAway) {
+        Tap("Home");
+        ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(GameManager::CitySceneIndex); }, 3));
+        Clock::Shift(secondsAway);
+        ReturnToCity();
+        RunSeconds(0.2f);
+    };
+
+    goHomeAndBack(600);
+    std::vector<float> credited;
+    for (const Mine& mine : mines) {
+        credited.push_back(Prefs::GetFloat(mine.name));
+        EXPECT_NEAR(credited.back(), std::min(1 + 600 * mine.rate, mine.capacity), 2 * mine.rate) << mine.name;
+    }
+    goHomeAndBack(0);
+    for (size_t i = 0; i < mines.size(); ++i)
+        EXPECT_NEAR(Prefs::GetFloat(mines[i].name), credited[i], 2 * mines[i].rate) << "paid again: " << mines[i].name;
+
+    runtime->Quit();
+    Relaunch();
+    Clock::Shift(86400 + 3600);  // A day past the ten minutes above: the test's clock starts afresh with each launch.
+    Boot();
+    ReturnToCity();
+    RunSeconds(0.2f);
+    for (const Mine& mine : mines) EXPECT_FLOAT_EQ(Prefs::GetFloat(mine.name), mine.capacity) << mine.name;
 }
 
 TEST(FormatTimeTest, ShowsHoursAndMinutesOrMinutesAndSeconds) {

@@ -177,7 +177,9 @@ constexpr Showpiece Showpieces[] = {
     {BuildingType::DiamondMine, ThemeType::UmbraCity, {32, 0, -2}, 3},
 };
 
-GameData ShowcaseRecord() {
+}  // namespace
+
+GameData CityShowcaseRecord() {
     GameData record;
     record.Level = 6;
     record.WeaponMaxIndex = 1;
@@ -200,13 +202,11 @@ GameData ShowcaseRecord() {
     return record;
 }
 
-}  // namespace
-
 void BuildCityShowcase(Scene& scene) {
     for (const std::string_view seen : {PreferenceKeys::FirstRunnerTutorial, PreferenceKeys::TutorialShown,
                                         PreferenceKeys::ColorTutorialShown, PreferenceKeys::PetTutorialShown})
         Prefs::SetInt(seen, 1);
-    SaveStore::Save(DataManager::RecordKey, ShowcaseRecord());
+    SaveStore::Save(DataManager::RecordKey, CityShowcaseRecord());
     BuildRunnerScene(scene, [](RunnerScene& s) { s.game.Schedule(0.5f, [&game = s.game] { game.LoadIdle(false); }); });
 }
 

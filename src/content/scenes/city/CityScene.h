@@ -4,6 +4,10 @@
 
 #include "engine/scene/Scenes.h"
 
+namespace KorvelEngine::Scripts::Managers {
+struct GameData;
+}
+using KorvelEngine::Scripts::Managers::GameData;
 class BuildingStatsPanel;
 class CameraControlMovement;
 class IdleCanvas;
@@ -32,5 +36,7 @@ engine::List<engine::Int3> HeadquarterCells();
 void BuildCityScene(engine::Scene& scene);
 /// A full first city and a started second one, on a scratch save, entered from the menu at once.
 void BuildCityShowcase(engine::Scene& scene);
+/// The showcase's record: both looks of every kind, at levels from the first to the top.
+GameData CityShowcaseRecord();
 
 }  // namespace scenes
