@@ -141,6 +141,10 @@ void Building::OnFrame() {
             const Quat turn = camera->Object().Rotation();
             WorldCanvas->LookAt(WorldCanvas->Position() + turn * axis::Forward, turn * axis::Up);
         }
+        if (const Ref<CameraControlMovement> view = CameraControlMovement::Instance; view && view->ReadableLens > 0) {
+            if (!_canvasScale) _canvasScale = WorldCanvas->LocalScale();
+            WorldCanvas->SetLocalScale(*_canvasScale * std::max(1.0f, view->LensValue() / view->ReadableLens));
+        }
     }
     if (IsPreview()) {
         SetActive(BuildingCanvasObject, false);

@@ -84,4 +84,5 @@ private:
     void TakeWorker();
 
     engine::Transient<engine::SequenceHandle> _production;
+    std::optional<engine::Vec3> _canvasScale;  ///< The canvas's own, before the view's zoom grows it.
 };

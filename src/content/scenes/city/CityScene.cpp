@@ -75,6 +75,7 @@ CameraControlMovement& AddView(Scene& scene) {
     // At the default zoom a pixel of a 960-high window is this much of the ground, so the city follows the finger.
     control.moveSpeed = 2 * zoom.start / 960;
     control.zoomSpeed = 0.02f;
+    control.ReadableLens = zoom.start;
     return control;
 }
 
