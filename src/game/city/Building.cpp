@@ -111,6 +111,10 @@ void Building::GoldCoinDelay() {
     TakeWorker();
     if (!IsMine() || IsPreview() || BuildingName.empty()) return;
     if (!Prefs::Has(BuildingName)) Prefs::SetFloat(BuildingName, 0);
+    CreditTimeAway();
+}
+
+void Building::CreditTimeAway() {
     if (StoredLocalTime(LastCheckKey()) && BuildingLevel != 0) {
         // The card's income is not paid for the time away.
         const float rate =
@@ -119,6 +123,12 @@ void Building::GoldCoinDelay() {
     }
     _production.Stop();
     if (Object().IsActive()) _production = Run(Produce());
+}
+
+void Building::OnPause(bool paused) {
+    // A phone sends the game away with the city open far more often than it closes it: no frames run meanwhile, and
+    // the time is paid on the way back as after a close.
+    if (!paused && IsMine() && !IsPreview() && !BuildingName.empty() && Object().IsActive()) CreditTimeAway();
 }
 
 Sequence Building::Produce() {

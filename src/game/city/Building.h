@@ -76,9 +76,12 @@ private:
     void OnDisable() override;
     void OnFrame() override;
     void OnQuit() override;
+    void OnPause(bool paused) override;
 
     /// Credits what the mine made while it was away, then starts the per-second production.
     void GoldCoinDelay();
+    /// Pays the time since the mine was last paid up to, at its own rate, and starts the per-second production.
+    void CreditTimeAway();
     engine::Sequence Produce();
     void Store(float amount);
     void TakeWorker();

@@ -76,6 +76,21 @@ TEST_F(BuildingTest, TheTimeAwayIsPaidOnceAndACLockSetBackTakesNothing) {
     EXPECT_GE(Stored(), credited - 0.01f);
 }
 
+TEST_F(BuildingTest, TheTimeThatTheGameSpentSentAwayWithTheCityOpenIsPaidOnItsReturn) {
+    Prefs::SetFloat(Mine().BuildingName, 10);
+    RunSeconds(1.1f);
+    const float before = Stored();
+    runtime->SetPaused(true);
+    Clock::Shift(600);
+    runtime->SetPaused(false);
+    RunFrames(2);
+    EXPECT_NEAR(Stored(), before + 600 * Mine().AmountPerSecond(), 2 * Mine().AmountPerSecond());
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    RunFrames(2);
+    EXPECT_NEAR(Stored(), before + 600 * Mine().AmountPerSecond(), 2 * Mine().AmountPerSecond()) << "paid again";
+}
+
 TEST_F(BuildingTest, AMineShownTwiceInATenthMakesOneSecondsWorthASecond) {
     Prefs::SetFloat(Mine().BuildingName, 0);
     for (int i = 0; i < 2; ++i) {
