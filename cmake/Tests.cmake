@@ -4,6 +4,7 @@ include(GoogleTest)
 add_library(test-libraries INTERFACE)
 target_include_directories(test-libraries INTERFACE tests)
 target_link_libraries(test-libraries INTERFACE instruments GTest::gmock GTest::gtest_main)
+target_sources(test-libraries INTERFACE ${PROJECT_SOURCE_DIR}/tests/support/LibrariesStayLoaded.cpp)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/fixtures ${PROJECT_BINARY_DIR}/fixtures SYMBOLIC)
 
 korvel_target(engine-tests PROGRAM FOLDERS tests/engine USES engine test-libraries)

@@ -61,16 +61,18 @@ private:
             _queued = true;
         }
         {
-            const std::lock_guard lock(_queueMutex);
-            _queue.push_back(shared_from_this());
+            Queue& queue = TheQueue();
+            const std::lock_guard lock(queue.mutex);
+            queue.tasks.push_back(shared_from_this());
         }
         workers::Call(ExecuteOldest);
     }
 
     static void ExecuteOldest() {
-        std::unique_lock lock(_queueMutex);
-        const std::shared_ptr<Task> task = std::move(_queue.front());
-        _queue.pop_front();
+        Queue& queue = TheQueue();
+        std::unique_lock lock(queue.mutex);
+        const std::shared_ptr<Task> task = std::move(queue.tasks.front());
+        queue.tasks.pop_front();
         lock.unlock();
         task->Execute();
     }
@@ -101,8 +103,17 @@ private:
         for (const auto& follower : followers) follower->Enqueue();
     }
 
-    static inline std::mutex _queueMutex;
-    static inline std::deque<std::shared_ptr<Task>> _queue;  ///< A worker has been called for each.
+    struct Queue {
+        std::mutex mutex;
+        std::deque<std::shared_ptr<Task>> tasks;  ///< A worker has been called for each.
+    };
+
+    /// A job done by the thread that waited for it leaves its worker's call behind, which may come as late as while
+    /// the program exits, after its statics are gone. So the queue is never destroyed.
+    static Queue& TheQueue() {
+        static Queue& queue = *new Queue;
+        return queue;
+    }
 
     std::mutex _mutex;
     std::condition_variable _changed;

@@ -68,4 +68,23 @@ TEST_F(Jobs, AreDoneByTheThreadThatCompletesThemWhenNoWorkerIsFreeButNeverBefore
     releaser.join();
 }
 
+TEST_F(Jobs, DoneHereLeaveNothingForTheWorkersToTripOverWhileTheProgramExits) {
+    // Each job done here leaves its worker's call behind. With the workers held up, a thousand of them are still
+    // waiting as the program exits and its statics go.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitBehindTheWorkers = [] {
+        std::atomic<bool> release = false;
+        std::vector<Job> holders;
+        for (unsigned i = 0; i <= std::thread::hardware_concurrency(); ++i) {
+            holders.push_back(Job::Start([&release] {
+                while (!release) std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }));
+        }
+        for (int i = 0; i < 1000; ++i) Job::Start([] {}).CompleteHere();
+        release = true;
+        std::exit(0);
+    };
+    for (int run = 0; run < 5; ++run) EXPECT_EXIT(exitBehindTheWorkers(), testing::ExitedWithCode(0), "") << run;
+}
+
 }  // namespace
