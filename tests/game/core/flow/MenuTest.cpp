@@ -258,7 +258,9 @@ TEST_F(MenuTest, TheHomeHandsAndGatesTabsAreReadableAndClearOfTheEnergyCountdown
             RunSeconds(1.5f);
             ASSERT_TRUE(countdown.IsActive());
             EXPECT_THAT(texts_in_sight::SmallerThan(14), testing::IsEmpty());
-            if (std::string_view(tab) == "HomeTab") EXPECT_THAT(texts_in_sight::Crossing(), testing::IsEmpty());
+            if (std::string_view(tab) == "HomeTab") {
+                EXPECT_THAT(texts_in_sight::Crossing(), testing::IsEmpty());
+            }
 
             const Vec2 a = tag.LocalToScreen(tag.LocalRect().min), b = tag.LocalToScreen(tag.LocalRect().max);
             const Vec2 low = glm::min(a, b), high = glm::max(a, b);
