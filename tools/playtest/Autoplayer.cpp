@@ -107,6 +107,11 @@ private:
         const Ref<SceneObject> home = MenuButtons::Instance().loadoutState->_homePanel;
         // The pet tutorial's chest shows its item until a tap anywhere.
         if (MenuTutorial::Running() && IsRevealing()) return _driver.Tap(Driver::PointAt({0.5f, 0.5f}));
+        // A visit, or a monkey, can leave the city on show, and the board lies behind it.
+        if (GameManager::Instance().IsIdleScene) {
+            LeaveCity(_driver);
+            return;
+        }
         if (!play || !home || !home->IsActive()) {
             if (const auto home = PointOfControl(controls, "HomeTab")) _driver.Tap(*home);
             return;

@@ -116,9 +116,12 @@ void UpgradeOne(Driver& driver) {
 
 bool VisitCity(Driver& driver) {
     if (!CityEntrance::IsOpen() || !TapInCity(driver, "City")) return false;
+    // A city with nothing standing in it has nothing to tend: the visit ends at once.
     if (!driver.WaitUntil(
-            [] { return PlacementSystem::Instance && !PlacementSystem::Instance->placedObjectClass.empty(); }, 5))
-        return false;
+            [] { return PlacementSystem::Instance && !PlacementSystem::Instance->placedObjectClass.empty(); }, 5)) {
+        LeaveCity(driver);
+        return true;
+    }
     driver.Wait(MenuSlideSeconds);
     PlacementSystem& placement = *PlacementSystem::Instance;
     for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
@@ -132,10 +135,22 @@ bool VisitCity(Driver& driver) {
     }
     BuildOne(driver);
     UpgradeOne(driver);
-    TapInCity(driver, "Home");
-    driver.WaitUntil([] { return !GameManager::Instance().IsIdleScene; }, 3);
-    driver.Wait(CityGestureSeconds);
+    LeaveCity(driver);
     return true;
+}
+
+bool LeaveCity(Driver& driver) {
+    // Whatever panel or ghost stands over the way home is closed first, as a player would.
+    for (int tries = 0; tries < 5 && GameManager::Instance().IsIdleScene; ++tries) {
+        if (TapInCity(driver, "Home")) {
+            driver.WaitUntil([] { return !GameManager::Instance().IsIdleScene; }, 3);
+            break;
+        }
+        for (const char* wayOut : {"Close", "Continue", "QuitPlacing"})
+            if (TapInCity(driver, wayOut)) break;
+    }
+    driver.Wait(CityGestureSeconds);
+    return !GameManager::Instance().IsIdleScene;
 }
 
 }  // namespace playtest

@@ -9,4 +9,7 @@ namespace playtest {
 /// the city is shut.
 bool VisitCity(Driver& driver);
 
+/// Closes what stands over the way home and goes home. False when still in the city.
+bool LeaveCity(Driver& driver);
+
 }  // namespace playtest
