@@ -108,9 +108,9 @@ void AddRunResult(WinState& win) {
     SceneObject& layout = kit::Group(win.Object(), "Regular");
     win.RegularContainer = layout;
     win.EarnedStars = AddStars(layout, 362);
-    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 230}, {480, 112}}, 54);
-    // Between the stars and the title, where it is read with the title as one.
-    win.BossResult = kit::Label(layout, "", {kit::Center, {0, 301}, {470, 32}}, {.size = 28, .color = palette::Gold});
+    win.LevelComplate = kit::Title(layout, "", {kit::Center, {0, 226}, {480, 104}}, 50);
+    // Between the stars and the title, where it is read with the title as one, with room to breathe on both sides.
+    win.BossResult = kit::Label(layout, "", {kit::Center, {0, 297}, {470, 28}}, {.size = 26, .color = palette::Gold});
     win.BossResult->Object().SetActive(false);
     AddEarnings(win, layout);
     AddBadges(win, layout);
