@@ -96,8 +96,11 @@ void WinState::Enter(Ref<GameState>) {
     SetActive(RegularContainer, !manager->IsIdleScene);
     SetActive(SpecialContainer, manager->IsIdleScene);
     OpenPanel();
-    // Only now are the earnings final, which the offer reads as it appears.
-    SetActive(MultiplierContainer, true);
+    // Only now are the earnings final, which the offer reads as it appears. A run that earned nothing has nothing to
+    // multiply, and CONTINUE is the only way on.
+    const bool earned =
+        ScoreManager::Instance().CurrentLevelCoin() > 0 || DiamondManager::Instance().CurrentLevelAmount() > 0;
+    SetActive(MultiplierContainer, earned);
     if (manager->IsIdleScene) manager->Player->StopFire();
 }
 

@@ -86,6 +86,18 @@ TEST_F(WinStateTest, WhatCoinGatesPaidIsShownApartFromTheRunsCoinsThatTheNeedleR
     }
 }
 
+TEST_F(WinStateTest, ARunThatEarnedNothingOffersNoMultiplierAndLeavesContinue) {
+    BootToMenu(AtLevel(3));
+    StartRun();
+    Data().AddCoins(140, false);  // Coin gates pay straight in, and the needle never raises them.
+    Game().SwitchState(GameStateName::Win);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Shows("THE RUN'S EARNINGS BECOME"));
+    EXPECT_EQ(FindTapTarget("Multiply").state, TapTarget::State::Hidden);
+    Tap("Continue");
+    EXPECT_EQ(State(), GameStateName::Loadout);
+}
+
 TEST_F(WinStateTest, AfterALaterWinEveryReturnToTheMenuPaysExperience) {
     BootToMenu(AtLevel(2));
     WinARun(7);
