@@ -79,6 +79,20 @@ SceneObject& AddTab(MenuButtons& bar, int index) {
     return cell;
 }
 
+/// On the home tab, over the whole bar: a finger that bobs and a caption above it that says what waits there.
+void AddWayHome(RunnerScene& s) {
+    const float share = 1.0f / std::size(Tabs);
+    const int home = int(MenuButtons::MenuButton::Home);
+    SceneObject& way = kit::Group(s.tabs->Object(), "WayHome", {{{share * home, 0}, {share * (home + 1), 1}}});
+    const Sprite bubble = kit::PanelSprite(palette::Ink, 20, kit::Finish::Card);
+    SceneObject& caption = kit::Stretched(way, "Caption", {kit::Top, {-22, 64}, {262, 40}}, bubble).Object();
+    kit::Label(caption, "Merge crystals at HOME!", kit::Inset(10, 0, 10, 0), {.size = 22, .color = palette::Gold});
+    SceneObject& finger = AddFinger(way);
+    finger.SetLocalPosition({6, 18, 0});
+    finger.Add<AutoScaler>()._maxScale = 1.15f;
+    s.loadout->_wayHome = way.SetActive(false);
+}
+
 void AddTabBar(RunnerScene& s) {
     MenuButtons& bar = *s.tabs;
     bar.Object().SetAsLastSibling();
@@ -89,6 +103,7 @@ void AddTabBar(RunnerScene& s) {
     bar.endPosY = 22;
 
     for (int index = 0; index < int(std::size(Tabs)); ++index) AddTab(bar, index);
+    AddWayHome(s);
     // Where the tab's own label would be, which shows only while it is chosen.
     SceneObject& badge = kit::Pill(*bar.texts[int(MenuButtons::MenuButton::Home)]->Parent(), "PlayBadge",
                                    {kit::Bottom, {8, 20}, {100, 32}},

@@ -229,6 +229,11 @@ void LoadoutState::EnableTheme() {
 void LoadoutState::SetHandsPanel(bool status) {
     SetActive(_goalsPanel, status);
     SetActive(_handsPanel, status);
+    // The first win opens this tab, and a new player would not know that the merge tutorial waits on another.
+    const bool mergeWaits = DataManager::Instance().Level == TutorialHelper::MergeTutorialLevel &&
+                            (IsDue(TutorialHelper::MergeTutorialLevel, PreferenceKeys::TutorialShown) ||
+                             MenuTutorial::Running().As<TutorialHelper>());
+    SetActive(_wayHome, status && mergeWaits);
     SetActive(_leaderboardPanel, false);
     SetActive(_leaguesPanel, false);
     if (manager->IsGameInProgress()) {

@@ -34,6 +34,8 @@ public:
     engine::Ref<UiFeedbackAnimation> _energyFeedback;
 
     engine::Ref<engine::SceneObject> _handsPanel;
+    /// Over the tab bar: a finger on the home tab and what it leads to, while the merge tutorial waits there.
+    engine::Ref<engine::SceneObject> _wayHome;
     engine::Ref<engine::SceneObject> _goalsPanel;
     engine::Ref<engine::SceneObject> _leaderboardPanel;
     engine::Ref<engine::SceneObject> _leaguesPanel;

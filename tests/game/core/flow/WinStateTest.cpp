@@ -54,10 +54,12 @@ TEST_F(WinStateTest, TheFirstWinLeavesFiftyCoinsAndOpensTheHandsTab) {
     EXPECT_EQ(Data().HeroExperience, 100);
     // The page has a Play button of its own, so nothing else points the way.
     EXPECT_FALSE(MenuButtons::Instance().playBadge->IsActive());
+    EXPECT_TRUE(Shows("Merge crystals at HOME!")) << "the merge tutorial waits on another tab";
     Tap("Play");
     EXPECT_EQ(State(), GameStateName::Loadout) << "the merge tutorial is due, and waits on the home page";
     EXPECT_TRUE(Screen().LoadoutState->_homePanel->IsActive());
     EXPECT_TRUE(MenuTutorial::Running());
+    EXPECT_FALSE(Shows("Merge crystals at HOME!"));
 
     Relaunch();  // The win was saved without waiting for the game to close.
     EXPECT_EQ(Data().Level, 2);
