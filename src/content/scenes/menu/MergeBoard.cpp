@@ -213,6 +213,11 @@ void AddStats(RunnerScene& s, StageLayout& layout) {
     stats._fireRateText = fireRate.figure;
     stats._rangeText = range.figure;
     stats._income = AddIncome(row, 206);
+    // Over the stats, which a new hero's bare slots have just set back, and says why the first time it is on show.
+    SceneObject& notice = AddPlate(row, "NewHero", {.size = {530, 52}}, palette::Ink, 26, kit::Finish::Card).Object();
+    s.loadout->_newHeroNotice =
+        kit::Label(notice, "", kit::Inset(18, 3, 18, 3), {.size = 19, .color = palette::Gold, .wrap = true});
+    notice.SetActive(false);
     s.merge._weaponStats = s.merge._selector->_weaponStats = stats;
 }
 

@@ -10,6 +10,8 @@ inline constexpr std::string_view FirstRunnerTutorial = "FirstRunnerTutorial";
 inline constexpr std::string_view TutorialShown = "TutorialShown";
 inline constexpr std::string_view ColorTutorialShown = "ColorTutorialShown";
 inline constexpr std::string_view PetTutorialShown = "PetTutorialShown";
+/// The newest hero whose notice the home tab has shown.
+inline constexpr std::string_view NewHeroNoticeShown = "NewHeroNoticeShown";
 /// The level of the best pair of crystals ever merged.
 inline constexpr std::string_view HighestCrystalIndex = "HighestCrystalIndex";
 inline constexpr std::string_view PrivacyAccepted = "PrivacyAccepted";

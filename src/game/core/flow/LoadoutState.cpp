@@ -5,6 +5,7 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/IdleCanvas.h"
 #include "game/city/IdleHandSocket.h"
@@ -21,6 +22,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/MergeManager.h"
+#include "game/merge/board/Slot.h"
 #include "game/merge/panels/HandSwitchPanel.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/items/PetItemEconomy.h"
@@ -164,6 +166,10 @@ void LoadoutState::StartGame() {
     if (!PayForRun()) return;
 
     EventManager::OnClickStart.Raise();
+    if (_newHeroNotice && _newHeroNotice->Object().IsActive()) {  // Seen, then.
+        Prefs::SetInt(PreferenceKeys::NewHeroNoticeShown, DataManager::Instance().WeaponMaxIndex);
+        _newHeroNotice->Object().Parent()->SetActive(false);
+    }
     PetItemEconomy::Instance().CheckSockets();
 
     const bool inCity = manager->IsIdleScene;
@@ -252,6 +258,24 @@ void LoadoutState::SetShopPanel(bool status) {
 
 void LoadoutState::SetHomePanel(bool status) {
     SetActive(_homePanel, status);
+    ShowNewHeroNotice(status);
+}
+
+void LoadoutState::ShowNewHeroNotice(bool onHome) {
+    if (!_newHeroNotice) return;
+    const DataManager& data = DataManager::Instance();
+    const WeaponManager& heroes = WeaponManager::Instance();
+    // Every upgrade of the last hero stays with it, and the new one starts bare: the player is told so once.
+    const int newest = data.WeaponMaxIndex;
+    const bool due = onHome && newest > 0 && data.WeaponIndex == newest &&
+                     Prefs::GetInt(PreferenceKeys::NewHeroNoticeShown, 0) < newest &&
+                     heroes.Weapons().HasIndex(newest) && !heroes.Weapons()[newest].Slots.empty() &&
+                     heroes.Weapons()[newest].Slots.front();
+    _newHeroNotice->Object().Parent()->SetActive(due);
+    if (!due) return;
+    const int lowest = heroes.Weapons()[newest].Slots.front()->MinLevel;
+    _newHeroNotice->text = fmt::format("New hero! Its slots take Level {}+ crystals.{}", lowest,
+                                       data.Gifts.Count() > 0 ? " Open your gifts!" : "");
 }
 
 void LoadoutState::SetPetsPanel(bool status) {

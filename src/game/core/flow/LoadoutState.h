@@ -4,6 +4,7 @@
 
 namespace engine {
 class Button;
+class Text;
 }  // namespace engine
 
 class IPopup;
@@ -36,6 +37,8 @@ public:
     engine::Ref<engine::SceneObject> _handsPanel;
     /// Over the tab bar: a finger on the home tab and what it leads to, while the merge tutorial waits there.
     engine::Ref<engine::SceneObject> _wayHome;
+    /// Near the slots: why a new hero's slots stand empty and take higher crystals. Once for each new hero.
+    engine::Ref<engine::Text> _newHeroNotice;
     engine::Ref<engine::SceneObject> _goalsPanel;
     engine::Ref<engine::SceneObject> _leaderboardPanel;
     engine::Ref<engine::SceneObject> _leaguesPanel;
@@ -64,6 +67,8 @@ public:
     void SetGatesPanel(bool status);
     void SetShopPanel(bool status);
     void SetHomePanel(bool status);
+    /// Once for each new hero, while it is the one on show on the home tab.
+    void ShowNewHeroNotice(bool onHome);
     void SetPetsPanel(bool status);
     void ToggleGateCardButtons(bool status);
     void ToggleScales(bool isGates);

@@ -130,6 +130,28 @@ TEST_F(WinStateTest, AFullExperienceBarUnlocksTheNextHand) {
     EXPECT_FALSE(Screen().NextHandParent->IsActive());
 }
 
+TEST_F(WinStateTest, TheHomeTabSaysOnceWhyANewHerosSlotsStandBare) {
+    const char* notice = "New hero! Its slots take Level 4+ crystals. Open your gifts!";
+    BootToMenu(AtLevel(4));
+    EXPECT_FALSE(Shows("New hero!"));
+    StartRun();
+    HandSocket& socket = *Game().HandSwitchPanel->HandSockets[0];
+    socket.progressSlider = CreateObject().Add<Slider>();
+    socket.progressSlider->SetValue(1);
+    Game().SwitchState(GameStateName::Win);
+    Game().SwitchState(GameStateName::Loadout);
+    MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Home);
+    RunFrames();
+    EXPECT_TRUE(Shows(notice));
+    StartRun();
+    Game().SwitchState(GameStateName::Win);
+    Game().SwitchState(GameStateName::Loadout);
+    MenuButtons::Instance().SelectButton(MenuButtons::MenuButton::Home);
+    RunFrames();
+    EXPECT_EQ(Data().WeaponMaxIndex, 1);
+    EXPECT_FALSE(Shows("New hero!")) << "it was seen before the last run";
+}
+
 TEST_F(WinStateTest, TheNextHandsBadgeShowsHowFullTheNewestHerosBarIs) {
     BootToMenu(AtLevel(2));
     StartRun();
