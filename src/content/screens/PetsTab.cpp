@@ -260,10 +260,18 @@ UpgradeSocket& AddStep(SceneObject& row, int evolution) {
 void AddStrip(SceneObject& section, PetSwitchPanel& panel) {
     SceneObject& strip =
         kit::Panel(section, "Evolutions", {kit::Bottom, {0, 176}, {524, 290}}, {palette::Card, 28}).Object();
-    kit::Label(strip, "EVOLVE WITH GEMS", {kit::Top, {0, -30}, {320, 30}}, {.size = 26});
+    Text& title = kit::Label(strip, "EVOLVE WITH GEMS", {kit::Top, {0, -30}, {320, 30}}, {.size = 26});
+    // In the title's place while a price is out of reach, before the shop opens.
+    Text& short_ =
+        kit::Label(strip, "NOT ENOUGH GEMS", {kit::Top, {0, -30}, {320, 30}}, {.size = 26, .color = palette::Bad});
+    short_.Object().SetActive(false);
     SceneObject& row = kit::Row(strip, "Steps", {kit::Bottom, {0, 122}, {500, 204}}, 10);
-    for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution)
-        panel.UpgradeSockets.push_back(AddStep(row, evolution));
+    for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution) {
+        UpgradeSocket& socket = AddStep(row, evolution);
+        socket._titleText = title;
+        socket._shortText = short_;
+        panel.UpgradeSockets.push_back(socket);
+    }
     const auto close = kit::Button(strip, "EvolveClose", {kit::TopRight, {-34, -34}, {56, 56}},
                                    {.color = palette::Bad, .icon = kit::icon::Close});
     panel._evolveClose = close.button;
