@@ -160,8 +160,10 @@ void AddStats(SceneObject& section, PetManager& pets, PetSwitchPanel& panel) {
         kit::Icon(card, StatIcons[stat], {kit::TopLeft, {22, -20}, {30, 30}});
         kit::Label(card, StatWords[stat], {kit::Top, {16, -20}, {80, 24}}, {.size = 20});
         const auto line = [&](const char* what, float y, Color color) -> Ref<Text> {
-            kit::Label(card, what, {kit::TopLeft, {30, y}, {50, 20}}, {.size = 16, .color = palette::Pale});
-            return kit::Label(card, "", {kit::TopRight, {-36, y}, {66, 28}}, {.size = 26, .color = color});
+            // A gap between the two, which a wide figure such as "+4.5%" shrinks to keep rather than running on.
+            kit::Label(card, what, {kit::TopLeft, {28, y}, {46, 20}}, {.size = 16, .color = palette::Pale});
+            return kit::Label(card, "", {kit::TopRight, {-33, y}, {60, 28}},
+                              {.size = 26, .color = color, .align = TextAlign::Right});
         };
         pets.baseStatTexts[stat] = line("PET", -50, palette::Gold);
         pets.statTexts[stat] = line("WORN", -76, palette::White);
