@@ -121,7 +121,10 @@ PetItemInventory& AddInventory(RunnerScene& s, PetItemEconomy& economy, PetItemP
     kit::Label(note, "Open chests to find items for your pet!", {kit::Top, {0, -220}, {380, 80}},
                {.size = 28, .wrap = true});
     inventory.emptyNote = note;
-    SceneObject& list = kit::Scroll(parts.panel, "Cards", kit::Inset(14, 18, 14, 112), {.columns = 3, .spacing = 14});
+    // The pet's OWNED bonuses stay at nothing while every item is new; this says what raises them.
+    kit::Label(parts.panel, "Level items up: each then adds an OWNED bonus, worn or not.",
+               {kit::Bottom, {0, 44}, {440, 56}}, {.size = 20, .color = palette::Pale, .wrap = true});
+    SceneObject& list = kit::Scroll(parts.panel, "Cards", kit::Inset(14, 80, 14, 112), {.columns = 3, .spacing = 14});
     for (const PetItemData& item : economy._items) {
         FragmentSlider& card = AddCard(list, item.itemName, CardSize);
         card.fragmentType = item.itemName;
