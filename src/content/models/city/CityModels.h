@@ -39,6 +39,7 @@ struct TileModel {
     kit::Shape bridge;                         ///< From x 10 to 14.
     kit::Shape umbraPart;                      ///< A piece of the next city, seen across the bridge.
     kit::Shape wall;                           ///< Where no gate stands.
+    engine::Vec3 leftHinge, rightHinge;        ///< Where each door turns, in the gate's space, as they lie closed.
 };
 TileModel NewAreaTile(ThemeType theme);
 
