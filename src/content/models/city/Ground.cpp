@@ -21,8 +21,7 @@ Shape Slab(const CityLook& look, const Shape& top) {
         return at.y > FloorTop - 0.03f ? look.grass.Darker(0.08f) : look.earth;
     });
     const Outline underside = {{0, -1.5f}, {1.1f, -1.05f}, {2.15f, -0.5f}, {2.8f, FloorTop - 0.2f}};
-    const Shape stone =
-        Lathe(underside, 4, 20).Turn(0, 45, 0).Faceted().Gradient(look.rock.Darker(0.25f), look.earth, axis::Up);
+    const Shape stone = Lathe(underside, 4, 20).Faceted().Gradient(look.rock.Darker(0.25f), look.earth, axis::Up);
     const Shape pebble = Sphere(0.22f, 5).Scale(1, 1.6f, 1).Faceted().Paint(look.rock.Darker(0.1f));
     return {top, rim, stone, pebble.Move(1.1f, -0.95f, -0.6f), pebble.Scale(0.7f).Move(-0.5f, -1.05f, 1.1f)};
 }
@@ -213,7 +212,6 @@ Shape NextTownCorner() {
             return at.y > FloorTop - 0.03f ? dusk.grass : dusk.earth;
         }),
         Lathe({{0, -1.2f}, {1.3f, -0.5f}, {2.1f, FloorTop - 0.2f}}, 4, 20)
-            .Turn(0, 45, 0)
             .Move(15.5f, 0, 0)
             .Faceted()
             .Gradient(dusk.rock.Darker(0.25f), dusk.earth),
