@@ -87,8 +87,8 @@ void BuildUmbraCityPage(SceneObject& stage) {
 }
 
 void BuildCityGroundPage(SceneObject& stage) {
-    AddGround(stage, ThemeType::NormalCity, OnScreen(-2.2f, -4), true);
-    AddGround(stage, ThemeType::UmbraCity, OnScreen(-2.2f, 6.5f), false);
+    AddGround(stage, ThemeType::NormalCity, OnScreen(1.1f, -4.5f), true);
+    AddGround(stage, ThemeType::UmbraCity, OnScreen(1.1f, 6), false);
 }
 
 }  // namespace scenes
