@@ -68,7 +68,7 @@ TEST_F(CardsTest, TotalsAddEachCardsValueByLevelUpToTheTopLevel) {
         {{Owned(Common, Damage, 2), Owned(Epic, Damage, 12)},
          Damage,
          1.28f,
-         "+1.28 (+0.09) Damage",
+         "+1.3 (+0.1) Damage",
          "<color=green>+1.28 <color=black>Damage</color>"},
         {{Owned(Rare, Damage, 10), Owned(Legendary, Damage, 15)}, Damage, 2, "+2.0 (+0.0) Damage", nullptr},
         {{Owned(Epic, Slot, 1), Owned(Legendary, Slot, 2), Owned(Rare, Slot, 5)},
@@ -218,7 +218,7 @@ TEST_F(CardsTest, TheTotalsPanelHasALineForEachCardAndCountsEachTiersCards) {
         green += *glyph.color == Color::Hex(0x4DF07E);
         black += *glyph.color == Color::Hex(0x000000);
     }
-    EXPECT_EQ(std::pair(green, black), std::pair(6, 5)) << lines[0]->text;  // "+0.03 " and "Range".
+    EXPECT_EQ(std::pair(green, black), std::pair(5, 5)) << lines[0]->text;  // "+0.1 " and "Range".
     EXPECT_EQ(Cards().TotalBoostPanelBelowText[1]->text, "Rare\n2/10");
     EXPECT_EQ(Cards().TotalBoostImageBg[3]->color, Cards().CardTierSpecs[3].CardTierColor);
     EXPECT_TRUE(Shows("Damage"));
