@@ -57,6 +57,7 @@ void CardManager::CardPanel(bool show) {
 void CardManager::CheckCards() {
     for (const Ref<Card>& view : CardList) view->Object().SetActive(false);
     SetActive(EmptyCollectionHint, Saved().empty());
+    SetActive(CardsPurposeLine, !Saved().empty());
     const int shown = std::min(Saved().Count(), CardList.Count());
     for (int index = 0; index < shown; ++index) {
         Card& view = *CardList[index];

@@ -127,6 +127,11 @@ TEST_F(CardsTest, ASummonIsPaidForAndKeptBeforeItShowsAndItsPanelLeadsOnlyToColl
     EXPECT_FALSE(Cards().Summon10Button->interactable);
     EXPECT_EQ(std::pair(Cards().Summon1Image->color.a, Cards().Summon10Image->color.a), std::pair(1.0f, 0.5f));
     EXPECT_TRUE(Shows("900"));
+    // One of the two says what the cards are for, whether or not any is owned.
+    const auto purpose = [] {
+        return std::pair(Cards().EmptyCollectionHint->IsActive(), Cards().CardsPurposeLine->IsActive());
+    };
+    EXPECT_EQ(purpose(), std::pair(true, false));
 
     Tap("Summon1");
     RunFrames();
@@ -146,6 +151,7 @@ TEST_F(CardsTest, ASummonIsPaidForAndKeptBeforeItShowsAndItsPanelLeadsOnlyToColl
     EXPECT_TRUE(Cards().CardList[0]->Object().IsActive());
     EXPECT_FALSE(Cards().CardList[1]->Object().IsActive());
     EXPECT_EQ(Cards().CardList[0]->CardCountText->text, "1/3");
+    EXPECT_EQ(purpose(), std::pair(false, true));
     EXPECT_TRUE(Game().FindState(GameStateName::Loadout).As<LoadoutState>()->CardsButton->Object().IsActive());
     EXPECT_THAT(Data().CardProperties, ElementsAre(Owned(Rare, FireRate, 1))) << "collecting adds nothing more";
     EXPECT_EQ(Data().Diamonds, 20);
