@@ -176,7 +176,8 @@ void AddCityEntrance(RunnerScene& s) {
     CityEntrance& entrance = button.root.Add<CityEntrance>();
     entrance.button = button.button;
     entrance.caption = button.label;
-    entrance.lock = kit::LockBadge(button.root, "", 16).Object().Parent();
+    // The town stays in sight under a small padlock, so that a player sees what waits there.
+    entrance.lock = kit::Icon(button.root, kit::icon::Lock, {kit::TopRight, {6, 8}, {30, 30}}).Object();
     button.onClick.Wire(entrance, &CityEntrance::EnterCity);
 }
 

@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::Button> button;
     engine::Ref<engine::SceneObject> lock;
     engine::Ref<engine::Text> caption;  ///< Says what opens it while it is shut.
-    std::string openCaption = "City", lockedCaption = "Hero 2";
+    std::string openCaption = "City", lockedCaption = "2nd hero";
 
     static bool IsOpen();
     void EnterCity();
