@@ -137,7 +137,7 @@ namespace {
 constexpr int SummonedAtOnce = 10;
 /// Where the page's own controls start, below the Gates and Cards buttons.
 constexpr float SwitchY = -48, CollectionTop = 150;
-constexpr float SummonRowHeight = 96;
+constexpr float SummonRowHeight = 96, WhatCardsDoHeight = 52;
 
 /// The two buttons that take the place of the page's heading, the chosen one larger.
 void AddSwitch(RunnerScene& s, CardManager& cards) {
@@ -184,15 +184,23 @@ void AddCollection(RunnerScene& s, CardManager& cards) {
     boosts.onClick.Wire(cards, &CardManager::ShowTotalBoostsPanel);
     cards.TotalBoostsButton = boosts.button;
 
-    const float bottom = ChosenTabRise + 24 + SummonRowHeight;
+    // Above the summon buttons, where gems are spent on cards: what the cards are for, which the empty collection's
+    // hint says in its place.
+    const float below = ChosenTabRise + 14 + SummonRowHeight;
+    cards.CardsPurposeLine = kit::Label(panel, "Cards make your city and its battles stronger, not your runs.",
+                                        {kit::Bottom, {0, below + 8 + WhatCardsDoHeight / 2}, {500, WhatCardsDoHeight}},
+                                        {.size = 21, .color = palette::Pale, .wrap = true, .name = "WhatCardsDo"})
+                                 .Object();
+    const float bottom = below + 16 + WhatCardsDoHeight;
     SceneObject& grid = AddPageList(panel, "Collection", CollectionTop - 92, 0, bottom);
     grid.Get<LayoutGroup>()->columns = 4;
     grid.Get<LayoutGroup>()->spacing = {10, 12};
     for (int index = 0; index < cards.Cards.Count(); ++index)
         cards.CardList.push_back(AddCardView(grid, fmt::format("Card{}", index + 1), Card::Role::Collection));
-    cards.EmptyCollectionHint = kit::Label(panel, "Summon cards with gems: they make your city stronger.",
-                                           {kit::Center, {0, 20}, {400, 90}}, {.size = 26, .wrap = true})
-                                    .Object();
+    cards.EmptyCollectionHint =
+        kit::Label(panel, "Summon cards with gems: they make your city and its battles stronger, not your runs.",
+                   {kit::Center, {0, 20}, {420, 130}}, {.size = 26, .wrap = true})
+            .Object();
     AddSummonButtons(panel, cards);
     panel.SetActive(false);
 }
@@ -249,7 +257,7 @@ void AddTotalsPopup(RunnerScene& s, CardManager& cards) {
     popup.close->onClick.Wire(cards, &CardManager::HideTotalBoostsPanel);
     cards.TotalBoostsPanel = popup.root;
 
-    kit::Label(popup.panel, "Your cards make the city stronger", {kit::Top, {0, -104}, {440, 30}},
+    kit::Label(popup.panel, "Your cards make the city stronger, not your runs", {kit::Top, {0, -104}, {460, 30}},
                {.size = 22, .color = palette::Pale});
     SceneObject& tiers = kit::Row(popup.panel, "Tiers", {kit::Top, {0, -166}, {480, 76}}, 10);
     for (const CardTierSpec& tier : cards.CardTierSpecs) {

@@ -59,8 +59,10 @@ ColorActionInvoker& AddSwatch(SceneObject& row, std::string name, ColoringType l
     Image& faceImage = kit::Stretched(cell, "Face", kit::Inset(4),
                                       kit::PanelSprite(palette::White, SwatchRadius, kit::Finish::Card), face);
     Button& tappable = kit::Tappable(cell);
-    // The colour tutorial holds all but one swatch; greyed, the row it asks the player to choose from would look bare.
+    // The colour tutorial holds all but one swatch; greyed, the row it asks the player to choose from would look bare,
+    // so it fades them instead, and they keep their colours.
     tappable.greysOut = false;
+    cell.Add<CanvasGroup>();
     ColorActionInvoker& invoker = cell.Add<ColorActionInvoker>();
     invoker.coloringType = layer;
     invoker._button = tappable;

@@ -78,7 +78,8 @@ FragmentSlider& AddCard(SceneObject& parent, std::string name, Vec2 size) {
     slider.fullContainer = kit::Icon(card, kit::icon::Up, {kit::BottomRight, {-6, 46}, {34, 34}}).Object();
     slider.fullContainer->SetActive(false);
     slider.equippedBorder2 = kit::Icon(card, kit::icon::Check, {kit::TopLeft, {8, -8}, {36, 36}});
-    slider.firstDrawIcon = AddNewBadge(card, {kit::TopRight, {-14, 8}, {62, 30}});
+    // On the picture's lower corner, inside the card: over its top edge it ran into the line above the first row.
+    slider.firstDrawIcon = AddNewBadge(card, {kit::BottomLeft, {38, 60}, {62, 30}});
     slider.firstDrawIcon->Object().SetActive(false);
     slider.SetEquipMark();
     return slider;
@@ -120,7 +121,10 @@ PetItemInventory& AddInventory(RunnerScene& s, PetItemEconomy& economy, PetItemP
     kit::Label(note, "Open chests to find items for your pet!", {kit::Top, {0, -220}, {380, 80}},
                {.size = 28, .wrap = true});
     inventory.emptyNote = note;
-    SceneObject& list = kit::Scroll(parts.panel, "Cards", kit::Inset(14, 18, 14, 112), {.columns = 3, .spacing = 14});
+    // The pet's OWNED bonuses stay at nothing while every item is new; this says what raises them.
+    kit::Label(parts.panel, "Level items up: each then adds an OWNED bonus, worn or not.",
+               {kit::Bottom, {0, 44}, {440, 56}}, {.size = 20, .color = palette::Pale, .wrap = true});
+    SceneObject& list = kit::Scroll(parts.panel, "Cards", kit::Inset(14, 80, 14, 112), {.columns = 3, .spacing = 14});
     for (const PetItemData& item : economy._items) {
         FragmentSlider& card = AddCard(list, item.itemName, CardSize);
         card.fragmentType = item.itemName;
@@ -201,7 +205,8 @@ PetItemBox& AddReveal(RunnerScene& s, SceneObject& stage) {
     box.itemParent = card;
     box.itemBg = kit::Panel(card, "Back", kit::Inset(), {palette::Muted, 26});
     box.itemIcon = kit::Picture(card, "Icon", kit::Inset(14));
-    box.firstDrawIcon = AddNewBadge(card, {kit::TopRight, {-30, -6}, {78, 36}});
+    // Inside the card's corner, clear of the name above it.
+    box.firstDrawIcon = AddNewBadge(card, {kit::TopRight, {-30, -24}, {78, 36}});
     kit::Label(root, "TAP TO CONTINUE", {kit::Bottom, {0, 70}, {400, 34}}, {.size = 26, .color = palette::Pale});
     root.SetActive(false);
     return box;

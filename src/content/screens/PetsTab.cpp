@@ -160,8 +160,10 @@ void AddStats(SceneObject& section, PetManager& pets, PetSwitchPanel& panel) {
         kit::Icon(card, StatIcons[stat], {kit::TopLeft, {22, -20}, {30, 30}});
         kit::Label(card, StatWords[stat], {kit::Top, {16, -20}, {80, 24}}, {.size = 20});
         const auto line = [&](const char* what, float y, Color color) -> Ref<Text> {
-            kit::Label(card, what, {kit::TopLeft, {30, y}, {50, 20}}, {.size = 16, .color = palette::Pale});
-            return kit::Label(card, "", {kit::TopRight, {-36, y}, {66, 28}}, {.size = 26, .color = color});
+            // A gap between the two, which a wide figure such as "+4.5%" shrinks to keep rather than running on.
+            kit::Label(card, what, {kit::TopLeft, {28, y}, {46, 20}}, {.size = 16, .color = palette::Pale});
+            return kit::Label(card, "", {kit::TopRight, {-33, y}, {60, 28}},
+                              {.size = 26, .color = color, .align = TextAlign::Right});
         };
         pets.baseStatTexts[stat] = line("PET", -50, palette::Gold);
         pets.statTexts[stat] = line("WORN", -76, palette::White);
@@ -260,10 +262,18 @@ UpgradeSocket& AddStep(SceneObject& row, int evolution) {
 void AddStrip(SceneObject& section, PetSwitchPanel& panel) {
     SceneObject& strip =
         kit::Panel(section, "Evolutions", {kit::Bottom, {0, 176}, {524, 290}}, {palette::Card, 28}).Object();
-    kit::Label(strip, "EVOLVE WITH GEMS", {kit::Top, {0, -30}, {320, 30}}, {.size = 26});
+    Text& title = kit::Label(strip, "EVOLVE WITH GEMS", {kit::Top, {0, -30}, {320, 30}}, {.size = 26});
+    // In the title's place while a price is out of reach, before the shop opens.
+    Text& short_ =
+        kit::Label(strip, "NOT ENOUGH GEMS", {kit::Top, {0, -30}, {320, 30}}, {.size = 26, .color = palette::Bad});
+    short_.Object().SetActive(false);
     SceneObject& row = kit::Row(strip, "Steps", {kit::Bottom, {0, 122}, {500, 204}}, 10);
-    for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution)
-        panel.UpgradeSockets.push_back(AddStep(row, evolution));
+    for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution) {
+        UpgradeSocket& socket = AddStep(row, evolution);
+        socket._titleText = title;
+        socket._shortText = short_;
+        panel.UpgradeSockets.push_back(socket);
+    }
     const auto close = kit::Button(strip, "EvolveClose", {kit::TopRight, {-34, -34}, {56, 56}},
                                    {.color = palette::Bad, .icon = kit::icon::Close});
     panel._evolveClose = close.button;

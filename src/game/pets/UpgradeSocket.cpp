@@ -19,8 +19,10 @@ using namespace engine;
 namespace {
 
 constexpr float SpinSeconds = 0.5f;
-/// How long a price too high shakes red before the shop opens, so the jump there does not feel like a misclick.
-constexpr int ShortMilliseconds = 450;
+/// How long a price too high shakes red, and the strip says so, before the shop opens: long enough to be read, so the
+/// jump there does not feel like a misclick.
+constexpr int ShortMilliseconds = 1500;
+constexpr float ShakeSeconds = 0.45f;
 /// The new look appears while the pet turns its back, under the burst.
 constexpr int BurstMilliseconds = 475, ChangeMilliseconds = 25, SettleMilliseconds = 250;
 
@@ -97,9 +99,13 @@ Sequence UpgradeSocket::ShowShortOfGems() {
     const Color was = priced ? _upgradePriceText->color : Color{};
     if (priced) _upgradePriceText->color = _shortColor;
     _shortShake.Complete();  // Which puts the last shake back where it was.
-    _shortShake = tween::ShakePosition(shaken, {10, 0, 0}, ShortMilliseconds / 1000.0f);
+    _shortShake = tween::ShakePosition(shaken, {10, 0, 0}, ShakeSeconds);
+    SetActive(_shortText, true);
+    SetActive(_titleText, false);
     co_await Milliseconds(ShortMilliseconds);
     if (priced) _upgradePriceText->color = was;
+    SetActive(_shortText, false);
+    SetActive(_titleText, true);
 }
 
 void UpgradeSocket::Switch() {
@@ -108,6 +114,8 @@ void UpgradeSocket::Switch() {
 
 Sequence UpgradeSocket::Switching() {
     if (!isMoneyEnough) {
+        // A second tap while the strip is saying so changes nothing.
+        if (_shortText && _shortText->Object().IsActive()) co_return;
         if (DataManager::Instance().WeaponMaxIndex > 0) {
             co_await ShowShortOfGems();
             MenuButtons::Instance().CheckShopButtons(gemButton);

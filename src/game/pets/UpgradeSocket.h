@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Button> _evolveButton;
     engine::Ref<engine::SceneObject> gemButton;  ///< The shop's page of gems.
     engine::Color _shortColor;                   ///< Of the price while the gems fall short of it.
+    engine::Ref<engine::Text> _titleText;        ///< The strip's title, which gives way to the short line.
+    engine::Ref<engine::Text> _shortText;        ///< "NOT ENOUGH GEMS", while the gems fall short.
     engine::Tween _shortShake;
 
     // Brought up to date every frame.

@@ -271,6 +271,8 @@ void TutorialHelper::HoldColourPopup(bool held) {
     SpecifiedElementsTutorial& popup = customize.elementsTutorial;
     _popupHeld = held;
     SetInteractable({popup.Color1Button, popup.Color2Button, popup.closeButton}, !held);
+    // Held, the close button would only look broken; out of sight, it does not ask to be tapped.
+    if (popup.closeButton) popup.closeButton->Object().SetActive(!held);
     if (held) {
         popup.JustActivateSelectionInColor1();
         popup.JustActivateSelectionInColor2();

@@ -222,7 +222,7 @@ TEST_F(PetsTest, ABuyThatSpendsTheLastGemsShowsTheNewFormOnThePetAndInTheStrip) 
     EXPECT_FALSE(second._evolveButton->Object().IsActive()) << "nothing is left to buy on this step";
 }
 
-TEST_F(PetsTest, TooFewGemsShakeThePriceRedBeforeTheShopOpens) {
+TEST_F(PetsTest, TooFewGemsShakeThePriceRedAndSaySoLongEnoughToReadBeforeTheShopOpens) {
     GameData record = WithPet(55, 0, 10);
     record.WeaponMaxIndex = 1;
     BootToMenu(record);
@@ -233,13 +233,18 @@ TEST_F(PetsTest, TooFewGemsShakeThePriceRedBeforeTheShopOpens) {
     RunSeconds(0.3f);
     const Text& price = *Panel().UpgradeSockets[1]->_upgradePriceText;
     const Color was = price.color;
+    const SceneObject& line = Panel().UpgradeSockets[1]->_shortText->Object();
     Tap("EvolveTo2");
     RunSeconds(0.1f);
     EXPECT_NE(price.color, was) << "the price says why";
-    EXPECT_FALSE(shop->IsActive()) << "not yet";
-    RunSeconds(0.6f);
+    EXPECT_TRUE(line.IsActive());
+    RunSeconds(1.2f);
+    EXPECT_FALSE(shop->IsActive()) << "not yet: the line is still being read";
+    EXPECT_TRUE(line.IsActive());
+    RunSeconds(0.4f);
     EXPECT_TRUE(shop->IsActive());
     EXPECT_EQ(price.color, was);
+    EXPECT_FALSE(line.IsActive());
     EXPECT_EQ(std::tuple(Data().Diamonds, Data().PetsMaxUpgradeIndexes[0]), std::tuple(10, 0));
 }
 

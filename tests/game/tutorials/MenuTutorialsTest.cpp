@@ -1,8 +1,10 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollList.h"
 #include "game/core/flow/MenuButtons.h"
 #include "game/merge/board/Selector.h"
 #include "game/pets/PetSwitchPanel.h"
+#include "game/pets/colouring/ColorActionInvoker.h"
 #include "game/pets/colouring/CustomizeManager.h"
 #include "game/pets/items/ItemSocket.h"
 #include "game/pets/items/PetItemEconomy.h"
@@ -112,6 +114,8 @@ protected:
         }
         for (const char* control : {"Close", "Color1Button", "Color2Button"})
             EXPECT_TRUE(Tappable(control)) << control << ": " << Controls();
+        for (const Ref<ColorActionInvoker>& swatch : CustomizeManager::Instance().Color1Buttons)
+            EXPECT_EQ(swatch->Object().Get<CanvasGroup>()->alpha, 1) << swatch->Object().Name();
         EXPECT_TRUE(Tappable("Hand Colour 2") || Tappable("Sleeve Colour 2")) << Controls();
         EXPECT_TRUE(CustomizeManager::Instance().Color1Scroll->horizontal);
     }
@@ -264,6 +268,13 @@ TEST_F(MenuTutorialsTest, AtLevelThreeTheFingerLeadsIntoTheCustomizePopupAndToAC
     ExpectOn(Shown().from, "Hand Colour 2");
     for (const char* locked : {"Close", "Color2Button", "Hand Colour 1", "Hand Colour 3"})
         EXPECT_FALSE(Tappable(locked)) << locked;
+    // What it holds looks held: the other swatches faded in their own colours, the close button out of sight.
+    const CustomizeManager& customize = CustomizeManager::Instance();
+    for (const Ref<ColorActionInvoker>& swatch : customize.Color1Buttons) {
+        const bool target = swatch->Button() == customize.elementsTutorial.tutorialTargetColor1;
+        EXPECT_EQ(swatch->Object().Get<CanvasGroup>()->alpha < 1, !target) << swatch->Object().Name();
+    }
+    EXPECT_EQ(FindTapTarget("Close").state, TapTarget::State::Hidden);
     TapTheFinger();
     ExpectOn(Shown().from, "Color2Button");
     TapTheFinger();

@@ -40,6 +40,7 @@ struct TileModel {
     kit::Shape bridge;                         ///< From x 2 to 6.
     kit::Shape umbraPart;                      ///< A piece of the next city, where the bridge lands.
     kit::Shape wall;                           ///< Where no gate stands.
+    engine::Vec3 leftHinge, rightHinge;        ///< Where each door turns, in the gate's space, as they lie closed.
 };
 TileModel NewAreaTile(ThemeType theme);
 

@@ -9,6 +9,10 @@ namespace {
 /// Far and steep, so that the rows of a grid come out much the same size.
 constexpr engine::Vec3 Overhead{0, 11, -5};
 
+/// The city's camera looks down from the low corner; far off through a narrow lens it is nearly without perspective.
+constexpr engine::Vec3 CityTarget{0.9f, 0.4f, 0.9f};
+constexpr engine::Vec3 CityEye = CityTarget + engine::Vec3(-25.5f, 31.9f, -25.5f);
+
 const Page PetsPage{"PETS", "🐶", BuildPetsPage, {0, 13.5f, -9.2f}, {0, 0, 0.6f}};
 
 const Page Pages[] = {
@@ -34,6 +38,9 @@ const Page Pages[] = {
     {"INTERFACE", "📱", BuildInterfacePage},
     {"PET ITEMS", "🎒", BuildItemsPage, {0, 12.5f, -12.5f}, {0, 0.3f, 1}},
     {"CARDS", "🃏", BuildCardsPage},
+    {"CITY", "🏰", BuildCityPage, CityEye, CityTarget, 20},
+    {"UMBRA CITY", "🌙", BuildUmbraCityPage, CityEye, CityTarget, 20},
+    {"CITY GROUND", "🏝", BuildCityGroundPage, CityEye, CityTarget, 20},
     // clang-format on
 };
 

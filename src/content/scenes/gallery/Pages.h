@@ -30,5 +30,11 @@ void BuildInterfacePage(engine::SceneObject& stage);
 void BuildItemsPage(engine::SceneObject& stage);
 /// Every card, as the collection shows it.
 void BuildCardsPage(engine::SceneObject& stage);
+/// Every kind of building in the first town at its first, middle and top level.
+void BuildCityPage(engine::SceneObject& stage);
+/// The same in the second town.
+void BuildUmbraCityPage(engine::SceneObject& stage);
+/// A square of each town with its border, and the tile of the next square with its gates, wall and bridge.
+void BuildCityGroundPage(engine::SceneObject& stage);
 
 }  // namespace scenes

@@ -57,6 +57,7 @@ void CardManager::CardPanel(bool show) {
 void CardManager::CheckCards() {
     for (const Ref<Card>& view : CardList) view->Object().SetActive(false);
     SetActive(EmptyCollectionHint, Saved().empty());
+    SetActive(CardsPurposeLine, !Saved().empty());
     const int shown = std::min(Saved().Count(), CardList.Count());
     for (int index = 0; index < shown; ++index) {
         Card& view = *CardList[index];
@@ -295,11 +296,10 @@ std::string CardManager::EffectLine(CardEffectType effect, int level) const {
     const float gain = CardValue(effect, level + 1) - CardValue(effect, level);
     if (effect == CardEffectType::DiamondDropCount)
         return fmt::format("+{} (+{}) {}", CardsDiamondCount(), FormatNumber(gain, "0.#"), words);
-    // A factor's card adds hundredths a level, and a fire rate's thousandths of a second.
-    const bool percent = IsPercent(effect);
-    const char* digits = percent ? "0.0" : "0.0##";
-    return fmt::format("+{}{} (+{}{}) {}", FormatNumber(Total(effect), digits), percent ? "%" : "",
-                       FormatNumber(gain, digits), percent ? "%" : "", words);
+    // One decimal: the table's ranges move each card by a tenth or more a level.
+    const char* percent = IsPercent(effect) ? "%" : "";
+    return fmt::format("+{}{} (+{}{}) {}", FormatNumber(Total(effect), "0.0"), percent, FormatNumber(gain, "0.0"),
+                       percent, words);
 }
 
 std::string CardManager::TotalText(CardEffectType effect) const {

@@ -48,6 +48,7 @@ public:
     engine::Ref<engine::SceneObject> SummonCardPanel;    ///< Shows what a summon drew; only its Collect leads out.
     engine::Ref<engine::SceneObject> TotalBoostsPanel;
     engine::Ref<engine::SceneObject> EmptyCollectionHint;  ///< Says what to do while no card is owned.
+    engine::Ref<engine::SceneObject> CardsPurposeLine;     ///< Says what cards are for, once the hint is gone.
     // The totals panel's rows: the boosts, one for each saved card, and one picture and line for each tier.
     engine::List<engine::Ref<engine::Image>> TotalBoostImageBg;
     engine::List<engine::Ref<engine::Text>> TotalBoostPanelBelowText;

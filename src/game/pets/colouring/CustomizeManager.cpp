@@ -1,6 +1,7 @@
 #include "game/pets/colouring/CustomizeManager.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "game/core/data/DataManager.h"
@@ -25,9 +26,20 @@ bool SameColor(Color a, Color b) {
     return glm::dot(difference, difference) < SameColour;
 }
 
+/// How much of a swatch shows while the colour tutorial holds it: plainly faded, yet still its own colour.
+constexpr float HeldSwatch = 0.45f;
+
 void SetInteractable(const List<Ref<ColorActionInvoker>>& row, bool interactable) {
-    for (const Ref<ColorActionInvoker>& button : row)
-        if (button && button->Button()) button->Button()->interactable = interactable;
+    for (const Ref<ColorActionInvoker>& button : row) {
+        if (!button || !button->Button()) continue;
+        button->Button()->interactable = interactable;
+        if (const Ref<CanvasGroup> fade = button->Object().Get<CanvasGroup>())
+            fade->alpha = interactable ? 1 : HeldSwatch;
+    }
+}
+
+void Unfade(const Ref<engine::Button>& button) {
+    if (const Ref<CanvasGroup> fade = button ? button->Object().Get<CanvasGroup>() : nullptr) fade->alpha = 1;
 }
 
 }  // namespace
@@ -35,11 +47,13 @@ void SetInteractable(const List<Ref<ColorActionInvoker>>& row, bool interactable
 void SpecifiedElementsTutorial::JustActivateSelectionInColor1() {
     SetInteractable(CustomizeManager::Instance().Color1Buttons, false);
     if (tutorialTargetColor1) tutorialTargetColor1->interactable = true;
+    Unfade(tutorialTargetColor1);
 }
 
 void SpecifiedElementsTutorial::JustActivateSelectionInColor2() {
     SetInteractable(CustomizeManager::Instance().Color2Buttons, false);
     if (tutorialTargetColor2) tutorialTargetColor2->interactable = true;
+    Unfade(tutorialTargetColor2);
 }
 
 void SpecifiedElementsTutorial::ReactivateAll() {

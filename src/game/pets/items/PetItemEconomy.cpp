@@ -123,7 +123,8 @@ void PetItemEconomy::UseChest(int chest) {
 }
 
 Sequence PetItemEconomy::ShowShortOfGems(int chest, bool toShop) {
-    constexpr int ShortMilliseconds = 900;
+    // Long enough to be read before the shop takes its place.
+    constexpr int ShortMilliseconds = 1500;
     const Ref<SceneObject> button = chestButtons.HasIndex(chest) ? chestButtons[chest] : nullptr;
     const Ref<Text> line = chestShortTexts.HasIndex(chest) ? chestShortTexts[chest] : nullptr;
     const Ref<Text> title = chestTitleTexts.HasIndex(chest) ? chestTitleTexts[chest] : nullptr;

@@ -68,7 +68,7 @@ TEST_F(CardsTest, TotalsAddEachCardsValueByLevelUpToTheTopLevel) {
         {{Owned(Common, Damage, 2), Owned(Epic, Damage, 12)},
          Damage,
          1.28f,
-         "+1.28 (+0.09) Damage",
+         "+1.3 (+0.1) Damage",
          "<color=green>+1.28 <color=black>Damage</color>"},
         {{Owned(Rare, Damage, 10), Owned(Legendary, Damage, 15)}, Damage, 2, "+2.0 (+0.0) Damage", nullptr},
         {{Owned(Epic, Slot, 1), Owned(Legendary, Slot, 2), Owned(Rare, Slot, 5)},
@@ -127,6 +127,11 @@ TEST_F(CardsTest, ASummonIsPaidForAndKeptBeforeItShowsAndItsPanelLeadsOnlyToColl
     EXPECT_FALSE(Cards().Summon10Button->interactable);
     EXPECT_EQ(std::pair(Cards().Summon1Image->color.a, Cards().Summon10Image->color.a), std::pair(1.0f, 0.5f));
     EXPECT_TRUE(Shows("900"));
+    // One of the two says what the cards are for, whether or not any is owned.
+    const auto purpose = [] {
+        return std::pair(Cards().EmptyCollectionHint->IsActive(), Cards().CardsPurposeLine->IsActive());
+    };
+    EXPECT_EQ(purpose(), std::pair(true, false));
 
     Tap("Summon1");
     RunFrames();
@@ -146,6 +151,7 @@ TEST_F(CardsTest, ASummonIsPaidForAndKeptBeforeItShowsAndItsPanelLeadsOnlyToColl
     EXPECT_TRUE(Cards().CardList[0]->Object().IsActive());
     EXPECT_FALSE(Cards().CardList[1]->Object().IsActive());
     EXPECT_EQ(Cards().CardList[0]->CardCountText->text, "1/3");
+    EXPECT_EQ(purpose(), std::pair(false, true));
     EXPECT_TRUE(Game().FindState(GameStateName::Loadout).As<LoadoutState>()->CardsButton->Object().IsActive());
     EXPECT_THAT(Data().CardProperties, ElementsAre(Owned(Rare, FireRate, 1))) << "collecting adds nothing more";
     EXPECT_EQ(Data().Diamonds, 20);
@@ -218,7 +224,7 @@ TEST_F(CardsTest, TheTotalsPanelHasALineForEachCardAndCountsEachTiersCards) {
         green += *glyph.color == Color::Hex(0x4DF07E);
         black += *glyph.color == Color::Hex(0x000000);
     }
-    EXPECT_EQ(std::pair(green, black), std::pair(6, 5)) << lines[0]->text;  // "+0.03 " and "Range".
+    EXPECT_EQ(std::pair(green, black), std::pair(5, 5)) << lines[0]->text;  // "+0.1 " and "Range".
     EXPECT_EQ(Cards().TotalBoostPanelBelowText[1]->text, "Rare\n2/10");
     EXPECT_EQ(Cards().TotalBoostImageBg[3]->color, Cards().CardTierSpecs[3].CardTierColor);
     EXPECT_TRUE(Shows("Damage"));
