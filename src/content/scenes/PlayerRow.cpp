@@ -150,8 +150,9 @@ void AddRunner(RunnerScene& s, const Stats& perGateCount) {
     player._levelUpParticle = runner.AddChild("Level Up").SetActive(false);
     kit::Ring(*player._levelUpParticle, {.color = palette::Gold, .scale = 1.6f});
     kit::Stars(*player._levelUpParticle);
-    // Over the row and a little behind it, where it neither hides a hand nor the road ahead.
-    player.PetParent = runner.AddChild("Pet Anchor", Vec3(0, 1.45f, -0.4f));
+    // Over the row, a little behind it and off the runner's line, so that from the camera it stands beside the first
+    // hand's line of fire rather than on it, and hides neither a hand nor the road ahead.
+    player.PetParent = runner.AddChild("Pet Anchor", Vec3(-0.9f, 1.45f, -0.4f));
     player.PetManager = s.AddManager<PetManager>("PetManager");
 
     s.game.Player = player;
