@@ -11,13 +11,8 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr float CardGestureSeconds = 0.4f;
 /// Ten cards come out a tenth of a second apart, after a quarter.
 constexpr float SummonRevealSeconds = 1.5f;
-
-bool TapWhenReachable(Driver& driver, const std::string& name, float then = CardGestureSeconds) {
-    return driver.TapIfReachable(name, then);
-}
 
 /// The pet comes first: only the gems beyond its next evolution go on cards.
 int Summons(const CardManager& cards) {
@@ -37,21 +32,21 @@ bool TendCards(Driver& driver) {
     const CardManager& cards = *CardManager::Instance;
     const int summons = Summons(cards);
     if (summons == 0 && Evolvable(cards) == 0) return false;
-    if (!TapWhenReachable(driver, "GatesTab") || !TapWhenReachable(driver, "ShowCards")) return false;
+    if (!driver.TapIfReachable("GatesTab") || !driver.TapIfReachable("ShowCards")) return false;
 
     const auto before = std::pair(DataManager::Instance().Diamonds, DataManager::Instance().CardProperties);
-    if (summons > 0 && TapWhenReachable(driver, summons == 10 ? "Summon10" : "Summon1", SummonRevealSeconds))
-        TapWhenReachable(driver, "Collect");
+    if (summons > 0 && driver.TapIfReachable(summons == 10 ? "Summon10" : "Summon1", SummonRevealSeconds))
+        driver.TapIfReachable("Collect");
     for (int view = 0; view < cards.CardList.Count(); ++view) {
         const Card& card = *cards.CardList[view];
         if (!card.Object().IsActive() || !card.CanEvolve()) continue;
-        if (!TapWhenReachable(driver, card.Object().Name())) continue;
-        while (card.CanEvolve() && TapWhenReachable(driver, "EvolveCard")) {
+        if (!driver.TapIfReachable(card.Object().Name())) continue;
+        while (card.CanEvolve() && driver.TapIfReachable("EvolveCard")) {
         }
-        TapWhenReachable(driver, "Close");
+        driver.TapIfReachable("Close");
     }
-    TapWhenReachable(driver, "ShowGates");
-    TapWhenReachable(driver, "HomeTab");
+    driver.TapIfReachable("ShowGates");
+    driver.TapIfReachable("HomeTab");
     return std::pair(DataManager::Instance().Diamonds, DataManager::Instance().CardProperties) != before;
 }
 

@@ -22,13 +22,8 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr float CityGestureSeconds = 0.4f;
 /// The build menu slides for a second.
 constexpr float MenuSlideSeconds = 1.1f;
-
-bool TapInCity(Driver& driver, const std::string& name, float then = CityGestureSeconds) {
-    return driver.TapIfReachable(name, then);
-}
 
 Vec2 ScreenOf(Vec3 world) {
     const Vec3 point = Camera::Main()->WorldToScreenPoint(world);
@@ -50,9 +45,9 @@ Vec2 RoofOf(const Building& building) {
 
 void Collect(Driver& driver, const Building& building) {
     driver.Tap(RoofOf(building));
-    driver.Wait(CityGestureSeconds);
-    TapInCity(driver, "Collect");
-    TapInCity(driver, "Close");
+    driver.Wait(Driver::TapSeconds);
+    driver.TapIfReachable("Collect");
+    driver.TapIfReachable("Close");
 }
 
 /// Tries the cells of the city's squares, nearest the middle of the view first, until the ghost fits.
@@ -70,26 +65,26 @@ bool PlaceWhereItFits(Driver& driver) {
             !placement.CheckPlacementValidity(placement.WorldToCell(spot), placement.selectedObjectIndex))
             continue;
         driver.Tap(ScreenOf(spot));
-        driver.Wait(CityGestureSeconds);
-        return TapInCity(driver, "PlaceHere");
+        driver.Wait(Driver::TapSeconds);
+        return driver.TapIfReachable("PlaceHere");
     }
-    TapInCity(driver, "QuitPlacing");
+    driver.TapIfReachable("QuitPlacing");
     return false;
 }
 
 /// The first kind on the build menu that may be built and paid for.
 bool BuildOne(Driver& driver) {
     const IdleCanvas& hud = *IdleCanvas::Instance;
-    if (!hud.IsPanelOpen() && !TapInCity(driver, "BuildMenu", MenuSlideSeconds)) return false;
+    if (!hud.IsPanelOpen() && !driver.TapIfReachable("BuildMenu", MenuSlideSeconds)) return false;
     bool built = false;
     for (const Ref<BuildingButton>& button : hud.BuildingButtons) {
         if (!button->BuildingBtn->interactable) continue;
         const Ref<Text> name = button->BuildingNameText;
-        if (!TapInCity(driver, "Build" + name->text)) continue;
+        if (!driver.TapIfReachable("Build" + name->text)) continue;
         if (PreivewSystem::Instance->previewObject) built = PlaceWhereItFits(driver);
         break;
     }
-    if (hud.IsPanelOpen()) TapInCity(driver, "BuildMenu", MenuSlideSeconds);
+    if (hud.IsPanelOpen()) driver.TapIfReachable("BuildMenu", MenuSlideSeconds);
     return built;
 }
 
@@ -107,15 +102,15 @@ void UpgradeOne(Driver& driver) {
     }
     if (cheapest < 0 || !placement.CanBuildAnotherBuilding()) return;
     driver.Tap(RoofOf(*placement.placedObjectClass[cheapest].PlacedObject));
-    driver.Wait(CityGestureSeconds);
+    driver.Wait(Driver::TapSeconds);
     const Ref<Button> upgrade = BuildingStatsPanel::Instance->UpgradeButton;
-    if (!(upgrade && upgrade->interactable && TapInCity(driver, "UpgradeBuilding"))) TapInCity(driver, "Close");
+    if (!(upgrade && upgrade->interactable && driver.TapIfReachable("UpgradeBuilding"))) driver.TapIfReachable("Close");
 }
 
 }  // namespace
 
 bool VisitCity(Driver& driver) {
-    if (!CityEntrance::IsOpen() || !TapInCity(driver, "City")) return false;
+    if (!CityEntrance::IsOpen() || !driver.TapIfReachable("City")) return false;
     // A city with nothing standing in it has nothing to tend: the visit ends at once.
     if (!driver.WaitUntil(
             [] { return PlacementSystem::Instance && !PlacementSystem::Instance->placedObjectClass.empty(); }, 5)) {
@@ -128,7 +123,7 @@ bool VisitCity(Driver& driver) {
         const Building& building = *placement.placedObjectClass[i].PlacedObject;
         if (building.PlaceButton && building.PlaceButton->IsActive()) {
             driver.Tap(FindTapTarget("Finish").screenPoint);
-            driver.Wait(CityGestureSeconds);
+            driver.Wait(Driver::TapSeconds);
         }
         if (building.IsMine() && OnScreen(RoofOf(building)) && int(building.StoredAmount()) > 0)
             Collect(driver, building);
@@ -142,14 +137,14 @@ bool VisitCity(Driver& driver) {
 bool LeaveCity(Driver& driver) {
     // Whatever panel or ghost stands over the way home is closed first, as a player would.
     for (int tries = 0; tries < 5 && GameManager::Instance().IsIdleScene; ++tries) {
-        if (TapInCity(driver, "Home")) {
+        if (driver.TapIfReachable("Home")) {
             driver.WaitUntil([] { return !GameManager::Instance().IsIdleScene; }, 3);
             break;
         }
         for (const char* wayOut : {"Close", "Continue", "QuitPlacing"})
-            if (TapInCity(driver, wayOut)) break;
+            if (driver.TapIfReachable(wayOut)) break;
     }
-    driver.Wait(CityGestureSeconds);
+    driver.Wait(Driver::TapSeconds);
     return !GameManager::Instance().IsIdleScene;
 }
 

@@ -41,8 +41,11 @@ public:
 
     /// Throws a `StepFailure` unless a tap could reach that object.
     static engine::Vec2 PointOf(const std::string& name);
+    /// Long enough for a panel to slide or pop in after a tap.
+    static constexpr float TapSeconds = 0.4f;
+
     /// Taps the object and waits `then` seconds, if a tap could reach it; false, doing nothing, when it could not.
-    bool TapIfReachable(const std::string& name, float then);
+    bool TapIfReachable(const std::string& name, float then = TapSeconds);
     /// From fractions of the window, counted from its top left.
     static engine::Vec2 PointAt(engine::Vec2 fractions);
 

@@ -11,13 +11,9 @@ namespace playtest {
 namespace {
 
 /// Long enough for a panel to slide and a pet to spin.
-constexpr float PetGestureSeconds = 0.4f, EvolveSeconds = 1.2f;
+constexpr float EvolveSeconds = 1.2f;
 /// How many runs a player will save for an evolution, rather than open chests meanwhile.
 constexpr float SavingRuns = 30;
-
-bool TapIfReachable(Driver& driver, const std::string& name, float then = PetGestureSeconds) {
-    return driver.TapIfReachable(name, then);
-}
 
 int NewestOpenPet() {
     const PetSwitchPanel& panel = *PetSwitchPanel::instance;
@@ -68,16 +64,16 @@ bool TendPets(Driver& driver) {
     if (!choose && !evolve) return false;
 
     const auto before = std::tuple(data.PetIndex, data.PetsMaxUpgradeIndexes[pet]);
-    if (!TapIfReachable(driver, "PetsTab")) return false;
-    if (choose && TapIfReachable(driver, "PickPet")) {
-        TapIfReachable(driver, fmt::format("PetSocket{}", pet + 1));
-        TapIfReachable(driver, "PickerClose");
+    if (!driver.TapIfReachable("PetsTab")) return false;
+    if (choose && driver.TapIfReachable("PickPet")) {
+        driver.TapIfReachable(fmt::format("PetSocket{}", pet + 1));
+        driver.TapIfReachable("PickerClose");
     }
-    if (evolve && data.PetIndex == pet && TapIfReachable(driver, "Evolve")) {
-        TapIfReachable(driver, fmt::format("EvolveTo{}", next + 1), EvolveSeconds);
-        TapIfReachable(driver, "EvolveClose");
+    if (evolve && data.PetIndex == pet && driver.TapIfReachable("Evolve")) {
+        driver.TapIfReachable(fmt::format("EvolveTo{}", next + 1), EvolveSeconds);
+        driver.TapIfReachable("EvolveClose");
     }
-    TapIfReachable(driver, "HomeTab");
+    driver.TapIfReachable("HomeTab");
     return std::tuple(data.PetIndex, data.PetsMaxUpgradeIndexes[pet]) != before;
 }
 

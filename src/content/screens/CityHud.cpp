@@ -111,31 +111,10 @@ void AddScienceRow(SceneObject& list, BuildingStatsPanel& panel, const ScienceRo
         {.text = "SKIP", .placement = "city_science_skip", .color = palette::Sky, .textSize = 18});
     skip.panel = panel;
 
-    const Ref<Text> baseText = base, costText = cost, timerText = timer;
-    const Ref<SceneObject> offerLook = offer, runningLook = running, doneLook = done, skipControl = skip.Object();
-    const Ref<Button> button = go.button;
-    switch (which) {
-        case 0:
-            panel.ScienceDamageText = baseText, panel.ScienceDamageCostText = costText,
-            panel.ScienceDamageTimerText = timerText;
-            panel.DamageUpgradeObject = offerLook, panel.DamageTimerObject = runningLook,
-            panel.DamageOkObject = doneLook;
-            panel.DamageUpgradeButton = button, panel.DamageUpgradeRewardedButton = skipControl;
-            break;
-        case 1:
-            panel.ScienceFireRateText = baseText, panel.ScienceFireRateCostText = costText,
-            panel.ScienceFireRateTimerText = timerText;
-            panel.FireRateUpgradeObject = offerLook, panel.FireRateTimerObject = runningLook,
-            panel.FireRateOkObject = doneLook;
-            panel.FireRateUpgradeButton = button, panel.FireRateUpgradeRewardedButton = skipControl;
-            break;
-        default:
-            panel.ScienceRangeText = baseText, panel.ScienceRangeCostText = costText,
-            panel.ScienceRangeTimerText = timerText;
-            panel.RangeUpgradeObject = offerLook, panel.RangeTimerObject = runningLook, panel.RangeOkObject = doneLook;
-            panel.RangeUpgradeButton = button, panel.RangeUpgradeRewardedButton = skipControl;
-            break;
-    }
+    const BuildingStatsPanel::ScienceFields& fields = BuildingStatsPanel::ScienceStats[which];
+    panel.*fields.base = base, panel.*fields.cost = cost, panel.*fields.timer = timer;
+    panel.*fields.offer = offer, panel.*fields.running = running, panel.*fields.done = done;
+    panel.*fields.button = go.button, panel.*fields.timeSkip = skip.Object();
 }
 
 void AddMineSection(SceneObject& middle, BuildingStatsPanel& panel, BuildingType kind) {
@@ -188,7 +167,8 @@ void AddStatsPanel(SceneObject& hud, IdleCanvas& canvas, BuildingStatsPanel& pan
     constexpr ScienceRow Rows[] = {{"Damage", "💥", &BuildingStatsPanel::UpgradeDamage},
                                    {"Fire rate", "🔥", &BuildingStatsPanel::UpgradeFireRate},
                                    {"Range", "🎯", &BuildingStatsPanel::UpgradeRange}};
-    for (int i = 0; i < 3; ++i) AddScienceRow(rows, panel, Rows[i], i);
+    static_assert(std::size(Rows) == BuildingStatsPanel::ScienceStatCount);
+    for (int i = 0; i < BuildingStatsPanel::ScienceStatCount; ++i) AddScienceRow(rows, panel, Rows[i], i);
     Text& notice = kit::Label(body, "Raise the Science Lab to go higher", {kit::Bottom, {0, 134}, {420, 28}},
                               {.size = 20, .color = palette::Bad});
     panel.ScienceNotificationText = notice.Object();

@@ -114,11 +114,9 @@ void BuildingStatsPanel::OnFrame() {
             SetText(ScienceDamageText, fmt::format("{}", database.BaseDamage));
             SetText(ScienceFireRateText, fmt::format("{}", database.BaseFireRate));
             SetText(ScienceRangeText, fmt::format("{}", database.BaseRange));
-            for (int which = 0; which < 3; ++which) {
+            for (int which = 0; which < ScienceStatCount; ++which) {
                 const Stat stat = StatOf(which);
-                const Ref<Text> cost = which == 0   ? ScienceDamageCostText
-                                       : which == 1 ? ScienceFireRateCostText
-                                                    : ScienceRangeCostText;
+                const Ref<Text> cost = this->*ScienceStats[which].cost;
                 const ScienceStatProperties* next = ScienceFrom(stat.level);
                 // What the start will take: the cards' discount, rounded to a whole coin.
                 SetText(cost, next ? fmt::format("{}", RoundToInt(SciencePrice(*next))) : "-");
@@ -260,36 +258,34 @@ void BuildingStatsPanel::CollectGold() {
     if (const ::PlacedObjectClass* placed = EntryAt(index)) placed->PlacedObject->CollectGold();
 }
 
+const BuildingStatsPanel::ScienceFields BuildingStatsPanel::ScienceStats[] = {
+    {&BuildingStatsPanel::ScienceDamageText, &BuildingStatsPanel::ScienceDamageCostText,
+     &BuildingStatsPanel::ScienceDamageTimerText, &BuildingStatsPanel::DamageUpgradeObject,
+     &BuildingStatsPanel::DamageTimerObject, &BuildingStatsPanel::DamageOkObject,
+     &BuildingStatsPanel::DamageUpgradeButton, &BuildingStatsPanel::DamageUpgradeRewardedButton,
+     &BuildingStatsPanel::DamageRewardedTime},
+    {&BuildingStatsPanel::ScienceFireRateText, &BuildingStatsPanel::ScienceFireRateCostText,
+     &BuildingStatsPanel::ScienceFireRateTimerText, &BuildingStatsPanel::FireRateUpgradeObject,
+     &BuildingStatsPanel::FireRateTimerObject, &BuildingStatsPanel::FireRateOkObject,
+     &BuildingStatsPanel::FireRateUpgradeButton, &BuildingStatsPanel::FireRateUpgradeRewardedButton,
+     &BuildingStatsPanel::FireRateRewardedTime},
+    {&BuildingStatsPanel::ScienceRangeText, &BuildingStatsPanel::ScienceRangeCostText,
+     &BuildingStatsPanel::ScienceRangeTimerText, &BuildingStatsPanel::RangeUpgradeObject,
+     &BuildingStatsPanel::RangeTimerObject, &BuildingStatsPanel::RangeOkObject, &BuildingStatsPanel::RangeUpgradeButton,
+     &BuildingStatsPanel::RangeUpgradeRewardedButton, &BuildingStatsPanel::RangeRewardedTime},
+};
+
 BuildingStatsPanel::Stat BuildingStatsPanel::StatOf(int which) {
     DataManager& data = DataManager::Instance();
-    switch (which) {
-        case 0:
-            return {ScienceKeys[0],      data.IdleDamageLevel,        ScienceDamageTimerText,
-                    DamageUpgradeObject, DamageTimerObject,           DamageOkObject,
-                    DamageUpgradeButton, DamageUpgradeRewardedButton, DamageRewardedTime};
-        case 1:
-            return {ScienceKeys[1],        data.IdleFireRateLevel,        ScienceFireRateTimerText,
-                    FireRateUpgradeObject, FireRateTimerObject,           FireRateOkObject,
-                    FireRateUpgradeButton, FireRateUpgradeRewardedButton, FireRateRewardedTime};
-        default:
-            return {ScienceKeys[2],     data.IdleRangeLevel,        ScienceRangeTimerText,
-                    RangeUpgradeObject, RangeTimerObject,           RangeOkObject,
-                    RangeUpgradeButton, RangeUpgradeRewardedButton, RangeRewardedTime};
-    }
+    int* const levels[] = {&data.IdleDamageLevel, &data.IdleFireRateLevel, &data.IdleRangeLevel};
+    const ScienceFields& fields = ScienceStats[which];
+    return {ScienceKeys[which],   *levels[which],         this->*fields.timer,
+            this->*fields.offer,  this->*fields.running,  this->*fields.done,
+            this->*fields.button, this->*fields.timeSkip, this->*fields.rewardedTime};
 }
 
-void BuildingStatsPanel::UpgradeDamage() {
-    const Stat stat = StatOf(0);
-    UpgradeStat(stat.key, stat.level, stat.timerText.Pointer(), stat.rewardedTime);
-}
-
-void BuildingStatsPanel::UpgradeFireRate() {
-    const Stat stat = StatOf(1);
-    UpgradeStat(stat.key, stat.level, stat.timerText.Pointer(), stat.rewardedTime);
-}
-
-void BuildingStatsPanel::UpgradeRange() {
-    const Stat stat = StatOf(2);
+void BuildingStatsPanel::UpgradeScience(int which) {
+    const Stat stat = StatOf(which);
     UpgradeStat(stat.key, stat.level, stat.timerText.Pointer(), stat.rewardedTime);
 }
 
@@ -358,7 +354,7 @@ bool BuildingStatsPanel::IsUpgrading() const {
 }
 
 void BuildingStatsPanel::SetAllButtonsInteractable(bool interactable) {
-    for (int which = 0; which < 3; ++which) {
+    for (int which = 0; which < ScienceStatCount; ++which) {
         const Stat stat = StatOf(which);
         if (stat.button) stat.button->interactable = interactable || (stat.done && stat.done->IsActiveSelf());
     }
@@ -366,7 +362,7 @@ void BuildingStatsPanel::SetAllButtonsInteractable(bool interactable) {
 
 void BuildingStatsPanel::UpdateScienceStats() {
     SetAllButtonsInteractable(!IsUpgrading());
-    for (int which = 0; which < 3; ++which) UpdateStatUI(StatOf(which));
+    for (int which = 0; which < ScienceStatCount; ++which) UpdateStatUI(StatOf(which));
 }
 
 void BuildingStatsPanel::UpdateStatUI(const Stat& stat) {

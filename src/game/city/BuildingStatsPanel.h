@@ -64,9 +64,26 @@ public:
     static bool HasEnoughMoney(float price);
     void CollectGold();
 
-    void UpgradeDamage();
-    void UpgradeFireRate();
-    void UpgradeRange();
+    /// Where one science stat keeps its parts among the panel's fields.
+    struct ScienceFields {
+        engine::Ref<engine::Text> BuildingStatsPanel::*base;
+        engine::Ref<engine::Text> BuildingStatsPanel::*cost;
+        engine::Ref<engine::Text> BuildingStatsPanel::*timer;
+        engine::Ref<engine::SceneObject> BuildingStatsPanel::*offer;
+        engine::Ref<engine::SceneObject> BuildingStatsPanel::*running;
+        engine::Ref<engine::SceneObject> BuildingStatsPanel::*done;
+        engine::Ref<engine::Button> BuildingStatsPanel::*button;
+        engine::Ref<engine::SceneObject> BuildingStatsPanel::*timeSkip;
+        float BuildingStatsPanel::*rewardedTime;
+    };
+    static constexpr int ScienceStatCount = 3;
+    /// Damage, fire rate and range, in that order.
+    static const ScienceFields ScienceStats[ScienceStatCount];
+
+    void UpgradeDamage() { UpgradeScience(0); }
+    void UpgradeFireRate() { UpgradeScience(1); }
+    void UpgradeRange() { UpgradeScience(2); }
+    void UpgradeScience(int which);
     void UpgradeStat(std::string_view key, int& statLevel, engine::Text* timerText, float& rewardedTime);
     void RewardedScience(const engine::Ref<engine::SceneObject>& control);
     static bool CanUpgradeScience();
