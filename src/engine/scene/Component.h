@@ -94,6 +94,9 @@ protected:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+    /// A press that no interface element took and whose ray from the main camera met this object's own enabled
+    /// collider first.
+    virtual void OnColliderPressed() {}
 
     /// The application's calls, to the components of active objects.
     virtual void OnPause(bool /*paused*/) {}
