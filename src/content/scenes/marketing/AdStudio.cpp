@@ -4,6 +4,7 @@
 #include "content/models/heroes/HeroModels.h"
 #include "content/models/merge/Crystals.h"
 #include "content/scenes/Showroom.h"
+#include "content/screens/Screens.h"
 #include "engine/core/Random.h"
 #include "game/behaviours/CanvasGroupTweener.h"
 #include "game/marketing/ActionBinderMarketing.h"
@@ -189,13 +190,7 @@ void BuildCheatPage(SceneObject& stage) {
     auto& cheats = stage.Add<CheatMenu>();
     cheats.EnableHeroButtons = true;
     cheats._showHints = true;
-    SceneObject& legend = kit::Group(bench.screen, "Key Legend");
-    for (int line = 0; line < int(CheatMenu::Hints.size()); ++line) {
-        const kit::Place place{kit::TopLeft, {250, -200 - 40 * float(line)}, {480, 40}};
-        kit::Label(legend, CheatMenu::Hints[line], place,
-                   {.size = 30, .color = palette::White.WithAlpha(0.5f), .align = TextAlign::Left});
-    }
-    cheats._legend = legend;
+    screens::AddCheatLegend(bench.screen, cheats, 200);
     const auto step = [&cheats](int by) { cheats.SwitchHand(WeaponManager::Instance().CurrentWeaponIndex() + by); };
     bench.AddButton("HERO -").Wire([step] { step(-1); });
     bench.AddButton("HERO +", palette::Action).Wire([step] { step(1); });
