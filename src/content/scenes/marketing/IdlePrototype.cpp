@@ -14,6 +14,7 @@
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/Targets.h"
+#include "content/scenes/road/Themes.h"
 #include "content/templates/targets/Gaps.h"
 #include "content/templates/targets/Pickups.h"
 #include "engine/animation/Animator.h"
@@ -58,6 +59,7 @@ public:
     Ref<IdleGameManager> manager;
     Ref<SceneObject> cityScreen, cityTitle, playScreen, prizeStand;
     Ref<Text> status;
+    GameManager::ThemeData theme;
 
     void Start() {
         IdlePlayer& row = *manager->IdlePlayer;
@@ -78,6 +80,7 @@ public:
 
 private:
     void OnFirstFrame() override {
+        theme.Enable();
         playScreen->SetActive(false);
         ShowPrize();
     }
@@ -203,10 +206,9 @@ IdlePlayer& AddIdleRow(Scene& scene) {
     return row;
 }
 
-void AddViews(Scene& scene, IdleGameManager& manager, IdlePlayer& row) {
-    SceneObject& eye = scene.Add("Camera", Vec3(0, 14, -16)).SetTag(std::string(Camera::MainTag));
-    eye.Add<Camera>();
-    eye.Add<CameraBrain>();
+/// The views of the city and of play; the camera that takes them is the sea's, which comes with its islands.
+void AddViews(Scene& scene, IdleGameManager& manager, IdlePlayer& row, PrototypeDesk& desk) {
+    desk.theme = AddTheme(scene.Add("Theme"), LoadThemes()[0], row.Object());
 
     VirtualCamera& city = scene.Add("City View", Vec3(0, 15, -13)).Add<VirtualCamera>();
     city.Object().LookAt({0, RoadY, 22});
@@ -273,10 +275,9 @@ void BuildIdlePrototype(Scene& scene) {
     IdlePlayer& row = AddIdleRow(scene);
     auto& manager = s.AddManager<IdleGameManager>("IdleGameManager");
     manager.IdlePlayer = row;
-    AddViews(scene, manager, row);
-
     auto& desk = s.AddManager<PrototypeDesk>("Prototype Desk");
     desk.manager = manager;
+    AddViews(scene, manager, row, desk);
     desk.prizeStand = AddPrize(road);
     AddScreens(scene, manager, desk);
 }
