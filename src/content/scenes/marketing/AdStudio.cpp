@@ -7,6 +7,7 @@
 #include "content/screens/Screens.h"
 #include "engine/core/Random.h"
 #include "game/behaviours/CanvasGroupTweener.h"
+#include "game/behaviours/Rotate.h"
 #include "game/marketing/ActionBinderMarketing.h"
 #include "game/marketing/ButtonEventMarketing.h"
 #include "game/marketing/CheatMenu.h"
@@ -110,10 +111,12 @@ void BuildDressingPage(SceneObject& stage) {
     CanvasGroupTweener& gadgets = AddStudioPanel(bench.screen, "Gadgets", false);
     canvas.canvasGroupTweeners = {colours, gadgets};
 
-    SceneObject& mains = kit::Row(colours.Object(), "Main Colours", {kit::Top, {0, -40}, {500, 64}});
+    kit::Label(colours.Object(), "GLOVE", {kit::TopLeft, {62, -40}, {100, 40}}, {.size = 22});
+    kit::Label(colours.Object(), "CUFF", {kit::BottomLeft, {62, 40}, {100, 40}}, {.size = 22});
+    SceneObject& mains = kit::Row(colours.Object(), "Main Colours", {kit::Top, {52, -40}, {400, 64}});
     for (int i = 0; i < int(MainColors.size()); ++i)
         AddSwatch(mains, fmt::format("Colour {}", i + 1), MainColors[i], MainColorButton, i);
-    SceneObject& stripes = kit::Row(colours.Object(), "Stripe Colours", {kit::Bottom, {0, 40}, {500, 64}});
+    SceneObject& stripes = kit::Row(colours.Object(), "Stripe Colours", {kit::Bottom, {52, 40}, {400, 64}});
     for (int i = 0; i < int(StripeColors.size()); ++i)
         AddSwatch(stripes, fmt::format("Stripes {}", i + 1), StripeColors[i], TextureColorButton, i);
 
@@ -151,6 +154,7 @@ void BuildLineUpPage(SceneObject& stage) {
     for (int i = 0; i < 7; ++i) {
         SceneObject& prize = lineUp.AddChild(fmt::format("Prize {}", i + 1), {-2 + 0.6f * float(i), 0.4f, 3});
         kit::Mesh(prize, models::Crystal(2 + i).shape, {.scale = 0.55f});
+        prize.Add<Rotate>().eulerAngles = {0, 90, 0};
     }
     bench.AddButton("LINE UP", palette::Action).Wire(setter, &Marketing::ChildSetter::Set);
     bench.AddButton("SCATTER").Wire([&lineUp] {
