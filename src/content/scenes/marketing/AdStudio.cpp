@@ -213,6 +213,7 @@ void BuildAdStudio(Scene& scene) {
     CpiManager& marketing = scene.Add("CpiManager").Add<CpiManager>();
     marketing.CpiModeActive = true;
     marketing.BackgroundSkin = CpiManager::BackgroundTheme::Custom;
+    marketing.BulletsMoveX = false;  // The row's shots fly ahead, past the legend, as in a run.
     BuildShowroom(scene, StudioPages);
 }
 
