@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "game/core/flow/GameStateName.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/CharacterControllerIdle.h"
@@ -58,6 +59,20 @@ TEST_F(IdlePrototypeTest, TheRowLosesInTheGapAndNeverWins) {
     EXPECT_NEAR(IdleRow().Object().LocalAngles().z, 90, 1);
     EXPECT_LT(Z(), 76);
     EXPECT_EQ(State(), GameStateName::Loadout);
+}
+
+TEST_F(IdlePrototypeTest, SteeringHoldsTheRowWithinTheRoad) {
+    Tap("START");
+    CharacterControllerIdle& movement = *IdleRow().CharacterController();
+    movement.SetSpeed(1);  // Slow enough to stay short of the gap and the tank.
+    const float edge = (movement.RoadWidth - 0.5f) / 2;
+    for (const auto& [key, x] : {std::pair(Key::Right, edge), {Key::Left, -edge}}) {
+        Input::FeedKey(key, true);
+        RunSeconds(5);
+        EXPECT_NEAR(IdleRow().Position().x, x, 0.01f);
+        Input::FeedKey(key, false);
+        RunFrames(1);
+    }
 }
 
 TEST_F(IdlePrototypeTest, AGateWithinASecondOfTheLastDoesNothing) {
