@@ -91,6 +91,26 @@ TEST_F(SquaresTest, AFullCityWithEveryBuildingAtItsTopOpensTheSecondCityOnce) {
     for (int i = 16; i < 20; ++i) EXPECT_NEAR(SquareAt(i).x, 20, 4.01f) << i;
 }
 
+TEST_F(SquaresTest, AFullCityIsEnteredWithItsGateAndItsHeadquartersInSightInEveryWindow) {
+    const auto inSight = [](Vec3 world) {
+        const Vec2 point = ScreenOf(world);
+        return point.x > 0 && point.x < Screen::Width() && point.y > 0 && point.y < Screen::Height();
+    };
+    for (const Int2 size : {Int2(540, 960), Int2(540, 1200), Int2(768, 1024)}) {
+        Screen::SetSize(size);
+        if (size.y == 960) {
+            EnterCity(WithSquares(16));
+        } else {
+            Reboot();
+            ReturnToCity();
+        }
+        const Square& tile = *Spawner().gridNewAreaObject;
+        ASSERT_TRUE(tile.LastGateObject->IsActive());
+        EXPECT_TRUE(inSight(tile.LastGateObject->Position())) << size.x << "x" << size.y;
+        EXPECT_TRUE(inSight(Placed(0).Position())) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
     BootToMenu(Opened());
     ClearTheMenu();
