@@ -65,6 +65,12 @@ constexpr bool FaultsAreReported = __has_feature(address_sanitizer);
 constexpr bool FaultsAreReported = false;
 #endif
 
+/// A write to nowhere, which the sanitizers' own checks must leave to fault as it would in the game.
+__attribute__((no_sanitize("undefined"))) void Fault() {
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
 bool HasServer() {
     return std::system("command -v Xvfb > /dev/null") == 0;
 }
@@ -85,14 +91,13 @@ bool HasServer() {
             std::_Exit(3);
         }
     }
-    volatile int* nowhere = nullptr;
     engine::LostDisplay::Making([&] {
         if (lost) server->Kill();
-        if (faulted) *nowhere = 1;
+        if (faulted) Fault();
     });
     if (faultedAfter) {
         server->Kill();
-        *nowhere = 1;
+        Fault();
     }
     std::_Exit(0);
 }
