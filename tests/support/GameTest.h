@@ -83,7 +83,11 @@ protected:
         const auto is = [](const char* name, engine::TapTarget::State state) {
             return engine::FindTapTarget(name).state == state;
         };
-        for (int turn = 0; turn < 50 && is("HomeTab", engine::TapTarget::State::Covered); ++turn) {
+        // The tab bar stays in reach of the leaderboards, which cover the page's own controls.
+        const auto covered = [&] {
+            return is("HomeTab", engine::TapTarget::State::Covered) || is("Play", engine::TapTarget::State::Covered);
+        };
+        for (int turn = 0; turn < 50 && covered(); ++turn) {
             RunSeconds(0.6f);
             for (const char* way : {"Accept", "Close", "Continue"}) {
                 if (is(way, engine::TapTarget::State::Reachable)) TapAt(engine::FindTapTarget(way).screenPoint);
