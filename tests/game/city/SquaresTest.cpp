@@ -96,7 +96,7 @@ TEST_F(SquaresTest, AFullCityIsEnteredWithItsGateAndItsHeadquartersInSightInEver
         const Vec2 point = ScreenOf(world);
         return point.x > 0 && point.x < Screen::Width() && point.y > 0 && point.y < Screen::Height();
     };
-    for (const Int2 size : {Int2(540, 960), Int2(540, 1200), Int2(768, 1024)}) {
+    for (const Int2& size : {Int2(540, 960), Int2(540, 1200), Int2(768, 1024)}) {
         Screen::SetSize(size);
         if (size.y == 960) {
             EnterCity(WithSquares(16));
