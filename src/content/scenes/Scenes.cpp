@@ -6,6 +6,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/marketing/AdGates.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
 #include "content/scenes/workshop/BoardBench.h"
 #include "content/scenes/workshop/Workshop.h"
@@ -22,6 +23,8 @@ std::span<const Showcase> Showcases() {
         {"pets", "every pet at every evolution, in whatever the items' catalogue has first for each slot but the coat",
          BuildPetShowcase},
         {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
+        {"ad-gates", "an advertisement: counting and upgrade gates, then a fever of lobbed shots until a brute strikes",
+         BuildAdGates},
     };
     return showcases;
 }
