@@ -1,17 +1,24 @@
+#include "content/Measures.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/marketing/AdGates.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/level/LevelManager.h"
+#include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/GateValeuOverrider.h"
 #include "game/marketing/HandGateCPI.h"
 #include "game/marketing/HandUpgradeGateCPI.h"
 #include "game/marketing/HandUpgrader.h"
+#include "game/marketing/MeleeEnemy.h"
 #include "game/marketing/Projectile.h"
 #include "game/marketing/RoadTheme.h"
 #include "game/runner/bullets/Bullet.h"
+#include "game/runner/player/WeaponManager.h"
 #include "support/RowTest.h"
 
 using namespace engine;
@@ -146,6 +153,56 @@ TEST_F(AdGatesTest, TheRoadTakesTheLookOfItsSkinOnlyInTheMarketingMode) {
         piece.SetActive(true);
         EXPECT_EQ(top.SharedMaterial(), expected);
     }
+}
+
+TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeWins) {
+    List<Ref<MeleeEnemy>> brutes = FindAll<MeleeEnemy>();
+    ASSERT_EQ(brutes.Count(), 2);
+    const float rowZ = Row().Position().z;
+    for (const auto& [brute, ahead] : {std::pair(brutes[0], 6.0f), std::pair(brutes[1], 14.0f)}) {
+        brute->_autoMover->SetEnabled(false);
+        brute->Object().SetPosition({0, measures::RoadY, rowZ + ahead});
+    }
+    SceneObject& spawn = CreateObject("Spawn").SetPosition({0, 1.5f, rowZ - 4});
+    Projectile& shot = *LevelManager::Instance()
+                            .GetOrAddPool(CpiFeverModeManager::Instance()._projectile->Object())
+                            .Get(spawn.Position())
+                            .Get<Projectile>();
+    shot.Fire(spawn, true);
+    RunSeconds(1.5f);
+    EXPECT_LT(brutes[0]->_health->Value(), 1);
+    EXPECT_EQ(brutes[1]->_health->Value(), 1);
+
+    Pass(*brutes[0]);
+    Pass(*brutes[1]);
+    EXPECT_FALSE(brutes[1]->IsScheduled(&MeleeEnemy::ReboundPlayer)) << "the row is knocked back once";
+    EXPECT_TRUE(RunUntilState(GameStateName::Win, 3));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, DeveloperKeysAreGatesToTheRowAndKeepToItsGateLock) {
+    Input::SetDevKeys(true);
+    const auto press = [this](Key key) {
+        for (const bool down : {true, false}) {
+            Input::FeedKey(key, down);
+            RunFrames();
+        }
+    };
+    RunSeconds(1.2f);  // Past the lock of the run's own start.
+    const int rate = Row()._fireRateCount, range = Row()._rangeCount;
+    press(Key::F);
+    press(Key::G);
+    EXPECT_EQ(Row()._fireRateCount, rate + CheatMenu::StatStep);
+    EXPECT_EQ(Row()._rangeCount, range);
+
+    RunSeconds(1.1f);
+    press(Key::Space);
+    EXPECT_EQ(Row().WeaponCount(), 2);
+    RunSeconds(1.1f);
+    press(Key::Down);  // Below the first hero there is none.
+    EXPECT_EQ(WeaponManager::Instance().CurrentWeaponIndex(), 0);
+    EXPECT_EQ(FaultCount(), 0);
+    Input::SetDevKeys(false);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/marketing/Projectile.h"
 #include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
+#include "game/runner/targets/HumanGroup.h"
 
 using namespace engine;
 
@@ -26,10 +27,12 @@ namespace adgates {
 /// Past the first pet's level, so that nothing of a new player's first runs shows, as in the other showcases.
 constexpr int AdLevel = 21;
 constexpr int RoadPieces = 12;
+constexpr float MarkerSpacing = 20;
 /// Slower than a run, so that each gate is in range long enough to be shot open.
 constexpr float AdRunSpeed = 5;
 constexpr float MainLane = 1.08f;   ///< The right lane, where the upgrades come.
 constexpr float CrowdLane = -0.7f;  ///< Where the second hand's shots go.
+constexpr float CrowdAhead = HumanGroup::StepBack + 1.5f;
 
 enum class Kind { Crowd, Counting, Upgrade, Brute };
 
@@ -44,7 +47,7 @@ struct Item {
 /// Each gate meets the row well over a second after the one before, which is the row's gate lock, and the brutes
 /// reach it before the finish does.
 constexpr Item Road[] = {
-    {Kind::Crowd, 0.9f, 20, 4},          {Kind::Counting, -MainLane, 32, -3}, {Kind::Counting, MainLane, 32, 2},
+    {Kind::Crowd, 0.9f, 22, 4},          {Kind::Counting, -MainLane, 32, -3}, {Kind::Counting, MainLane, 32, 2},
     {Kind::Upgrade, MainLane, 44, 4, 1}, {Kind::Crowd, CrowdLane, 50, 6},     {Kind::Upgrade, MainLane, 56, 4, 2},
     {Kind::Crowd, CrowdLane, 62, 8},     {Kind::Upgrade, MainLane, 68, 3, 3}, {Kind::Upgrade, MainLane, 80, 4, 4},
     {Kind::Crowd, 0.2f, 90, 14},         {Kind::Crowd, 0.2f, 98, 20},         {Kind::Brute, 0.6f, 104},
@@ -67,7 +70,8 @@ void LayRoad(RunnerScene& s, GateValeuOverrider& overrider) {
         const Vec3 at{item.x, measures::RoadY, item.z};
         switch (item.kind) {
             case Kind::Crowd:
-                templates::RoadCrowd().Copy(at, {}, s.scene.Add("Crowd"));
+                // A crowd gathers ahead of its origin by the step back that crowds of this scene never take.
+                templates::RoadCrowd().Copy(at - Vec3(0, 0, CrowdAhead), {}, s.scene.Add("Crowd"));
                 overrider.humanGroupPowers.push_back(item.value);
                 break;
             case Kind::Counting:
@@ -113,6 +117,10 @@ void BuildAdGates(Scene& scene) {
         const auto level =
             std::make_shared<LevelData>(LevelData{.Level = AdLevel, .FinishLine = s.levels->DefaultFinishLine});
         level->Roads.resize(RoadPieces);
+        // The feed lays the rest of the road at once when a level has no items left, so the course is marked out.
+        const auto marker = std::make_shared<LevelItem>(LevelItem{{CourseMarker()}});
+        level->Obstacles.resize(
+            RoadPieces, {.LevelItem = marker, .ObstaclePlacement = ObstaclePlacement::Center, .zSpace = MarkerSpacing});
         s.levels->Levels = {level};
 
         s.roster->_weapons[0].Weapon = UpgradingHand();

@@ -103,14 +103,14 @@ struct GateParts {
 
 constexpr float FaceZ = -0.06f;  ///< Of what is written on the pane.
 
-GateParts AddGateFrame(SceneObject& root, const char* header, Color color) {
+GateParts AddGateFrame(SceneObject& root, std::string header, Color color) {
     static const MeshPtr frameMesh = kit::Bake(models::GateFrame()), paneMesh = kit::Bake(models::GatePane());
     SceneObject& front = root.AddChild("Front");
     MeshRenderer& frame =
         kit::Mesh(front, frameMesh, {.name = "Frame", .material = templates::GateFrameMaterial(color)});
     MeshRenderer& pane = kit::Mesh(
         front, paneMesh, {.name = "Pane", .position = {0, 0, 0.03f}, .material = templates::GatePaneMaterial(color)});
-    kit::WorldLabel(front, header,
+    kit::WorldLabel(front, std::move(header),
                     {.position = {0, GatePaneHeight + GateHeaderHeight / 2, -0.13f},
                      .size = 0.38f,
                      .box = {GatePaneWidth, GateHeaderHeight}});
@@ -135,7 +135,7 @@ void AddWebStrand(SceneObject& front) {
 }
 
 SceneObject& CountingGate(int value) {
-    return Template("Hand Gate", [value](SceneObject& root) {
+    return Template(fmt::format("Hand Gate {}", value), [value](SceneObject& root) {
         const bool green = value >= 0;
         const GateParts parts = AddGateFrame(root, "HANDS", green ? palette::Good : palette::Bad);
         HandGateCPI& gate = root.Add<HandGateCPI>();
@@ -152,20 +152,19 @@ SceneObject& CountingGate(int value) {
 }
 
 SceneObject& UpgradeGate(int hits, int level) {
-    return Template("Upgrade Gate", [hits, level](SceneObject& root) {
-        const GateParts parts = AddGateFrame(root, "UPGRADE", palette::Gem);
+    return Template(fmt::format("Upgrade Gate {} {}", hits, level), [hits, level](SceneObject& root) {
+        const GateParts parts = AddGateFrame(root, fmt::format("LEVEL {}", level), palette::Gem);
         HandUpgradeGateCPI& gate = root.Add<HandUpgradeGateCPI>();
         gate._gateCount = float(hits);
         gate.gateModelIndex = level;
-        gate._gateCountText =
-            kit::WorldLabel(parts.front, fmt::format("{}", hits),
-                            {.position = {0, 0.42f, FaceZ - 0.3f}, .size = 0.8f, .box = {GatePaneWidth - 0.15f, 0.9f}});
-        kit::WorldLabel(parts.front, fmt::format("LV {}", level),
-                        {.position = {0, GatePaneHeight - 0.2f, FaceZ}, .size = 0.3f, .box = {1.2f, 0.4f}});
+        // In front of the hand, which stands in the pane.
+        gate._gateCountText = kit::WorldLabel(
+            parts.front, fmt::format("{}", hits),
+            {.position = {0, 0.34f, FaceZ - 0.55f}, .size = 0.95f, .box = {GatePaneWidth - 0.3f, 0.8f}});
         // Each model stands up in a view of its own, which flies to the row.
         for (int each = 0; each < HandLevels; ++each) {
-            SceneObject& view = parts.front.AddChild(fmt::format("View {}", each), Vec3(0.1f, 0.75f, -0.35f));
-            view.SetLocalAngles({-70, 180, 0}).SetLocalScale(2.2f);
+            SceneObject& view = parts.front.AddChild(fmt::format("View {}", each), Vec3(0.1f, 0.85f, -0.3f));
+            view.SetLocalAngles({-70, 180, 0}).SetLocalScale(2.6f);
             const DressedHand dressed = AddHandLevel(view, each);
             dressed.holder->SetActive(each == level);
             ColorSetter& layer = dressed.holder->GetInChildren<SkinnedMeshRenderer>()->Object().Add<ColorSetter>();
@@ -259,12 +258,13 @@ Projectile& FeverShot() {
                 shot._offset = {1.2f, 3.5f, 14};
 
                 SceneObject& body = root.AddChild("Body");
-                kit::Mesh(body, kit::Sphere(0.35f, 10).Paint(palette::White).Glowing(0.6f), {.castShadows = false});
-                kit::Glow(body, {.color = palette::Gem.WithAlpha(0.7f), .size = 1.6f});
+                kit::Mesh(body, kit::Sphere(0.16f, 10).Paint(palette::Gem.Lighter(0.55f)).Glowing(0.8f),
+                          {.castShadows = false});
+                kit::Glow(body, {.color = palette::Gem.WithAlpha(0.6f), .size = 0.7f});
                 shot._projectile = body;
 
                 SceneObject& trail = root.AddChild("Trail");
-                kit::Trail(trail, {.color = palette::Gem, .width = 0.35f, .seconds = 0.35f});
+                kit::Trail(trail, {.color = palette::Gem.Lighter(0.3f), .width = 0.12f, .seconds = 0.3f});
                 shot._trail = trail;
 
                 SceneObject& muzzle = root.AddChild("Muzzle").SetActive(false);
@@ -321,6 +321,10 @@ GameManager::RoadData DarkRoad() {
         root.Add<PoolableObject>();
     });
     return {.Road = piece, .Material = darkTop};
+}
+
+SceneObject& CourseMarker() {
+    return Template("Course Marker", [](SceneObject& root) { root.Add<PoolableObject>(); });
 }
 
 }  // namespace scenes::adgates

@@ -23,5 +23,8 @@ engine::SceneObject& UpgradeGate(int hits, int level);
 engine::SceneObject& Brute();
 Projectile& FeverShot();
 GameManager::RoadData DarkRoad();
+/// Nothing to see: the level feeds these, so that the road goes on being fed piece by piece past the scene's own
+/// course, and the finish keeps its distance.
+engine::SceneObject& CourseMarker();
 
 }  // namespace scenes::adgates
