@@ -6,7 +6,7 @@
 using namespace engine;
 
 void HandUpgrader::SetLevel(int i) {
-    Log::Info("Hand level {}", i);
+    Log::Debug("Hand level {}", i);
     if (hands.empty()) return;
     level = std::clamp(i, 0, hands.Count() - 1);
     SetActive(hands, false);
