@@ -5,7 +5,6 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/marketing/AdGatesPieces.h"
 #include "content/templates/targets/Humans.h"
-#include "engine/ui/Text.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameInProgressState.h"
@@ -24,7 +23,7 @@ using namespace engine;
 namespace scenes {
 namespace adgates {
 
-/// Past the first pet's level, so that nothing of a new player's first runs shows, as in the other showcases.
+/// Past the menu's tutorials; the first pet flies beside the row.
 constexpr int AdLevel = 21;
 constexpr int RoadPieces = 12;
 constexpr float MarkerSpacing = 20;
@@ -46,13 +45,23 @@ struct Item {
 
 /// Each gate meets the row well over a second after the one before, which is the row's gate lock, and the brutes
 /// reach it before the finish does.
+// clang-format off
 constexpr Item Road[] = {
-    {Kind::Crowd, 0.9f, 22, 4},          {Kind::Counting, -MainLane, 32, -3}, {Kind::Counting, MainLane, 32, 2},
-    {Kind::Upgrade, MainLane, 44, 4, 1}, {Kind::Crowd, CrowdLane, 50, 6},     {Kind::Upgrade, MainLane, 56, 4, 2},
-    {Kind::Crowd, CrowdLane, 62, 8},     {Kind::Upgrade, MainLane, 68, 3, 3}, {Kind::Upgrade, MainLane, 80, 4, 4},
-    {Kind::Crowd, 0.2f, 90, 14},         {Kind::Crowd, 0.2f, 98, 20},         {Kind::Brute, 0.6f, 104},
-    {Kind::Brute, -0.9f, 110},
+    {Kind::Crowd,    0.9f,      22, 4},     // for the single hand to open on
+    {Kind::Counting, -MainLane, 32, -3},    // the one to shoot up, or to leave
+    {Kind::Counting, MainLane,  32, 2},
+    {Kind::Upgrade,  MainLane,  44, 4, 1},
+    {Kind::Crowd,    CrowdLane, 50, 6},     // in the second hand's line of fire
+    {Kind::Upgrade,  MainLane,  56, 4, 2},
+    {Kind::Crowd,    CrowdLane, 62, 8},
+    {Kind::Upgrade,  MainLane,  68, 3, 3},
+    {Kind::Upgrade,  MainLane,  80, 4, 4},  // the fever
+    {Kind::Crowd,    0.2f,      90, 14},    // for the fever to blast
+    {Kind::Crowd,    0.2f,      98, 20},
+    {Kind::Brute,    0.6f,      104},
+    {Kind::Brute,    -0.9f,     110},
 };
+// clang-format on
 
 void SetSwitches(CpiManager& cpi) {
     cpi.CpiModeActive = true;
