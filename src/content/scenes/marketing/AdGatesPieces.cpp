@@ -38,7 +38,7 @@ using models::GateHeaderHeight;
 using models::GatePaneHeight;
 using models::GatePaneWidth;
 
-/// What each level adds: its colour for the shine and the halo of the last.
+/// How the hand of each level glows as it flies onto the row.
 constexpr Color LevelColors[HandLevels] = {palette::White, palette::Sky, palette::Good, palette::Gem, palette::Gold};
 constexpr float HighestShot = 0.14f;  ///< Shots fly this high over the row, whatever a hand holds.
 
@@ -157,13 +157,13 @@ SceneObject& UpgradeGate(int hits, int level) {
         HandUpgradeGateCPI& gate = root.Add<HandUpgradeGateCPI>();
         gate._gateCount = float(hits);
         gate.gateModelIndex = level;
-        // In front of the hand, which stands in the pane.
-        gate._gateCountText = kit::WorldLabel(
-            parts.front, fmt::format("{}", hits),
-            {.position = {0, 0.34f, FaceZ - 0.55f}, .size = 0.95f, .box = {GatePaneWidth - 0.3f, 0.8f}});
+        // Over the header, where the hand that stands in the pane cannot hide it.
+        gate._gateCountText =
+            kit::WorldLabel(parts.front, fmt::format("{}", hits),
+                            {.position = {0, GateHeight + 0.42f, -0.13f}, .size = 0.8f, .box = {GatePaneWidth, 0.8f}});
         // Each model stands up in a view of its own, which flies to the row.
         for (int each = 0; each < HandLevels; ++each) {
-            SceneObject& view = parts.front.AddChild(fmt::format("View {}", each), Vec3(0.1f, 0.85f, -0.3f));
+            SceneObject& view = parts.front.AddChild(fmt::format("View {}", each), Vec3(0.1f, 0.7f, -0.3f));
             view.SetLocalAngles({-70, 180, 0}).SetLocalScale(2.6f);
             const DressedHand dressed = AddHandLevel(view, each);
             dressed.holder->SetActive(each == level);
