@@ -10,10 +10,13 @@
 #include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
+#include "game/marketing/FastHandSwitchCpi.h"
+#include "game/marketing/GateCPI.h"
 #include "game/marketing/GateValeuOverrider.h"
 #include "game/marketing/HandGateCPI.h"
 #include "game/marketing/HandUpgradeGateCPI.h"
 #include "game/marketing/HandUpgrader.h"
+#include "game/marketing/HeroArmyGateCpi.h"
 #include "game/marketing/MeleeEnemy.h"
 #include "game/marketing/Projectile.h"
 #include "game/marketing/RoadTheme.h"
@@ -203,6 +206,55 @@ TEST_F(AdGatesTest, DeveloperKeysAreGatesToTheRowAndKeepToItsGateLock) {
     EXPECT_EQ(WeaponManager::Instance().CurrentWeaponIndex(), 0);
     EXPECT_EQ(FaultCount(), 0);
     Input::SetDevKeys(false);
+}
+
+TEST_F(AdGatesTest, HeroSwitchGatesGiveTheirHeroOrTurnTheViewsAndABadViewFallsAtAHarmfulOne) {
+    // The two views are roster entries 11 and 12.
+    const auto hero = [] { return RosterIndex(SuperHeroType(WeaponManager::Instance().CurrentWeaponIndex())); };
+    for (const auto& [buff, before, after] : {
+             std::tuple(BuffType::Increase, SuperHeroType::Weblin, RosterIndex(SuperHeroType::Ferrox)),
+             std::tuple(BuffType::Increase, SuperHeroType::BruntBadView, RosterIndex(SuperHeroType::BruntGoodView)),
+             std::tuple(BuffType::Decrase, SuperHeroType::Weblin, RosterIndex(SuperHeroType::BruntGoodView)),
+             std::tuple(BuffType::Decrase, SuperHeroType::BruntGoodView, RosterIndex(SuperHeroType::BruntBadView)),
+         }) {
+        RunSeconds(1.1f);  // Past the gate lock.
+        Row().SetWeapons(1, before);
+        ASSERT_EQ(hero(), RosterIndex(before));
+        GateCPI& gate = CreateObject("Hero Gate").Add<GateCPI>();
+        gate.gateEnumType = GateEnumType::Ferrox;
+        gate.buffType = buff;
+        Pass(gate);
+        EXPECT_EQ(hero(), after);
+    }
+    RunSeconds(1.1f);
+    GateCPI& last = CreateObject("Hero Gate").Add<GateCPI>();
+    last.buffType = BuffType::Decrase;
+    Row().SetWeapons(1, SuperHeroType::BruntBadView);
+    Pass(last);
+    EXPECT_TRUE(RunUntilState(GameStateName::Win, 3));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, HandsLieOnTheRoadUntilTheRunnerPicksThemUpAndAnArmyGateCutsTheRowToOne) {
+    FastHandSwitchCpi& pickUp = CreateObject("Pick Up").Add<FastHandSwitchCpi>();
+    RunFrames(2);
+    EXPECT_EQ(HandAt(0).Object().LocalPosition().y, 8);
+    GateCPI& gate = CreateObject("Hero Gate").Add<GateCPI>();
+    Hit(gate, Shoot(0));  // Fired by hand, since a row that lies down fires nothing.
+    EXPECT_EQ(HandAt(0).Object().LocalPosition().y, 8);
+
+    Pass(pickUp);
+    EXPECT_TRUE(Row().hasJoin);
+    EXPECT_EQ(HandAt(0).Object().LocalPosition().y, 2);
+
+    Row().SetWeapons(3, SuperHeroType::Weblin);
+    const Ref<Hand> first = HandAt(0);
+    HeroArmyGateCpi& cut = CreateObject("Army Gate").Add<HeroArmyGateCpi>();
+    Pass(cut);
+    EXPECT_EQ(Row().WeaponCount(), 1);
+    EXPECT_EQ(Row().Weapons()[0], first);
+    EXPECT_FALSE(cut.Object().IsActive());
+    EXPECT_EQ(FaultCount(), 0);
 }
 
 }  // namespace
