@@ -2,12 +2,10 @@
 #include "content/scenes/Scenes.h"
 #include "content/scenes/marketing/AdGates.h"
 #include "engine/animation/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/level/LevelManager.h"
-#include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/FastHandSwitchCpi.h"
@@ -181,31 +179,6 @@ TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeWin
     EXPECT_FALSE(brutes[1]->IsScheduled(&MeleeEnemy::ReboundPlayer)) << "the row is knocked back once";
     EXPECT_TRUE(RunUntilState(GameStateName::Win, 3));
     EXPECT_EQ(FaultCount(), 0);
-}
-
-TEST_F(AdGatesTest, DeveloperKeysAreGatesToTheRowAndKeepToItsGateLock) {
-    Input::SetDevKeys(true);
-    const auto press = [this](Key key) {
-        for (const bool down : {true, false}) {
-            Input::FeedKey(key, down);
-            RunFrames();
-        }
-    };
-    RunSeconds(1.2f);  // Past the lock of the run's own start.
-    const int rate = Row()._fireRateCount, range = Row()._rangeCount;
-    press(Key::F);
-    press(Key::G);
-    EXPECT_EQ(Row()._fireRateCount, rate + CheatMenu::StatStep);
-    EXPECT_EQ(Row()._rangeCount, range);
-
-    RunSeconds(1.1f);
-    press(Key::Space);
-    EXPECT_EQ(Row().WeaponCount(), 2);
-    RunSeconds(1.1f);
-    press(Key::Down);  // Below the first hero there is none.
-    EXPECT_EQ(WeaponManager::Instance().CurrentWeaponIndex(), 0);
-    EXPECT_EQ(FaultCount(), 0);
-    Input::SetDevKeys(false);
 }
 
 TEST_F(AdGatesTest, HeroSwitchGatesGiveTheirHeroOrTurnTheViewsAndABadViewFallsAtAHarmfulOne) {

@@ -1,7 +1,6 @@
 #include "content/scenes/marketing/AdGates.h"
 
 #include "content/Measures.h"
-#include "content/kit/Interface.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/marketing/AdGatesPieces.h"
 #include "content/templates/targets/Humans.h"
@@ -9,7 +8,6 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
-#include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/GateValeuOverrider.h"
@@ -97,21 +95,6 @@ void LayRoad(RunnerScene& s, GateValeuOverrider& overrider) {
     }
 }
 
-/// The key legend of the developer keys, in two columns as the tab between them asks.
-Ref<SceneObject> AddKeyLegend(SceneObject& screen) {
-    constexpr const char* Rows[][2] = {{"Add Weapon:", "(Space)"},
-                                       {"Fire / Range / Damage:", "(F / G / H)"},
-                                       {"Change Weapons:", "(Arrow Up / Down)"}};
-    SceneObject& legend = kit::Group(screen, "Key Legend", {kit::TopLeft, {200, -150}, {380, 120}});
-    const kit::LabelOptions style{.size = 30, .color = palette::White.WithAlpha(0.5f), .align = TextAlign::Left};
-    for (int i = 0; i < 3; ++i) {
-        const float y = 40 - 40 * float(i);
-        kit::Label(legend, Rows[i][0], {kit::Left, {110, y}, {220, 40}}, style);
-        kit::Label(legend, Rows[i][1], {kit::Left, {300, y}, {160, 40}}, style);
-    }
-    return legend;
-}
-
 }  // namespace adgates
 
 void BuildAdGates(Scene& scene) {
@@ -138,10 +121,6 @@ void BuildAdGates(Scene& scene) {
 
         GateValeuOverrider& overrider = s.AddManager<GateValeuOverrider>("GateValeuOverrider");
         LayRoad(s, overrider);
-
-        CheatMenu& cheats = s.AddManager<CheatMenu>("CheatMenu");
-        cheats._showHints = false;  // Off for a clean recording; the keys work all the same.
-        cheats._hints = AddKeyLegend(s.run->Object());
     });
 }
 
