@@ -7,6 +7,8 @@
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
 #include "content/scenes/marketing/AdGates.h"
+#include "content/scenes/marketing/AdStudio.h"
+#include "content/scenes/marketing/IdlePrototype.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
 #include "content/scenes/workshop/BoardBench.h"
 #include "content/scenes/workshop/Workshop.h"
@@ -25,6 +27,10 @@ std::span<const Showcase> Showcases() {
         {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
         {"ad-gates", "an advertisement: counting and upgrade gates, then a fever of lobbed shots until a brute strikes",
          BuildAdGates},
+        {"ad-studio", "the studio of the advertising videos: a hand to dress, a line-up, a shelf, the cheat keys",
+         BuildAdStudio},
+        {"idle-prototype", "the older idle battle with its own row, roster and runner, which never wins",
+         BuildIdlePrototype},
     };
     return showcases;
 }
