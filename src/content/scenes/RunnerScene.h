@@ -4,6 +4,7 @@
 
 class AbTestManager;
 class AdManager;
+class CheatMenu;
 class CpiFeverModeManager;
 class CpiManager;
 class CameraManager;
@@ -53,6 +54,7 @@ struct RunnerScene {
     MergeManager& merge;                              ///< Its object is active in the menu only.
     engine::Ref<CpiManager> marketing;                ///< Its switches are what a marketing scene sets.
     engine::Ref<CpiFeverModeManager> marketingFever;  ///< Added with the runner.
+    engine::Ref<CheatMenu> cheats;                    ///< Added last.
     engine::Ref<KorvelEngine::Scripts::Managers::SoundManager> sounds;  ///< Added with the runner.
     engine::Ref<WeaponManager> roster;                                  ///< Likewise.
     engine::Ref<LevelManager> levels;

@@ -8,6 +8,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
+#include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/GateValeuOverrider.h"
@@ -118,6 +119,7 @@ void BuildAdGates(Scene& scene) {
         s.roster->_weapons[0].Weapon = UpgradingHand();
         s.game.Player->_characterController->ForwardSpeed = AdRunSpeed;
         s.marketingFever->_projectile = FeverShot();
+        s.cheats->_showHints = false;  // A clean picture to record; the keys work all the same.
 
         GateValeuOverrider& overrider = s.AddManager<GateValeuOverrider>("GateValeuOverrider");
         LayRoad(s, overrider);
