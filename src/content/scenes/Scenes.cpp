@@ -6,6 +6,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/marketing/AdBots.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
 #include "content/scenes/workshop/BoardBench.h"
 #include "content/scenes/workshop/Workshop.h"
@@ -22,6 +23,8 @@ std::span<const Showcase> Showcases() {
         {"pets", "every pet at every evolution, in whatever the items' catalogue has first for each slot but the coat",
          BuildPetShowcase},
         {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
+        {"ad-bots", "a snake of spider bots that gates grow and cut, steered by dragging", BuildAdBots},
+        {"ad-bot-mix", "the bot army led by five rows of heroes", BuildAdBotMix},
     };
     return showcases;
 }
