@@ -6,6 +6,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/marketing/AdArea.h"
 #include "content/scenes/marketing/AdBots.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
 #include "content/scenes/workshop/BoardBench.h"
@@ -25,6 +26,7 @@ std::span<const Showcase> Showcases() {
         {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
         {"ad-bots", "a snake of spider bots that gates grow and cut, steered by dragging", BuildAdBots},
         {"ad-bot-mix", "the bot army led by five rows of heroes", BuildAdBotMix},
+        {"ad-area", "a hero hand on a city square shoots people who run past and climb a tower", BuildAdArea},
     };
     return showcases;
 }
