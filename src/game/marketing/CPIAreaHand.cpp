@@ -69,7 +69,8 @@ Sequence CPIAreaHand::GenerateBullet() {
     Bullet& shot = *bullet.Get<Bullet>();
     shot.ClearTrail();
     shot.SetColliderStatus(true);
-    bullet.GetOrAdd<DieTimer>()._timer = _bulletLifetime;
+    // Its timer's own five seconds outlast any flight; a shot that met nobody is then cleared away.
+    bullet.GetOrAdd<DieTimer>()._useScaleAnimation = false;
     const float range = FlightRange();
     Vec3 target = DebugSphere::instance ? DebugSphere::instance->Position() : hand.FirePoint()->Position();
     SimulationBullet& flight = bullet.GetOrAdd<SimulationBullet>();

@@ -19,6 +19,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/render/surfaces/SpriteRenderer.h"
+#include "game/behaviours/DieTimer.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/AdditiveMoney.h"

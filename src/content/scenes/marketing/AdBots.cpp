@@ -28,6 +28,8 @@
 #include "game/marketing/SpiderBotInputController.h"
 #include "game/marketing/SpiderBotRow.h"
 #include "game/runner/Layers.h"
+#include "game/runner/finish/FinishRoad.h"
+#include "game/runner/finish/MoneyTank.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
 
@@ -48,6 +50,19 @@ constexpr float SteerLimit = 0.8f;  ///< Far enough to dodge a gate on one side,
 constexpr Vec3 ArmyAhead{0, 0, 2.5f};
 /// Off the middle by so much that a row going straight runs into it, and one steered away does not.
 constexpr float LastGateX = 0.5f;  ///< Where the army leads from, before the runner whom the camera follows.
+
+/// Takes the money tanks off the prize road once it is laid: the bots do not shoot on the way, and would only walk
+/// through them.
+class ClearPrizeRoad : public Component {
+    void OnFrame() override {
+        const Ref<FinishRoad> finish = FinishRoad::instance;
+        if (!finish || !finish->Object().IsActive() || finish == _cleared) return;
+        for (const Ref<MoneyTank>& tank : finish->_moneyTanks) SetActive(tank, false);
+        _cleared = finish;
+    }
+
+    Ref<FinishRoad> _cleared;
+};
 
 /// What one gate of the story says it does.
 struct StoryGate {
@@ -191,6 +206,7 @@ SpiderBotArmy& AddArmy(RunnerScene& s, bool onlySpiders) {
     for (int i = 0; i < std::ssize(LeadingHeroes); ++i)
         (onlySpiders ? bots.mixedHeroes : bots.stackList)[i]->SetActive(false);
 
+    army.Add<ClearPrizeRoad>();
     SceneObject& signs = s.scene.Add("Bot Army Titles");
     bots.spideronlyGates.push_back(AddTitle(signs, "SPIDER SWARM", palette::Gold));
     bots.mixedGates.push_back(AddTitle(signs, "HERO ARMY", palette::Gold));
