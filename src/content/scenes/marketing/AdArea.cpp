@@ -51,10 +51,10 @@ constexpr float TowerZ = 34;           ///< Of its front.
 constexpr Vec3 TowerSize{16, 33, 10};  ///< As high as the highest climb and a storey more.
 constexpr float PersonScale = 3;
 constexpr float RunSpeed = 4;  ///< Units a second.
-constexpr Vec3 HandPlace{0, 5, 0};
+constexpr Vec3 HandPlace{1.6f, 6, 0};
 constexpr float HandScale = 4.5f;
-constexpr Vec3 CameraPlace{0, 11, -13};
-constexpr float CameraPitch = 12;
+constexpr Vec3 CameraPlace{0, 13, -14};
+constexpr float CameraPitch = 17;
 constexpr Vec3 FirstAim{0, 0.05f, StreetZ};
 constexpr int Heroes = UnlockableHeroCount;
 constexpr float AimFromZ = 6;
