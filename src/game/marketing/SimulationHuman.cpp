@@ -162,9 +162,8 @@ void SimulationHuman::BruntHit(Bullet&) {
     _dead = true;
     if (_hips) {
         if (const Ref<RigidBody> hips = _hips->Get<RigidBody>()) {
-            hips->AddForce(
-                axis::Up * Random::Range(900.0f, 2500.0f) + Object().Forward() * Random::Range(2000.0f, 2500.0f),
-                ForceMode::Impulse);
+            hips->AddForce(axis::Up * Random::Range(900.0f, 2500.0f) + axis::Forward * Random::Range(2000.0f, 2500.0f),
+                           ForceMode::Impulse);
         }
         TweenExtension::CloseBounce(*_hips, HipsCloseSeconds, true, true, HipsCloseAfter);
     }

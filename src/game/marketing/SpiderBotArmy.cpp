@@ -31,7 +31,9 @@ constexpr int CameraRows = 4;  ///< Rows 1 to 4 move the camera.
 constexpr Vec3 StartModelTurn{90, 140, 0};
 constexpr Vec3 FallenModelTurn{0, 180, 40};
 constexpr float ModelTurnSeconds = 0.25f;
-constexpr Vec3 LookAhead{0, 0, 100};
+/// Straight down the road, as the row itself looks at the finish: a point a hundred units from the origin would lie
+/// behind an army that has come further than that.
+constexpr Vec3 LookAhead{0, 0, Infinity};
 
 Player& Runner() {
     return *GameManager::Instance().Player;

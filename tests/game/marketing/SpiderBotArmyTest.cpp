@@ -133,6 +133,7 @@ TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextF
     Meet(Layers::FinishLine);
     EXPECT_TRUE(Row().finishBossCam->IsActive());
     EXPECT_TRUE(Row().handRotationFollower->IsEnabled());
+    EXPECT_GT(Row().handRotationFollower->_lookAtPoint.z, Army().Position().z + 100) << "it fires down the road";
     EXPECT_EQ(Row().CharacterController()->ForwardSpeed, 8);
 
     const int bulletsBefore = Bullets().Count();
