@@ -247,6 +247,7 @@ void BuildBotScene(Scene& scene, bool onlySpiders) {
         onlySpiders ? CpiManager::BackgroundTheme::PurpleCity : CpiManager::BackgroundTheme::OrangeCity;
     BuildRunnerScene(scene, [onlySpiders](RunnerScene& s) {
         LayOutRoad(s, onlySpiders ? SpiderStory : MixedStory);
+        s.topBar->SetActive(false);  // A scratch save's empty balances have no place in the footage.
         SpiderBotArmy& bots = AddArmy(s, onlySpiders);
         AddFinishScreen(s, bots);
     });
