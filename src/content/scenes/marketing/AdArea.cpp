@@ -50,7 +50,8 @@ constexpr float SpawnX = 22;           ///< Just outside the picture.
 constexpr float TowerZ = 34;           ///< Of its front.
 constexpr Vec3 TowerSize{16, 33, 10};  ///< As high as the highest climb and a storey more.
 constexpr float PersonScale = 3;
-constexpr float RunSpeed = 4;  ///< Units a second.
+constexpr float ClimberStandOff = 0.6f;  ///< From the tower's face, so that a climber's front is against it.
+constexpr float RunSpeed = 4;            ///< Units a second.
 constexpr Vec3 HandPlace{1.6f, 6, 0};
 constexpr float HandScale = 4.5f;
 constexpr Vec3 CameraPlace{0, 13, -14};
@@ -170,7 +171,7 @@ List<Ref<SceneObject>> People() {
             SimulationHuman& human = root.Add<SimulationHuman>();
             root.Add<ClimberHuman>();
             human._animator = animator;
-            human.moveSpeed = RunSpeed / PersonScale * PersonScale;
+            human.moveSpeed = RunSpeed;
             human.Collider = kit::Trigger(
                 root, {.size = {0.6f, 1.1f, 0.5f}, .center = {0, 0.55f, 0}, .layer = Layers::DefaultCollision});
             human._hips = bones[models::Hips];
@@ -185,7 +186,6 @@ List<Ref<SceneObject>> People() {
                                         models::BanditJoints[to].end - models::BanditJoints[from].position, radius,
                                         reach};
             };
-            using models::BanditBone;
             kit::Ragdoll(
                 root,
                 {limb(models::Hips, models::Hips, 0.15f, {}), limb(models::Head, models::Head, 0.19f, kit::reach::Neck),
@@ -304,8 +304,7 @@ void AddSpawners(Scene& scene) {
     climbers.InitialDelay = 1.2f;
     for (const float x : {-5.0f, 0.0f, 5.0f}) {
         // Against the tower's front, facing it.
-        climbers.points.push_back(
-            spawners.AddChild("Climb Point", {x, 0, TowerZ - 0.6f * PersonScale / 3}).SetLocalAngles({0, 0, 0}));
+        climbers.points.push_back(spawners.AddChild("Climb Point", {x, 0, TowerZ - ClimberStandOff}));
     }
 }
 
