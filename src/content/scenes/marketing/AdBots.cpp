@@ -143,8 +143,16 @@ kit::Shape BotShell(Color color) {
     return {shell, belly, eye, stripe, legs.Paint(palette::Ink.Lighter(0.1f)).Pair()};
 }
 
+/// What a bot leaves as it is cut from the army: a puff in its colour.
+SceneObject& BotPuff(Color color) {
+    return Template("Bot Puff", [color](SceneObject& root) {
+        kit::Puff(root, {.color = color.Lighter(0.3f), .count = 4, .scale = 0.45f});
+        kit::Sparks(root, {.color = color, .count = 5, .scale = 0.4f});
+    });
+}
+
 /// A bot: the hand of its hero, which fires that hero's shots, wearing a bot's shell in place of the hand's own look.
-SceneObject& AddBot(SceneObject& row, SpiderBotRow& line, SuperHeroType hero, int place) {
+SceneObject& AddBot(SceneObject& row, SpiderBotRow& line, SuperHeroType hero, int place, SceneObject& puff) {
     static std::map<SuperHeroType, MeshPtr> shells;
     MeshPtr& shell = shells[hero];
     if (!shell) shell = kit::Bake(BotShell(templates::HeroColor(hero)));
@@ -159,13 +167,15 @@ SceneObject& AddBot(SceneObject& row, SpiderBotRow& line, SuperHeroType hero, in
     spider.parentObj = line;
     spider._startScale = BotScale * 0.25f;
     spider._endScale = BotScale;
+    spider._destroyParticle = puff;
     return bot;
 }
 
-SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroType hero) {
+SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroType hero, SceneObject& puff) {
     SceneObject& row = army.AddChild(std::move(name), Vec3(0, BotHover, -float(index)));
     SpiderBotRow& line = row.Add<SpiderBotRow>();
-    for (int place = 0; place < BotsPerRow; ++place) AddBot(row, line, hero, place).SetActive(index == 0 && place == 0);
+    for (int place = 0; place < BotsPerRow; ++place)
+        AddBot(row, line, hero, place, puff).SetActive(index == 0 && place == 0);
     return row.SetActive(index == 0);
 }
 
@@ -198,10 +208,13 @@ SpiderBotArmy& AddArmy(RunnerScene& s, bool onlySpiders) {
     bots.vCam = s.game.RunnerRoad->FindChild("Run View")->Get<VirtualCamera>();
     bots.vCamYMuliplier = 0.3f;
     bots.vCamZMuliplier = 0.6f;
+    SceneObject& spiderPuff = BotPuff(templates::HeroColor(SuperHeroType::Weblin));
     for (int i = 0; i < Rows; ++i)
-        bots.stackList.push_back(AddRow(army, fmt::format("Spider Row {}", i), i, SuperHeroType::Weblin));
-    for (int i = 0; i < std::ssize(LeadingHeroes); ++i)
-        bots.mixedHeroes.push_back(AddRow(army, fmt::format("Hero Row {}", i), i, LeadingHeroes[i]));
+        bots.stackList.push_back(AddRow(army, fmt::format("Spider Row {}", i), i, SuperHeroType::Weblin, spiderPuff));
+    for (int i = 0; i < std::ssize(LeadingHeroes); ++i) {
+        SceneObject& puff = BotPuff(templates::HeroColor(LeadingHeroes[i]));
+        bots.mixedHeroes.push_back(AddRow(army, fmt::format("Hero Row {}", i), i, LeadingHeroes[i], puff));
+    }
     // Of the rows at the head, those of the other preset stay hidden.
     for (int i = 0; i < std::ssize(LeadingHeroes); ++i)
         (onlySpiders ? bots.mixedHeroes : bots.stackList)[i]->SetActive(false);
