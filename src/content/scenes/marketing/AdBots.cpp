@@ -21,6 +21,7 @@
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolableObject.h"
+#include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/SpiderBot.h"
@@ -260,7 +261,8 @@ void BuildBotScene(Scene& scene, bool onlySpiders) {
         onlySpiders ? CpiManager::BackgroundTheme::PurpleCity : CpiManager::BackgroundTheme::OrangeCity;
     BuildRunnerScene(scene, [onlySpiders](RunnerScene& s) {
         LayOutRoad(s, onlySpiders ? SpiderStory : MixedStory);
-        s.topBar->SetActive(false);  // A scratch save's empty balances have no place in the footage.
+        s.topBar->SetActive(false);    // A scratch save's empty balances have no place in the footage.
+        s.cheats->_showHints = false;  // Nor the keys' legend; the keys work all the same.
         SpiderBotArmy& bots = AddArmy(s, onlySpiders);
         AddFinishScreen(s, bots);
     });

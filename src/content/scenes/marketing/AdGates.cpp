@@ -121,6 +121,7 @@ void BuildAdGates(Scene& scene) {
         s.game.Player->_characterController->ForwardSpeed = AdRunSpeed;
         s.marketingFever->_projectile = FeverShot();
         s.cheats->_showHints = false;  // A clean picture to record; the keys work all the same.
+        s.topBar->SetActive(false);    // A scratch save's empty balances have no place in the footage.
 
         GateValeuOverrider& overrider = s.AddManager<GateValeuOverrider>("GateValeuOverrider");
         LayRoad(s, overrider);
