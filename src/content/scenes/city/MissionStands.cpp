@@ -41,6 +41,10 @@ constexpr int StandCount = 6;
 /// Across the ground, from the middle outwards: stands 0 and 1 are the front that enemies go for.
 constexpr float StandX[StandCount] = {-0.48f, 0.48f, -1.44f, 1.44f, -2.4f, 2.4f};
 constexpr float StandRadius = 0.4f, StandHeight = 0.36f;
+/// In the battle the hands close up into two files, the front pair first, so that every hand's shots go down the
+/// two lanes by which the enemies come at the front pair.
+constexpr Vec2 FormationAt[StandCount] = {{-0.3f, 0},    {0.3f, 0},      {-0.3f, -1.3f},
+                                          {0.3f, -1.3f}, {-0.3f, -2.6f}, {0.3f, -2.6f}};
 /// A hand stands on its place at 3 and fights on its formation place at 15: both come to the runner's size.
 constexpr float StandPlaceScale = 0.5f, FormationPlaceScale = 0.1f;
 /// Where the enemies come in, ahead of the hands, beyond their longest range and a walk of some seconds further.
@@ -207,6 +211,10 @@ List<::Waves> WavesOf(const CityTable::Mission& mission) {
 }
 
 void AddEnemies(SceneObject& ground) {
+    // Where the enemies stop walking on and begin to chase the hands, just ahead of the front stands.
+    SceneObject& wall = ground.AddChild("Wall", {0, 0, 2.2f}).SetTag(Tags::PlayerWall);
+    kit::Trigger(wall, {.size = {GroundWidth, 2, 1}, .center = {0, 1, 0}, .layer = Layers::MoneyTank});
+
     SceneObject& referee = ground.AddChild("Enemies");
     referee.Add<EnemyManager>();
     EnemySpawner& spawner = referee.Add<EnemySpawner>();
@@ -240,7 +248,8 @@ void AddMissionStands(CityScene& s) {
         player.IdleStandList.push_back(stand.place);
         player.IdleStandColliders.push_back(stand.collider);
         panel.StandIcons.push_back(stand.icon);
-        SceneObject& formation = ground.AddChild(fmt::format("Formation Place {}", i), {StandX[i], StandHeight, 0});
+        SceneObject& formation =
+            ground.AddChild(fmt::format("Formation Place {}", i), {FormationAt[i].x, StandHeight, FormationAt[i].y});
         player.IdleHandFormationList.push_back(formation.SetLocalScale(FormationPlaceScale));
     }
     for (int i = 0; i < 2; ++i) panel.StandTutorialObjects.push_back(AddStandHolder(road, i));
@@ -248,7 +257,7 @@ void AddMissionStands(CityScene& s) {
 
     CameraManager& cameras = CameraManager::Instance();
     cameras.IdleHeroPlacementCam = AddBattleView(ground, "Hero Placement View", {0, 9.5f, -8.5f}, {0, 0, -1.1f}, 46);
-    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 3.4f, -5.2f}, {0, 0, 9}, 50);
+    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 4.6f, -8.4f}, {0, 0, 8}, 46);
 }
 
 }  // namespace scenes
