@@ -361,6 +361,7 @@ Sequence PrefabSpawner::RevealNewArea() {
     if (camera) camera->follow = camera->lookAt = {};
     if (gridNewAreaObject) Smoke(gridNewAreaObject->Position());
     SpawnPrefab(false);
+    DataManager::Instance().SaveData();  // The square is the battle's whole prize: it is kept at once.
     if (gridNewAreaObject) Smoke(gridNewAreaObject->Position());
     co_await Seconds(0.75f);
     if (camera) camera->Object().SetActive(false);
