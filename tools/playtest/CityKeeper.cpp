@@ -16,6 +16,7 @@
 #include "game/city/PreivewSystem.h"
 #include "game/city/Square.h"
 #include "game/core/flow/GameManager.h"
+#include "playtest/MissionKeeper.h"
 
 using namespace engine;
 
@@ -130,6 +131,7 @@ bool VisitCity(Driver& driver) {
     }
     BuildOne(driver);
     UpgradeOne(driver);
+    PlayMission(driver);
     LeaveCity(driver);
     return true;
 }

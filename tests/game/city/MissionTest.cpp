@@ -10,6 +10,8 @@
 #include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
 #include "game/merge/cards/CardManager.h"
+#include "game/runner/enemies/EnemyManager.h"
+#include "game/runner/enemies/EnemySpawner.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
 #include "support/CityTest.h"
@@ -200,6 +202,24 @@ TEST_F(MissionTest, AWonMissionRevealsASquareThatTheSaveKeeps) {
     RunSeconds(1);
     EXPECT_EQ(PrefabSpawner::Instance->spawnedPrefabs.Count(), 5);
     EXPECT_EQ(SaveStore::Load<GameData>(DataManager::RecordKey)->SpawnedSquareCount, 5);
+}
+
+TEST_F(MissionTest, AFallenEnemyStaysDownAndTheFallOfTheLastWinsTheBattle) {
+    EnterCity(WithSquares(8));  // Three enemies in two waves.
+    OpenMission();
+    Seat(0, 0);
+    Seat(1, 1);
+    Tap("Ok");
+    Row().SetDamageCount(100);
+    int most = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            most = std::max(most, EnemyManager::Instance->CurrentEnemies.Count());
+            return State() != GameStateName::GameInProgress;
+        },
+        90));
+    EXPECT_EQ(State(), GameStateName::Win);
+    EXPECT_LE(most, 3);
 }
 
 TEST_F(MissionTest, ALostMissionEndsOnTheWholeMenuWithTheCityAsItWas) {
