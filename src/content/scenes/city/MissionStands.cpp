@@ -151,7 +151,8 @@ StandParts AddStand(SceneObject& road, SceneObject& icons, int index) {
     const Vec3 at{StandX[index], 0, 0};
     const kit::Shape plinth = kit::Cylinder(StandRadius, StandHeight, 0.06f, 16).Move(0, StandHeight / 2, 0);
     const kit::Shape top = kit::Cylinder(StandRadius - 0.06f, 0.04f, 0.02f, 16).Move(0, StandHeight, 0);
-    kit::Mesh(road, plinth.Paint(Plinth) + top.Paint(PlinthTop),
+    // The plinths go with the plus marks: the battle takes both away and leaves the hands to hover, as on the road.
+    kit::Mesh(icons, plinth.Paint(Plinth) + top.Paint(PlinthTop),
               {.name = fmt::format("Plinth {}", index), .position = at});
 
     SceneObject& place = road.AddChild(fmt::format("Stand Place {}", index), at + Vec3(0, StandHeight, 0));
@@ -238,7 +239,7 @@ void AddMissionStands(CityScene& s) {
     game.RoadParent = road;
     AddGroundModel(road);
 
-    SceneObject& icons = road.AddChild("Stand Icons");
+    SceneObject& icons = road.AddChild("Stand Marks");
     panel.StandPlusIconObj = icons;
     player.IdleStandList.clear();
     player.IdleStandColliders.clear();
@@ -257,7 +258,7 @@ void AddMissionStands(CityScene& s) {
 
     CameraManager& cameras = CameraManager::Instance();
     cameras.IdleHeroPlacementCam = AddBattleView(ground, "Hero Placement View", {0, 9.5f, -8.5f}, {0, 0, -1.1f}, 46);
-    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 4.6f, -8.4f}, {0, 0, 8}, 46);
+    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 3.4f, -5.6f}, {0, 0, 9}, 50);
 }
 
 }  // namespace scenes
