@@ -89,23 +89,27 @@ bool BuildOne(Driver& driver) {
     return built;
 }
 
-/// Starts the cheapest upgrade that a free builder can take on and the coins cover.
+/// Starts the cheapest upgrade that a free builder can take on and the coins cover. One that the main hall's level
+/// holds back shows a grey button, and the next cheapest is tried.
 void UpgradeOne(Driver& driver) {
     PlacementSystem& placement = *PlacementSystem::Instance;
-    int cheapest = -1;
+    std::vector<int> candidates;
     for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
         const Building& building = *placement.placedObjectClass[i].PlacedObject;
         if (building.isUpgrading || !OnScreen(RoofOf(building)) || !BuildingStatsPanel::UpgradeFrom(i) ||
             placement.placedObjectClass[i].BuildingLevel >= building.TopLevel())
             continue;
-        if (cheapest < 0 || BuildingStatsPanel::EffectivePrice(i) < BuildingStatsPanel::EffectivePrice(cheapest))
-            cheapest = i;
+        candidates.push_back(i);
     }
-    if (cheapest < 0 || !placement.CanBuildAnotherBuilding()) return;
-    driver.Tap(RoofOf(*placement.placedObjectClass[cheapest].PlacedObject));
-    driver.Wait(Driver::TapSeconds);
-    const Ref<Button> upgrade = BuildingStatsPanel::Instance->UpgradeButton;
-    if (!(upgrade && upgrade->interactable && driver.TapIfReachable("UpgradeBuilding"))) driver.TapIfReachable("Close");
+    std::ranges::sort(candidates, {}, BuildingStatsPanel::EffectivePrice);
+    for (const int candidate : candidates) {
+        if (!placement.CanBuildAnotherBuilding()) return;
+        driver.Tap(RoofOf(*placement.placedObjectClass[candidate].PlacedObject));
+        driver.Wait(Driver::TapSeconds);
+        const Ref<Button> upgrade = BuildingStatsPanel::Instance->UpgradeButton;
+        if (upgrade && upgrade->interactable && driver.TapIfReachable("UpgradeBuilding")) return;
+        driver.TapIfReachable("Close");
+    }
 }
 
 }  // namespace

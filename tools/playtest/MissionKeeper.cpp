@@ -70,9 +70,9 @@ int SeatHeroes(Driver& driver) {
     const int stands = std::min(panel.OpenStands(), heroes);
     int seated = 0;
     for (int hero = heroes - 1; hero >= 0 && seated < stands; --hero) {
-        const std::string socket = fmt::format("{}Socket", NameOf(SuperHeroType(hero)));
+        const std::string socket = fmt::format("Seat{}", NameOf(SuperHeroType(hero)));
         for (int scroll = 0; scroll < 4 && FindTapTarget(socket).state != TapTarget::State::Reachable; ++scroll) {
-            const Vec2 list = Driver::PointOf("WeblinSocket") * Vec2(0, 1) + Driver::PointAt({0.5f, 0}) * Vec2(1, 0);
+            const Vec2 list = Driver::PointOf("SeatWeblin") * Vec2(0, 1) + Driver::PointAt({0.5f, 0}) * Vec2(1, 0);
             const float sideways = hero > 2 ? -200.0f : 200.0f;
             driver.Press(list);
             driver.Move(list + Vec2(sideways, 0), 0.3f);

@@ -42,7 +42,7 @@ protected:
     }
 
     void Seat(int hero, int stand) {
-        Tap(fmt::format("{}Socket", NameOf(SuperHeroType(hero))));
+        Tap(fmt::format("Seat{}", NameOf(SuperHeroType(hero))));
         TapStand(stand);
     }
 
@@ -106,7 +106,7 @@ TEST_F(MissionTest, AHeroIsSeatedOnceOnAFreeOpenStandAndTheChoiceEndsWithEveryTa
     TapStand(0);  // Nobody chosen.
     EXPECT_EQ(SeatedOn(0), -1);
 
-    Tap("WeblinSocket");
+    Tap("SeatWeblin");
     EXPECT_EQ(Socket(0).BgImageOutline->color, Color(0, 1, 0, 1));
     EXPECT_EQ(Panel().lastHeroIndex, 0);
     TapStand(0);

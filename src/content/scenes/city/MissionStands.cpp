@@ -61,7 +61,7 @@ constexpr Vec2 SocketSize{104, 128};
 constexpr float SheetHeight = 346;
 
 IdleHandSocket& AddHeroSocket(SceneObject& row, SuperHeroType hero) {
-    SceneObject& card = kit::Group(row, fmt::format("{}Socket", NameOf(hero)), {.size = SocketSize});
+    SceneObject& card = kit::Group(row, fmt::format("Seat{}", NameOf(hero)), {.size = SocketSize});
     IdleHandSocket& socket = card.Add<IdleHandSocket>();
     socket.BgImageOutline = kit::Stretched(card, "Outline", kit::Inset(), kit::PanelSprite(palette::White, 22));
     socket.BgImage = kit::Stretched(card, "Plate", kit::Inset(5), kit::PanelSprite(palette::Sky.Darker(0.1f), 18));
