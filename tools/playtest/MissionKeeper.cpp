@@ -2,12 +2,14 @@
 
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Inspection.h"
+#include "game/city/IdleCanvas.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/runner/SuperHeroType.h"
+#include "playtest/CityKeeper.h"
 
 using namespace engine;
 
@@ -18,37 +20,13 @@ namespace {
 constexpr float BattleSeconds = 150;
 /// Until the city is back after a win and has shown its new square.
 constexpr float ReturnSeconds = 8;
-/// One pan of the map drags the finger this far at the most, as a share of the screen's width.
-constexpr float PanShare = 0.3f;
 
 Vec2 MapPoint(Vec3 world) {
     return Vec2(Camera::Main()->WorldToScreenPoint(world));
 }
 
-bool InView(Vec2 point) {
-    const Int2 size = Camera::Main()->PixelSize();
-    // Clear of the balances along the top and the build button along the bottom.
-    return point.x > 40 && point.x < float(size.x) - 40 && point.y > 0.2f * float(size.y) &&
-           point.y < 0.8f * float(size.y);
-}
-
 Vec3 TileTop() {
     return PrefabSpawner::Instance->gridNewAreaObject->Position() + Vec3(0, 0.5f, 0);
-}
-
-/// Drags the map until the tile is in view, a few pans at the most.
-bool BringTileIntoView(Driver& driver) {
-    for (int pan = 0; pan < 6 && !InView(MapPoint(TileTop())); ++pan) {
-        const Vec2 middle = Driver::PointAt({0.5f, 0.5f});
-        const float most = PanShare * float(Camera::Main()->PixelSize().x);
-        Vec2 step = middle - MapPoint(TileTop());
-        if (glm::length(step) > most) step *= most / glm::length(step);
-        driver.Press(middle);
-        driver.Move(middle + step, 0.4f);
-        driver.Release();
-        driver.Wait(0.8f);  // The view eases after the finger.
-    }
-    return InView(MapPoint(TileTop()));
 }
 
 bool OffersMission() {
@@ -89,10 +67,30 @@ int SeatHeroes(Driver& driver) {
 
 }  // namespace
 
-bool PlayMission(Driver& driver) {
-    if (!OffersMission() || !BringTileIntoView(driver)) return false;
+bool OpenNextCity(Driver& driver) {
+    const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
+    if (!spawner || !spawner->gridNewAreaObject || spawner->IsUnlocking() ||
+        spawner->spawnedPrefabs.Count() % PrefabSpawner::SquaresPerCity != 0 || !spawner->AllBuildingMaxLevel() ||
+        !PanTo(driver, TileTop()))
+        return false;
+    const int squares = spawner->spawnedPrefabs.Count();
     driver.Tap(MapPoint(TileTop()));
-    if (!driver.WaitUntil([] { return SpecialMissionPanel::Instance->Object().IsActive(); }, 1)) return false;
+    if (!driver.WaitUntil([&] { return spawner->spawnedPrefabs.Count() > squares; }, 5)) return false;
+    driver.Wait(2);
+    driver.TapIfReachable("Continue");
+    return true;
+}
+
+bool PlayMission(Driver& driver) {
+    if (!OffersMission() || !PanTo(driver, TileTop())) return false;
+    driver.Tap(MapPoint(TileTop()));
+    // The panel's own `Instance` is set only once it has first been shown.
+    const auto shown = [] {
+        const Ref<SpecialMissionPanel> panel =
+            IdleCanvas::Instance ? IdleCanvas::Instance->SpecialMissionPanel : nullptr;
+        return panel && panel->Object().IsActive();
+    };
+    if (!driver.WaitUntil(shown, 1)) return false;
     driver.Wait(Driver::TapSeconds);
     if (SeatHeroes(driver) == 0 || !driver.TapIfReachable("Ok")) {
         driver.TapIfReachable("Close");

@@ -9,4 +9,8 @@ namespace playtest {
 /// offers no mission now, or its tile cannot be brought into view.
 bool PlayMission(Driver& driver);
 
+/// Taps the tile of a full city whose every building is at its top, which opens the next city. False when it is not
+/// yet time for one.
+bool OpenNextCity(Driver& driver);
+
 }  // namespace playtest
