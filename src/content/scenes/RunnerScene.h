@@ -4,6 +4,7 @@
 
 class AbTestManager;
 class AdManager;
+class CpiManager;
 class CameraManager;
 class GameInProgressState;
 class GameOverState;
@@ -53,6 +54,7 @@ struct RunnerScene {
     engine::Ref<WeaponManager> roster;                                  ///< Likewise.
     engine::Ref<LevelManager> levels;
     engine::Ref<PoolHelper> pools;
+    engine::Ref<CpiManager> marketing;  ///< Its switches are what a marketing scene sets.
     // Added with the services.
     engine::Ref<AdManager> ads;
     engine::Ref<AbTestManager> abTest;

@@ -6,6 +6,8 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/marketing/AdArmy.h"
+#include "content/scenes/marketing/AdBoss.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
 #include "content/scenes/workshop/BoardBench.h"
 #include "content/scenes/workshop/Workshop.h"
@@ -22,6 +24,9 @@ std::span<const Showcase> Showcases() {
         {"pets", "every pet at every evolution, in whatever the items' catalogue has first for each slot but the coat",
          BuildPetShowcase},
         {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
+        {"ad-boss", "a marketing run to a three-part monster that the row fights part by part", BuildAdBoss},
+        {"ad-army", "a marketing run in which an army of bullets grows at its gates and meets the monster",
+         BuildAdArmy},
     };
     return showcases;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+class Boss;
+class CpiSettings;
+
+namespace scenes {
+
+struct RunnerScene;
+
+/// A run over a few gates to a three-part monster that jumps into its arena; the row fights it part by part and
+/// the player's held and released finger fires a volley that the camera rides along with.
+void BuildAdBoss(engine::Scene& scene);
+
+/// The road past the finish line of the scenes that end at the monster: the line, and the pad where the row stops.
+engine::SceneObject& BossArena();
+
+/// The monster, its arena at the end of `roadPieces` pieces of road, its health bars and the row's, the camera that
+/// watches the fight and the volley that a release fires. Shared by the scenes that end at it.
+CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces);
+
+}  // namespace scenes
