@@ -33,16 +33,27 @@ void Boss::Jump() {
 
 void Boss::PlayAnim(std::string_view animState) {
     ResetTriggers();
-    bossAnimator->SetTrigger(animState);
+    if (bossAnimator) bossAnimator->SetTrigger(animState);
 }
 
 void Boss::ResetTriggers() {
+    if (!bossAnimator) return;
     for (const std::string_view trigger : Triggers) bossAnimator->ResetTrigger(trigger);
+}
+
+void Boss::SetArmWeights(float weight, bool both) {
+    if (!bossAnimator) return;
+    bossAnimator->SetLayerWeight(FirstArmLayer, weight);
+    if (both) bossAnimator->SetLayerWeight(SecondArmLayer, weight);
 }
 
 void Boss::ShowBar(int part, bool shown) const {
     // A bar's frame is its slider's grandparent.
     if (const Ref<SceneObject> frame = healthSliders[part]->Object().Parent()->Parent()) frame->SetActive(shown);
+}
+
+void Boss::HideBars() const {
+    for (int part = 0; part < int(healthSliders.size()); ++part) ShowBar(part, false);
 }
 
 void Boss::TweenSpeed(float from, float to, float seconds) {
@@ -72,7 +83,7 @@ void Boss::EnableCritArea() {
 void Boss::DisableCritAreas() {
     if (jumped) Row().StopFire();
     TweenSpeed(slowMotionSpeed, 1, SpeedUpSeconds);
-    for (int part = 0; part < Parts; ++part) ShowBar(part, false);
+    HideBars();
     for (const Ref<Collider>& part : bodyColliders) {
         part->SetEnabled(false);
         part->Object().SetLayer(0);
@@ -106,10 +117,9 @@ void Boss::GetDamage(float damageAmount) {
 }
 
 void Boss::Die() {
-    bossAnimator->SetLayerWeight(FirstArmLayer, 0);
-    bossAnimator->SetLayerWeight(SecondArmLayer, 0);
+    SetArmWeights(0, true);
     PlayAnim("Die");
-    for (int part = 0; part < Parts; ++part) ShowBar(part, false);
+    HideBars();
 }
 
 void Boss::Win() {
@@ -117,8 +127,7 @@ void Boss::Win() {
 }
 
 void Boss::MaskArms() {
-    if (bodyIndex >= 1) bossAnimator->SetLayerWeight(FirstArmLayer, 1);
-    if (bodyIndex == 2) bossAnimator->SetLayerWeight(SecondArmLayer, 1);
+    if (bodyIndex == 1 || bodyIndex == 2) SetArmWeights(1, bodyIndex == 2);
 }
 
 void Boss::Scream() {

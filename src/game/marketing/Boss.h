@@ -64,5 +64,7 @@ private:
     void OnFirstFrame() override { DisableCritAreas(); }
 
     void ShowBar(int part, bool shown) const;
+    void HideBars() const;
+    void SetArmWeights(float weight, bool both);
     void TweenSpeed(float from, float to, float seconds);
 };

@@ -20,6 +20,7 @@ void SpiderBossHand::ChangeHand(bool upgrade) {
         game.SwitchState(GameStateName::GameOver);
         game.Player->GameOver();
     }
+    if (hands.empty()) return;  // A hand that carries its rockets without models of its own.
     if (handIndex >= int(hands.size())) handIndex = int(hands.size()) - 1;
     SetActive(hands, false);
     SetActive(hands[handIndex], true);
@@ -27,8 +28,8 @@ void SpiderBossHand::ChangeHand(bool upgrade) {
 }
 
 void SpiderBossHand::OnFrame() {
-    // A hand with fewer models has no rockets to carry.
-    shootRocket = hands.HasIndex(RocketModel) && hands[RocketModel]->IsActiveSelf();
+    // A hand with fewer models has no rockets to carry; one with none keeps what its scene set.
+    if (!hands.empty()) shootRocket = hands.HasIndex(RocketModel) && hands[RocketModel]->IsActiveSelf();
 }
 
 void SpiderBossHand::DisableRockets() {

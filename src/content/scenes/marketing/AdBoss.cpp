@@ -42,7 +42,9 @@ constexpr float StandZ = 22;          ///< The row stops here, on the prize's tr
 constexpr float BossZ = 40;           ///< Where the monster lands.
 constexpr Vec3 WaitingAt{11, 0, 58};  ///< Beyond the road's edge, where it waits for its cue.
 constexpr int ArenaPieces = 4;
-constexpr float PartDamage = 0.045f;  ///< Of a bar of 1, for each bullet.
+/// Of a bar of 1, for each bullet: the row's own fire at a part's first opening takes about two thirds, and a volley or
+/// two the rest.
+constexpr float PartDamage = 0.12f;
 
 const Color Hide = Color::Hex(0x7A4DFF), Belly = Color::Hex(0xFFD15C), Horn = Color::Hex(0xFFF4E0),
             Spot = Color::Hex(0xFF5FA2), Eye = Color::Hex(0xFFFFFF), Pupil = Color::Hex(0x1B1F4B);
