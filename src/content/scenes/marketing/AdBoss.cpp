@@ -29,6 +29,7 @@
 #include "game/runner/boss/PointDetector.h"
 #include "game/runner/finish/FinishLine.h"
 #include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
 
 using namespace engine;
 
@@ -42,6 +43,7 @@ constexpr float StandZ = 22;          ///< The row stops here, on the prize's tr
 constexpr float BossZ = 40;           ///< Where the monster lands.
 constexpr Vec3 WaitingAt{11, 0, 58};  ///< Beyond the road's edge, where it waits for its cue.
 constexpr int ArenaPieces = 4;
+constexpr float PickUpZ = 9;
 /// Of a bar of 1, for each bullet: the row's own fire at a part's first opening takes about two thirds, and a volley or
 /// two the rest.
 constexpr float PartDamage = 0.12f;
@@ -319,25 +321,15 @@ void BuildAdBoss(Scene& scene) {
         cpi.CpiModeActive = true;
         cpi.BulletsMoveX = false;
         cpi.FireRate = 40;
+        cpi.Range = 40;
 
-        constexpr int RoadPieces = 8, ShownLevel = 6;
+        constexpr int RoadPieces = 11, ShownLevel = 6;
         s.data.Level = ShownLevel;
         const auto level = std::make_shared<LevelData>(LevelData{.Level = ShownLevel, .FinishLine = BossArena()});
         level->Roads.resize(RoadPieces);
-        const auto gate = [](int value, float zSpace) {
-            Obstacle item{.LevelItem = templates::RoadItem("StatGate"),
-                          .GateEnumType = GateEnumType::Damage,
-                          .ObstaclePlacement = ObstaclePlacement::Center,
-                          .zSpace = zSpace};
-            item.CenterValueMin = value;
-            item.CenterValueMax = value + 1;
-            return item;
-        };
-        Obstacle addHand{.LevelItem = templates::RoadItem("AddHandGate"),
-                         .GateEnumType = GateEnumType::AddWeapon,
-                         .ObstaclePlacement = ObstaclePlacement::Center,
-                         .zSpace = 16};
-        level->Obstacles = {gate(5, 16), addHand, gate(10, 16), gate(15, 16)};
+        level->Obstacles = BossRoad();
+        s.roster->_weapons[int(SuperHeroType::Weblin)].Weapon = BossHand();
+        s.scene.Add("Hand Pick Up", BuildPickUp).SetPosition({0, 0, PickUpZ});
         s.levels->Levels = {level};
 
         CpiSettings& settings = AddMarketingBoss(s, RoadPieces);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "game/core/level/LevelData.h"
 
 class Boss;
 class CpiSettings;
+class Hand;
 
 namespace scenes {
 
@@ -19,5 +21,14 @@ engine::SceneObject& BossArena();
 /// The monster, its arena at the end of `roadPieces` pieces of road, its health bars and the row's, the camera that
 /// watches the fight and the volley that a release fires. Shared by the scenes that end at it.
 CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces);
+
+// The road of the boss scene, in AdBossRoad.cpp.
+/// The first hero's hand with the gear that the road's gates step up and down.
+Hand& BossHand();
+/// Where the row's hands lie on the road until it runs over them.
+void BuildPickUp(engine::SceneObject& root);
+/// Hero gates up and down to the first hero, an added hand, a cut back to one, and
+/// plus and minus gates for the gear.
+engine::List<Obstacle> BossRoad();
 
 }  // namespace scenes
