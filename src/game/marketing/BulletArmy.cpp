@@ -111,10 +111,11 @@ Sequence BulletArmy::IncreaseLength(int rows) {
         BulletRow row{.Container = CreateObject("Army Row"), .depth = tail.depth - _bulletSize.z * float(i)};
         recorder->AddBodyPart(*row.Container);
         for (const Ref<SceneObject>& copied : tail.Bullets) {
-            const Vec3 at = copied->LocalPosition();
+            // From the depth that the last row slides to, so that a gate that comes while it still slides stacks too.
+            const Vec3 at(copied->LocalPosition().x, copied->LocalPosition().y, tail.depth);
             SceneObject& bullet = TakeBullet().SetParent(row.Container, Keep::Local).SetLocalPosition(at);
             bullet.SetActive(true);
-            tween::MoveLocalZ(bullet, at.z - _bulletSize.z * float(i), _lengthAnimationDuration);
+            tween::MoveLocalZ(bullet, row.depth, _lengthAnimationDuration);
             row.Bullets.push_back(bullet);
         }
         _rows.push_back(std::move(row));

@@ -91,6 +91,8 @@ void BuildAdArmy(Scene& scene) {
 
         Player& row = *s.game.Player;
         SceneObject& holder = row.Object().AddChild("Army", Vec3(0, 0.1f - measures::RowY, -1.4f));
+        // With a body of its own, what it meets is its own, not the runner's as well.
+        kit::Body(holder, {.kinematic = true});
         kit::Trigger(holder, {.size = {1.2f, 1, 0.6f}, .center = {0, 0.5f, 0}, .layer = Layers::Player});
         BulletArmy& army = holder.Add<BulletArmy>();
         army._bullet = ArmyBullet();
