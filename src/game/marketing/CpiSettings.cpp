@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "game/core/flow/EventManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/BulletArmy.h"
@@ -31,9 +32,12 @@ void Ready(Bullet& bullet, Ref<SceneObject> firePoint) {
 
 }  // namespace
 
-void CpiSettings::OnDestroy() {
-    // A followed shot slows the game down, and nothing else speeds it up again.
-    Time::SetScale(1);
+void CpiSettings::OnEnable() {
+    EventManager::OnClickStart.Join(this, &CpiSettings::RestoreTimeScale);
+}
+
+void CpiSettings::OnDisable() {
+    EventManager::OnClickStart.Leave(this);
 }
 
 void CpiSettings::OnFrame() {

@@ -42,7 +42,12 @@ public:
 
 private:
     void OnCreate() override { instance = this; }
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { RestoreTimeScale(); }
+
+    /// A followed shot slows the game down, and nothing else speeds it up again: a new run, or another scene, does.
+    static void RestoreTimeScale() { engine::Time::SetScale(1); }
     void OnFrame() override;
 
     Bullet& Shoot(Hand& hand);

@@ -46,7 +46,8 @@ void SpiderBossHand::OnTriggerEnter(Collider& other) {
     const Ref<Gate> gate = other.GetInParent<Gate>();
     const bool minus = gate && gate->GateCount() < 0;
     ChangeHand(!minus);
-    ParticleSystem& burst = *(minus ? minusGateParticle : plusGateParticle);
-    burst.Object().SetPosition(Position());
-    burst.Play();
+    if (const Ref<ParticleSystem> burst = minus ? minusGateParticle : plusGateParticle) {
+        burst->Object().SetPosition(Position());
+        burst->Play();
+    }
 }

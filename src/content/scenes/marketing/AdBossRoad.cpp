@@ -183,12 +183,14 @@ List<Obstacle> BossRoad() {
                      .GateEnumType = GateEnumType::AddWeapon,
                      .ObstaclePlacement = ObstaclePlacement::Center,
                      .zSpace = ItemGap};
-    // The row starts as the bad view: up to the good one, down again, up, and up to the first hero.
+    // The row starts as the bad view: up to the good one, down again, up, a second hand, and up to the first hero.
+    // The gear comes with the first hero; it takes the hero gate, and every gate after it, as a step up, but an
+    // add-hand gate that has been shot open as a step down, which from its weakest model would end the run.
     return {Item(HeroSwitchGate(Increase, SuperHeroType::BruntGoodView)),
             Item(HeroSwitchGate(Decrase, SuperHeroType::BruntBadView)),
             Item(HeroSwitchGate(Increase, SuperHeroType::BruntGoodView)),
-            Item(HeroSwitchGate(Increase, SuperHeroType::Weblin)),
             addHand,
+            Item(HeroSwitchGate(Increase, SuperHeroType::Weblin)),
             StatGate(5),
             StatGate(8),
             Item(CutGate()),
