@@ -27,6 +27,8 @@ using namespace engine;
 namespace scenes {
 namespace {
 
+constexpr float ArmyAhead = 3.2f;  ///< Of the runner.
+
 SceneObject& ArmyBullet() {
     return Template("Army Bullet", [](SceneObject& root) {
         root.Add<PoolableObject>();
@@ -90,20 +92,23 @@ void BuildAdArmy(Scene& scene) {
         s.levels->Levels = {level};
 
         Player& row = *s.game.Player;
-        SceneObject& holder = row.Object().AddChild("Army", Vec3(0, 0.1f - measures::RowY, -1.4f));
+        // It leads the hands, and its rows trail back towards them, where the camera has it all in view.
+        SceneObject& holder =
+            row.Object().AddChild("Army", Vec3(0, measures::RoadY + 0.05f - measures::RowY, ArmyAhead));
         // With a body of its own, what it meets is its own, not the runner's as well.
         kit::Body(holder, {.kinematic = true});
         kit::Trigger(holder, {.size = {1.2f, 1, 0.6f}, .center = {0, 0.5f, 0}, .layer = Layers::Player});
         BulletArmy& army = holder.Add<BulletArmy>();
         army._bullet = ArmyBullet();
         army._destroyParticle = ArmyPop();
-        army._bulletSize = {0.42f, 0, 0.55f};
+        army._bulletSize = {0.42f, 0, 0.5f};
         army._countText = kit::WorldLabel(
-            holder, "", {.position = {0, 2.4f, 0.5f}, .size = 0.7f, .color = palette::Gold, .faceCamera = true});
+            holder, "", {.position = {0, 1.4f, 0.6f}, .size = 0.55f, .color = palette::Gold, .faceCamera = true});
         if (const Ref<SceneObject> view = FindObject("Run View", Inactive::Include))
             army._vCam = view->Get<VirtualCamera>();
 
-        CpiSettings& settings = AddMarketingBoss(s, RoadPieces);
+        // A strike would knock the row and its army over, and the rows with it.
+        CpiSettings& settings = AddMarketingBoss(s, RoadPieces, false);
         settings.bulletArmy = army;
     });
 }

@@ -15,6 +15,7 @@
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
@@ -24,6 +25,7 @@
 #include "game/marketing/BulletCollider.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
+#include "game/marketing/FollowObjectUI.h"
 #include "game/runner/Layers.h"
 #include "game/runner/boss/DebugSphere.h"
 #include "game/runner/boss/PointDetector.h"
@@ -91,7 +93,7 @@ Shape Jaw() {
 
 /// The clips that run the fight: it lands and flexes, swipes at the row once, and then opens one part after another
 /// to its fire in slow motion; a fallen part makes it reel.
-AnimationGraphPtr Choreography() {
+AnimationGraphPtr Choreography(bool strikes) {
     using Clip = AnimationClip;
     const auto idle = Clip::Loop(1.6f)
                           .Bob("Torso", {0, 0.12f, 0})
@@ -134,7 +136,7 @@ AnimationGraphPtr Choreography() {
     return Animations({
         {.name = "idle", .clip = idle},
         {.name = "Jump", .clip = jump, .next = "Flex"},
-        {.name = "Flex", .clip = flex, .next = "Attack"},
+        {.name = "Flex", .clip = flex, .next = strikes ? "Attack" : "Fight"},
         {.name = "Attack", .clip = attack, .next = "Fight"},
         {.name = "Fight", .clip = fight},
         {.name = "GetDamage", .clip = reel({-25, 0, 10}), .next = "Fight"},
@@ -200,22 +202,40 @@ private:
     void OnFrame() override {
         const Ref<FinishLine> line = FindFirst<FinishLine>();
         if (!line) return;
-        Object().SetPosition({0, 0, line->Position().z});
+        Object().SetPosition({0, line->Position().y, line->Position().z});
         SetEnabled(false);
     }
 };
 
-Slider& Bar(SceneObject& parent, std::string name, const kit::Place& place, Color color, std::string_view emoji) {
-    SceneObject& frame = kit::Group(parent, std::move(name), place);
-    SceneObject& holder = kit::Group(frame, "Holder");
-    const kit::BarParts bar = kit::ProgressBar(holder, "Bar", {kit::Center, {20, 0}, {place.size.x - 60, 34}}, color);
-    kit::Icon(frame, emoji, {kit::Left, {26, 0}, {52, 52}});
+/// A part's bar at the top of the screen, and sights that hang over the part on the screen while it is open. Both are
+/// in a frame that fills the screen and is shown only then.
+Slider& PartBar(SceneObject& parent, int part, Color color) {
+    constexpr const char* Names[] = {"LEGS", "BODY", "HEAD"};
+    SceneObject& frame = kit::Group(parent, fmt::format("Part Bar {}", part + 1));
+    SceneObject& holder = kit::Group(frame, "Holder", {kit::Top, {0, -190}, {400, 60}});
+    const kit::BarParts bar = kit::ProgressBar(holder, "Bar", {kit::Center, {24, 0}, {330, 38}}, color);
+    bar.label.text = Names[part];
+    kit::Icon(holder, "👹", {kit::Left, {28, 0}, {58, 58}});
     bar.slider.SetValue(1);
+
+    FollowObjectUI& sights = frame.Add<FollowObjectUI>();
+    sights.uiElement = kit::Icon(frame, "🎯", {kit::Center, {}, {84, 84}}).Get<UiRect>();
+    sights.index = part;
     frame.SetActive(false);
     return bar.slider;
 }
 
-Boss& AddMonster(RunnerScene& s, SceneObject& stage) {
+/// The row's health, which shows once the fight begins.
+Slider& RowBar(SceneObject& parent) {
+    SceneObject& frame = kit::Group(parent, "Row Bar", {kit::Bottom, {0, 150}, {320, 60}});
+    const kit::BarParts bar = kit::ProgressBar(frame, "Bar", {kit::Center, {24, 0}, {250, 38}}, palette::Good);
+    kit::Icon(bar.root, "❤️", {kit::Left, {-30, 0}, {58, 58}});
+    bar.slider.SetValue(1);
+    bar.root.SetActive(false);
+    return bar.slider;
+}
+
+Boss& AddMonster(RunnerScene& s, SceneObject& stage, bool strikes) {
     SceneObject& rig = stage.AddChild("Boss Rig", WaitingAt);
     // It faces the row, which comes along +z.
     SceneObject& model = rig.AddChild("Monster").SetLocalAngles({0, 180, 0});
@@ -234,7 +254,7 @@ Boss& AddMonster(RunnerScene& s, SceneObject& stage) {
 
     Boss& boss = model.Add<Boss>();
     boss.bossAnimator = model.Add<Animator>();
-    boss.bossAnimator->graph = Choreography();
+    boss.bossAnimator->graph = Choreography(strikes);
     boss.jumpFinishPos = stage.AddChild("Landing", Vec3(0, 0, BossZ));
     boss.bulletHitParticle = HitSpark("Boss Glance", palette::White);
     boss.bulletcritParticle = HitSpark("Boss Crit", palette::Gold);
@@ -252,19 +272,18 @@ Boss& AddMonster(RunnerScene& s, SceneObject& stage) {
         SceneObject* part;
         float height;
     } parts[] = {{&legs, 1.5f}, {&torso, 4.5f}, {&head, 9}};
-    const char* names[] = {"Legs Bar", "Body Bar", "Head Bar"};
     const Color colors[] = {palette::Good, palette::Action, palette::Bad};
     for (int i = 0; i < Boss::Parts; ++i) {
         parts[i].part->Add<BodyPart>();
-        SceneObject& area = model.AddChild(fmt::format("Weak Spot {}", i + 1), Vec3(0, 0, 2));
-        BoxCollider& wall = kit::Trigger(area, {.size = {6, 12, 1}, .center = {0, 5, 0}});
+        const float height = parts[i].height;
+        SceneObject& area = model.AddChild(fmt::format("Weak Spot {}", i + 1), Vec3(0, height, 2));
+        BoxCollider& wall = kit::Trigger(area, {.size = {6, 12, 1}, .center = {0, 5 - height, 0}});
         BulletCollider& hit = area.Add<BulletCollider>();
         hit.boss = boss;
         hit.howmuchDamageTaken = PartDamage;
         boss.bodyColliders.push_back(wall);
-        kit::Twinkles(area, {.position = {0, parts[i].height, 0}, .color = colors[i], .rate = 12, .scale = 2});
-        boss.healthSliders.push_back(
-            Bar(s.run->Object(), names[i], {kit::Top, {0, -150 - 62 * float(i)}, {380, 56}}, colors[i], "👹"));
+        kit::Twinkles(area, {.color = colors[i], .rate = 12, .scale = 2});
+        boss.healthSliders.push_back(PartBar(s.run->Object(), i, colors[i]));
     }
     return boss;
 }
@@ -283,15 +302,14 @@ void AddFightView(RunnerScene& s, SceneObject& stage) {
 
 }  // namespace
 
-CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces) {
+CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces, bool strikes) {
     Player& row = *s.game.Player;
     SceneObject& stage = s.scene.Add("Boss Stage", Vec3(0, 0, float(roadPieces) * measures::PieceLength));
     stage.Add<ArenaStage>();
-    AddMonster(s, stage);
+    AddMonster(s, stage, strikes);
     AddFightView(s, stage);
 
-    row.playerHealthSlider =
-        Bar(s.run->Object(), "Row Bar", {kit::Bottom, {0, 150}, {300, 56}}, palette::Good, "❤️");
+    row.playerHealthSlider = RowBar(s.run->Object());
 
     SceneObject& marker = stage.AddChild("Crosshair").SetActive(false);
     kit::Ring(marker, {.color = palette::Bad, .rate = 4, .scale = 0.8f});
@@ -310,8 +328,8 @@ CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces) {
     settings.taptoShootObj->SetActive(false);
     settings.vcam = row.finishBossCam->Get<VirtualCamera>();
 
-    row.Timer = s.run->Object().AddChild("Timer").SetActive(false);
-    kit::Title(*row.Timer, "", {kit::Top, {0, -340}, {200, 90}}, 72);
+    row.Timer = kit::Group(s.run->Object(), "Timer", {kit::Top, {0, -290}, {220, 100}}).SetActive(false);
+    kit::Title(*row.Timer, "", kit::Inset(), 80);
     return settings;
 }
 
@@ -332,7 +350,7 @@ void BuildAdBoss(Scene& scene) {
         s.scene.Add("Hand Pick Up", BuildPickUp).SetPosition({0, 0, PickUpZ});
         s.levels->Levels = {level};
 
-        CpiSettings& settings = AddMarketingBoss(s, RoadPieces);
+        CpiSettings& settings = AddMarketingBoss(s, RoadPieces, true);
         settings.followBulletCam = true;
     });
 }

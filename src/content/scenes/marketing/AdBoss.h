@@ -19,8 +19,9 @@ void BuildAdBoss(engine::Scene& scene);
 engine::SceneObject& BossArena();
 
 /// The monster, its arena at the end of `roadPieces` pieces of road, its health bars and the row's, the camera that
-/// watches the fight and the volley that a release fires. Shared by the scenes that end at it.
-CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces);
+/// watches the fight and the volley that a release fires. Shared by the scenes that end at it. Unless it `strikes`, it
+/// goes from its roar straight to the fight.
+CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces, bool strikes);
 
 // The road of the boss scene, in AdBossRoad.cpp.
 /// The first hero's hand with the gear that the road's gates step up and down.
