@@ -27,13 +27,13 @@ using namespace engine;
 namespace scenes {
 namespace {
 
-constexpr float ArmyAhead = 3.2f;  ///< Of the runner.
+constexpr float ArmyAhead = 5.5f;  ///< Of the runner.
 
 SceneObject& ArmyBullet() {
     return Template("Army Bullet", [](SceneObject& root) {
         root.Add<PoolableObject>();
-        const kit::Shape shell = kit::Capsule(0.13f, 0.5f, 8).Gradient(palette::Gold, palette::Action) +
-                                 kit::Sphere(0.1f, 6).Paint(palette::White).Glowing(0.6f).Move(0, 0.22f, 0);
+        const kit::Shape shell = kit::Capsule(0.17f, 0.62f, 8).Gradient(palette::Gold, palette::Action) +
+                                 kit::Sphere(0.12f, 6).Paint(palette::White).Glowing(0.6f).Move(0, 0.28f, 0);
         kit::Mesh(root, shell.Turn(90, 0, 0).Move(0, 0.2f, 0), {.material = kit::Vivid(), .castShadows = false});
     });
 }
@@ -63,8 +63,22 @@ SceneObject& ArmyGate(GateArmy::GateArmyType type, int count) {
             kit::Box({Width + 0.2f, 0.2f, 0.25f}, 0.08f).Paint(tint.Darker(0.2f)).Move(0, Height, 0) +
                 kit::Box({0.2f, Height, 0.25f}, 0.08f).Paint(tint.Darker(0.2f)).Move(Width / 2, Height / 2, 0).Pair());
         kit::WorldLabel(root, fmt::format("{:+}", count), {.position = {0, 1.3f, -0.1f}, .size = 0.9f});
-        kit::WorldLabel(root, length ? "ROWS" : "COLUMNS", {.position = {0, 0.55f, -0.1f}, .size = 0.32f});
+        kit::WorldLabel(root, length ? "ROWS" : "COLUMNS", {.position = {0, 0.5f, -0.1f}, .size = 0.42f});
     });
+}
+
+/// The run's view, which opens wider as the army grows longer. The switches have it on exactly while the run shows.
+VirtualCamera& ArmyView(RunnerScene& s) {
+    using namespace measures;
+    VirtualCamera& view =
+        s.scene.Add("Army View").SetLocalAngles({RunViewPitch, 0, 0}).SetActive(false).Add<VirtualCamera>();
+    view.priority = 15;  // Over the run's own view, under those of the finish.
+    view.follow = s.game.Player->Object();
+    view.followOffset = RunViewOffset + Vec3(0, 0.6f, -0.8f);
+    view.followAxes = {0.3f, 0, 1};
+    view.damping = {0.35f, 0, 0};
+    view.lens.fieldOfView = RunFieldOfView;
+    return view;
 }
 
 Obstacle Gate(GateArmy::GateArmyType type, int count) {
@@ -101,11 +115,11 @@ void BuildAdArmy(Scene& scene) {
         BulletArmy& army = holder.Add<BulletArmy>();
         army._bullet = ArmyBullet();
         army._destroyParticle = ArmyPop();
-        army._bulletSize = {0.42f, 0, 0.5f};
+        army._bulletSize = {0.5f, 0, 0.62f};
         army._countText = kit::WorldLabel(
             holder, "", {.position = {0, 1.4f, 0.6f}, .size = 0.55f, .color = palette::Gold, .faceCamera = true});
-        if (const Ref<SceneObject> view = FindObject("Run View", Inactive::Include))
-            army._vCam = view->Get<VirtualCamera>();
+        army._vCam = ArmyView(s);
+        cpi.GameCamera = army._vCam;
 
         // A strike would knock the row and its army over, and the rows with it.
         CpiSettings& settings = AddMarketingBoss(s, RoadPieces, false);
