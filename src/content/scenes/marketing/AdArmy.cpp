@@ -19,6 +19,8 @@
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/GateArmy.h"
+#include "game/marketing/PositionRecordFollower.h"
+#include "game/marketing/PositionRecorder.h"
 #include "game/runner/Layers.h"
 #include "game/runner/player/Player.h"
 
@@ -116,8 +118,12 @@ void BuildAdArmy(Scene& scene) {
         army._bullet = ArmyBullet();
         army._destroyParticle = ArmyPop();
         army._bulletSize = {0.5f, 0, 0.62f};
+        // The count rides over the army on a follower of its path, which smooths its steering.
+        SceneObject& count = s.scene.Add("Army Count");
+        PositionRecordFollower& follower = count.Add<PositionRecordFollower>();
+        follower.Target = holder.Add<PositionRecorder>();
         army._countText = kit::WorldLabel(
-            holder, "", {.position = {0, 1.4f, 0.6f}, .size = 0.55f, .color = palette::Gold, .faceCamera = true});
+            count, "", {.position = {0, 1.4f, 0.6f}, .size = 0.55f, .color = palette::Gold, .faceCamera = true});
         army._vCam = ArmyView(s);
         cpi.GameCamera = army._vCam;
 
