@@ -347,7 +347,7 @@ void BuildAdBoss(Scene& scene) {
         level->Roads.resize(RoadPieces);
         level->Obstacles = BossRoad();
         s.roster->_weapons[int(SuperHeroType::Weblin)].Weapon = BossHand();
-        s.scene.Add("Hand Pick Up", BuildPickUp).SetPosition({0, 0, PickUpZ});
+        s.scene.Add("Hand Pick Up", BuildPickUp).SetPosition({0, measures::RoadY, PickUpZ});
         s.levels->Levels = {level};
 
         CpiSettings& settings = AddMarketingBoss(s, RoadPieces, true);

@@ -165,9 +165,7 @@ void BuildPickUp(SceneObject& root) {
     kit::Trigger(root, {.size = {measures::RoadWidth, 2, 1}, .center = {0, 1, 0}, .layer = Layers::DefaultCollision});
     kit::Mesh(root, kit::Disc(1.6f, palette::Good.WithAlpha(0.8f), palette::Good.WithAlpha(0)).Move(0, 0.03f, 0),
               {.material = kit::Sheer(), .castShadows = false});
-    kit::WorldLabel(root, "GRAB!", {.position = {0, 0.05f, 0}, .size = 0.7f, .color = palette::Good})
-        .Object()
-        .SetLocalAngles({90, 0, 0});
+    kit::WorldLabel(root, "GRAB!", {.position = {0, 0.05f, 0}, .size = 0.85f}).Object().SetLocalAngles({90, 0, 0});
     FastHandSwitchCpi& pickUp = root.Add<FastHandSwitchCpi>();
     pickUp.triggerView = root.AddChild("Trigger View");
     kit::Twinkles(*pickUp.triggerView, {.color = palette::Gold, .rate = 6});
