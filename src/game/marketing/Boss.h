@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "game/runner/Layers.h"
 #include "game/runner/boss/FpsBoss.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ public:
     static constexpr int FirstArmLayer = 1, SecondArmLayer = 2;
     static constexpr float WinDelay = 8;
     /// The layer of an open part, which the row's bullets and the aiming ray meet.
-    static constexpr int OpenCritLayer = 25;
+    static constexpr int OpenCritLayer = Layers::Boss;
     static constexpr float StrikeDamage = 0.6f;  ///< Off the row's health, whose bar runs from 0 to 1.
 
     float slowMotionSpeed = 0.1f;  ///< Of the clips while a part is open.
