@@ -7,6 +7,8 @@
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
 #include "content/scenes/marketing/AdArea.h"
+#include "content/scenes/marketing/AdArmy.h"
+#include "content/scenes/marketing/AdBoss.h"
 #include "content/scenes/marketing/AdBots.h"
 #include "content/scenes/marketing/AdGates.h"
 #include "content/scenes/marketing/AdStudio.h"
@@ -36,6 +38,9 @@ std::span<const Showcase> Showcases() {
         {"ad-bots", "a snake of spider bots that gates grow and cut, steered by dragging", BuildAdBots},
         {"ad-bot-mix", "the bot army led by five rows of heroes", BuildAdBotMix},
         {"ad-area", "a hero hand on a city square shoots people who run past and climb a tower", BuildAdArea},
+        {"ad-boss", "a marketing run to a three-part monster that the row fights part by part", BuildAdBoss},
+        {"ad-army", "a marketing run in which an army of bullets grows at its gates and meets the monster",
+         BuildAdArmy},
     };
     return showcases;
 }

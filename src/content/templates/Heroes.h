@@ -13,6 +13,8 @@ namespace templates {
 
 /// The pooled hand that runs in the row, and that stands as the prize after `SetFinishWeapon`.
 Hand& HeroHand(SuperHeroType hero);
+/// The same under another name, with more on it, for a scene whose row carries more than the roster's hands.
+Hand& HeroHand(SuperHeroType hero, std::string_view variant, const engine::Recipe& dress);
 /// The hands that belong to no roster entry.
 engine::List<engine::Ref<Hand>> SpareHands();
 /// Adds a hand for the menus, centred on its origin. It shows the weapon it throws and dissolves between upgrades.

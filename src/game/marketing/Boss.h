@@ -1,16 +1,71 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "game/runner/Layers.h"
+#include "game/runner/boss/FpsBoss.h"
 
-/// The animated boss of the marketing scenes, which other scenes lack. A placeholder until those scenes come: it
-/// neither jumps nor plays anything yet.
+namespace engine {
+class Animator;
+class Collider;
+class Slider;
+}  // namespace engine
+
+/// The animated three-part monster at the end of a marketing scene. Its own clips drive the fight through their
+/// events: it roars, opens one part at a time to the row's fire in slow motion, and swipes at the row. A part whose
+/// bar runs empty falls, the next one opens, and after the third the boss dies and the scene is won 8 s later.
 class Boss : public engine::Component {
 public:
     static inline engine::Ref<Boss> instance;
+    static constexpr int Parts = 3;
+    /// The clips' arm layers, which cover a fallen part as the fight goes on.
+    static constexpr int FirstArmLayer = 1, SecondArmLayer = 2;
+    static constexpr float WinDelay = 8;
+    /// The layer of an open part, which the row's bullets and the aiming ray meet.
+    static constexpr int OpenCritLayer = Layers::Boss;
+    static constexpr float StrikeDamage = 0.6f;  ///< Off the row's health, whose bar runs from 0 to 1.
 
-    void Jump() {}
-    void PlayAnim(std::string_view /*state*/) {}
+    float slowMotionSpeed = 0.1f;  ///< Of the clips while a part is open.
+    engine::Ref<engine::Animator> bossAnimator;
+    bool isDead = false;
+    ScreenShake screenShakeFeedback;     ///< On every hit it takes.
+    ScreenShake screenShakeHitFeedback;  ///< When it strikes.
+    engine::Ref<engine::SceneObject> jumpFinishPos;
+    engine::List<engine::Ref<engine::Slider>> healthSliders;    ///< One for each part, in part order.
+    engine::List<engine::Ref<engine::Collider>> bodyColliders;  ///< Likewise.
+    int bodyIndex = 0;                                          ///< The part being fought; 3 once all have fallen.
+    bool onGetHitDamage = false;                                ///< Reeling from a fallen part: its strikes miss.
+    engine::Ref<engine::SceneObject> bulletHitParticle, bulletcritParticle, bulletPartDefeatParticle;  ///< Templates.
+    engine::Ref<engine::SceneObject> screamParticle, hitParticle;
+    bool jumped = false;
+    bool fireStarted = false;  ///< The row's fire has been started for the open part.
+
+    /// Leaps from where it waits to `jumpFinishPos`.
+    void Jump();
+    void PlayAnim(std::string_view animState);
+    void ResetTriggers();
+    void GetDamage(float damageAmount);
+    void Die();
+    void Win();
+
+    // The clips' events.
+    void HitPlayer();
+    void DelayedHit();
+    void DelayedStartFire();
+    void Scream();
+    void StopScream();
+    void Shake();
+    void EnableCritArea();
+    void DisableCritAreas();
+    void MaskArms();
 
 private:
+    static constexpr float JumpSeconds = 1.5f;
+
     void OnCreate() override { instance = this; }
+    void OnFirstFrame() override { DisableCritAreas(); }
+
+    void ShowBar(int part, bool shown) const;
+    void HideBars() const;
+    void SetArmWeights(float weight, bool both);
+    void TweenSpeed(float from, float to, float seconds);
 };

@@ -8,6 +8,14 @@
 
 using namespace engine;
 
+namespace {
+
+Player& WaitingRow() {
+    return *GameManager::Instance().Player;
+}
+
+}  // namespace
+
 void FastHandSwitchCpi::OnEnable() {
     SetActive(triggerView, false);
     EventManager::OnClickStart.Join(this, &FastHandSwitchCpi::ForceSwitch);
@@ -18,15 +26,14 @@ void FastHandSwitchCpi::OnDisable() {
 }
 
 void FastHandSwitchCpi::OnFirstFrame() {
-    GameManager::Instance().Player->CpiDispose();
+    WaitingRow().CpiDispose();
 }
 
 void FastHandSwitchCpi::ForceSwitch() {
-    Player& row = *GameManager::Instance().Player;
-    row.HitGate(GateEnumType::BruntBadView, 0);
-    row.CpiDispose();
+    WaitingRow().HitGate(GateEnumType::BruntBadView, 0);
+    WaitingRow().CpiDispose();
 }
 
 void FastHandSwitchCpi::OnTriggerEnter(Collider& other) {
-    if (other.Layer() == Layers::Player) GameManager::Instance().Player->CpiJoin();
+    if (other.Layer() == Layers::Player) WaitingRow().CpiJoin();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Core.h"
 
-/// Lets the row's hands lie on the road, as the bad view, until the runner reaches this trigger and picks them up.
+/// Where a marketing run's hands lie on the road until the row comes to pick them up.
 class FastHandSwitchCpi : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> triggerView;

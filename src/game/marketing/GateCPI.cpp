@@ -10,36 +10,29 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr int LastIconGate = 11;
-constexpr int GoodViewEntry = RosterIndex(SuperHeroType::BruntGoodView);
-constexpr int BadViewEntry = RosterIndex(SuperHeroType::BruntBadView);
-
-}  // namespace
-
 void GateCPI::OnEnable() {
     const int kind = int(gateEnumType);
-    if (kind >= 0 && kind <= LastIconGate && iconHolder && icon.HasIndex(kind)) iconHolder->sprite = icon[kind];
-    const bool harms = buffType == BuffType::Decrase;
+    if (iconHolder && kind >= 0 && kind <= 11 && icon.HasIndex(kind)) iconHolder->sprite = icon[kind];
+    const bool down = buffType == BuffType::Decrase;
     for (const Ref<MeshRenderer>& holder : gateColorHolder)
-        holder->SetSharedMaterial(harms ? gateNegativeMaterial : gatePositiveMaterial);
-    if (insideMesh) insideMesh->SetSharedMaterial(harms ? gateInsideNegative : gateInsidePositive);
+        holder->SetSharedMaterial(down ? gateNegativeMaterial : gatePositiveMaterial);
+    if (insideMesh) insideMesh->SetSharedMaterial(down ? gateInsideNegative : gateInsidePositive);
 }
 
 void GateCPI::OnTriggerEnter(Collider& other) {
     Player& row = *GameManager::Instance().Player;
     if (other.Layer() == Layers::Player) {
-        const int shown = RosterIndex(SuperHeroType(WeaponManager::Instance().CurrentWeaponIndex()));
+        const int current = RosterIndex(SuperHeroType(WeaponManager::Instance().CurrentWeaponIndex()));
         if (buffType == BuffType::Decrase) {
-            if (shown == BadViewEntry) {
+            if (current == BadViewEntry) {
                 row.Rebound(true);
             } else {
-                row.HitGate(shown == GoodViewEntry ? GateEnumType::BruntBadView : GateEnumType::BruntGoodView, 0);
+                row.HitGate(current == GoodViewEntry ? GateEnumType::BruntBadView : GateEnumType::BruntGoodView, 0);
             }
         } else {
-            row.HitGate(shown == BadViewEntry ? GateEnumType::BruntGoodView : gateEnumType, 0);
+            row.HitGate(current == BadViewEntry ? GateEnumType::BruntGoodView : gateEnumType, 0);
         }
     }
+    // Whatever touched it, the hands lie down until the row joins them.
     row.CpiDispose();
 }

@@ -10,19 +10,21 @@ class Image;
 class MeshRenderer;
 }  // namespace engine
 
-/// The hero-switch gate of the marketing scenes. A gate that helps gives its hero, or turns the bad view good; one
-/// that harms turns the row into the bad view, and knocks a row that already is one back for good.
+/// A marketing gate that switches the row's hero, up to a better one or down through the two looks of the
+/// marketing views.
 class GateCPI : public engine::Component {
 public:
-    int switchHandIndex = 0;  ///< Scene data only.
+    enum class BuffType { Increase, Decrase };
+    static constexpr int BadViewEntry = 12, GoodViewEntry = 11;
+
+    int switchHandIndex = 0;  ///< Kept for the scenes; nothing reads it.
     GateEnumType gateEnumType = GateEnumType::Weblin;
     BuffType buffType = BuffType::Increase;
     engine::Ref<engine::Image> iconHolder;
-    engine::List<engine::Sprite> icon;  ///< By hero, for the gates of heroes 0 to 11.
+    engine::List<engine::Sprite> icon;  ///< By hero, for the gate kinds 0 to 11.
     engine::List<engine::Ref<engine::MeshRenderer>> gateColorHolder;
     engine::Ref<engine::MeshRenderer> insideMesh;
-    engine::MaterialPtr gatePositiveMaterial, gateNegativeMaterial;
-    engine::MaterialPtr gateInsidePositive, gateInsideNegative;
+    engine::MaterialPtr gatePositiveMaterial, gateNegativeMaterial, gateInsidePositive, gateInsideNegative;
 
 private:
     void OnEnable() override;

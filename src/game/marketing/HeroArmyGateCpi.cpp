@@ -11,8 +11,8 @@ using namespace engine;
 void HeroArmyGateCpi::OnTriggerEnter(Collider& other) {
     if (other.Layer() != Layers::Player) return;
     List<Ref<Hand>>& hands = GameManager::Instance().Player->Weapons();
-    while (hands.Count() > 1) {
-        if (hands.back()) hands.back()->Object().Destroy();
+    while (hands.size() > 1) {
+        hands.back()->SendToPool();  // Back to its pool rather than destroyed, so that a later gate copies none.
         hands.pop_back();
     }
     Object().SetActive(false);

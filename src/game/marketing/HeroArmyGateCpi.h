@@ -2,7 +2,7 @@
 
 #include "engine/Core.h"
 
-/// A gate of the marketing scenes that cuts the row back to its first hand.
+/// A marketing gate that cuts the row back to its first hand.
 class HeroArmyGateCpi : public engine::Component {
 private:
     void OnTriggerEnter(engine::Collider& other) override;

@@ -24,7 +24,7 @@ constexpr float BlastSeconds = 2;
 constexpr Vec3 PopUpLift{0, 12, 0};
 constexpr float CloseAfter = 3, CloseSeconds = 0.1f;
 constexpr float ThrowHeight = 1, ThrownSeconds = 0.3f;
-constexpr float EffectScale = 3;
+constexpr float HitEffectScale = 3;
 constexpr Vec3 WebBehind{0, 0, 1.5f};
 constexpr float WebScale = 1.5f, WebWrap = 35;
 /// Those far down the street are thrown out to their own side of the aim.
@@ -138,7 +138,7 @@ void SimulationHuman::WeblinHit(Bullet& bullet) {
 
 void SimulationHuman::DuskarHit(Bullet& bullet) {
     SetRagdollEnabled(true);
-    ShowEffect(SuperHeroType::Duskar, {}, EffectScale);
+    ShowEffect(SuperHeroType::Duskar, {}, HitEffectScale);
     _dead = true;
     EndBullet(bullet);
     Throw(bullet);
@@ -171,37 +171,37 @@ void SimulationHuman::BruntHit(Bullet&) {
 }
 
 void SimulationHuman::GauntorHit(Bullet&) {
-    ShowEffect(SuperHeroType::Gauntor, {}, EffectScale);
+    ShowEffect(SuperHeroType::Gauntor, {}, HitEffectScale);
     Vanish();
 }
 
 void SimulationHuman::VolterHit(Bullet&) {
-    ShowEffect(SuperHeroType::Volter, {}, EffectScale);
+    ShowEffect(SuperHeroType::Volter, {}, HitEffectScale);
     Vanish();
 }
 
 void SimulationHuman::FerroxHit(Bullet&) {
-    ShowEffect(SuperHeroType::Ferrox, {0, 1, 0}, EffectScale);
+    ShowEffect(SuperHeroType::Ferrox, {0, 1, 0}, HitEffectScale);
     Vanish();
 }
 
 void SimulationHuman::AegisorHit(Bullet&) {
-    ShowEffect(SuperHeroType::Aegisor, {0, 1.5f, 0}, EffectScale);
+    ShowEffect(SuperHeroType::Aegisor, {0, 1.5f, 0}, HitEffectScale);
     Vanish();
 }
 
 void SimulationHuman::MerculoHit(Bullet&) {
-    ShowEffect(SuperHeroType::Merculo, {0, 1.5f, 0}, EffectScale);
+    ShowEffect(SuperHeroType::Merculo, {0, 1.5f, 0}, HitEffectScale);
     Vanish();
 }
 
 void SimulationHuman::TidorHit(Bullet&) {
-    ShowEffect(SuperHeroType::Tidor, {0, 1.5f, 0}, EffectScale);
+    ShowEffect(SuperHeroType::Tidor, {0, 1.5f, 0}, HitEffectScale);
     Vanish();
 }
 
 void SimulationHuman::MystaroHit(Bullet&) {
-    ShowEffect(SuperHeroType::Mystaro, {0, 1.5f, 0}, EffectScale);
+    ShowEffect(SuperHeroType::Mystaro, {0, 1.5f, 0}, HitEffectScale);
     Vanish();
 }
 

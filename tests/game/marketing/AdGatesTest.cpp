@@ -185,10 +185,12 @@ TEST_F(AdGatesTest, HeroSwitchGatesGiveTheirHeroOrTurnTheViewsAndABadViewFallsAt
     // The two views are roster entries 11 and 12.
     const auto hero = [] { return RosterIndex(SuperHeroType(WeaponManager::Instance().CurrentWeaponIndex())); };
     for (const auto& [buff, before, after] : {
-             std::tuple(BuffType::Increase, SuperHeroType::Weblin, RosterIndex(SuperHeroType::Ferrox)),
-             std::tuple(BuffType::Increase, SuperHeroType::BruntBadView, RosterIndex(SuperHeroType::BruntGoodView)),
-             std::tuple(BuffType::Decrase, SuperHeroType::Weblin, RosterIndex(SuperHeroType::BruntGoodView)),
-             std::tuple(BuffType::Decrase, SuperHeroType::BruntGoodView, RosterIndex(SuperHeroType::BruntBadView)),
+             std::tuple(GateCPI::BuffType::Increase, SuperHeroType::Weblin, RosterIndex(SuperHeroType::Ferrox)),
+             std::tuple(GateCPI::BuffType::Increase, SuperHeroType::BruntBadView,
+                        RosterIndex(SuperHeroType::BruntGoodView)),
+             std::tuple(GateCPI::BuffType::Decrase, SuperHeroType::Weblin, RosterIndex(SuperHeroType::BruntGoodView)),
+             std::tuple(GateCPI::BuffType::Decrase, SuperHeroType::BruntGoodView,
+                        RosterIndex(SuperHeroType::BruntBadView)),
          }) {
         RunSeconds(1.1f);  // Past the gate lock.
         Row().SetWeapons(1, before);
@@ -201,7 +203,7 @@ TEST_F(AdGatesTest, HeroSwitchGatesGiveTheirHeroOrTurnTheViewsAndABadViewFallsAt
     }
     RunSeconds(1.1f);
     GateCPI& last = CreateObject("Hero Gate").Add<GateCPI>();
-    last.buffType = BuffType::Decrase;
+    last.buffType = GateCPI::BuffType::Decrase;
     Row().SetWeapons(1, SuperHeroType::BruntBadView);
     Pass(last);
     EXPECT_TRUE(RunUntilState(GameStateName::Win, 3));

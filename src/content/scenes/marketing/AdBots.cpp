@@ -48,7 +48,7 @@ constexpr int BotRoadPieces = 5;
 constexpr float BotScale = 1.1f;
 constexpr float BotHover = -0.35f;  ///< Below the row's own height, so that the rows behind show over the first.
 constexpr float SteerLimit = 0.8f;  ///< Far enough to dodge a gate on one side, near enough to keep a row on the road.
-constexpr Vec3 ArmyAhead{0, 0, 2.5f};
+constexpr Vec3 BotsAhead{0, 0, 2.5f};
 /// Off the middle by so much that a row going straight runs into it, and one steered away does not.
 constexpr float LastGateX = 0.5f;  ///< Where the army leads from, before the runner whom the camera follows.
 
@@ -205,7 +205,7 @@ SpiderBotArmy& AddArmy(RunnerScene& s, bool onlySpiders) {
     bots.sideSpace = 0.5f;
     bots.backspacing = 10;
     bots.playerRoot = army;
-    bots.playerOffset = ArmyAhead;
+    bots.playerOffset = BotsAhead;
     bots.vCam = s.game.RunnerRoad->FindChild("Run View")->Get<VirtualCamera>();
     bots.vCamYMuliplier = 0.3f;
     bots.vCamZMuliplier = 0.6f;

@@ -150,7 +150,8 @@ void BuildPrize(SceneObject& prize, const models::HeroModel& model) {
     prize.SetActive(false);
 }
 
-Hand& RowHand(std::string_view name, SuperHeroType hero, const HandKind& kind, const models::HeroModel& model) {
+Hand& RowHand(std::string_view name, SuperHeroType hero, const HandKind& kind, const models::HeroModel& model,
+              const Recipe& dress = {}) {
     return *Template(fmt::format("{} Hand", name), [&](SceneObject& root) {
                 root.Add<PoolableObject>();
                 Hand& hand = AddHand(root, hero, kind, model, Purpose::Row);
@@ -161,6 +162,7 @@ Hand& RowHand(std::string_view name, SuperHeroType hero, const HandKind& kind, c
                 hand.BoxCollider->isTrigger = true;
                 hand.BoxCollider->size = {0.4f, 0.45f, 0.9f};
                 hand.BoxCollider->SetEnabled(false);
+                if (dress) dress(root);
             }).Get<Hand>();
 }
 
@@ -169,6 +171,11 @@ Hand& RowHand(std::string_view name, SuperHeroType hero, const HandKind& kind, c
 Hand& HeroHand(SuperHeroType hero) {
     const auto entry = SuperHeroType(RosterIndex(hero));
     return RowHand(NameOf(entry), entry, Kinds.at(int(entry)), models::Hero(entry));
+}
+
+Hand& HeroHand(SuperHeroType hero, std::string_view variant, const Recipe& dress) {
+    const auto entry = SuperHeroType(RosterIndex(hero));
+    return RowHand(variant, entry, Kinds.at(int(entry)), models::Hero(entry), dress);
 }
 
 List<Ref<Hand>> SpareHands() {
