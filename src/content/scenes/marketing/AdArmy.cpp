@@ -7,6 +7,7 @@
 #include "content/kit/Model.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/marketing/AdBoss.h"
+#include "content/scenes/marketing/Footage.h"
 #include "content/templates/Fleeting.h"
 #include "content/templates/targets/Gates.h"
 #include "engine/render/camera/VirtualCamera.h"
@@ -92,6 +93,7 @@ Obstacle Gate(GateArmy::GateArmyType type, int count) {
 
 void BuildAdArmy(Scene& scene) {
     BuildRunnerScene(scene, [](RunnerScene& s) {
+        ClearForFootage(s);
         CpiManager& cpi = *s.marketing;
         cpi.CpiModeActive = true;
         cpi.BulletsMoveForward = true;

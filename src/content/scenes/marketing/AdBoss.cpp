@@ -9,6 +9,7 @@
 #include "content/models/targets/Treasure.h"
 #include "content/models/world/Road.h"
 #include "content/scenes/RunnerScene.h"
+#include "content/scenes/marketing/Footage.h"
 #include "content/templates/Fleeting.h"
 #include "content/templates/RoadItems.h"
 #include "engine/animation/Animator.h"
@@ -335,6 +336,7 @@ CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces, bool strikes) {
 
 void BuildAdBoss(Scene& scene) {
     BuildRunnerScene(scene, [](RunnerScene& s) {
+        ClearForFootage(s);
         CpiManager& cpi = *s.marketing;
         cpi.CpiModeActive = true;
         cpi.BulletsMoveX = false;

@@ -8,6 +8,7 @@
 #include "content/kit/Model.h"
 #include "content/models/targets/GateParts.h"
 #include "content/scenes/RunnerScene.h"
+#include "content/scenes/marketing/Footage.h"
 #include "content/templates/Heroes.h"
 #include "content/templates/targets/Gates.h"
 
@@ -21,7 +22,6 @@
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolableObject.h"
-#include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/SpiderBot.h"
@@ -261,8 +261,7 @@ void BuildBotScene(Scene& scene, bool onlySpiders) {
         onlySpiders ? CpiManager::BackgroundTheme::PurpleCity : CpiManager::BackgroundTheme::OrangeCity;
     BuildRunnerScene(scene, [onlySpiders](RunnerScene& s) {
         LayOutRoad(s, onlySpiders ? SpiderStory : MixedStory);
-        s.topBar->SetActive(false);    // A scratch save's empty balances have no place in the footage.
-        s.cheats->_showHints = false;  // Nor the keys' legend; the keys work all the same.
+        ClearForFootage(s);
         SpiderBotArmy& bots = AddArmy(s, onlySpiders);
         AddFinishScreen(s, bots);
     });

@@ -3,12 +3,12 @@
 #include "content/Measures.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/marketing/AdGatesPieces.h"
+#include "content/scenes/marketing/Footage.h"
 #include "content/templates/targets/Humans.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
-#include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/GateValeuOverrider.h"
@@ -120,8 +120,7 @@ void BuildAdGates(Scene& scene) {
         s.roster->_weapons[0].Weapon = UpgradingHand();
         s.game.Player->_characterController->ForwardSpeed = AdRunSpeed;
         s.marketingFever->_projectile = FeverShot();
-        s.cheats->_showHints = false;  // A clean picture to record; the keys work all the same.
-        s.topBar->SetActive(false);    // A scratch save's empty balances have no place in the footage.
+        ClearForFootage(s);
 
         GateValeuOverrider& overrider = s.AddManager<GateValeuOverrider>("GateValeuOverrider");
         LayRoad(s, overrider);
