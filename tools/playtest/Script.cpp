@@ -74,16 +74,20 @@ bool IsShown(const std::string& text) {
 }
 
 Action Until(Words& words) {
-    const std::string kind = words.Text("\"state\" or \"text\"");
-    if (kind != "state" && kind != "text")
-        throw ScriptError(fmt::format("expected \"state\" or \"text\", not \"{}\"", kind));
+    const std::string kind = words.Text("\"state\", \"text\" or \"gone\"");
+    if (kind != "state" && kind != "text" && kind != "gone")
+        throw ScriptError(fmt::format("expected \"state\", \"text\" or \"gone\", not \"{}\"", kind));
     const std::string wanted = words.Text("what to wait for");
     const float seconds = words.AtEnd() ? DefaultPatienceSeconds : words.Seconds();
     return [=](Driver& driver) {
-        if (driver.WaitUntil([&] { return kind == "state" ? CurrentStateName() == wanted : IsShown(wanted); }, seconds))
-            return;
-        throw StepFailure(
-            fmt::format("no {} \"{}\" after {} s; the state is \"{}\"", kind, wanted, seconds, CurrentStateName()));
+        const auto met = [&] {
+            if (kind == "state") return CurrentStateName() == wanted;
+            return IsShown(wanted) == (kind == "text");
+        };
+        if (driver.WaitUntil(met, seconds)) return;
+        const std::string what = kind == "gone" ? "text" : kind;
+        throw StepFailure(fmt::format("{} {} \"{}\" after {} s; the state is \"{}\"",
+                                      kind == "gone" ? "still the" : "no", what, wanted, seconds, CurrentStateName()));
     };
 }
 

@@ -165,6 +165,8 @@ void AddSummonButtons(SceneObject& panel, CardManager& cards) {
     ten.onClick.Wire(cards, &CardManager::SummonCards, true);
     cards.Summon1Button = one.button;
     cards.Summon10Button = ten.button;
+    // Faded rather than grey while the gems fall short, so that the price can say so in red.
+    one.button.greysOut = ten.button.greysOut = false;
     cards.Summon1Image = one.image;
     cards.Summon10Image = ten.image;
     cards.Summon1PriceText = one.price;
@@ -238,9 +240,12 @@ void AddDetailPopup(RunnerScene& s, CardManager& cards) {
     cards.CardPropertyPanel = popup.root;
     kit::Rays(popup.panel, {kit::Top, {0, -220}, {360, 360}}, palette::White.WithAlpha(0.5f));
     Card& detail = AddCardView(popup.panel, "DetailCard", Card::Role::Detail, 1.5f);
-    detail.Object().SetLocalPosition({0, 50, 0});
+    detail.Object().SetLocalPosition({0, 74, 0});
+    cards.CardPropertyTitle = popup.title;
     detail.CardEffectText =
-        kit::Label(popup.panel, "", {kit::Bottom, {0, 150}, {400, 44}}, {.size = 28, .color = palette::Good});
+        kit::Label(popup.panel, "", {kit::Bottom, {0, 186}, {400, 40}}, {.size = 28, .color = palette::Good});
+    cards.CardEffectNote = kit::Label(popup.panel, "", {kit::Bottom, {0, 140}, {400, 44}},
+                                      {.size = 17, .color = palette::Pale, .wrap = true, .name = "EffectNote"});
     cards.CardPropertyPanelCard = detail;
 
     const auto evolve = kit::Button(popup.panel, "EvolveCard", {kit::Bottom, {0, 64}, {280, 90}},

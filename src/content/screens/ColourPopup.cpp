@@ -170,7 +170,13 @@ SceneObject& BuildColourPopup(SceneObject& popups, CustomizeManager& manager) {
 }
 
 kit::ButtonParts AddCustomizeButton(SceneObject& parent, const kit::Place& place) {
-    return kit::Button(parent, "Customize", place.OrSized({60, 60}), {.color = palette::Gem, .icon = "🎨"});
+    kit::ButtonParts button =
+        kit::Button(parent, "Customize", place.OrSized({60, 60}), {.color = palette::Gem, .icon = "🎨"});
+    // Named as the skin offer names it, in the side buttons' tag.
+    Image& tag = kit::Stretched(button.root, "Tag", {kit::Bottom, {0, -2}, {70, 24}},
+                                kit::PanelSprite(palette::Ink, 12, kit::Finish::Flat));
+    kit::Label(tag.Object(), "Color", kit::Inset(4, 0, 4, 0), {.size = 20, .outlined = false});
+    return button;
 }
 
 void AddColourPopup(RunnerScene& s) {

@@ -94,8 +94,11 @@ ItemSocket& AddSocket(SceneObject& row, const SlotLook& look, PetItemInventory& 
     socket.inventory = inventory;
     socket.defaultBackgroundColor = EmptySlot;
     socket.itemBackground = kit::Panel(root, "Back", {kit::Top, {0, -SocketSize.y / 2}, SocketSize}, {EmptySlot, 22});
-    socket.emptyHolder = kit::Icon(socket.itemBackground->Object(), look.icon, {.size = {58, 58}});
-    socket.emptyHolder->color = palette::White.WithAlpha(0.45f);
+    // Faint and captioned: at half strength the coloured picture of a hat or a bag read as one that was worn.
+    socket.emptyHolder = kit::Icon(socket.itemBackground->Object(), look.icon, {.at = {0, 10}, .size = {50, 50}});
+    socket.emptyHolder->color = palette::White.WithAlpha(0.22f);
+    kit::Label(socket.emptyHolder->Object(), "EMPTY", {kit::Bottom, {0, -22}, {96, 22}},
+               {.size = 16, .color = palette::Pale, .name = "Empty"});
     socket.itemImageHolder = kit::Picture(socket.itemBackground->Object(), "Item", kit::Inset(6));
     socket.itemImageHolder->Object().SetActive(false);
     socket.dot = kit::Dot(socket.itemBackground->Object());

@@ -261,13 +261,16 @@ UpgradeSocket& AddStep(SceneObject& row, int evolution) {
 /// The evolutions of the pet on show, bought one after another; any that is bought can be shown.
 void AddStrip(SceneObject& section, PetSwitchPanel& panel) {
     SceneObject& strip =
-        kit::Panel(section, "Evolutions", {kit::Bottom, {0, 176}, {524, 290}}, {palette::Card, 28}).Object();
+        kit::Panel(section, "Evolutions", {kit::Bottom, {0, 188}, {524, 314}}, {palette::Card, 28}).Object();
     Text& title = kit::Label(strip, "EVOLVE WITH GEMS", {kit::Top, {0, -30}, {320, 30}}, {.size = 26});
     // In the title's place while a price is out of reach, before the shop opens.
     Text& short_ =
         kit::Label(strip, "NOT ENOUGH GEMS", {kit::Top, {0, -30}, {320, 30}}, {.size = 26, .color = palette::Bad});
     short_.Object().SetActive(false);
-    SceneObject& row = kit::Row(strip, "Steps", {kit::Bottom, {0, 122}, {500, 204}}, 10);
+    SceneObject& row = kit::Row(strip, "Steps", {kit::Bottom, {0, 146}, {500, 204}}, 10);
+    // What a price buys: the pet's own bonuses, which the PET row of the stats shows.
+    panel._evolveGainText = kit::Label(strip, "", {kit::Bottom, {0, 30}, {480, 28}},
+                                       {.size = 20, .color = palette::Gold, .name = "EvolveGain"});
     for (int evolution = 0; evolution < templates::PetEvolutions; ++evolution) {
         UpgradeSocket& socket = AddStep(row, evolution);
         socket._titleText = title;

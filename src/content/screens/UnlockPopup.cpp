@@ -263,7 +263,8 @@ void AddCheers(SceneObject& overlay, CrystalPopup& popup) {
         // below wears the new crystal, and the board and the slots are to be reached.
         SceneObject& cheer =
             kit::Group(overlay, "Cheer", {kit::Top, {0, CheerY - TopBarHeight - CheerDrop}}).SetActive(false);
-        kit::Title(cheer, word, {.size = {270, 60}}, 50).Object().SetLocalAngles({0, 0, tilt = -tilt});
+        // Narrow enough, tilted, to pass between Ranks and the City button at either side.
+        kit::Title(cheer, word, {.size = {236, 52}}, 42).Object().SetLocalAngles({0, 0, tilt = -tilt});
         cheer.Add<CanvasGroup>();
         cheer.Add<Cheer>();
         popup._textParticles.push_back(cheer);

@@ -1,5 +1,7 @@
 #include "game/pets/PetSwitchPanel.h"
 
+#include "engine/core/Numbers.h"
+
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -71,6 +73,25 @@ void PetSwitchPanel::UnlockUpgrades() {
     for (int evolution = 0; evolution < UpgradeSockets.Count(); ++evolution)
         UpgradeSockets[evolution]->Unlock(bought >= evolution, evolution == shown);
     if (_evolutionText) _evolutionText->text = fmt::format("EVOLUTION {}/{}", shown + 1, UpgradeSockets.Count());
+    if (_evolveGainText) _evolveGainText->text = EvolveGainLine();
+}
+
+std::string PetSwitchPanel::EvolveGainLine() const {
+    const DataManager& data = DataManager::Instance();
+    const int pet = data.PetIndex;
+    const int next = (data.PetsMaxUpgradeIndexes.HasIndex(pet) ? data.PetsMaxUpgradeIndexes[pet] : 0) + 1;
+    const List<PetBaseStatsByEvolve>& all = PetManager::Instance().PetBaseStats;
+    if (!all.HasIndex(pet) || !all[pet].StatsByEvolve.HasIndex(next)) return "Fully evolved: every bonus at its top";
+    const PetBaseStats& now = all[pet].StatsByEvolve[next - 1];
+    const PetBaseStats& then = all[pet].StatsByEvolve[next];
+    std::string line;
+    for (const auto& [name, was, will] :
+         {std::tuple("Damage", now.Damage, then.Damage), std::tuple("Rate", now.FireRate, then.FireRate),
+          std::tuple("Range", now.Range, then.Range), std::tuple("Coins", now.Income, then.Income)}) {
+        if (will == was) continue;
+        line += fmt::format("{}{} +{}%", line.empty() ? "" : ", ", name, FormatNumber(will, "0.#"));
+    }
+    return fmt::format("Evolution {}: {}", next + 1, line.empty() ? "a new look" : line);
 }
 
 void PetSwitchPanel::CheckForRedDot() {

@@ -29,8 +29,9 @@ public:
     engine::Ref<engine::SceneObject> _chestLayout;
     engine::Ref<engine::Button> _switchButton, _evolveButton, _evolveClose;
     engine::Ref<engine::Image> _switchImage;
-    engine::Ref<engine::Text> _nameText;       ///< The pet on show.
-    engine::Ref<engine::Text> _evolutionText;  ///< And the evolution that it shows.
+    engine::Ref<engine::Text> _nameText;        ///< The pet on show.
+    engine::Ref<engine::Text> _evolutionText;   ///< And the evolution that it shows.
+    engine::Ref<engine::Text> _evolveGainText;  ///< On the evolution strip: what the next evolution brings.
     engine::Tween _panelMoveTween;
     engine::List<engine::Ref<engine::SceneObject>> _evolveButtons;  ///< Shown while the strip is open.
     engine::List<engine::Ref<ItemSocket>> ItemHolders;              ///< One for each item category.
@@ -65,6 +66,8 @@ public:
     void UnSelectAllUpgrade();
     /// Marks every evolution socket of the chosen pet as bought or not, and as shown or not.
     void UnlockUpgrades();
+    /// The strip's line on the next evolution to buy: the pet's bonuses that it raises, as the PET row shows them.
+    std::string EvolveGainLine() const;
     void UpdateActivePet();
     void SetSpriteToButtons();
     /// Brings the pet to the front, or sends it back.

@@ -118,8 +118,7 @@ Sequence UpgradeSocket::Switching() {
         if (_shortText && _shortText->Object().IsActive()) co_return;
         if (DataManager::Instance().WeaponMaxIndex > 0) {
             co_await ShowShortOfGems();
-            MenuButtons::Instance().CheckShopButtons(gemButton);
-            MenuButtons::Instance().CheckButtons(int(MenuButtons::MenuButton::Shop));
+            MenuButtons::Instance().OpenShopLater(MenuButtons::MenuButton::Pets, gemButton);
         }
         co_return;
     }

@@ -28,6 +28,7 @@ constexpr Vec2 CaptionOffset{128, 80};
 constexpr float MergeDragSeconds = 0.8f, SlotDragSeconds = 1.6f;
 constexpr int PurchasesAskedFor = 2;
 constexpr Vec2 CustomizeButtonOffset{20, -20}, LayerTabOffset{0, -10};
+constexpr float DoneSeconds = 1.4f;
 constexpr float PopupOpeningSeconds = 0.6f;
 
 struct Pair {
@@ -239,7 +240,10 @@ Sequence TutorialHelper::ColorSequence() {
         _customizeButton->Object().SetPosition(menuButton->Object().Position()).SetActive(true);
         SetActive(_customizeBg, true);
         PlaceAndBounceFinger(Beside(_customizeButton->Object().Position(), CustomizeButtonOffset));
+        // The button is a picture only, and the finger alone does not say what it opens.
+        Say("Paint your hands!", BoardCaptionPoint());
         co_await Until([&customize] { return customize.popUpOpen; });
+        Say("");
         SetActive(_customizeBg, false);
         _customizeButton->Object().SetActive(false);
         HideFinger();
@@ -260,10 +264,23 @@ Sequence TutorialHelper::ColorSequence() {
     PlaceAndBounceFinger(popup.tutorialTargetColor2->Object().Position());
     co_await Until([&popup] { return popup.color2Selected; });
 
+    // The popup closes by itself, once the new sleeve has been seen, and says so before it goes.
+    HideFinger();
+    Say("Looking good!", BoardCaptionPoint());
+    co_await Seconds(DoneSeconds);
+    Say("");
     customize.ClosePopUp();
     board.GetSelector()->SetCanSelect(true);
     HoldColourPopup(false);
     Finish();
+}
+
+Vec3 TutorialHelper::BoardCaptionPoint() const {
+    // Over the board's top row, which waits meanwhile: clear of the hand being painted and of the finger.
+    const MergeManager& board = MergeManager::Instance();
+    const Ref<GridPart> left = board.FindGrid("Cell2"), right = board.FindGrid("Cell3");
+    if (!left || !right) return {};
+    return (OnBoard(left->CrystalPosition()) + OnBoard(right->CrystalPosition())) * 0.5f;
 }
 
 void TutorialHelper::HoldColourPopup(bool held) {

@@ -28,6 +28,7 @@ private:
     engine::Sequence MergeSequence();
     engine::Sequence ColorSequence();
     /// Locks the customize popup down to the buttons that the colour tutorial points at, or gives it back.
+    engine::Vec3 BoardCaptionPoint() const;
     void HoldColourPopup(bool held);
     /// When the board or the popup lacks what a step needs.
     void GiveUp(std::string_view why) override;

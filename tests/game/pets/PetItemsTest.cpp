@@ -252,13 +252,15 @@ TEST_F(PetItemsTest, TheRevealSkipsAtTheFirstTapAndClosesAtTheNext) {
     const auto arrived = start + Vec3(0, PetItemBox::FlightHeight, 0);
 
     // Left alone, the chest is open and the card in place a second and a half after the draw.
-    // The prize is named only once the card is out of the chest.
+    // The prize is named only once the card stands out of the chest.
     const auto named = [&] { return box.qualityText->Object().IsActive() && box.itemNameText->Object().IsActive(); };
     Economy().DrawSelectedItem(Sword);
     const Vec3 scale = box.itemParent->LocalScale();
     RunSeconds(0.3f);
     EXPECT_FALSE(named()) << "the chest is still shut";
-    RunSeconds(1.3f);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(named()) << "the card is still on its way out";
+    RunSeconds(0.4f);
     EXPECT_TRUE(named());
     EXPECT_THAT(box.itemParent->LocalPosition(), IsNear(arrived));
     EXPECT_NEAR(chest.head->LocalAngles().x, PetChest::LidDegrees, 0.5f);

@@ -1,3 +1,4 @@
+#include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/flow/EventManager.h"
@@ -174,10 +175,15 @@ TEST_F(PetsTest, AnEvolutionIsBoughtOnceWithGemsAndReachesTheDiskWithThem) {
     const std::string firstReadout = Pets().baseStatTexts[0]->text;
     EXPECT_EQ(firstReadout, PetManager::FormatBonus(Base(0, 0).Damage));
     Tap("Evolve");
+    // The strip says what the price buys: the pet's bonuses at the next evolution, as the PET row will show them.
+    const std::string gain = Panel()._evolveGainText->text;
+    EXPECT_TRUE(gain.starts_with("Evolution 2: ")) << gain;
+    EXPECT_THAT(gain, testing::HasSubstr(fmt::format("Damage +{}%", FormatNumber(Base(0, 1).Damage, "0.#"))));
     Tap("Evolution2");
     RunSeconds(1);
     EXPECT_EQ(std::tuple(Saved().Diamonds, Saved().PetsMaxUpgradeIndexes[0]), std::tuple(500 - price, 1));
     EXPECT_EQ(Data().PetsUpgradeIndexes[0], 1);
+    EXPECT_TRUE(Panel()._evolveGainText->text.starts_with("Evolution 3: ")) << Panel()._evolveGainText->text;
 
     // The highest evolution bought before the press is already shown; a lower one is shown again for nothing.
     Tap("Evolution2");

@@ -1,4 +1,5 @@
 #include "content/kit/Interface.h"
+#include "engine/ui/Image.h"
 #include "game/merge/board/Slot.h"
 #include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
@@ -158,6 +159,25 @@ TEST_F(MenuPopupsTest, OffersComeOnceForEachLevelReachedAndNotAfterALossOrAResta
     EXPECT_FALSE(doubleHand->IsActive());
     loseAtLevel(17);
     EXPECT_TRUE(doubleHand->IsActive()) << "due again nine levels on";
+}
+
+TEST_F(MenuPopupsTest, ALaunchsFirstOfferStandsWholeOverTheMenusFirstFrameAndLaterOnesGrowIn) {
+    // Grown in over the menu's first frames, it left the menu looking ready for a tap that it then took.
+    BootToMenu(AtLevel(8));
+    const Ref<SceneObject> doubleHand = Queue()._popups[1].PopupGameobject;
+    ASSERT_TRUE(doubleHand->IsActive());
+    EXPECT_FLOAT_EQ(doubleHand->Child(1).LocalScale().x, 1);
+    EXPECT_GT(doubleHand->Child(0).Get<Image>()->color.a, 0.5f);
+
+    Game().HidePopup(doubleHand);
+    RunSeconds(1);
+    StartRun();
+    Data().Level = 17;
+    Game().SwitchState(GameStateName::GameOver);
+    Tap("Restart");
+    for (int frame = 0; frame < 120 && !doubleHand->IsActive(); ++frame) RunFrames(1);
+    ASSERT_TRUE(doubleHand->IsActive());
+    EXPECT_LT(doubleHand->Child(1).LocalScale().x, 0.5f) << "on a return from a run it grows in";
 }
 
 TEST_F(MenuPopupsTest, TheTierUpIsOfferedWhilePurchasesLagMoreThanThreeLevels) {

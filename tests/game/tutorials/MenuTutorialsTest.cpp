@@ -262,9 +262,11 @@ TEST_F(MenuTutorialsTest, AtLevelThreeTheFingerLeadsIntoTheCustomizePopupAndToAC
     EXPECT_TRUE(PlayIsLocked());
     EXPECT_EQ(FindTapTarget("Buy").state, TapTarget::State::Covered) << "only the customize button can be reached";
     ExpectOn(Shown().from, "Customize");
+    EXPECT_TRUE(Shows("Paint your hands!"));
 
     TapTheFinger();
     RunSeconds(1);
+    EXPECT_FALSE(Shows("Paint your hands!"));
     ExpectOn(Shown().from, "Hand Colour 2");
     for (const char* locked : {"Close", "Color2Button", "Hand Colour 1", "Hand Colour 3"})
         EXPECT_FALSE(Tappable(locked)) << locked;
@@ -281,6 +283,11 @@ TEST_F(MenuTutorialsTest, AtLevelThreeTheFingerLeadsIntoTheCustomizePopupAndToAC
     RunFrames(2);
     ExpectOn(Shown().from, "Sleeve Colour 4");
     TapTheFinger();
+    // The popup stays a moment, saying that it is done, and then closes by itself.
+    RunSeconds(0.5f);
+    EXPECT_TRUE(CustomizeManager::Instance().popUpOpen);
+    EXPECT_TRUE(Shows("Looking good!"));
+    RunSeconds(1);
     ExpectTheMenuFree(PreferenceKeys::ColorTutorialShown);
     EXPECT_FALSE(CustomizeManager::Instance().popUpOpen);
     Tap("Customize");

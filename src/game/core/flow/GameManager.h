@@ -148,7 +148,10 @@ public:
     void DelayedNewArea();
 
     /// Child 0 of a popup's container is its backdrop and child 1 its panel. Popups move even while time stands still.
-    void ShowPopup(engine::Ref<engine::SceneObject> container);
+    void ShowPopup(engine::Ref<engine::SceneObject> container) { OpenPopup(container, false); }
+    /// Opens it whole in this very frame, with no growing in: over a screen that has only just appeared, a popup that
+    /// grows in lets that screen's controls look ready for a tap that the popup will take.
+    void ShowPopupAtOnce(engine::Ref<engine::SceneObject> container) { OpenPopup(container, true); }
     void HidePopup(engine::Ref<engine::SceneObject> container);
     void ShowObject(engine::Ref<engine::SceneObject> container);
     void HideObject(engine::Ref<engine::SceneObject> container);
@@ -182,6 +185,7 @@ private:
     void SetRunnerMenuActive(bool active);
     void BurstAtPointer(engine::Ref<engine::SceneObject> burst);
     engine::Sequence ShowPopupOncePointerFree(engine::Ref<engine::SceneObject> container);
+    void OpenPopup(engine::Ref<engine::SceneObject> container, bool atOnce);
     std::optional<float> SecondsShown(engine::Ref<engine::SceneObject> container) const;
 
     engine::List<engine::Ref<GameState>> m_StateStack;

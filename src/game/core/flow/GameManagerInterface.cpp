@@ -60,16 +60,20 @@ void Report(std::string_view action, const SceneObject& container, std::optional
 
 }  // namespace
 
-void GameManager::ShowPopup(Ref<SceneObject> container) {
+void GameManager::OpenPopup(Ref<SceneObject> container, bool atOnce) {
     _uiTimerDict[container] = Time::Now();
     Report("ShowPopup", *container, SecondsShown(container));
 
-    FadeBackdrop(container->Child(0), true);
+    const Tween fade = FadeBackdrop(container->Child(0), true);
     SceneObject& panel = container->Child(1);
     tween::Kill(panel);
     panel.SetLocalScale(0);
     SetTakesTaps(*container, true);
-    tween::Scale(panel, 1.0f, PopupSeconds).Eased(Ease::OutBack).Unscaled();
+    const Tween grow = tween::Scale(panel, 1.0f, PopupSeconds).Eased(Ease::OutBack).Unscaled();
+    if (atOnce) {
+        fade.Complete();
+        grow.Complete();
+    }
 
     container->SetActive(true);
     PopupActive = true;

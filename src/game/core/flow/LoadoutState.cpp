@@ -278,6 +278,12 @@ void LoadoutState::ShowNewHeroNotice(bool onHome) {
                                        data.Gifts.Count() > 0 ? " Open your gifts!" : "");
 }
 
+void LoadoutState::NoteSlotFilled() {
+    if (!_newHeroNotice || !_newHeroNotice->Object().Parent()->IsActive()) return;
+    Prefs::SetInt(PreferenceKeys::NewHeroNoticeShown, DataManager::Instance().WeaponMaxIndex);
+    _newHeroNotice->Object().Parent()->SetActive(false);
+}
+
 void LoadoutState::SetPetsPanel(bool status) {
     SetActive(_petsPanel, status);
     SetActive(_petsObject, status);

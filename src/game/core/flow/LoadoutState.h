@@ -68,6 +68,9 @@ public:
     void SetShopPanel(bool status);
     void SetHomePanel(bool status);
     /// Once for each new hero, while it is the one on show on the home tab.
+    /// A crystal has landed in a slot of the hero on show: the new hero's notice has done its work, and it leaves the
+    /// stats that the crystal has just changed in view.
+    void NoteSlotFilled();
     void ShowNewHeroNotice(bool onHome);
     void SetPetsPanel(bool status);
     void ToggleGateCardButtons(bool status);

@@ -42,6 +42,7 @@ void MenuButtons::OnFirstFrame() {
 
 void MenuButtons::SelectButton(MenuButton button) {
     MergeManager::Instance().FreeRvChest();
+    _selected = button;
     Highlight(button);
     GameManager::Instance().PopupActive = button != MenuButton::Home;
 
@@ -93,6 +94,13 @@ void MenuButtons::CheckShopButtons(Ref<SceneObject> button) {
         tween::MoveLocalY(*page->button, shopButtonsEndPos, RiseSeconds);
         page->panel->SetActive(true);
     }
+}
+
+bool MenuButtons::OpenShopLater(MenuButton from, Ref<SceneObject> page) {
+    if (!GameManager::Instance().IsGameInLoadout() || _selected != from) return false;
+    CheckShopButtons(page);
+    SelectButton(MenuButton::Shop);
+    return true;
 }
 
 void MenuButtons::CheckGoalButtons(Ref<SceneObject> button) {

@@ -54,10 +54,17 @@ public:
 
     void SelectButton(MenuButton button);
     void CheckButtons(int index) { SelectButton(MenuButton(index)); }
+    /// The tab chosen last.
+    MenuButton Selected() const { return _selected; }
+    /// Opens the Shop on the given page, after a wait that began on the tab `from`: only while the menu still shows
+    /// that tab, since by then the player may have gone elsewhere or started a run, which a tab change would end.
+    bool OpenShopLater(MenuButton from, engine::Ref<engine::SceneObject> page);
     void CheckShopButtons(engine::Ref<engine::SceneObject> button);
     void CheckGoalButtons(engine::Ref<engine::SceneObject> button);
 
 private:
+    MenuButton _selected = MenuButton::Home;
+
     void OnEnable() override;
     void OnFirstFrame() override;
 

@@ -1,4 +1,5 @@
 #include "game/merge/board/Selector.h"
+
 #include "engine/ui/Pointer.h"
 
 #include "engine/animation/Animator.h"
@@ -7,6 +8,8 @@
 #include "engine/render/camera/Camera.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/flow/LoadoutState.h"
+#include "game/core/flow/MenuButtons.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/merge/board/Chest.h"
@@ -71,6 +74,8 @@ void Selector::Release() {
     // A slot that sends a crystal back says why, where the player has just let go.
     if (carried && onto && onto != from && onto->HasSlot() && from->Chest() == carried)
         onto->Slot()->ShowRefusal(carried->Level());
+    else if (onto && onto->HasSlot() && !onto->IsEmpty() && MenuButtons::Instance().loadoutState)
+        MenuButtons::Instance().loadoutState->NoteSlotFilled();
     _weaponStats->Refresh();
     if (const Ref<Hand> hand = WeaponManager::Instance().WeaponPrefab()) hand->ResetColors(true);
 }

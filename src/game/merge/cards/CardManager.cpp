@@ -14,6 +14,8 @@ using namespace engine;
 
 namespace {
 
+constexpr Color ShortOfGemsColor = Color::Hex(0xFF4D5A);
+
 constexpr float PopInSeconds = 0.1f;
 constexpr float FirstRevealSeconds = 0.25f, RevealSeconds = 0.1f;
 constexpr float CollectedSwell = 1.1f, CollectedSwellSeconds = 0.25f;
@@ -200,6 +202,13 @@ void CardManager::UpdateCardEffectValue(const Card& clicked) {
     const CardProperties& record = clicked.Record();
     if (CardPropertyPanelCard->CardEffectText)
         CardPropertyPanelCard->CardEffectText->text = EffectLine(record.CardEffectType, record.CardLevel);
+    if (CardPropertyTitle) {
+        // The effect's name is on the line below in full; the ribbon has room for the tier.
+        std::string title = fmt::format("{} CARD", NameOf(record.CardTierType));
+        std::ranges::transform(title, title.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        CardPropertyTitle->text = title;
+    }
+    if (CardEffectNote) CardEffectNote->text = EffectNote(record.CardEffectType, record.CardLevel);
 }
 
 // Totals
@@ -209,7 +218,7 @@ void CardManager::ShowTotalBoostsPanel() {
     const List<CardProperties>& saved = Saved();
     for (int index = 0; index < saved.Count() && index < TotalBoostPanelTexts.Count(); ++index) {
         Text& line = *TotalBoostPanelTexts[index];
-        line.text = TotalBoostLine(saved[index].CardEffectType);
+        line.text = TotalBoostRow(saved[index]);
         line.Object().SetActive(true);
     }
     for (int row = 0; row < CardTierSpecs.Count(); ++row) {
@@ -302,6 +311,31 @@ std::string CardManager::EffectLine(CardEffectType effect, int level) const {
                        percent, words);
 }
 
+std::string CardManager::EffectNote(CardEffectType effect, int level) const {
+    const std::string_view words = WordsFor(effect);
+    if (effect == CardEffectType::DiamondDropCount && RoundToInt(CardValue(effect, level)) == 0) {
+        // Each count card is rounded to whole gems on its own, so a low one gives nothing yet.
+        for (int next = level + 1; next <= maxCardLevel; ++next) {
+            if (RoundToInt(CardValue(effect, next)) > 0)
+                return fmt::format("All your {} cards. This one adds whole gems from Level {}.", words, next);
+        }
+    }
+    const bool top = effect == CardEffectType::Slot ? SlotCount() == 2 : level >= maxCardLevel;
+    if (top) return fmt::format("All your {} cards. This one is at its top level.", words);
+    return fmt::format("All your {} cards, and in brackets what Level {} adds.", words, level + 1);
+}
+
+std::string CardManager::TotalBoostRow(const ::CardProperties& card) const {
+    std::string row = TotalBoostLine(card.CardEffectType);
+    if (const CardTierSpec* tier = TierSpecOf(card.CardTierType)) {
+        // Darker than the chips, for the light sheet.
+        const Color ink = tier->CardTierColor.Darker(0.3f);
+        row += fmt::format("<color=#{:02X}{:02X}{:02X}>  {}</color>", RoundToInt(ink.r * 255), RoundToInt(ink.g * 255),
+                           RoundToInt(ink.b * 255), NameOf(card.CardTierType));
+    }
+    return row;
+}
+
 std::string CardManager::TotalText(CardEffectType effect) const {
     if (effect == CardEffectType::Slot) return std::to_string(SlotCount());
     if (effect == CardEffectType::DiamondDropCount) return std::to_string(CardsDiamondCount());
@@ -325,6 +359,9 @@ void CardManager::OnFrame() {
         if (!button) continue;
         button->interactable = gems >= price;
         Fade(image, button->interactable);
-        if (text) text->text = std::to_string(price);
+        if (!text) continue;
+        text->text = std::to_string(price);
+        // A faded button takes no tap, so its price says why.
+        text->color = button->interactable ? Color{} : ShortOfGemsColor;
     }
 }

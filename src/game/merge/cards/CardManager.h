@@ -55,6 +55,8 @@ public:
     engine::List<engine::Ref<engine::Text>> TotalBoostPanelTexts;
 
     engine::Ref<Card> CardPropertyPanelCard;
+    engine::Ref<engine::Text> CardPropertyTitle;  ///< The detail's title: the card's tier.
+    engine::Ref<engine::Text> CardEffectNote;     ///< Under the effect line, what its two figures are.
     engine::Ref<engine::Button> TotalBoostsButton, EvolveButton;
     engine::Ref<engine::Image> EvolveButtonImage;  ///< Faded while the card cannot evolve.
 
@@ -134,8 +136,14 @@ public:
     /// The detail panel's line for a card of that effect and level: the total of its effect and what one more level
     /// would add.
     std::string EffectLine(CardEffectType effect, int level) const;
+    /// Under the detail's effect line: what its total and its bracket are, and, while a count card still rounds to no
+    /// whole gem, from which level it gives one.
+    std::string EffectNote(CardEffectType effect, int level) const;
     /// The totals panel's line for that effect.
     std::string TotalBoostLine(CardEffectType effect) const;
+    /// The totals panel's row of a saved card: its effect's line, then the card's own tier in the tier's colour, since
+    /// each card has a row and two cards of one effect would otherwise read as one line twice.
+    std::string TotalBoostRow(const ::CardProperties& card) const;
     /// The number of that effect's total, as the totals panel writes it.
     std::string TotalText(CardEffectType effect) const;
 

@@ -32,7 +32,7 @@ void PetItemBox::InitalizePanel(Sprite icon, std::string quality, std::string it
 }
 
 void PetItemBox::ShowTexts(bool shown) {
-    // Named before the chest opens, the prize would be no surprise: the texts come with the card.
+    // Named before the chest opens, the prize would be no surprise: the texts come with the card, once it is out.
     if (qualityText) qualityText->Object().SetActive(shown);
     if (itemNameText) itemNameText->Object().SetActive(shown);
 }
@@ -64,8 +64,8 @@ Sequence PetItemBox::Reveal(Sprite icon, std::string quality, std::string itemNa
     co_await NextFrame();
     if (tweener) tweener->Open();
     co_await Seconds(_waitOneSec - Time::Delta());
-    ShowTexts(true);
-    if (!itemParent) co_return;
+    // The names come with the card, once it stands out of the chest: before, they named a prize not yet to be seen.
+    if (!itemParent) co_return ShowTexts(true);
     _bounceTween = TweenExtension::Bounce(*itemParent, BounceSeconds, Ease::Linear);
     _moveTween = tween::MoveLocalY(*itemParent, FlightHeight, FlightSeconds)
                      .Relative()
@@ -73,6 +73,7 @@ Sequence PetItemBox::Reveal(Sprite icon, std::string quality, std::string itemNa
 }
 
 void PetItemBox::CardArrived() {
+    ShowTexts(true);
     StopSequences();
     Run(CloseWaiter());
 }

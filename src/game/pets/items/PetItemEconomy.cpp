@@ -139,9 +139,7 @@ Sequence PetItemEconomy::ShowShortOfGems(int chest, bool toShop) {
     co_await Milliseconds(ShortMilliseconds);
     if (line) line->Object().SetActive(false);
     if (title) title->Object().SetActive(true);
-    if (!toShop) co_return;
-    MenuButtons::Instance().CheckShopButtons(gemButton);
-    MenuButtons::Instance().CheckButtons(int(MenuButtons::MenuButton::Shop));
+    if (toShop) MenuButtons::Instance().OpenShopLater(MenuButtons::MenuButton::Pets, gemButton);
 }
 
 void PetItemEconomy::RewardedChest() {

@@ -31,8 +31,11 @@ void PopUpManager::CheckForPopUpOnce() {
     const int level = DataManager::Instance().Level;
     if (Prefs::GetInt(PreferenceKeys::OffersLevel, 0) != level) {
         Prefs::SetInt(PreferenceKeys::OffersLevel, level);
-        return CheckForPopUp();
+        CheckForPopUp();
+        _menuSeen = true;
+        return;
     }
+    _menuSeen = true;
     // Those that wait for the queue to be over need not wait for one that does not come.
     if (!_isTriggerSequence) _popUpCheckOver = true;
 }
@@ -54,8 +57,11 @@ void PopUpManager::ShowPopup() {
     }
     // A quick player can start a run in the pause between two popups.
     if (_activePopups.HasIndex(_popupIndex) && !GameManager::Instance().IsGameInProgress()) {
-        GameManager::Instance().ShowPopup(_activePopups[_popupIndex].PopupGameobject);
-        return;
+        // The first of a launch stands whole over the menu's first frame, so that the menu never looks ready under it.
+        GameManager& game = GameManager::Instance();
+        const Ref<SceneObject> popup = _activePopups[_popupIndex].PopupGameobject;
+        if (!_menuSeen && _popupIndex == 0) return game.ShowPopupAtOnce(popup);
+        return game.ShowPopup(popup);
     }
     _popupIndex = 0;
     _activePopups.clear();

@@ -48,5 +48,6 @@ private:
     int _popupIndex = 0;
     bool _isTriggerSequence = false;
     bool _popUpCheckOver = false;
+    bool _menuSeen = false;  ///< Whether the menu has opened since the launch.
     engine::SequenceHandle _waitingForPointer;
 };

@@ -62,15 +62,22 @@ TEST_F(CardsTest, TotalsAddEachCardsValueByLevelUpToTheTopLevel) {
         List<CardProperties> owned;
         CardEffectType effect;
         float total;
-        const char* line;   ///< The detail panel's, for the first card.
-        const char* boost;  ///< The totals panel's.
+        const char* line;            ///< The detail panel's, for the first card.
+        const char* boost;           ///< The totals panel's.
+        const char* note = nullptr;  ///< Under the detail's line, for the first card.
     } cases[] = {
         {{Owned(Common, Damage, 2), Owned(Epic, Damage, 12)},
          Damage,
          1.28f,
          "+1.3 (+0.1) Damage",
-         "<color=green>+1.28 <color=black>Damage</color>"},
-        {{Owned(Rare, Damage, 10), Owned(Legendary, Damage, 15)}, Damage, 2, "+2.0 (+0.0) Damage", nullptr},
+         "<color=green>+1.28 <color=black>Damage</color>",
+         "All your Damage cards, and in brackets what Level 3 adds."},
+        {{Owned(Rare, Damage, 10), Owned(Legendary, Damage, 15)},
+         Damage,
+         2,
+         "+2.0 (+0.0) Damage",
+         nullptr,
+         "All your Damage cards. This one is at its top level."},
         {{Owned(Epic, Slot, 1), Owned(Legendary, Slot, 2), Owned(Rare, Slot, 5)},
          Slot,
          3,
@@ -82,7 +89,15 @@ TEST_F(CardsTest, TotalsAddEachCardsValueByLevelUpToTheTopLevel) {
          DiamondDropCount,
          2,
          "+2 (+0.3) Diamond Drop Count",
-         "<color=green>+2 <color=black>Diamond Drop Count</color>"},
+         "<color=green>+2 <color=black>Diamond Drop Count</color>",
+         "All your Diamond Drop Count cards, and in brackets what Level 6 adds."},
+        // A lone count card of level 1 is worth 0.3 of a gem, which the panels show as 0.
+        {{Owned(Common, DiamondDropCount, 1)},
+         DiamondDropCount,
+         0,
+         "+0 (+0.3) Diamond Drop Count",
+         nullptr,
+         "All your Diamond Drop Count cards. This one adds whole gems from Level 2."},
         {{Owned(Common, CritChance, 4)},
          CritChance,
          3,
@@ -101,6 +116,9 @@ TEST_F(CardsTest, TotalsAddEachCardsValueByLevelUpToTheTopLevel) {
         EXPECT_FLOAT_EQ(total, each.total) << NameOf(each.effect);
         if (each.line) {
             EXPECT_EQ(cards.EffectLine(each.effect, each.owned[0].CardLevel), each.line);
+        }
+        if (each.note) {
+            EXPECT_EQ(cards.EffectNote(each.effect, each.owned[0].CardLevel), each.note);
         }
         if (each.boost) {
             EXPECT_EQ(cards.TotalBoostLine(each.effect), each.boost);
@@ -214,17 +232,23 @@ TEST_F(CardsTest, TheTotalsPanelHasALineForEachCardAndCountsEachTiersCards) {
     RunSeconds(0.3f);
     const List<Ref<Text>>& lines = Cards().TotalBoostPanelTexts;
     const std::string damage = Cards().TotalBoostLine(Damage);
-    EXPECT_EQ(lines[0]->text, Cards().TotalBoostLine(Range));
-    EXPECT_EQ(std::pair(lines[1]->text, lines[2]->text), std::pair(damage, damage));
+    EXPECT_TRUE(lines[0]->text.starts_with(Cards().TotalBoostLine(Range))) << lines[0]->text;
+    // Two cards of one effect share its total, and each row says which card it is.
+    for (const auto& [line, tier] : {std::pair(lines[1], "Common"), std::pair(lines[2], "Rare")}) {
+        EXPECT_TRUE(line->text.starts_with(damage)) << line->text;
+        EXPECT_TRUE(line->text.ends_with(fmt::format(">  {}</color>", tier))) << line->text;
+    }
     EXPECT_FALSE(lines[3]->Object().IsActive());
-    // The figure in green, the words in black.
-    int green = 0, black = 0;
+    // The figure in green, the words in black, the tier in the rest.
+    int green = 0, black = 0, other = 0;
     for (const PlacedGlyph& glyph : lines[0]->Layout().Glyphs()) {
         ASSERT_TRUE(glyph.color);
         green += *glyph.color == Color::Hex(0x4DF07E);
         black += *glyph.color == Color::Hex(0x000000);
+        other += *glyph.color != Color::Hex(0x4DF07E) && *glyph.color != Color::Hex(0x000000);
     }
-    EXPECT_EQ(std::pair(green, black), std::pair(5, 5)) << lines[0]->text;  // "+0.1 " and "Range".
+    // "+0.1 ", "Range" and "  Rare".
+    EXPECT_EQ(std::tuple(green, black, other), std::tuple(5, 5, 6)) << lines[0]->text;
     EXPECT_EQ(Cards().TotalBoostPanelBelowText[1]->text, "Rare\n2/10");
     EXPECT_EQ(Cards().TotalBoostImageBg[3]->color, Cards().CardTierSpecs[3].CardTierColor);
     EXPECT_TRUE(Shows("Damage"));
