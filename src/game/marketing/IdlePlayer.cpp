@@ -117,32 +117,19 @@ void IdlePlayer::SeatHand(Hand& hand) {
 }
 
 void IdlePlayer::DisableAllWeapons() {
-    for (const Ref<Hand>& hand : std::exchange(_weapons, {})) {
-        if (hand) hand->SendToPool();
-    }
+    HandRow::SendToPool(_weapons);
 }
 
 void IdlePlayer::SetWeaponsLocalPositions() {
-    for (int i = 0; i < WeaponCount(); ++i) {
-        SceneObject& hand = _weapons[i]->Object();
-        hand.SetLocalPosition({HandX(i), 0, 0}).SetLocalRotation({});
-        Vec3 scale = hand.LocalScale();
-        scale.x = i % 2 == 0 ? -std::abs(scale.x) : std::abs(scale.x);
-        hand.SetLocalScale(scale);
-    }
+    HandRow::LayOut(_weapons, &HandX);
 }
 
 void IdlePlayer::ResetWeaponColors() {
-    for (const Ref<Hand>& hand : _weapons) {
-        hand->ResetUpgrades();
-        hand->ResetColors(false);
-    }
+    HandRow::ResetColors(_weapons);
 }
 
 void IdlePlayer::SetCPIView(int level) {
-    for (const Ref<Hand>& hand : _weapons) {
-        if (const Ref<HandUpgrader> upgrader = hand->Get<HandUpgrader>()) upgrader->SetLevel(level);
-    }
+    HandRow::SetCPIView(_weapons, level);
 }
 
 void IdlePlayer::SetSpeed() {
