@@ -6,8 +6,10 @@
 using namespace engine;
 
 namespace {
+
 constexpr float SideTurn = 90;
-}
+
+}  // namespace
 
 void HumanSpawner::OnFirstFrame() {
     InitialDelay += Random::Range(-InitialDelayOffset, InitialDelayOffset);

@@ -7,8 +7,10 @@
 using namespace engine;
 
 namespace {
+
 constexpr float ClimberScale = 3;
-}
+
+}  // namespace
 
 void HumanSpawnerBuild::OnFirstFrame() {
     InitialDelay += Random::Range(-InitialDelayOffset, InitialDelayOffset);
