@@ -12,17 +12,6 @@ constexpr float ClimberScale = 3;
 
 }  // namespace
 
-void HumanSpawnerBuild::OnFirstFrame() {
-    InitialDelay += Random::Range(-InitialDelayOffset, InitialDelayOffset);
-    SpawnRate += Random::Range(-SpawnRateOffset, SpawnRateOffset);
-}
-
-void HumanSpawnerBuild::OnFrame() {
-    if (Time::Now() <= _nextSpawn + InitialDelay) return;
-    _nextSpawn = Time::Now() + SpawnRate;
-    SendHuman();
-}
-
 int HumanSpawnerBuild::GetRandomIndex() {
     // A new point must differ from the last, which one point cannot: it is used again.
     if (points.Count() < 2) return points.empty() ? -1 : 0;
