@@ -6,6 +6,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/StandInState.h"
 #include "content/scenes/Targets.h"
 #include "content/templates/voxels/VoxelObjects.h"
 #include "game/core/characters/CharacterController.h"
@@ -44,14 +45,11 @@ class FiringRow : public Component {
     Ref<Player> _row;
 };
 
-/// Stands in for one of the game's states, which would bring their screens with them.
-class BenchState : public GameManager::GameState {
+/// A page's run never ends: a loss or a win is told, and the run goes on.
+class BenchState : public StandInState {
 public:
-    std::string name;
-
-    std::string_view GetName() const override { return name; }
-    void Enter(Ref<GameState>) override {
-        Object().SetActive(true);
+    void Enter(Ref<GameState> previous) override {
+        StandInState::Enter(previous);
         if (name != GameStateName::GameInProgress) Schedule(0, &BenchState::CarryOn);
     }
 
@@ -85,11 +83,7 @@ Event<>& Bench::AddButton(const std::string& text, Color color) const {
 
 void BuildShowroom(Scene& scene, std::span<const Page> pages) {
     RunnerScene s(scene);
-    for (const std::string_view name : {GameStateName::GameInProgress, GameStateName::GameOver, GameStateName::Win}) {
-        BenchState& state = scene.Add(std::string(name)).SetActive(false).Add<BenchState>();
-        state.name = name;
-        s.game.states.push_back(state);
-    }
+    AddStandInStates<BenchState>(s, {GameStateName::GameInProgress, GameStateName::GameOver, GameStateName::Win});
     s.AddManager<LevelManager>("LevelManager");
     AddPlayerRow(s);
     AddEffects(s);

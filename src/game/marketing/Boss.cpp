@@ -7,18 +7,16 @@
 #include "game/core/flow/GameStateName.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/marketing/Row.h"
 #include "game/runner/player/Player.h"
 
 using namespace engine;
+using Marketing::Row;
 
 namespace {
 
 constexpr std::string_view Triggers[] = {"Die", "Attack", "Flex", "Jump", "GetDamage", "GetDamage2"};
-constexpr float EffectScale = 10, SlowDownSeconds = 0.25f, SpeedUpSeconds = 0.5f, ScreamSeconds = 2;
-
-Player& Row() {
-    return *GameManager::Instance().Player;
-}
+constexpr float PartBurstScale = 10, SlowDownSeconds = 0.25f, SpeedUpSeconds = 0.5f, ScreamSeconds = 2;
 
 }  // namespace
 
@@ -98,7 +96,7 @@ void Boss::GetDamage(float damageAmount) {
     if (bar.Value() != 0) return;
 
     const Vec3 fallen = bodyColliders[bodyIndex]->Position();
-    LevelManager::Instance().GetOrAddPool(bulletPartDefeatParticle).Get(fallen).SetLocalScale(EffectScale);
+    LevelManager::Instance().GetOrAddPool(bulletPartDefeatParticle).Get(fallen).SetLocalScale(PartBurstScale);
     ++bodyIndex;
     SoundManager::Play(&SoundManager::MonsterRoar);
     if (bodyIndex < Parts) {

@@ -11,6 +11,7 @@
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/GateArmy.h"
 #include "game/marketing/PositionRecorder.h"
+#include "game/marketing/Row.h"
 #include "game/runner/Layers.h"
 #include "game/runner/boss/BossManager.h"
 #include "game/runner/boss/HandRotationFollower.h"
@@ -18,14 +19,7 @@
 #include "game/runner/player/Player.h"
 
 using namespace engine;
-
-namespace {
-
-Player& ArmyRow() {
-    return *GameManager::Instance().Player;
-}
-
-}  // namespace
+using Marketing::Row;
 
 int BulletArmy::_bulletCount() const {
     int shown = 0;
@@ -163,7 +157,7 @@ void BulletArmy::OnTriggerEnter(Collider& other) {
 }
 
 void BulletArmy::ReachPrize() {
-    Player& row = ArmyRow();
+    Player& row = Row();
     row.CharacterController()->SetMovement(false);
     row.reachedBoss = true;
     if (const Ref<CpiSettings> settings = CpiSettings::instance) {
@@ -177,13 +171,13 @@ void BulletArmy::ReachPrize() {
         if (label) label->text = FormatNumber(left, "0") + "s";
     };
     tween::Value(*this, CountdownSeconds, 0, CountdownSeconds, show).Eased(Ease::Linear).OnComplete([] {
-        ArmyRow().StopFire();
+        Row().StopFire();
     });
 }
 
 void BulletArmy::CrossFinishLine() {
     if (!BossManager::instance) return;
-    Player& row = ArmyRow();
+    Player& row = Row();
     SetActive(row.finishBossCam, true);
     if (row.handRotationFollower) {
         row.handRotationFollower->SetEnabled(true);
@@ -205,5 +199,5 @@ Sequence BulletArmy::StartFire() {
     const Ref<SceneObject> parent = Object().Parent();
     if (!parent) co_return;
     const List<Ref<Hand>> hands = parent->GetAllInChildren<Hand>();
-    for (int i = 0; i < int(hands.size()); ++i) hands[i]->Fire(ArmyRow().FireRate(), i % 2 == 0);
+    for (int i = 0; i < int(hands.size()); ++i) hands[i]->Fire(Row().FireRate(), i % 2 == 0);
 }

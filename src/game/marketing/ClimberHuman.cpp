@@ -7,8 +7,10 @@
 using namespace engine;
 
 namespace {
+
 constexpr float MetresPerSecond = 1.5f;
 constexpr float DiveSeconds = 1;
+
 }  // namespace
 
 void ClimberHuman::StartClimb() {

@@ -7,22 +7,10 @@ using namespace engine;
 
 namespace Marketing::DIY {
 
-void ColorBinderMarketing::OnEnable() {
-    ButtonEventMarketing::OnSelectColorButton.Join(this, &ColorBinderMarketing::Recolor);
-}
+ColorBinderMarketing::ColorBinderMarketing() : ButtonBinder(MainColorButton) {}
 
-void ColorBinderMarketing::OnDisable() {
-    ButtonEventMarketing::OnSelectColorButton.Leave(this);
-}
-
-void ColorBinderMarketing::Recolor(int buttonType, int selectionIndex, Color color) {
-    if (buttonType != MainColorButton) return;
-    selectedIndex = selectionIndex;
-    selectedColor = color;
-    for (const Recolorable& recolorable : recolorables) {
-        const Ref<Renderer> renderer = recolorable.targetRenderer ? recolorable.targetRenderer : Get<Renderer>();
-        ColoringExtensions::ChangeColorMain(*renderer, color, recolorable.materialIndexes);
-    }
+void ColorBinderMarketing::Paint(Renderer& renderer, Color color, const std::vector<int>& materialIndexes) {
+    ColoringExtensions::ChangeColorMain(renderer, color, materialIndexes);
 }
 
 }  // namespace Marketing::DIY

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "game/marketing/IBinder.h"
+#include "game/marketing/ButtonBinder.h"
 
 namespace Marketing::DIY {
 
 /// Paints the main colour of its renderers when a main-colour button is pressed.
-class ColorBinderMarketing : public engine::Component, public IBinder {
+class ColorBinderMarketing : public ButtonBinder {
 public:
-    engine::Color selectedColor;
-    int selectedIndex = 0;
-    engine::List<Recolorable> recolorables;
-
-    void Recolor(int buttonType, int selectionIndex, engine::Color color) override;
-    void PassColor(engine::Color color) override { selectedColor = color; }
+    ColorBinderMarketing();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Paint(engine::Renderer& renderer, engine::Color color, const std::vector<int>& materialIndexes) override;
 };
 
 }  // namespace Marketing::DIY

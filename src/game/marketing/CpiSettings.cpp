@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float Reach = 500, Scatter = 2, ShotRange = 50, RocketRise = 5;
+constexpr float AimReach = 500, AimScatter = 2, ShotRange = 50, RocketRise = 5;
 
 /// Readies a bullet as every shot of the volley is readied, wherever it came from.
 void Ready(Bullet& bullet, Ref<SceneObject> firePoint) {
@@ -47,7 +47,7 @@ void CpiSettings::OnFrame() {
     const Player& row = *GameManager::Instance().Player;
 
     if (Input::PointerHeld() && row.reachedBoss) {
-        if (const auto hit = Physics::Raycast(ray, Reach, RaycastLayerMask)) {
+        if (const auto hit = Physics::Raycast(ray, AimReach, RaycastLayerMask)) {
             if (showDebugCrosshair) {
                 SetActive(_debugSphere, true);
                 if (_debugSphere) _debugSphere->SetPosition(hit->point);
@@ -69,7 +69,7 @@ void CpiSettings::OnFrame() {
 }
 
 Vec3 CpiSettings::AimPoint() const {
-    return player->bossHitPos + Vec3(Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter), 0);
+    return player->bossHitPos + Vec3(Random::Range(-AimScatter, AimScatter), Random::Range(-AimScatter, AimScatter), 0);
 }
 
 Bullet& CpiSettings::Shoot(Hand& hand) {

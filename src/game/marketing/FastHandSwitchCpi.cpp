@@ -3,18 +3,12 @@
 #include "engine/Physics.h"
 #include "game/core/flow/EventManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/marketing/Row.h"
 #include "game/runner/Layers.h"
 #include "game/runner/player/Player.h"
 
 using namespace engine;
-
-namespace {
-
-Player& WaitingRow() {
-    return *GameManager::Instance().Player;
-}
-
-}  // namespace
+using Marketing::Row;
 
 void FastHandSwitchCpi::OnEnable() {
     SetActive(triggerView, false);
@@ -26,14 +20,14 @@ void FastHandSwitchCpi::OnDisable() {
 }
 
 void FastHandSwitchCpi::OnFirstFrame() {
-    WaitingRow().CpiDispose();
+    Row().CpiDispose();
 }
 
 void FastHandSwitchCpi::ForceSwitch() {
-    WaitingRow().HitGate(GateEnumType::BruntBadView, 0);
-    WaitingRow().CpiDispose();
+    Row().HitGate(GateEnumType::BruntBadView, 0);
+    Row().CpiDispose();
 }
 
 void FastHandSwitchCpi::OnTriggerEnter(Collider& other) {
-    if (other.Layer() == Layers::Player) WaitingRow().CpiJoin();
+    if (other.Layer() == Layers::Player) Row().CpiJoin();
 }

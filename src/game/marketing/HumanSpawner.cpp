@@ -6,20 +6,10 @@
 using namespace engine;
 
 namespace {
+
 constexpr float SideTurn = 90;
-}
 
-void HumanSpawner::OnFirstFrame() {
-    InitialDelay += Random::Range(-InitialDelayOffset, InitialDelayOffset);
-    SpawnRate += Random::Range(-SpawnRateOffset, SpawnRateOffset);
-}
-
-void HumanSpawner::OnFrame() {
-    // As written: each wait is the rate and the initial delay together.
-    if (Time::Now() <= _nextSpawn + InitialDelay) return;
-    _nextSpawn = Time::Now() + SpawnRate;
-    SendHuman();
-}
+}  // namespace
 
 void HumanSpawner::SendHuman() {
     const Ref<SceneObject> person = GetRandomHuman();

@@ -7,19 +7,10 @@
 using namespace engine;
 
 namespace {
+
 constexpr float ClimberScale = 3;
-}
 
-void HumanSpawnerBuild::OnFirstFrame() {
-    InitialDelay += Random::Range(-InitialDelayOffset, InitialDelayOffset);
-    SpawnRate += Random::Range(-SpawnRateOffset, SpawnRateOffset);
-}
-
-void HumanSpawnerBuild::OnFrame() {
-    if (Time::Now() <= _nextSpawn + InitialDelay) return;
-    _nextSpawn = Time::Now() + SpawnRate;
-    SendHuman();
-}
+}  // namespace
 
 int HumanSpawnerBuild::GetRandomIndex() {
     // A new point must differ from the last, which one point cannot: it is used again.

@@ -31,39 +31,19 @@
 #include "game/runner/finish/FinishRoad.h"
 #include "game/runner/finish/Money.h"
 #include "game/runner/hands/Hand.h"
+#include "game/runner/player/HandRow.h"
 
 using namespace engine;
 
-namespace {
-
-constexpr Vec3 IdleStartPosition{0, 1.5f, 0};
-constexpr float IdleMinRange = 0.2f;
-constexpr float IdleHandScale = 1.5f;  ///< In the world, as in the runner's row.
-constexpr float IdleHopHeight = 0.3f, IdleHopSeconds = 0.5f, IdlePushBack = 3;
-constexpr float IdleLandingHeight = 1.1f;
-constexpr float IdleFinishSpeed = 8;
-constexpr int IdleArmyChild = 6;  ///< Turns with the aim in a marketing boss scene.
-
-Tween IdleHop(SceneObject& object, Vec3 to) {
-    return tween::Jump(object, to, IdleHopHeight, 1, IdleHopSeconds).Eased(Ease::Linear);
+Tween IdlePlayer::Hop(SceneObject& object, Vec3 to) {
+    return tween::Jump(object, to, HopHeight, 1, HopSeconds).Eased(Ease::Linear);
 }
 
-void IdleTurnTowards(SceneObject& object, Vec3 point) {
-    tween::RotateTo(object, LookRotation(point - object.Position()), 0.1f);
-}
-
-void SetIdleLocalHeight(SceneObject& object, float y) {
-    object.SetLocalPosition({object.LocalPosition().x, y, object.LocalPosition().z});
-}
-
-/// In the container's units: the hands stand alternately right and left of the first, ever further out.
-float IdleHandX(int index) {
+float IdlePlayer::HandX(int index) {
     const CpiManager& cpi = CpiManager::Instance();
     const int spacing = cpi.IsTarroxScene() ? 12 : cpi.CpiModeActive ? 8 : 4;
     return float(spacing * ((index + 1) / 2) * (index % 2 == 0 ? 1 : -1));
 }
-
-}  // namespace
 
 void IdlePlayer::OnCreate() {
     if (PetParent) PetParentStartPos = PetParent->LocalPosition();
@@ -76,7 +56,7 @@ float IdlePlayer::FireRate() const {
 
 float IdlePlayer::Range() const {
     const float slots = _weapons.empty() ? 0 : _weapons[0]->SlotRangeSum();
-    return std::min(_maxRange, std::max(IdleMinRange, _rangeMultiplier * float(_rangeCount) + slots));
+    return std::min(_maxRange, std::max(MinRange, _rangeMultiplier * float(_rangeCount) + slots));
 }
 
 float IdlePlayer::Damage() const {
@@ -90,7 +70,7 @@ float IdlePlayer::DamageSum() const {
 
 void IdlePlayer::ResetGun() {
     _characterController->SetMovement(true);
-    Object().SetRotation({}).SetPosition(IdleStartPosition);
+    Object().SetRotation({}).SetPosition(StartPosition);
     DisableAllWeapons();
     HeroType = SuperHeroType(DataManager::Instance().WeaponIndex);
     SetWeapons(1, SuperHeroType::Null);
@@ -132,37 +112,24 @@ void IdlePlayer::SetWeaponsMixed(int count, SuperHeroType heroType, const List<i
 }
 
 void IdlePlayer::SeatHand(Hand& hand) {
-    hand.Object().SetParent({}).SetLocalScale(IdleHandScale);
+    hand.Object().SetParent({}).SetLocalScale(HandScale);
     hand.Object().SetParent(_handContainer ? *_handContainer : _animator->Object());
 }
 
 void IdlePlayer::DisableAllWeapons() {
-    for (const Ref<Hand>& hand : std::exchange(_weapons, {})) {
-        if (hand) hand->SendToPool();
-    }
+    HandRow::SendToPool(_weapons);
 }
 
 void IdlePlayer::SetWeaponsLocalPositions() {
-    for (int i = 0; i < WeaponCount(); ++i) {
-        SceneObject& hand = _weapons[i]->Object();
-        hand.SetLocalPosition({IdleHandX(i), 0, 0}).SetLocalRotation({});
-        Vec3 scale = hand.LocalScale();
-        scale.x = i % 2 == 0 ? -std::abs(scale.x) : std::abs(scale.x);
-        hand.SetLocalScale(scale);
-    }
+    HandRow::LayOut(_weapons, &HandX);
 }
 
 void IdlePlayer::ResetWeaponColors() {
-    for (const Ref<Hand>& hand : _weapons) {
-        hand->ResetUpgrades();
-        hand->ResetColors(false);
-    }
+    HandRow::ResetColors(_weapons);
 }
 
 void IdlePlayer::SetCPIView(int level) {
-    for (const Ref<Hand>& hand : _weapons) {
-        if (const Ref<HandUpgrader> upgrader = hand->Get<HandUpgrader>()) upgrader->SetLevel(level);
-    }
+    HandRow::SetCPIView(_weapons, level);
 }
 
 void IdlePlayer::SetSpeed() {
@@ -306,16 +273,16 @@ void IdlePlayer::ReachBoss(bool withCamera) {
         SetActive(cameras.FinishBossCam, true);
         cameras.SetCameraPosition(cameras.FinishBossCam, {0, 0.5f, -1.5f});
     }
-    const Vec3 to = Position() + Vec3(0, 3, -IdlePushBack);
+    const Vec3 to = Position() + Vec3(0, 3, -PushBack);
     if (!withCamera) {
-        IdleHop(Object(), to).OnComplete([self = Ref(this)] {
+        Hop(Object(), to).OnComplete([self = Ref(this)] {
             if (!self) return;
             self->canAim = true;
             if (self->handRotationFollower) self->handRotationFollower->SetEnabled(true);
         });
         return;
     }
-    IdleHop(Object(), to).OnComplete(this, &IdlePlayer::StartAiming);
+    Hop(Object(), to).OnComplete(this, &IdlePlayer::StartAiming);
     if (PetManager && PetManager->CurrentInGamePet) PetManager->CurrentInGamePet->Object().SetParent({});
 }
 
@@ -359,7 +326,7 @@ void IdlePlayer::CrossFinishLine(SceneObject& line) {
         handRotationFollower->_lookAtPoint = {0, 0, Infinity};
     }
     StopFire();
-    if (CpiSettings::instance) _characterController->ForwardSpeed = IdleFinishSpeed;
+    if (CpiSettings::instance) _characterController->ForwardSpeed = FinishSpeed;
     if (Boss::instance) {
         finishBoss = Boss::instance;
         finishBoss->Jump();
@@ -370,12 +337,12 @@ void IdlePlayer::Rebound(bool isMoneyTank) {
     _characterController->SetMovement(false);
     if (isMoneyTank) {
         _canTrigger = false;
-        tween::Rotate(Object(), {0, 0, 90}, IdleHopSeconds).Eased(Ease::Linear);
-        if (PetParent) tween::MoveLocalX(*PetParent, 0.25f, IdleHopSeconds).Eased(Ease::Linear);
+        tween::Rotate(Object(), {0, 0, 90}, HopSeconds).Eased(Ease::Linear);
+        if (PetParent) tween::MoveLocalX(*PetParent, 0.25f, HopSeconds).Eased(Ease::Linear);
     }
-    Vec3 landing = Position() + axis::Back * IdlePushBack;
-    if (isMoneyTank) landing.y = IdleLandingHeight;
-    const Tween hop = IdleHop(Object(), landing);
+    Vec3 landing = Position() + axis::Back * PushBack;
+    if (isMoneyTank) landing.y = LandingHeight;
+    const Tween hop = Hop(Object(), landing);
     if (!isMoneyTank) hop.OnComplete(_characterController, &MovementController::SetMovement, true);
 }
 
@@ -383,7 +350,7 @@ void IdlePlayer::GameOver() {
     _characterController->SetMovement(true);
     StopFire();
     _canTrigger = false;
-    IdleHop(Object(), {Position().x, IdleLandingHeight, Position().z - IdlePushBack});
+    Hop(Object(), {Position().x, LandingHeight, Position().z - PushBack});
 }
 
 // Aiming
@@ -397,9 +364,9 @@ void IdlePlayer::OnFrame() {
 void IdlePlayer::AimAtBoss() {
     const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()), Infinity, layermask);
     bossHitPos = hit ? hit->point : Vec3();
-    if (hit) IdleTurnTowards(Object().Child(0), bossHitPos);
+    if (hit) HandRow::TurnTowards(Object().Child(0), bossHitPos);
     if (hit && CpiSettings::instance && CpiSettings::instance->inputCont)
-        IdleTurnTowards(Object().Child(IdleArmyChild), bossHitPos);
+        HandRow::TurnTowards(Object().Child(ArmyChild), bossHitPos);
 
     const Ref<DebugSphere> marker = DebugSphere::instance;
     if (!marker || marker->TargetUIImage()->Object().IsActiveSelf()) return;
@@ -416,13 +383,7 @@ void IdlePlayer::AimAtBoss() {
 
 void IdlePlayer::CpiJoin() {
     hasJoin = true;
-    for (const Ref<Hand>& hand : _weapons) {
-        if (hand->Animator) hand->Animator->SetEnabled(true);
-        SetIdleLocalHeight(hand->Object(), 2);
-        tween::RotateLocal(hand->Object(), {}, 0.1f);
-        if (HeroType == SuperHeroType::Volter) hand->BulletLevel = 3;
-        if (HeroType == SuperHeroType::Brunt) hand->Object().Child(0).SetLocalAngles({0, 180, 0});
-    }
+    HandRow::Join(_weapons, HeroType);
     RunAsync(FireOnceJoined());
 }
 
@@ -434,8 +395,5 @@ Sequence IdlePlayer::FireOnceJoined() {
 void IdlePlayer::CpiDispose() {
     if (hasJoin) return;
     StopFire();
-    for (const Ref<Hand>& hand : _weapons) {
-        SetIdleLocalHeight(hand->Object(), 8);
-        hand->Object().SetAngles({-90, 0, 60});
-    }
+    HandRow::Dispose(_weapons);
 }

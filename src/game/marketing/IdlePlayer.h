@@ -99,6 +99,17 @@ public:
 
 private:
     static constexpr std::array _debuffList{GateEnumType::FireRate, GateEnumType::Range, GateEnumType::Damage};
+    static constexpr engine::Vec3 StartPosition{0, 1.5f, 0};
+    static constexpr float MinRange = 0.2f;
+    static constexpr float HandScale = 1.5f;  ///< In the world, as in the runner's row.
+    static constexpr float HopHeight = 0.3f, HopSeconds = 0.5f, PushBack = 3;
+    static constexpr float LandingHeight = 1.1f;
+    static constexpr float FinishSpeed = 8;
+    static constexpr int ArmyChild = 6;  ///< Turns with the aim in a marketing boss scene.
+
+    static engine::Tween Hop(engine::SceneObject& object, engine::Vec3 to);
+    /// In the container's units: the hands stand alternately right and left of the first, ever further out.
+    static float HandX(int index);
 
     void OnCreate() override;
     void OnFrame() override;

@@ -5,8 +5,10 @@
 using namespace engine;
 
 namespace {
+
 constexpr float GrowSeconds = 0.2f;
 constexpr float SlideSeconds = 0.5f;
+
 }  // namespace
 
 void SpiderBot::OnEnable() {

@@ -10,6 +10,7 @@
 #include "game/marketing/Boss.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
+#include "game/marketing/Row.h"
 #include "game/marketing/SpiderBot.h"
 #include "game/marketing/SpiderBotRow.h"
 #include "game/runner/Layers.h"
@@ -34,10 +35,6 @@ constexpr float ModelTurnSeconds = 0.25f;
 /// Straight down the road, as the row itself looks at the finish: a point a hundred units from the origin would lie
 /// behind an army that has come further than that.
 constexpr Vec3 LookAhead{0, 0, Infinity};
-
-Player& Runner() {
-    return *GameManager::Instance().Player;
-}
 
 void PlayStory(SoundAndHaptic SoundManager::*sound) {
     SoundManager::Play(sound);
@@ -166,7 +163,7 @@ void SpiderBotArmy::PassGate(SceneObject& gate) {
         case 11:
             PlayStory(&SoundManager::Divide);
             HideBotsFrom(0, 4, 0);
-            Runner().GameOver();
+            Marketing::Row().GameOver();
             return;
         default: return;  // The story has been told.
     }
@@ -240,7 +237,7 @@ void SpiderBotArmy::TurnModels() {
 }
 
 void SpiderBotArmy::ReachPrize() {
-    Player& runner = Runner();
+    Player& runner = Marketing::Row();
     runner.CharacterController()->SetMovement(false);
     runner.reachedBoss = true;
     if (CpiSettings::instance) {
@@ -254,12 +251,12 @@ void SpiderBotArmy::ReachPrize() {
         if (label) label->text = FormatNumber(left, "0") + "s";
     };
     tween::Value(*this, CountdownSeconds, 0, CountdownSeconds, show).Eased(Ease::Linear).OnComplete([] {
-        Runner().StopFire();
+        Marketing::Row().StopFire();
     });
 }
 
 void SpiderBotArmy::CrossFinishLine() {
-    Player& runner = Runner();
+    Player& runner = Marketing::Row();
     SetActive(runner.finishBossCam, true);
     if (runner.handRotationFollower) {
         runner.handRotationFollower->SetEnabled(true);
@@ -284,7 +281,7 @@ Sequence SpiderBotArmy::FireSequence() {
     co_await NextFrame();
     const Ref<SceneObject> parent = Object().Parent();
     if (!parent) co_return;
-    const float interval = Runner().FireRate();
+    const float interval = Marketing::Row().FireRate();
     int place = 0;
     for (const Ref<Hand>& hand : parent->GetAllInChildren<Hand>()) hand->Fire(interval, place++ % 2 == 0);
 }

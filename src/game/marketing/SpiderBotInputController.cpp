@@ -5,8 +5,10 @@
 using namespace engine;
 
 namespace {
+
 constexpr float LeanRate = 5;  ///< Of the blend towards the lean, per second.
 constexpr float LeanDegrees = 30;
+
 }  // namespace
 
 void SpiderBotInputController::OnDrag(const PointerEvent& event) {

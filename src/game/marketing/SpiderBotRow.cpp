@@ -6,8 +6,10 @@
 using namespace engine;
 
 namespace {
+
 constexpr float RowTurnRate = 20;  ///< Of the blend towards the row before, per second.
-}
+
+}  // namespace
 
 void SpiderBotRow::OnEnable() {
     MoveBalls();

@@ -7,25 +7,13 @@ using namespace engine;
 
 namespace Marketing::DIY {
 
-void TextureBinderMarketing::OnEnable() {
-    ButtonEventMarketing::OnSelectColorButton.Join(this, &TextureBinderMarketing::Recolor);
-}
+TextureBinderMarketing::TextureBinderMarketing() : ButtonBinder(TextureColorButton) {}
 
-void TextureBinderMarketing::OnDisable() {
-    ButtonEventMarketing::OnSelectColorButton.Leave(this);
-}
-
-void TextureBinderMarketing::Recolor(int buttonType, int selectionIndex, Color color) {
-    if (buttonType != TextureColorButton) return;
-    selectedIndex = selectionIndex;
-    selectedColor = color;
-    for (const Recolorable& recolorable : recolorables) {
-        Renderer& renderer = recolorable.targetRenderer ? *recolorable.targetRenderer : *Get<Renderer>();
-        if (bindToLayer) {
-            ColoringExtensions::ChangeColorLayer(renderer, color, recolorable.materialIndexes);
-        } else {
-            ColoringExtensions::ChangeColorMain(renderer, color, recolorable.materialIndexes);
-        }
+void TextureBinderMarketing::Paint(Renderer& renderer, Color color, const std::vector<int>& materialIndexes) {
+    if (bindToLayer) {
+        ColoringExtensions::ChangeColorLayer(renderer, color, materialIndexes);
+    } else {
+        ColoringExtensions::ChangeColorMain(renderer, color, materialIndexes);
     }
 }
 

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "game/marketing/IBinder.h"
+#include "game/marketing/ButtonBinder.h"
 
 namespace Marketing::DIY {
 
 /// Paints the colour of its renderers' texture when a texture-colour button is pressed: the texture's layer, or with
 /// `bindToLayer` off the main colour of the parts that carry the pattern.
-class TextureBinderMarketing : public engine::Component, public IBinder {
+class TextureBinderMarketing : public ButtonBinder {
 public:
     bool bindToLayer = false;
-    engine::Color selectedColor;
-    int selectedIndex = 0;
-    engine::List<Recolorable> recolorables;
 
-    void Recolor(int buttonType, int selectionIndex, engine::Color color) override;
-    void PassColor(engine::Color color) override { selectedColor = color; }
+    TextureBinderMarketing();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Paint(engine::Renderer& renderer, engine::Color color, const std::vector<int>& materialIndexes) override;
 };
 
 }  // namespace Marketing::DIY

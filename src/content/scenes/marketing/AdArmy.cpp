@@ -84,7 +84,7 @@ VirtualCamera& ArmyView(RunnerScene& s) {
     return view;
 }
 
-Obstacle Gate(GateArmy::GateArmyType type, int count) {
+Obstacle ArmyObstacle(GateArmy::GateArmyType type, int count) {
     const auto item = std::make_shared<LevelItem>(LevelItem{.prefabs = {ArmyGate(type, count)}});
     return {.LevelItem = item, .ObstaclePlacement = ObstaclePlacement::Center, .xSpace = 0, .zSpace = 14};
 }
@@ -105,8 +105,8 @@ void BuildAdArmy(Scene& scene) {
         const auto level = std::make_shared<LevelData>(LevelData{.Level = ShownLevel});
         level->FinishLine = BossArena();
         level->Roads.resize(RoadPieces);
-        level->Obstacles = {Gate(Length, 2), Gate(Width, 2), Gate(Length, 3),
-                            Gate(Width, -1), Gate(Width, 3), Gate(Length, 2)};
+        level->Obstacles = {ArmyObstacle(Length, 2), ArmyObstacle(Width, 2), ArmyObstacle(Length, 3),
+                            ArmyObstacle(Width, -1), ArmyObstacle(Width, 3), ArmyObstacle(Length, 2)};
         s.levels->Levels = {level};
 
         Player& row = *s.game.Player;

@@ -86,7 +86,7 @@ constexpr SuperHeroType LeadingHeroes[] = {SuperHeroType::Gauntor, SuperHeroType
 
 /// A wide gate of the story, across the whole road but for the last, which stands on one side. Its trigger is on a
 /// child of its own, which the army takes away as it passes, and leaves the glass standing behind.
-SceneObject& ArmyGate(const StoryGate& story, int index, bool wide) {
+SceneObject& BotGate(const StoryGate& story, int index, bool wide) {
     return Template(fmt::format("Army Gate {}", index + 1), [&](SceneObject& root) {
         static const MeshPtr frame = kit::Bake(models::GateFrame()), pane = kit::Bake(models::GatePane());
         const Color color = story.good ? palette::Good : palette::Bad;
@@ -118,7 +118,7 @@ void LayOutRoad(RunnerScene& s, const StoryGate (&story)[StoryGates]) {
     for (int i = 0; i < StoryGates; ++i) {
         const bool last = i == StoryGates - 1;
         Obstacle gate;
-        gate.LevelItem = std::make_shared<LevelItem>(LevelItem{{ArmyGate(story[i], i, !last)}});
+        gate.LevelItem = std::make_shared<LevelItem>(LevelItem{{BotGate(story[i], i, !last)}});
         // The last gate would end the run: it stands on one side so that the prize can be reached.
         gate.ObstaclePlacement = last ? ObstaclePlacement::Right : ObstaclePlacement::Center;
         gate.xSpace = LastGateX;

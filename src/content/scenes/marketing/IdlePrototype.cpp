@@ -13,6 +13,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerWorld.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/StandInState.h"
 #include "content/scenes/Targets.h"
 #include "content/scenes/road/Themes.h"
 #include "content/templates/targets/Gaps.h"
@@ -43,15 +44,6 @@ constexpr int IdleRoadPieces = 6;
 constexpr float CoinsZ = 14, BumpZ = 36, GapZ = 46, LineZ = 64, TankZ = 76, PrizeZ = 86;
 /// A gate point's worth of each stat, as the runner has them.
 constexpr float IdleDamagePerCount = 1, IdleRatePerCount = 0.01f, IdleRangePerCount = 0.5f;
-
-/// Stands in for the game's states, which would bring their screens with them. There is no "Win" here.
-class PrototypeState : public GameManager::GameState {
-public:
-    std::string name;
-
-    std::string_view GetName() const override { return name; }
-    void Enter(Ref<GameState>) override { Object().SetActive(true); }
-};
 
 /// What the prototype's screens show, and its way back to the start, which the prototype itself never needed.
 class PrototypeDesk : public Component {
@@ -112,13 +104,9 @@ private:
     }
 };
 
+/// There is no "Win" here.
 void AddPrototypeStates(RunnerScene& s) {
-    for (const std::string_view name :
-         {GameStateName::Loadout, GameStateName::GameInProgress, GameStateName::GameOver}) {
-        PrototypeState& state = s.scene.Add(std::string(name)).SetActive(false).Add<PrototypeState>();
-        state.name = name;
-        s.game.states.push_back(state);
-    }
+    AddStandInStates(s, {GameStateName::Loadout, GameStateName::GameInProgress, GameStateName::GameOver});
 }
 
 void AddRoad(SceneObject& road) {

@@ -1,68 +1,16 @@
 #pragma once
 
-#include "engine/Core.h"
-
-namespace engine {
-class BoxCollider;
-}
+#include "game/core/characters/RoadController.h"
 
 namespace KorvelEngine::Scripts::Characters {
 
-class HumanoidController;
-
-/// Carries the runner down the road, slides it sideways with the player's drag, and lets it fall into gaps. Its
-/// object also has a box collider and a kinematic body.
-class CharacterController : public engine::Component {
-public:
-    float RoadWidth = 4;      ///< What the runner's collider stays within.
-    float RoadHeight = 4;     ///< The same, up and down.
-    float MovementDelay = 1;  ///< Seconds from its first frame to its first move.
-    bool MoveLeftAndRight = true;
-    float MovementInertia = 1;  ///< Seconds in which the steering catches up with the drag.
-    float LeftRightSpeed = 12;  ///< Units a second at full steering.
-    bool AutoMoveForward = true;
-    float ForwardSpeed = 12;  ///< Units a second.
-    bool MoveUpAndDown = true;
-    float UpDownSpeed = 12;
-    bool RotateByMovement = true;
-    engine::Ref<engine::SceneObject> RotationObject;  ///< Tilted instead of the runner itself.
-    float RotationSmooth = 5;
-    bool SlerpRotation = true;  ///< Leans towards the tilt; otherwise the tilt is added every frame.
-    float RotationAngleX = 60, RotationAngleY = 0, RotationAngleZ = 120;  ///< Degrees at full steering.
-
-    float DefaultSpeed() const { return _defaultSpeed; }
-    float GetSpeed() const { return ForwardSpeed; }
-    void SetSpeed(float newSpeed) { ForwardSpeed = newSpeed; }
-    void ResetSpeed() { ForwardSpeed = _defaultSpeed; }
-    void SetMovement(bool status) { _canMove = status; }
-    bool CanMove() const { return _canMove; }
-    /// Works out anew how far it may go, after its collider has changed.
-    void SetBounds();
-    void ResetPosition();
-    /// The end of a fall, and of the run.
-    engine::Sequence Die();
-
+/// Carries the runner down the road, slides it sideways with the player's drag, and lets it fall into gaps. In the
+/// city it only slides, twice as far.
+class CharacterController : public RoadController {
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnFirstFrame() override;
     void OnFrame() override;
-    void OnTriggerEnter(engine::Collider& other) override;
 
-    void DelayMove() { _shouldMove = true; }
     void Move(bool inCity);
-    void Tilt();
-    void Fall();
-
-    float _currentMovement = 0;  ///< The smoothed steering.
-    bool _shouldMove = false;
-    float _maxBoundsX = 0, _maxBoundsY = 0;
-    float _startPosX = 0, _startPosY = 0;
-    engine::Ref<HumanoidController> _humanoidController;
-    engine::Ref<engine::BoxCollider> _boxCollider;
-    float _defaultSpeed = 0;
-    bool _canMove = false;
-    bool _falling = false;
 };
 
 }  // namespace KorvelEngine::Scripts::Characters

@@ -17,6 +17,7 @@
 #include "game/runner/boss/HandRotationFollower.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/BuffManager.h"
+#include "game/runner/player/HandRow.h"
 #include "game/runner/player/WeaponManager.h"
 #include "game/services/offers/DoubleHandManager.h"
 
@@ -207,35 +208,19 @@ void Player::AddWeapon(Ref<Hand> hand) {
 }
 
 void Player::DisableAllWeapons() {
-    for (const Ref<Hand>& hand : std::exchange(_weapons, {})) {
-        if (hand) hand->SendToPool();
-    }
+    HandRow::SendToPool(_weapons);
 }
 
 void Player::SetWeaponsLocalPositions() {
-    for (int i = 0; i < WeaponCount(); ++i) {
-        SceneObject& hand = _weapons[i]->Object();
-        // Square to the container, not to the world: a row rebuilt while it leans into a turn must not stay crooked.
-        hand.SetLocalPosition({HandX(i), 0, 0}).SetLocalRotation({});
-
-        // Hands are modelled as left hands, so every other one is mirrored.
-        Vec3 scale = hand.LocalScale();
-        scale.x = i % 2 == 0 ? -std::abs(scale.x) : std::abs(scale.x);
-        hand.SetLocalScale(scale);
-    }
+    HandRow::LayOut(_weapons, &HandX);
 }
 
 void Player::ResetWeaponColors() {
-    for (const Ref<Hand>& hand : _weapons) {
-        hand->ResetUpgrades();
-        hand->ResetColors(false);
-    }
+    HandRow::ResetColors(_weapons);
 }
 
 void Player::SetCPIView(int level) {
-    for (const Ref<Hand>& hand : _weapons) {
-        if (const Ref<HandUpgrader> upgrader = hand->Get<HandUpgrader>()) upgrader->SetLevel(level);
-    }
+    HandRow::SetCPIView(_weapons, level);
 }
 
 void Player::IdleHealthSlider(Hand& hand) {

@@ -19,6 +19,7 @@
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/finish/FinishRoad.h"
 #include "game/runner/hands/Hand.h"
+#include "game/runner/player/HandRow.h"
 #include "game/runner/player/Player.h"
 
 using namespace engine;
@@ -26,10 +27,6 @@ using namespace engine;
 namespace {
 
 constexpr int MarketingArmyChild = 6;
-
-void TurnTowards(SceneObject& object, Vec3 point) {
-    tween::RotateTo(object, LookRotation(point - object.Position()), 0.1f);
-}
 
 void WatchBossFromAfar() {
     const Ref<VirtualCamera> camera = CameraManager::Instance().FinishBossZoomOutCam;
@@ -149,9 +146,9 @@ void Player::OnFrame() {
 void Player::AimAtBoss() {
     const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()), Infinity, layermask);
     bossHitPos = hit ? hit->point : Vec3();
-    if (hit) TurnTowards(Object().Child(0), bossHitPos);
+    if (hit) HandRow::TurnTowards(Object().Child(0), bossHitPos);
     if (CpiSettings::instance && CpiSettings::instance->inputCont) {
-        TurnTowards(Object().Child(MarketingArmyChild), bossHitPos);
+        HandRow::TurnTowards(Object().Child(MarketingArmyChild), bossHitPos);
     }
 
     const Ref<DebugSphere> marker = DebugSphere::instance;

@@ -31,6 +31,7 @@
 #include "game/runner/finish/Gem.h"
 #include "game/runner/finish/Money.h"
 #include "game/runner/hands/Hand.h"
+#include "game/runner/player/HandRow.h"
 #include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
 #include "game/services/ads/AdManager.h"
@@ -53,10 +54,6 @@ Tween Hop(SceneObject& object, Vec3 to) {
 
 void KeelOver(SceneObject& object) {
     tween::RotateLocal(object, OnItsSide, HopSeconds).Eased(Ease::Linear);
-}
-
-void SetLocalHeight(SceneObject& object, float y) {
-    object.SetLocalPosition({object.LocalPosition().x, y, object.LocalPosition().z});
 }
 
 const char* RewardedGatePlacement(int statIndex) {
@@ -261,13 +258,7 @@ void Player::GameOver() {
 
 void Player::CpiJoin() {
     hasJoin = true;
-    for (const Ref<Hand>& hand : _weapons) {
-        if (hand->Animator) hand->Animator->SetEnabled(true);
-        SetLocalHeight(hand->Object(), 2);
-        tween::RotateLocal(hand->Object(), {}, 0.1f);
-        if (HeroType == SuperHeroType::Volter) hand->BulletLevel = 3;
-        if (HeroType == SuperHeroType::Brunt) hand->Object().Child(0).SetLocalAngles({0, 180, 0});
-    }
+    HandRow::Join(_weapons, HeroType);
     RunAsync(FireOnceJoined());
 }
 
@@ -279,8 +270,5 @@ Sequence Player::FireOnceJoined() {
 void Player::CpiDispose() {
     if (hasJoin) return;
     StopFire();
-    for (const Ref<Hand>& hand : _weapons) {
-        SetLocalHeight(hand->Object(), 8);
-        hand->Object().SetAngles({-90, 0, 60});
-    }
+    HandRow::Dispose(_weapons);
 }
