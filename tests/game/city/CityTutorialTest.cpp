@@ -1,0 +1,116 @@
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/storage/Stores.h"
+#include "game/city/IdleCanvas.h"
+#include "game/tutorials/IdleTutorial.h"
+#include "support/CityTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// In front of the hut and the headquarters, as the view sees them, and clear of both.
+constexpr Int3 MineSpot{-11, 0, 2};
+
+/// A first visit of the city, led by its tutorial.
+class CityTutorialTest : public CityTest {
+protected:
+    CityTutorialTest() { showCityTutorial = true; }
+
+    static bool DescriptionShown() {
+        const Ref<SceneObject> panel = IdleCanvas::Instance ? IdleCanvas::Instance->BuildingDescriptionPanel : nullptr;
+        return panel && panel->IsActive();
+    }
+
+    /// Reads what the tutorial says and closes it with its OK, then lets the camera come back.
+    void CloseDescription() {
+        ASSERT_TRUE(RunUntil(&DescriptionShown, 5));
+        Tap("Continue");
+        RunSeconds(1);
+    }
+
+    /// Through the main hall to a hut placed where the player likes.
+    void PlaceTheHut() {
+        CloseDescription();
+        Tap("BuildMenu");
+        RunSeconds(IdleCanvas::SlideSeconds + 0.6f);
+        Tap("BuildBuilder's Hut");
+        TapCell(HutCell);
+        Tap("PlaceHere");
+        RunSeconds(0.3f);
+    }
+};
+
+TEST_F(CityTutorialTest, TheCoinsAreToppedUpToTheHutsAndThenTheMinesPriceButNeverLowered) {
+    for (const int coins : {0, 100000}) {
+        EnterCity(Opened(coins));
+        const int hut = int(Kind(BuildingType::BuildersHut).BuildingCostAmount);
+        const int mine = int(Kind(BuildingType::GoldMine).BuildingCostAmount);
+        EXPECT_TRUE(IdleTutorial::Running());
+        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), 1) << "written as it starts";
+        CloseDescription();
+        Tap("BuildMenu");
+        RunFrames(2);
+        EXPECT_EQ(Data().Coins, std::max(coins, hut)) << coins;
+
+        RunSeconds(IdleCanvas::SlideSeconds + 0.6f);
+        Tap("BuildBuilder's Hut");
+        TapCell(HutCell);
+        Tap("PlaceHere");
+        RunSeconds(0.3f);
+        ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
+        EXPECT_EQ(Data().Coins, std::max(coins - hut, mine)) << coins;
+        runtime->Quit();
+        Relaunch();
+        Prefs::Delete(PreferenceKeys::IdleTutorial);
+    }
+}
+
+TEST_F(CityTutorialTest, TheNewHutsWorkerStandsBesideItWhereItsObstacleIsOffUntilTheMineIsPlaced) {
+    EnterCity(Opened(0));
+    PlaceTheHut();
+    Building& hut = Placed(1);
+    ASSERT_TRUE(hut.Worker);
+    EXPECT_EQ(hut.Worker->Parent(), &hut.Object());
+    EXPECT_THAT(hut.Worker->LocalPosition(), IsNear({-1, 0, -1}));
+    EXPECT_NEAR(hut.Worker->LocalAngles().y, 200, 0.01f);
+    EXPECT_FALSE(hut.NavmeshObstacle->IsEnabled());
+
+    CloseDescription();
+    Tap("BuildGold Mine");
+    TapCell(MineSpot);
+    Tap("PlaceHere");
+    RunSeconds(0.3f);
+    ASSERT_EQ(Placement().placedObjectClass.Count(), 3);
+    EXPECT_TRUE(hut.NavmeshObstacle->IsEnabled()) << "every placed building's obstacle comes back";
+    CloseDescription();
+    EXPECT_TRUE(RunUntil(&DescriptionShown, 3)) << "then the new area";
+}
+
+TEST_F(CityTutorialTest, LeftHalfwayItNeverComesBackTheCityPlaysOnAndTheDevelopersKeyRunsItAgain) {
+    EnterCity(Opened(0));
+    PlaceTheHut();
+    CloseDescription();
+    Tap("Home");
+    ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(GameManager::CitySceneIndex); }, 3));
+    ReturnToCity();
+    RunSeconds(3);
+    EXPECT_FALSE(DescriptionShown());
+    EXPECT_FALSE(IdleTutorial::Running());
+    EXPECT_TRUE(Placed(1).NavmeshObstacle->IsEnabled());
+    Build(BuildingType::GoldMine, MineSpot);
+    EXPECT_EQ(Placement().placedObjectClass.Count(), 3);
+
+    // T is a developer's key, which a phone's player has not got.
+    Input::FeedKey(Key::T, true);
+    Input::FeedKey(Key::T, false);
+    RunSeconds(2);
+    EXPECT_FALSE(DescriptionShown());
+    Input::SetDevKeys(true);
+    Input::FeedKey(Key::T, true);
+    Input::FeedKey(Key::T, false);
+    RunSeconds(2);
+    EXPECT_TRUE(DescriptionShown());
+    EXPECT_TRUE(IdleTutorial::Running());
+}
+
+}  // namespace
