@@ -15,7 +15,7 @@ namespace templates {
 namespace {
 
 /// The builder beside a hut of one by one: his hard hat comes up to its roof, so that he reads from afar.
-constexpr float WorkerScale = 0.42f;
+constexpr float WorkerScale = 0.5f;
 /// Metres a second, an amble for a figure a third of a metre high.
 constexpr float WalkSpeed = 0.55f;
 
