@@ -29,7 +29,8 @@ Sequence Worker::Greet() {
 }
 
 void Worker::OnFrame() {
-    if (isWaving || !agent) return;
+    if (isWaving) return StandOnGround();
+    if (!agent) return;
     Show(agent->HasPath() ? "Walk" : "Idle");
     if (agent->PathPending() || agent->RemainingDistance() > targetDistanceThreshold || !agent->IsOnNavMesh()) return;
     SetRandomDestination();
@@ -45,6 +46,14 @@ bool Worker::SetRandomDestination() {
         if (ground && agent->SetDestination(*ground)) return true;
     }
     return false;
+}
+
+void Worker::StandOnGround() {
+    // He is put where his hut stands, or beside it, at the foot of the square rather than on its floor.
+    constexpr float Reach = 1;
+    const Vec3 at = Position();
+    if (const std::optional<Vec3> ground = NavMeshSurface::SamplePosition(at, Reach); ground && ground->y != at.y)
+        Object().SetPosition({at.x, ground->y, at.z});
 }
 
 void Worker::Show(std::string_view move) {

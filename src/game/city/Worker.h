@@ -30,6 +30,8 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     engine::Sequence Greet();
+    /// While he waves: on the ground's height where he was put.
+    void StandOnGround();
     void Show(std::string_view move);
 
     engine::Generator _draws{0x5EED};  ///< Only for show, so the game's own stream is left alone.

@@ -1,3 +1,4 @@
+#include "content/templates/city/CityTemplates.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/storage/Stores.h"
 #include "game/city/IdleCanvas.h"
@@ -71,7 +72,9 @@ TEST_F(CityTutorialTest, TheNewHutsWorkerStandsBesideItWhereItsObstacleIsOffUnti
     Building& hut = Placed(1);
     ASSERT_TRUE(hut.Worker);
     EXPECT_EQ(hut.Worker->Parent(), &hut.Object());
-    EXPECT_THAT(hut.Worker->LocalPosition(), IsNear({-1, 0, -1}));
+    const Vec3 beside = hut.Worker->LocalPosition();
+    EXPECT_THAT(Vec3(beside.x, 0, beside.z), IsNear({-1, 0, -1}));
+    EXPECT_NEAR(hut.Worker->Position().y, templates::FloorTop, 0.1f) << "on the square's floor";
     EXPECT_NEAR(hut.Worker->LocalAngles().y, 200, 0.01f);
     EXPECT_FALSE(hut.NavmeshObstacle->IsEnabled());
 
