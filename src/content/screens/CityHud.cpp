@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/behaviours/AutoScaler.h"
 #include "game/city/BuildingButton.h"
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/IdleCanvas.h"
@@ -48,6 +49,7 @@ BuildingButton& AddKindButton(SceneObject& row, const ObjectData& record) {
     button.BuildingCostAmountText = price.label;
     parts.onClick.Wire(button, &BuildingButton::BuildingButtonFunc);
     SceneObject& finger = AddFinger(parts.root);
+    finger.Add<AutoScaler>()._maxScale = 1.15f;  // A pointer that beats draws the eye.
     button.BuildingTutorialObj = finger;
     SetActive(finger, false);
     return button;
@@ -69,6 +71,7 @@ void AddBuildMenu(SceneObject& hud, IdleCanvas& canvas, const ObjectsDatabaseSO&
     SceneObject& badge = kit::Dot(toggle.root, {kit::TopRight, {-4, -4}, {40, 40}});
     canvas.BuildingCountNotificationText = kit::Label(badge, "0", kit::Inset(4), {.size = 22});
     SceneObject& hand = AddFinger(toggle.root);
+    hand.Add<AutoScaler>()._maxScale = 1.15f;
     canvas.BuildingButtonTutHand = hand;
     SetActive(hand, false);
 }
