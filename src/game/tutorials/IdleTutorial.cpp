@@ -183,6 +183,8 @@ void IdleTutorial::OnEnable() {
     // Stored as begun at once: a player who leaves halfway is not led through it again.
     if (Prefs::GetInt(PreferenceKeys::IdleTutorial, 0) != 0) return;
     Prefs::SetInt(PreferenceKeys::IdleTutorial, 1);
+    // A city built up before there was a tutorial has been visited: it would ask for a first hut that stands already.
+    if (DataManager::Instance().PlacementData.Count() > 1) return;
     StartTutorial();
 }
 
@@ -207,6 +209,8 @@ Sequence IdleTutorial::InitiateTutorial() {
     const KindParts hut = FindKind(BuildingType::BuildersHut);
     const KindParts headquarters = FindKind(BuildingType::Headquarter);
     const KindParts mine = FindKind(BuildingType::GoldMine);
+    // A run that the developers' key starts counts from the buildings that stand already.
+    const int placedBefore = PlacedCount();
     LookAt(LastPlaced());
     co_await Seconds(1);
 
@@ -230,7 +234,7 @@ Sequence IdleTutorial::InitiateTutorial() {
     ShowPointer(hut.button, false);
     ShowArrow(1, true);
     AttachPlace(Ghost());
-    co_await Until([] { return !Ghost() && PlacedCount() == 2; });
+    co_await Until([=] { return !Ghost() && PlacedCount() == placedBefore + 1; });
 
     ShowArrow(1, false);
     if (const Ref<SceneObject> hutObject = LastPlaced()) {
@@ -258,7 +262,7 @@ Sequence IdleTutorial::InitiateTutorial() {
     ShowPointer(mine.button, false);
     ShowArrow(0, true);
     AttachPlace(Ghost());
-    co_await Until([] { return !Ghost() && PlacedCount() == 3; });
+    co_await Until([=] { return !Ghost() && PlacedCount() == placedBefore + 2; });
     ShowArrow(0, false);
     co_await Seconds(0.25f);
     LookAt(LastPlaced());

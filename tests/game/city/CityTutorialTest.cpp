@@ -1,3 +1,4 @@
+#include "content/models/city/CityModels.h"
 #include "content/templates/city/CityTemplates.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/storage/Stores.h"
@@ -114,6 +115,18 @@ TEST_F(CityTutorialTest, LeftHalfwayItNeverComesBackTheCityPlaysOnAndTheDevelope
     RunSeconds(2);
     EXPECT_TRUE(DescriptionShown());
     EXPECT_TRUE(IdleTutorial::Running());
+}
+
+TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
+    GameData record = WithSquares(4);
+    record.PlacementData.push_back(
+        {IdleGridData::CalculatePositions(HutCell, models::city::Footprint(BuildingType::BuildersHut)),
+         BuildingType::BuildersHut, ThemeType::NormalCity, 1, "BuildersHut(Clone)0"});
+    EnterCity(record);
+    RunSeconds(3);
+    EXPECT_FALSE(DescriptionShown());
+    EXPECT_FALSE(IdleTutorial::Running());
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), 1);
 }
 
 }  // namespace
