@@ -67,6 +67,7 @@ constexpr void (*Features[])(RunnerScene&) = {
     screens::AddOfferPopups,
     screens::AddLeaderboards,
     screens::AddTutorials,
+    screens::AddCheatKeys,
 };
 
 }  // namespace

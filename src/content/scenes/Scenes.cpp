@@ -6,6 +6,8 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/marketing/AdStudio.h"
+#include "content/scenes/marketing/IdlePrototype.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
 #include "content/scenes/workshop/BoardBench.h"
 #include "content/scenes/workshop/Workshop.h"
@@ -22,6 +24,10 @@ std::span<const Showcase> Showcases() {
         {"pets", "every pet at every evolution, in whatever the items' catalogue has first for each slot but the coat",
          BuildPetShowcase},
         {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
+        {"ad-studio", "the studio of the advertising videos: a hand to dress, a line-up, a shelf, the cheat keys",
+         BuildAdStudio},
+        {"idle-prototype", "the older idle battle with its own row, roster and runner, which never wins",
+         BuildIdlePrototype},
     };
     return showcases;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class CheatMenu;
 class CrystalPopup;
 class CustomizeManager;
 struct NewGatePopUp;
@@ -47,6 +48,11 @@ void AddTutorials(RunnerScene& s);
 /// The board after a level, the menu's board, and the country picker.
 void AddLeaderboards(RunnerScene& s);
 void AddRunScreen(RunnerScene& s);
+/// The keys that give the row gates, which work, and show their legend, only while the developers' keys are let
+/// through.
+void AddCheatKeys(RunnerScene& s);
+/// The legend of the cheat keys, down from `top` pixels below the top left of `screen`, for `menu` to show.
+void AddCheatLegend(engine::SceneObject& screen, CheatMenu& menu, float top);
 void AddWinScreen(RunnerScene& s);
 /// The popup that presents a new kind of gate, whose parts it fills in. Its button closes it through `game`.
 engine::SceneObject& AddGatePopup(engine::SceneObject& popups, NewGatePopUp& parts, GameManager& game);

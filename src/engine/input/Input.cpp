@@ -214,6 +214,9 @@ bool IsTextEntryOn() {
 void SetDevKeys(bool on) {
     State().devKeys = on;
 }
+bool DevKeysOn() {
+    return State().devKeys;
+}
 
 void FeedKey(Key key, bool down) {
     // While a field takes letters, the keys that type them are not also commands.

@@ -75,6 +75,7 @@ void FeedTouch(int64_t finger, Vec2 position, bool down);
 void FeedText(std::string_view text);
 /// A phone has no keyboard, so the keys before the arrows reach the game only when this is on.
 void SetDevKeys(bool on);
+bool DevKeysOn();
 
 }  // namespace Input
 }  // namespace engine

@@ -1,0 +1,220 @@
+#include "content/scenes/marketing/AdStudio.h"
+
+#include "content/kit/Model.h"
+#include "content/models/heroes/HeroModels.h"
+#include "content/models/merge/Crystals.h"
+#include "content/scenes/Showroom.h"
+#include "content/screens/Screens.h"
+#include "engine/core/Random.h"
+#include "game/behaviours/CanvasGroupTweener.h"
+#include "game/behaviours/Rotate.h"
+#include "game/marketing/ActionBinderMarketing.h"
+#include "game/marketing/ButtonEventMarketing.h"
+#include "game/marketing/CheatMenu.h"
+#include "game/marketing/ChildSetter.h"
+#include "game/marketing/ColorBinderMarketing.h"
+#include "game/marketing/CpiManager.h"
+#include "game/marketing/HandSwitchMarketing.h"
+#include "game/marketing/MarketingCanvasController.h"
+#include "game/marketing/SceneGizmo.h"
+#include "game/marketing/TextureBinderMarketing.h"
+#include "game/marketing/UpgradeBinderMarketing.h"
+#include "game/marketing/WasdController.h"
+#include "game/runner/player/WeaponManager.h"
+
+using namespace engine;
+using namespace Marketing::DIY;
+
+namespace scenes {
+namespace {
+
+constexpr std::array StudioHeroes{SuperHeroType::Weblin, SuperHeroType::Rakken};
+constexpr std::array MainColors{palette::Bad, palette::Good, palette::Sky, palette::Gem, palette::Gold};
+constexpr std::array StripeColors{palette::White, palette::Action, palette::Ink};
+constexpr float StudioHandScale = 0.5f;
+constexpr float FadeToBlackSeconds = 1.5f;
+
+/// A cuff of white and pale stripes round the forearm, which the texture's buttons paint.
+kit::Shape Stripes() {
+    return kit::Cylinder(0.58f, 0.6f, 0.08f, 20).Turn(90, 0, 0).PaintFaces([](Vec3 at) {
+        return std::fmod(at.z + 4, 0.2f) < 0.1f ? palette::White : palette::Muted;
+    });
+}
+
+// The gadgets sit on the back of the hand, in palm widths from the wrist.
+kit::Shape Badge() {
+    return kit::Star(0.42f, 0.18f).Turn(-90, 0, 0).Move(0, 0.7f, 1.05f);
+}
+kit::Shape SpikedBand() {
+    const kit::Shape spikes = kit::Spike({0, 0.5f, 0}, {0, 0.8f, 0}, 0.09f).Around(8, axis::Forward);
+    return (kit::Torus(0.52f, 0.1f, 20).Turn(90, 0, 0) + spikes).Move(0, 0, -0.2f);
+}
+kit::Shape Jewel() {
+    return kit::Gem(0.26f, 0.3f).Move(0, 0.3f, 0.45f) + kit::Torus(0.3f, 0.06f).Move(0, 0.28f, 0.45f);
+}
+
+/// A model whose own renderer takes the main colour.
+ColorBinderMarketing& Painted(MeshRenderer& renderer) {
+    auto& binder = renderer.Object().Add<ColorBinderMarketing>();
+    binder.recolorables.push_back({.targetRenderer = renderer, .materialIndexes = {0}});
+    return binder;
+}
+
+/// A hand held up to the camera, with its cuff and its gadgets.
+SceneObject& AddStudioHand(SceneObject& stage, SuperHeroType hero) {
+    SceneObject& hand = stage.AddChild(fmt::format("{} Hand", NameOf(hero)), {0, 0.9f, 0});
+    hand.SetLocalAngles({-70, 0, 0}).SetLocalScale(StudioHandScale);
+    Painted(kit::Mesh(hand, models::Hero(hero).Dressed(0, 0), {.name = "Glove", .material = kit::Vivid()}));
+
+    MeshRenderer& cuff = kit::Mesh(hand, Stripes(), {.name = "Cuff", .position = {0, 0, -0.75f}});
+    cuff.Object().Add<TextureBinderMarketing>().recolorables.push_back(
+        {.targetRenderer = cuff, .materialIndexes = {0}});
+
+    auto& gadgets = hand.Add<UpgradeBinderMarketing>();
+    gadgets.upgradesFollowMainColor = true;
+    for (const auto& [name, shape] : {std::pair("Badge", Badge()), {"Spiked Band", SpikedBand()}, {"Jewel", Jewel()}}) {
+        MeshRenderer& gadget = kit::Mesh(hand, shape.Paint(palette::White), {.name = name, .material = kit::Glossy()});
+        Painted(gadget);
+        gadget.Object().SetActive(false);
+        gadgets.upgrades.push_back(gadget.Object());
+    }
+    return hand;
+}
+
+/// A round button that says one thing to the models, in the colour it picks.
+void AddSwatch(SceneObject& row, std::string name, Color color, int type, int index) {
+    kit::ButtonParts button = kit::Button(row, std::move(name), {.size = {64, 64}}, {.color = color});
+    auto& binder = button.root.Add<ActionBinderMarketing>();
+    binder.buttonIndex = type;
+    binder.selectionIndex = index;
+    binder.ButtonColor = color;
+    binder._button = button.button;
+}
+
+CanvasGroupTweener& AddStudioPanel(SceneObject& screen, std::string name, bool open) {
+    SceneObject& panel = kit::Panel(screen, std::move(name), {kit::Bottom, {0, 252}, {520, 148}}).Object();
+    auto& fader = panel.Add<CanvasGroupTweener>();
+    fader.canvasGroup = panel.Add<CanvasGroup>();
+    fader.startOpen = open;
+    if (!open) fader.canvasGroup->alpha = 0;
+    return fader;
+}
+
+void BuildDressingPage(SceneObject& stage) {
+    const Bench bench(stage, "Pick a hand, its colours and a gadget, then roll.");
+    auto& hands = stage.Add<HandSwitchMarketing>();
+    for (const SuperHeroType hero : StudioHeroes) hands.hands.push_back(AddStudioHand(stage, hero));
+    hands.hands[1]->SetActive(false);
+
+    auto& canvas = stage.Add<MarketingCanvasController>();
+    CanvasGroupTweener& colours = AddStudioPanel(bench.screen, "Colours", true);
+    CanvasGroupTweener& gadgets = AddStudioPanel(bench.screen, "Gadgets", false);
+    canvas.canvasGroupTweeners = {colours, gadgets};
+
+    kit::Label(colours.Object(), "GLOVE", {kit::TopLeft, {62, -40}, {100, 40}}, {.size = 22});
+    kit::Label(colours.Object(), "CUFF", {kit::BottomLeft, {62, 40}, {100, 40}}, {.size = 22});
+    SceneObject& mains = kit::Row(colours.Object(), "Main Colours", {kit::Top, {52, -40}, {400, 64}});
+    for (int i = 0; i < int(MainColors.size()); ++i)
+        AddSwatch(mains, fmt::format("Colour {}", i + 1), MainColors[i], MainColorButton, i);
+    SceneObject& stripes = kit::Row(colours.Object(), "Stripe Colours", {kit::Bottom, {52, 40}, {400, 64}});
+    for (int i = 0; i < int(StripeColors.size()); ++i)
+        AddSwatch(stripes, fmt::format("Stripes {}", i + 1), StripeColors[i], TextureColorButton, i);
+
+    SceneObject& picks = kit::Row(gadgets.Object(), "Gadget Buttons", kit::Inset(12));
+    for (const auto& [index, text] : {std::pair(0, "STAR"), {1, "SPIKES"}, {2, "GEM"}, {3, "NONE"}}) {
+        kit::ButtonParts button = kit::Button(picks, text, {.size = {112, 72}}, {.text = text, .color = palette::Sky});
+        auto& binder = button.root.Add<ActionBinderMarketing>();
+        binder.isGadgetButton = true;
+        binder.selectionIndex = index;
+    }
+
+    SceneObject& tabs = kit::Row(bench.screen, "Tabs", {kit::Bottom, {0, 360}, {520, 56}});
+    kit::Button(tabs, "COLOURS", {.size = {180, 56}}, {.text = "COLOURS", .color = palette::Good})
+        .onClick.Wire([&canvas, &colours] { canvas.Open(colours); });
+    kit::Button(tabs, "GADGETS", {.size = {180, 56}}, {.text = "GADGETS", .color = palette::Good})
+        .onClick.Wire([&canvas, &gadgets] { canvas.Open(gadgets); });
+
+    bench.AddButton("HAND 1").Wire([&hands] { hands.OpenHand(0); });
+    bench.AddButton("HAND 2").Wire([&hands] { hands.OpenHand(1); });
+    bench.AddButton("ROLL", palette::Action).Wire(canvas, &MarketingCanvasController::OnClickStart);
+
+    Image& fade = kit::Stretched(bench.screen, "Fade", kit::Inset(), {}, palette::Black.WithAlpha(0));
+    fade.Object().SetActive(false);
+    canvas.fadeScreenImage = fade;
+    canvas.blackScreenFadeTime = FadeToBlackSeconds;
+}
+
+/// Gifts and crystals for the line-up, each standing on its own.
+void BuildLineUpPage(SceneObject& stage) {
+    const Bench bench(stage, "Seven prizes line up in pairs; the odd one out stands on the left.");
+    SceneObject& lineUp = stage.AddChild("Line-up");
+    auto& setter = lineUp.Add<Marketing::ChildSetter>();
+    setter.startOffset = -1.5f;
+    setter.offsetZ = 0.55f;
+    for (int i = 0; i < 7; ++i) {
+        SceneObject& prize = lineUp.AddChild(fmt::format("Prize {}", i + 1), {-2 + 0.6f * float(i), 0.4f, 3});
+        kit::Mesh(prize, models::Crystal(2 + i).shape, {.scale = 0.55f});
+        prize.Add<Rotate>().eulerAngles = {0, 90, 0};
+    }
+    bench.AddButton("LINE UP", palette::Action).Wire(setter, &Marketing::ChildSetter::Set);
+    bench.AddButton("SCATTER").Wire([&lineUp] {
+        for (int i = 0; i < lineUp.ChildCount(); ++i)
+            lineUp.Child(i).SetPosition({Random::Range(-2.0f, 2.0f), 0.4f, Random::Range(-2.0f, 4.0f)});
+    });
+}
+
+/// Boards with things on them, flown about with the keys, and a grid to frame them by.
+void BuildShelfPage(SceneObject& stage) {
+    const Bench bench(stage, "W A S D or the arrows slide the shelf; the grid helps to frame it.");
+    SceneObject& shelf = stage.AddChild("Shelf", {0, 0, 1});
+    shelf.Add<WasdController>();
+    const Color wood = Color::Hex(0xC8844A);
+    for (const float y : {0.2f, 1.1f, 2.0f})
+        kit::Mesh(shelf, kit::Box({3, 0.12f, 0.8f}, 0.04f).Paint(wood).Move(0, y, 0));
+    for (const float x : {-1.45f, 1.45f})
+        kit::Mesh(shelf, kit::Box({0.12f, 2.0f, 0.8f}, 0.04f).Paint(Color::Hex(0xB06F3A)).Move(x, 1.1f, 0));
+    for (int i = 0; i < 6; ++i) {
+        const Vec3 at{-0.9f + 0.9f * float(i % 3), i < 3 ? 0.5f : 1.4f, 0};
+        kit::Mesh(shelf, models::Crystal(3 + 2 * i).shape, {.position = at, .scale = 0.4f});
+    }
+
+    SceneObject& frame = stage.AddChild("Frame", {0, 1.3f, -0.5f});
+    auto& grid = frame.Add<SceneGizmo>();
+    grid.gridSizeX = 4;
+    grid.gridSizeY = 3;
+    grid.cellSize = 1;
+    grid.gridColor = palette::Gold;
+    bench.AddButton("GRID", palette::Action).Wire([&grid] { grid.overlay = !grid.overlay; });
+}
+
+/// The row fires on the spot, and the legend says which keys give it gates.
+void BuildCheatPage(SceneObject& stage) {
+    AddFiringRow(stage);
+    const Bench bench(stage, "");
+    auto& cheats = stage.Add<CheatMenu>();
+    cheats.EnableHeroButtons = true;
+    cheats._showHints = true;
+    screens::AddCheatLegend(bench.screen, cheats, 200);
+    const auto step = [&cheats](int by) { cheats.SwitchHand(WeaponManager::Instance().CurrentWeaponIndex() + by); };
+    bench.AddButton("HERO -").Wire([step] { step(-1); });
+    bench.AddButton("HERO +", palette::Action).Wire([step] { step(1); });
+}
+
+const Page StudioPages[] = {
+    {"DRESSING", "🎨", BuildDressingPage, {0, 1.2f, -4.6f}, {0, 0.79f, 0}},
+    {"LINE-UP", "🎁", BuildLineUpPage},
+    {"SHELF", "🗄", BuildShelfPage, {0, 2.4f, -6.5f}, {0, 1.3f, 1}},
+    {"KEYS", "🎮", BuildCheatPage, {0, 7, -11}, {0, 0, 3}},
+};
+
+}  // namespace
+
+void BuildAdStudio(Scene& scene) {
+    CpiManager& marketing = scene.Add("CpiManager").Add<CpiManager>();
+    marketing.CpiModeActive = true;
+    marketing.BackgroundSkin = CpiManager::BackgroundTheme::Custom;
+    marketing.BulletsMoveX = false;  // The row's shots fly ahead, past the legend, as in a run.
+    BuildShowroom(scene, StudioPages);
+}
+
+}  // namespace scenes

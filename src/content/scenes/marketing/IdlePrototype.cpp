@@ -1,0 +1,285 @@
+#include "content/scenes/marketing/IdlePrototype.h"
+
+#include "content/Measures.h"
+#include "content/kit/Bodies.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Interface.h"
+#include "content/kit/Model.h"
+#include "content/kit/Motions.h"
+#include "content/models/targets/GateParts.h"
+#include "content/models/targets/Treasure.h"
+#include "content/models/world/Road.h"
+#include "content/scenes/PlayerRow.h"
+#include "content/scenes/RunnerScene.h"
+#include "content/scenes/RunnerWorld.h"
+#include "content/scenes/Services.h"
+#include "content/scenes/Targets.h"
+#include "content/scenes/road/Themes.h"
+#include "content/templates/targets/Gaps.h"
+#include "content/templates/targets/Pickups.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "game/core/characters/CharacterController.h"
+#include "game/core/flow/GameStateName.h"
+#include "game/core/level/LevelManager.h"
+#include "game/marketing/CharacterControllerIdle.h"
+#include "game/marketing/IdleGameManager.h"
+#include "game/marketing/IdlePlayer.h"
+#include "game/marketing/IdleWeaponManager.h"
+#include "game/runner/Layers.h"
+#include "game/runner/boss/HandRotationFollower.h"
+#include "game/runner/finish/FinishLine.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+using namespace measures;
+
+namespace scenes {
+namespace {
+
+constexpr int IdleRoadPieces = 6;
+constexpr float CoinsZ = 14, BumpZ = 36, GapZ = 46, LineZ = 64, TankZ = 76, PrizeZ = 86;
+/// A gate point's worth of each stat, as the runner has them.
+constexpr float IdleDamagePerCount = 1, IdleRatePerCount = 0.01f, IdleRangePerCount = 0.5f;
+
+/// Stands in for the game's states, which would bring their screens with them. There is no "Win" here.
+class PrototypeState : public GameManager::GameState {
+public:
+    std::string name;
+
+    std::string_view GetName() const override { return name; }
+    void Enter(Ref<GameState>) override { Object().SetActive(true); }
+};
+
+/// What the prototype's screens show, and its way back to the start, which the prototype itself never needed.
+class PrototypeDesk : public Component {
+public:
+    Ref<IdleGameManager> manager;
+    Ref<SceneObject> cityScreen, cityTitle, playScreen, prizeStand;
+    Ref<Text> status;
+    GameManager::ThemeData theme;
+
+    void Start() {
+        IdlePlayer& row = *manager->IdlePlayer;
+        row.CharacterController()->SetEnabled(true);
+        if (GameManager::Instance().CurrentState->GetName() != GameStateName::Loadout)
+            GameManager::Instance().SwitchState(GameStateName::Loadout);
+        LevelManager::Instance().NewHandUnlocked = false;
+        manager->StartGame();
+        playScreen->SetActive(true);
+        ShowPrize();
+    }
+
+    void NextHero() {
+        IdlePlayer& row = *manager->IdlePlayer;
+        const int hero = (int(row.GetFirstWeapon()->SuperHeroType) + 1) % UnlockableHeroCount;
+        if (const auto gate = GateOf(SuperHeroType(hero))) row.HitGate(*gate, 0);
+    }
+
+private:
+    void OnFirstFrame() override {
+        theme.Enable();
+        playScreen->SetActive(false);
+        ShowPrize();
+    }
+
+    void OnFrame() override {
+        const IdlePlayer& row = *manager->IdlePlayer;
+        const bool ended = manager->IsInGamePlayMode && !row.CharacterController()->CanMove();
+        std::string_view said;
+        if (GameManager::Instance().CurrentState->GetName() == GameStateName::GameOver) {
+            said = "INTO THE GAP!";
+        } else if (ended && LevelManager::Instance().NewHandUnlocked) {
+            said = "NEW HERO UNLOCKED!";
+        } else if (ended) {
+            said = "STOPPED BY THE TANK";
+        }
+        status->text = said;
+        status->Object().SetActive(!said.empty());
+        cityScreen->SetActive(!manager->IsInGamePlayMode || !said.empty());
+        cityTitle->SetActive(!manager->IsInGamePlayMode);
+    }
+
+    /// The next hero to be won waits on the pedestal.
+    void ShowPrize() {
+        for (const Ref<SceneObject>& shown : prizeStand->Children()) {
+            if (const Ref<Hand> hand = shown->Get<Hand>()) hand->SendToPool();
+        }
+        const Ref<Hand> prize = IdleWeaponManager::Instance->GetFinishWeapon(0);
+        prize->Object().SetParent(prizeStand).SetLocalPosition({}).SetLocalRotation({}).SetLocalScale(1);
+    }
+};
+
+void AddPrototypeStates(RunnerScene& s) {
+    for (const std::string_view name :
+         {GameStateName::Loadout, GameStateName::GameInProgress, GameStateName::GameOver}) {
+        PrototypeState& state = s.scene.Add(std::string(name)).SetActive(false).Add<PrototypeState>();
+        state.name = name;
+        s.game.states.push_back(state);
+    }
+}
+
+void AddRoad(SceneObject& road) {
+    const MeshPtr deck = kit::Bake(models::RoadDeck(PieceLength)),
+                  frame = kit::Bake(models::RoadFrame(PieceLength, palette::Action));
+    for (int i = 0; i < IdleRoadPieces; ++i) {
+        SceneObject& piece = road.AddChild("Deck", Vec3(0, RoadY, float(i) * PieceLength));
+        kit::Mesh(piece, deck, {.material = kit::Matte(), .castShadows = false});
+        kit::Mesh(piece, frame, {.material = kit::Matte(), .castShadows = false});
+        kit::Solid(piece, {.size = {RoadWidth, 1, PieceLength}, .center = {0, -0.5f, 0}, .layer = Layers::Road});
+    }
+}
+
+void AddRoadItems(SceneObject& road) {
+    for (int i = 0; i < 5; ++i) {
+        for (const float x : {0.0f, LaneX})
+            road.AddChild("Coin", templates::BuildCoin).SetLocalPosition({x, RoadY + 0.3f, CoinsZ + 4 * float(i)});
+    }
+
+    SceneObject& bump = road.AddChild("Bump", Vec3(0, RoadY, BumpZ));
+    kit::Mesh(bump, models::Crate({1.2f, 0.28f, 1.2f}), {.position = {0, 0.14f, 0}});
+    kit::Trigger(bump, {.size = {1.2f, 1, 1.2f}, .center = {0, 0.5f, 0}, .layer = Layers::GameCube});
+
+    templates::Gap().Copy(Vec3(-LaneX, RoadY, GapZ), {}, road).SetActive(true);
+
+    SceneObject& line = road.AddChild("Finish Line", Vec3(0, RoadY, LineZ));
+    kit::Trigger(line, {.size = {RoadWidth + 3, 4, 0.5f}, .center = {0, 1, 0}, .layer = Layers::FinishLine});
+    kit::Mesh(line, models::FinishStrip(RoadWidth), {.position = {0, 0.02f, 0}, .material = kit::Matte()});
+    kit::Mesh(line, models::FinishTower().Move(RoadHalfWidth + 0.25f, 0, 0).Pair());
+    auto& finish = line.Add<FinishLine>();
+    for (const float x : {-RoadHalfWidth, RoadHalfWidth}) {
+        SceneObject& burst = line.AddChild("Confetti", Vec3(x, 3, 0));
+        kit::Confetti(burst, {.scale = 1.5f});
+        finish._confettis.push_back(burst);
+    }
+
+    SceneObject& tank = road.AddChild("Money Tank", Vec3(LaneX, RoadY, TankZ));
+    kit::Mesh(tank, models::TankBody(), {.material = Share(Material{.color = palette::Good, .gloss = 0.6f})});
+    kit::Mesh(tank, models::TankTrim(), {.material = kit::Glossy()});
+    kit::Trigger(tank, {.size = {1.4f, 2, 0.8f}, .center = {0, 1, 0}, .layer = Layers::MoneyTank});
+    kit::WorldLabel(tank, "$$$", {.position = {0, 2.2f, -0.4f}, .size = 0.5f, .color = palette::Gold});
+}
+
+SceneObject& AddPrize(SceneObject& road) {
+    SceneObject& prize = road.AddChild("Prize", Vec3(0, RoadY, PrizeZ));
+    kit::Trigger(prize, {.size = {RoadWidth, 3, 3.4f}, .center = {0, 1.5f, 0}, .layer = Layers::FinishWeapon});
+    kit::Mesh(prize, models::PrizePedestal(), {.material = kit::Glossy()});
+    kit::Spin(
+        kit::Mesh(prize, models::Sunburst(4.5f, palette::Gold), {.position = {0, 2.4f, 1.8f}, .material = kit::Sheer()})
+            .Object(),
+        axis::Forward, 14);
+    kit::WorldLabel(prize, "NEW HERO", {.position = {0, 4.6f, 0}, .size = 0.9f}).shade = palette::Gold;
+    return prize.AddChild("Prize Hand", Vec3(0, 1.9f, 0)).SetLocalScale(0.42f * 3);
+}
+
+IdlePlayer& AddIdleRow(Scene& scene) {
+    SceneObject& runner = scene.Add("Idle Player", Vec3(0, RowY, 0));
+    kit::Trigger(runner, {.size = {RowColliderWidth, 0.9f, 0.6f}, .layer = Layers::Player});
+    kit::Body(runner, {.kinematic = true});
+    IdlePlayer& row = runner.Add<IdlePlayer>();
+    CharacterControllerIdle& movement = *(row._characterController = runner.Add<CharacterControllerIdle>());
+    movement.RoadWidth = RoadWidth;
+    row._damageMultiplier = IdleDamagePerCount;
+    row._fireRateMultiplier = IdleRatePerCount;
+    row._rangeMultiplier = IdleRangePerCount;
+
+    // The seven children that the prototype counts on, the aim first and the marketing army seventh.
+    SceneObject& aim = runner.AddChild("Aim");
+    row.handRotationFollower = aim.Add<HandRotationFollower>();
+    row.handRotationFollower->SetEnabled(false);
+    SceneObject& lean = aim.AddChild("Lean");
+    movement.RotationObject = lean;
+    SceneObject& hover = lean.AddChild("Hover");
+    row._animator = kit::Animate(hover, AnimationClip::Loop(2).Bob("", {0, 0.02f, 0})).Get<Animator>();
+    row._handContainer = hover.AddChild("Hands").SetLocalScale(HandSpacing / 4);
+
+    row._levelUpParticle = runner.AddChild("Level Up").SetActive(false);
+    kit::Stars(*row._levelUpParticle, {.rate = 12});
+    row.PetParent = runner.AddChild("Pet Holder", Vec3(0.9f, 0.4f, -0.4f));
+    row.finishBossCam = runner.AddChild("Finish View").SetActive(false);
+    row.Timer = runner.AddChild("Timer", Vec3(0, 1.4f, 1)).SetActive(false);
+    kit::WorldLabel(*row.Timer, "5s", {.size = 0.6f, .color = palette::White});
+    kit::BlobShadow(runner.AddChild("Shadow", Vec3(0, RoadY - RowY + 0.02f, 0)), 0.6f);
+    runner.AddChild("Army");
+    return row;
+}
+
+/// The views of the city and of play; the camera that takes them is the sea's, which comes with its islands.
+void AddViews(Scene& scene, IdleGameManager& manager, IdlePlayer& row, PrototypeDesk& desk) {
+    desk.theme = AddTheme(scene.Add("Theme"), LoadThemes()[0], row.Object());
+
+    VirtualCamera& city = scene.Add("City View", Vec3(0, 15, -13)).Add<VirtualCamera>();
+    city.Object().LookAt({0, RoadY, 22});
+    city.lens.fieldOfView = 50;
+    manager.IdleVcam = city;
+
+    VirtualCamera& play = scene.Add("Play View").SetLocalAngles({30, 0, 0}).SetActive(false).Add<VirtualCamera>();
+    play.follow = row.Object();
+    play.followOffset = {0, 6.6f, -9};
+    play.followAxes = {0.4f, 0, 1};
+    play.lens.fieldOfView = 58;
+    manager.GameVcam = play;
+}
+
+void AddScreens(Scene& scene, IdleGameManager& manager, PrototypeDesk& desk) {
+    SceneObject& city = kit::Screen(scene.Add("City Screen"));
+    manager.IdleCanvas = city;
+    desk.cityScreen = city;
+    SceneObject& title = kit::Group(city, "Title");
+    desk.cityTitle = title;
+    kit::Ribbon(title, "IDLE PROTOTYPE", {kit::Top, {0, -70}, {400, 72}});
+    kit::Label(title, "The older battle: its own row, roster and runner.", {kit::Top, {0, -150}, {480, 64}},
+               {.size = 24, .wrap = true});
+    desk.status = kit::Title(city, "", {kit::Center, {0, 120}, {500, 80}}, 44);
+    kit::Button(city, "START", {kit::Bottom, {0, 150}, {280, 96}}, {.text = "START"})
+        .onClick.Wire(desk, &PrototypeDesk::Start);
+
+    SceneObject& play = kit::Screen(scene.Add("Play Screen"));
+    desk.playScreen = play;
+    SceneObject& buttons = kit::Row(play, "Buttons", {kit::Bottom, {0, 56}, {520, 72}}, 10);
+    IdlePlayer& row = *manager.IdlePlayer;
+    kit::Button(buttons, "FIRE", {.size = {120, 72}}, {.text = "FIRE"}).onClick.Wire(row, &IdlePlayer::StartFire);
+    kit::Button(buttons, "+1 HAND", {.size = {120, 72}}, {.text = "+1 HAND", .color = palette::Good})
+        .onClick.Wire([&row] { row.HitGate(GateEnumType::AddWeapon, 0); });
+    kit::Button(buttons, "HERO", {.size = {120, 72}}, {.text = "HERO", .color = palette::Sky})
+        .onClick.Wire(desk, &PrototypeDesk::NextHero);
+    kit::Button(buttons, "DEBUFF", {.size = {120, 72}}, {.text = "DEBUFF", .color = palette::Bad})
+        .onClick.Wire(row, &IdlePlayer::DebuffPlayer);
+}
+
+}  // namespace
+
+void BuildIdlePrototype(Scene& scene) {
+    RunnerScene s(scene);
+    AddPrototypeStates(s);
+    s.AddManager<LevelManager>("LevelManager");
+    // The runner's row stays hidden: the prototype's hands still take their range and damage from it.
+    AddPlayerRow(s);
+    AddEffects(s);
+    AddTargets(s);
+    AddSounds(s);
+    AddServices(s);
+    AddTouchInput(s);
+    s.game.Player->Object().SetActive(false);
+    s.game._characterController->SetEnabled(false);
+
+    auto& roster = s.AddManager<IdleWeaponManager>("IdleWeaponManager");
+    for (int hero = 0; hero < RosterSize; ++hero)
+        roster._weapons.push_back({.Weapon = s.roster->Weapons()[hero].Weapon});
+
+    SceneObject& road = scene.Add("Idle Road");
+    AddRoad(road);
+    AddRoadItems(road);
+    IdlePlayer& row = AddIdleRow(scene);
+    auto& manager = s.AddManager<IdleGameManager>("IdleGameManager");
+    manager.IdlePlayer = row;
+    auto& desk = s.AddManager<PrototypeDesk>("Prototype Desk");
+    desk.manager = manager;
+    AddViews(scene, manager, row, desk);
+    desk.prizeStand = AddPrize(road);
+    AddScreens(scene, manager, desk);
+}
+
+}  // namespace scenes
