@@ -26,6 +26,7 @@ protected:
     /// Launches the game on whatever the stores hold, and runs it until scene 1 has had its first frames. On a fresh
     /// folder that is level 1, waiting for the first tap. Set preferences with `engine::Prefs` beforehand.
     void Boot() {
+        relaunchedOnly = false;
         scenes::Register();
         engine::Scenes::Open(0);
         ASSERT_TRUE(RunUntil([] { return engine::Scenes::IsLoaded(GameManager::RunnerSceneIndex); }, 10));
@@ -52,8 +53,17 @@ protected:
         Boot();
     }
 
+    /// Only the engine starts again: until `Boot` there are no scenes, and a manager asked for meanwhile is a blank one
+    /// made on the spot (the menu's tabs of such a one are an empty list), so the steps below refuse to act.
+    void Relaunch() {
+        EngineTest::Relaunch();
+        relaunchedOnly = true;
+    }
+
     /// Taps the control of that name, as soon as it can be reached and holds still, which an opening popup's do not.
     void Tap(std::string_view name) {
+        ASSERT_FALSE(relaunchedOnly) << "the game was relaunched but not booted again, so there is no " << name
+                                     << " to tap";
         engine::Vec2 last(-100);
         int64_t lastFrame = -1;
         bool still = false;
@@ -69,10 +79,15 @@ protected:
 
     /// Sends away whatever offers and leaderboards lie over the menu.
     void ClearTheMenu() {
+        ASSERT_FALSE(relaunchedOnly) << "the game was relaunched but not booted again, so there is no menu";
         const auto is = [](const char* name, engine::TapTarget::State state) {
             return engine::FindTapTarget(name).state == state;
         };
-        for (int turn = 0; turn < 50 && is("HomeTab", engine::TapTarget::State::Covered); ++turn) {
+        // The tab bar stays in reach of the leaderboards, which cover the page's own controls.
+        const auto covered = [&] {
+            return is("HomeTab", engine::TapTarget::State::Covered) || is("Play", engine::TapTarget::State::Covered);
+        };
+        for (int turn = 0; turn < 50 && covered(); ++turn) {
             RunSeconds(0.6f);
             for (const char* way : {"Accept", "Close", "Continue"}) {
                 if (is(way, engine::TapTarget::State::Reachable)) TapAt(engine::FindTapTarget(way).screenPoint);
@@ -87,6 +102,7 @@ protected:
     }
 
     bool showMenuTutorials = false;
+    bool relaunchedOnly = false;  ///< Since the last `Relaunch`, nothing has booted the game.
 
     static std::string_view State() { return Game().CurrentState->GetName(); }
     [[nodiscard]] bool RunUntilState(std::string_view state, float seconds = 60) {

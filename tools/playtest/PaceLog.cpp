@@ -5,7 +5,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/runner/Layers.h"
-#include "game/runner/boss/VoxelBoss.h"
+#include "game/runner/boss/BossManager.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/finish/FinishRoad.h"
 #include "game/runner/gates/Gate.h"
@@ -19,14 +19,17 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-float BossPercentage() {
-    return VoxelBoss::instance ? VoxelBoss::instance->TotalDestroyPercentage() : 0;
+/// How far down the boss is as its bar and the results show it: of the share it must lose, not of all its voxels, so
+/// that 100% is a fall for every boss, whatever its own share.
+int BossDown() {
+    return BossManager::instance ? BossManager::instance->PercentDown() : 0;
 }
 
-std::string Ending(const Player& row, float bossAtStart) {
+std::string Ending(const Player& row, int bossAtStart) {
     if (!row.reachedBoss) return "no boss";
-    return fmt::format("boss {} from {:.0f}% to {:.0f}%", DataManager::Instance().BossIndex + 1, bossAtStart,
-                       BossPercentage());
+    const int down = BossDown();
+    return fmt::format("boss {} from {}% to {}% down ({})", DataManager::Instance().BossIndex + 1, bossAtStart, down,
+                       down == 100 ? "fell" : "stands");
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ void PaceLog::BeginRun() {
 
 void PaceLog::WatchRun(Player& row) {
     if (row.reachedBoss) return;
-    _run.bossAtStart = BossPercentage();
+    _run.bossAtStart = BossDown();
     // Noted on the way, since a new hero's slots take over at the win.
     _run.damage = row.DamageSum();
     _run.gateDamage = row.Damage();

@@ -29,7 +29,7 @@ private:
             float lastZ = 0;
         };
         Gates hand, split, pierce;
-        float bossAtStart = 0;
+        int bossAtStart = 0;  ///< Percent down, as the run's bar shows it.
     };
 
     void BeginRun();

@@ -161,7 +161,7 @@ void AddRunner(RunnerScene& s, const Stats& perGateCount) {
 
 void AddModes(RunnerScene& s) {
     s.AddManager<BuffManager>("BuffManager");
-    s.AddManager<CpiFeverModeManager>("CpiFeverModeManager");
+    s.marketingFever = s.AddManager<CpiFeverModeManager>("CpiFeverModeManager");
 
     ElementModeManager& elements = s.AddManager<ElementModeManager>("ElementModeManager");
     elements._fireColor = templates::FireColor;

@@ -25,7 +25,7 @@ namespace {
 
 /// The managers that need no wiring. One that gains a screen moves into that screen's recipe.
 void AddPlainManagers(RunnerScene& s) {
-    s.AddManager<CpiManager>("CpiManager");
+    s.marketing = s.AddManager<CpiManager>("CpiManager");
 }
 
 /// A recipe may use whatever those above it have added.

@@ -4,6 +4,9 @@
 
 class AbTestManager;
 class AdManager;
+class CheatMenu;
+class CpiFeverModeManager;
+class CpiManager;
 class CameraManager;
 class GameInProgressState;
 class GameOverState;
@@ -48,7 +51,10 @@ struct RunnerScene {
     DiamondManager& diamonds;
     SkipItManager& tickets;
     PrefabManager& prefabs;
-    MergeManager& merge;                                                ///< Its object is active in the menu only.
+    MergeManager& merge;                              ///< Its object is active in the menu only.
+    engine::Ref<CpiManager> marketing;                ///< Its switches are what a marketing scene sets.
+    engine::Ref<CpiFeverModeManager> marketingFever;  ///< Added with the runner.
+    engine::Ref<CheatMenu> cheats;                    ///< Added last.
     engine::Ref<KorvelEngine::Scripts::Managers::SoundManager> sounds;  ///< Added with the runner.
     engine::Ref<WeaponManager> roster;                                  ///< Likewise.
     engine::Ref<LevelManager> levels;

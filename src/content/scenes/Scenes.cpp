@@ -6,6 +6,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/marketing/AdGates.h"
 #include "content/scenes/marketing/AdStudio.h"
 #include "content/scenes/marketing/IdlePrototype.h"
 #include "content/scenes/voxels/VoxelShowcase.h"
@@ -24,6 +25,8 @@ std::span<const Showcase> Showcases() {
         {"pets", "every pet at every evolution, in whatever the items' catalogue has first for each slot but the coat",
          BuildPetShowcase},
         {"city", "a full city and the start of the second, with buildings of both looks", BuildCityShowcase},
+        {"ad-gates", "an advertisement: counting and upgrade gates, then a fever of lobbed shots until a brute strikes",
+         BuildAdGates},
         {"ad-studio", "the studio of the advertising videos: a hand to dress, a line-up, a shelf, the cheat keys",
          BuildAdStudio},
         {"idle-prototype", "the older idle battle with its own row, roster and runner, which never wins",

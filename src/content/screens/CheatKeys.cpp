@@ -29,6 +29,7 @@ void AddCheatLegend(SceneObject& screen, CheatMenu& menu, float top) {
 void AddCheatKeys(RunnerScene& s) {
     // A phone has no keyboard: without the developers' keys these neither act nor show.
     CheatMenu& menu = s.AddManager<CheatMenu>("CheatMenu");
+    s.cheats = menu;
     menu.EnableHeroButtons = menu._showHints = Input::DevKeysOn();
     AddCheatLegend(*s.canvas, menu, RunLegendTop);
 }

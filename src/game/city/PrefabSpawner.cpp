@@ -28,6 +28,9 @@ constexpr float GrowSeconds = 0.5f;
 constexpr float CameraSeconds = 1;
 constexpr float FullCityZoom = 5;
 constexpr float NewCityZoom = 10;
+/// How far towards the gate of a full city the first look goes: enough for the gate and its sign in a narrow window,
+/// with the headquarters still in sight.
+constexpr float GateShare = 0.65f;
 constexpr float ReturnSeconds = 0.75f;
 /// How far beyond the squares' middles the corners stand, which the camera keeps within.
 constexpr float CornerLow = 8, CornerHigh = 4;
@@ -85,6 +88,20 @@ void PrefabSpawner::OnFirstFrame() {
         if (!SpawnPrefab(true)) break;
     }
     PlaceCorners();
+    LookTowardsTheGate();
+}
+
+void PrefabSpawner::LookTowardsTheGate() {
+    // A full first city's way on is the gate on its far side, which the first look at the middle leaves at the
+    // window's edge: the view starts most of the way to where the last square sent it.
+    const Ref<Square> tile = gridNewAreaObject;
+    const CameraControlMovement* camera = CameraControlMovement::Instance.Pointer();
+    if (!tile || !tile->vCamTransform || !tile->LastGateObject || !tile->LastGateObject->IsActiveSelf() || !camera ||
+        !camera->virtualCamera)
+        return;
+    SceneObject& view = camera->virtualCamera->Object();
+    const Vec3 from = view.Position(), to = tile->vCamTransform->Position();
+    view.SetPosition(camera->ClampPosition(glm::mix(from, Vec3(to.x, from.y, to.z), GateShare)));
 }
 
 Square& PrefabSpawner::MakeTile(const Ref<SceneObject>& prefab) {

@@ -52,6 +52,8 @@ public:
     void CheckEdges(Square& square);
     void HideEdge(const engine::Ref<engine::SceneObject>& edge) { SetActive(edge, false); }
     void PlaceCorners();
+    /// On entry, brings a full city's gate into the first look.
+    void LookTowardsTheGate();
     void CheckIfClickNewLevel();
     bool AllBuildingMaxLevel() const;
     /// Starts the unlock of the next city, unless one is under way.

@@ -7,7 +7,7 @@ namespace {
 class ShowcasesTest : public GameTest {
 protected:
     void Open(const scenes::Showcase& showcase) {
-        Relaunch();
+        EngineTest::Relaunch();  // The showcase is the whole game here.
         scenes::Register();
         Scenes::Open(showcase.build);
         RunSeconds(0.5f);

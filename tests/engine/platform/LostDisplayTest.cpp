@@ -55,6 +55,22 @@ private:
     pid_t _pid = 0;
 };
 
+// AddressSanitizer takes faults for itself: one that the display's guard leaves alone ends with its report and its exit
+// status instead of the signal.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FaultsAreReported = true;
+#elif defined(__has_feature)
+constexpr bool FaultsAreReported = __has_feature(address_sanitizer);
+#else
+constexpr bool FaultsAreReported = false;
+#endif
+
+/// A write to nowhere, which the sanitizers' own checks must leave to fault as it would in the game.
+__attribute__((no_sanitize("undefined"))) void Fault() {
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
 bool HasServer() {
     return std::system("command -v Xvfb > /dev/null") == 0;
 }
@@ -75,14 +91,13 @@ bool HasServer() {
             std::_Exit(3);
         }
     }
-    volatile int* nowhere = nullptr;
     engine::LostDisplay::Making([&] {
         if (lost) server->Kill();
-        if (faulted) *nowhere = 1;
+        if (faulted) Fault();
     });
     if (faultedAfter) {
         server->Kill();
-        *nowhere = 1;
+        Fault();
     }
     std::_Exit(0);
 }
@@ -91,7 +106,10 @@ TEST(LostDisplay, WhileTheWindowIsMadeALossIsOneLineAndAnyOtherFaultStillCrashes
     if (!HasServer()) GTEST_SKIP() << "no Xvfb";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::function<bool(int)> exitsWithOne = testing::ExitedWithCode(EXIT_FAILURE);
-    const std::function<bool(int)> crashes = testing::KilledBySignal(SIGSEGV);
+    const std::function<bool(int)> crashes = FaultsAreReported
+                                                 ? std::function<bool(int)>(testing::ExitedWithCode(EXIT_FAILURE))
+                                                 : testing::KilledBySignal(SIGSEGV);
+    const char* const Crash = FaultsAreReported ? "AddressSanitizer: SEGV" : "";
     const std::function<bool(int)> exitsWell = testing::ExitedWithCode(0);
     constexpr const char* Line = "^[^\n]*: Stopped, since the display :[0-9]+ went away\\.\n$";
     const struct {
@@ -101,8 +119,8 @@ TEST(LostDisplay, WhileTheWindowIsMadeALossIsOneLineAndAnyOtherFaultStillCrashes
     } cases[] = {
         {true, true, false, exitsWithOne, Line},   // The driver followed the dead connection.
         {true, false, false, exitsWithOne, Line},  // It came back with nothing, and nothing must touch the window.
-        {false, true, false, crashes, ""},         // Not ours to hide.
-        {false, false, true, crashes, ""},         // Only for that stretch.
+        {false, true, false, crashes, Crash},      // Not ours to hide.
+        {false, false, true, crashes, Crash},      // Only for that stretch.
         {false, false, false, exitsWell, "^$"},
     };
     for (const auto& [lost, faulted, faultedAfter, ends, says] : cases) {

@@ -91,6 +91,26 @@ TEST_F(SquaresTest, AFullCityWithEveryBuildingAtItsTopOpensTheSecondCityOnce) {
     for (int i = 16; i < 20; ++i) EXPECT_NEAR(SquareAt(i).x, 20, 4.01f) << i;
 }
 
+TEST_F(SquaresTest, AFullCityIsEnteredWithItsGateAndItsHeadquartersInSightInEveryWindow) {
+    const auto inSight = [](Vec3 world) {
+        const Vec2 point = ScreenOf(world);
+        return point.x > 0 && point.x < Screen::Width() && point.y > 0 && point.y < Screen::Height();
+    };
+    for (const Int2& size : {Int2(540, 960), Int2(540, 1200), Int2(768, 1024)}) {
+        Screen::SetSize(size);
+        if (size.y == 960) {
+            EnterCity(WithSquares(16));
+        } else {
+            Reboot();
+            ReturnToCity();
+        }
+        const Square& tile = *Spawner().gridNewAreaObject;
+        ASSERT_TRUE(tile.LastGateObject->IsActive());
+        EXPECT_TRUE(inSight(tile.LastGateObject->Position())) << size.x << "x" << size.y;
+        EXPECT_TRUE(inSight(Placed(0).Position())) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
     BootToMenu(Opened());
     ClearTheMenu();
@@ -122,6 +142,7 @@ TEST_F(SquaresTest, AReloadedCityOfTwentySquaresHasItsPassageAndThePlacedSpots) 
 TEST_F(SquaresTest, TheLastCityFullDoesNothingMore) {
     EnterCity(WithSquares(32));
     EXPECT_EQ(Spawner().spawnedPrefabs.Count(), 32);
+    const int standing = Placement().placedObjectClass.Count();
     AddSquares(1);
     RunFrames(2);
     EXPECT_EQ(Data().SpawnedSquareCount, 32);
@@ -129,7 +150,39 @@ TEST_F(SquaresTest, TheLastCityFullDoesNothingMore) {
     Spawner().StartNewThemeCityUnlock();
     RunSeconds(3);
     EXPECT_EQ(Data().SpawnedSquareCount, 32);
-    EXPECT_EQ(Placement().placedObjectClass.Count(), 1);
+    EXPECT_EQ(Placement().placedObjectClass.Count(), standing);
+}
+
+// As a hand-edited save had it: a count of squares past any city, headquarters without cells or a level, buildings
+// without cells or on another's, and levels past the top.
+TEST_F(SquaresTest, ADamagedCityKeepsEveryBuildingThatHasAPlaceAndEachOpenCityItsHeadquarters) {
+    GameData record = Opened();
+    record.SpawnedSquareCount = 100000;
+    const Int3 mine{-6, 0, 10}, beside{-2, 0, 10};
+    record.PlacementData = {{{}, BuildingType::Headquarter, ThemeType::NormalCity, 2147483647, ""},
+                            {{mine, mine + Int3(0, 0, 1)}, BuildingType::GoldMine, ThemeType::NormalCity, 999, "Mine1"},
+                            {{mine + Int3(0, 0, 1)}, BuildingType::BuildersHut, ThemeType::NormalCity, 1, "Hut2"},
+                            {{}, BuildingType::Science, ThemeType::NormalCity, 1, "Lab3"},
+                            {{beside}, BuildingType::BuildersHut, ThemeType::NormalCity, -5, "Hut4"}};
+    EnterCity(record);
+
+    EXPECT_EQ(Data().SpawnedSquareCount, 32);
+    EXPECT_EQ(Spawner().spawnedPrefabs.Count(), 32);
+    const auto names = [] {
+        List<std::string> standing;
+        for (const PlacedObjectClass& placed : Placement().placedObjectClass) standing.push_back(placed.BuildingName);
+        return standing;
+    };
+    EXPECT_THAT(names(), testing::ElementsAre("Headquarter(Clone)0", "Headquarter(Clone)", "Mine1", "Hut4"));
+    const PlacementData& first = Data().PlacementData[1];
+    EXPECT_EQ(first.occupiedPositions, Data().HeadquarterInitialPos);
+    EXPECT_EQ(Data().PlacementData[0].occupiedPositions[0], Data().HeadquarterInitialPos[0] + Int3(40, 0, 0));
+    for (int i = 0; i < Placement().placedObjectClass.Count(); ++i) {
+        const PlacedObjectClass& placed = Placement().placedObjectClass[i];
+        const bool top = placed.BuildingName == "Headquarter(Clone)" || placed.BuildingName == "Mine1";
+        EXPECT_EQ(placed.BuildingLevel, top ? placed.PlacedObject->TopLevel() : 1) << placed.BuildingName;
+    }
+    EXPECT_TRUE(Placed(1).Object().IsActive()) << "the first city's headquarters stand";
 }
 
 TEST_F(SquaresTest, AHeldFingerPansOnlyPastItsThresholdAndTheViewStaysNearTheCity) {

@@ -29,8 +29,9 @@ TEST_F(PanelsTest, ExperienceFillsTheNewestHerosBarEvenWhileTheTabIsHidden) {
     BootToMenu(WithHeroes(1, 1300));  // Heroes 0 and 1 need 900 and 800.
     const auto bar = [](int hero) { return Hands().HandSockets[hero]->progressSlider->Value(); };
     EXPECT_EQ(std::tuple(bar(0), bar(1), bar(2)), std::tuple(1, 0.5f, 0));
-    EXPECT_EQ(Hands().HandSockets[1]->expText->text, "1300 / 1700 XP");
-    EXPECT_EQ(Hands().HandSockets[2]->expText->text, "Full at 2500 XP") << "a hero still locked";
+    // Each label counts what its own bar does, so that they tell one story with the bars and "Fill Gauntor's bar".
+    const auto label = [](int hero) { return Hands().HandSockets[hero]->expText->text; };
+    EXPECT_EQ(std::tuple(label(0), label(1), label(2)), std::tuple("900 / 900 XP", "400 / 800 XP", "0 / 800 XP"));
 
     Data().HeroExperience = 5000;
     RunFrames();

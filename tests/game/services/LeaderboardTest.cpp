@@ -5,6 +5,7 @@
 #include "engine/Ui.h"
 #include "engine/audio/Haptics.h"
 #include "engine/services/Device.h"
+#include "game/merge/panels/HandSwitchPanel.h"
 #include "game/runner/player/Player.h"
 #include "game/services/country/CountryApi.h"
 #include "game/services/leaderboard/Demo_LeaderboardTest.h"
@@ -244,6 +245,29 @@ TEST_F(LeaderboardTest, ShowsAfterEveryThirdLevelAndCountsEachRunsCoinsOnce) {
     Tap("Continue");
     EXPECT_EQ(Data().TotalGainedCoins, 150);
     EXPECT_EQ(Data().Level, 4);
+    StartRun();
+}
+
+// A player who meant to go to a tab had the tap taken by a board that had come up over the bar.
+TEST_F(LeaderboardTest, EitherBoardLeavesTheTabBarInReachAndATabSendsItAwayWithItsCoinsCounted) {
+    BootToMenu(AtLevel(2));
+    WinWith(100);
+    WinWith(50);
+    ASSERT_TRUE(Shows("LEADERBOARD"));
+    Tap("HandsTab");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("LEADERBOARD"));
+    EXPECT_EQ(Leagues().LeaderboardTest->State(), Demo_LeaderboardTest::GameState::Idle);
+    EXPECT_TRUE(Game().HandSwitchPanel->handsPanel->IsActive());
+    EXPECT_EQ(Data().TotalGainedCoins, 150);
+
+    Tap("HomeTab");
+    Tap("Leaderboard");
+    ASSERT_TRUE(Shows("LEADERBOARD"));
+    Tap("GatesTab");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("LEADERBOARD"));
+    Tap("HomeTab");
     StartRun();
 }
 

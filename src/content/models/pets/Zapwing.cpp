@@ -47,11 +47,12 @@ PetLook ZapwingLook(int evolution) {
                    .Move(0.16f, 0.76f, 0.03f)
                    .Pair()
                    .Paint(Color::Hex(0xFF9BD2));
-    if (evolution >= 1) details += Bolt(0.3f).Move(0, 0.45f, 0.36f).Paint(Spark).Glowing(0.6f);
-    // Lightning horns between the ears, and a row of sparks down the back.
+    // A bolt on the chest and lightning horns between the ears, which grow; then a row of sparks down the back.
+    if (evolution >= 1)
+        details += Bolt(0.3f).Move(0, 0.45f, 0.36f).Paint(Spark).Glowing(0.6f) +
+                   Horns({0, 0.8f, 0.04f}, 0.13f + 0.05f * float(evolution - 1), 0.12f, Spark).Glowing(0.5f);
     if (evolution >= 2)
         details +=
-            Horns({0, 0.8f, 0.04f}, 0.18f + 0.05f * float(evolution - 2), 0.12f, Spark).Glowing(0.5f) +
             Spines({0, 0.78f, -0.18f}, {0, 0.44f, -0.36f}, {0, 0.4f, -1}, evolution + 1, 0.14f, Color::Hex(0x3A2A8C));
     if (evolution >= 3)
         details += Sphere(0.05f, 6).Move(0.24f, 0.98f, 0).Pair().Paint(Spark).Glowing(1) +

@@ -42,6 +42,9 @@ struct Table {
 
 constexpr int RowsInSight = 7;
 constexpr Vec2 PanelSize{500, 690};
+/// The panel with its ribbon and the button under it stand in the middle of what the tab bar leaves, which stays in
+/// reach: it is the way elsewhere.
+constexpr float PanelRise = 88;
 /// Where the rows, or the leagues, lie on the panel.
 constexpr kit::Place WellPlace{kit::Bottom, {0, 284}, {468, 520}};
 
@@ -95,7 +98,7 @@ Leaderboard& AddBoard(RunnerScene& s, const char* name, LeaderboardManager& mana
     board._config.endSFXOneShot = sounds::Arrival();
 
     const auto addHiddenCanvas = [&](const char* canvasName, int sortOrder) -> Canvas& {
-        Canvas& canvas = kit::Group(root, canvasName, {kit::Center, {0, 26}, PanelSize}).Add<Canvas>();
+        Canvas& canvas = kit::Group(root, canvasName, {kit::Center, {0, PanelRise}, PanelSize}).Add<Canvas>();
         canvas.sortOrder = sortOrder;
         canvas.SetEnabled(false);
         return canvas;
@@ -135,7 +138,7 @@ void AddLeaguesPage(Leaderboard& board, int leagueCount) {
 /// Covers the menu while either board is open, and keeps fingers off the merge board under it.
 void AddBackdrop(RunnerScene& s, Demo_LeaderboardTest& adapter) {
     using State = Demo_LeaderboardTest::GameState;
-    SceneObject& backdrop = kit::Group(*s.popups, "LeaderboardBackdrop");
+    SceneObject& backdrop = kit::Group(*s.popups, "LeaderboardBackdrop", kit::Inset(0, TabBarHeight, 0, 0));
     backdrop.Add<Canvas>().sortOrder = BoardSortOrder;
     kit::Backdrop(backdrop, Color::Hex(0x2B2E8F), Color::Hex(0x0F1140));
     kit::Rays(backdrop, {kit::Center, {0, 280}, {1100, 1100}}, palette::Sky.WithAlpha(0.5f));
@@ -175,6 +178,14 @@ void AddLeaderboards(RunnerScene& s) {
     adapter.InMenuleaderboard = inMenu;
     manager.LeaderboardTest = adapter;
     AddBackdrop(s, adapter);
+    // A tab chosen while a board shows sends the board away, as its own way out would, so the tap is not lost on it.
+    for (const Ref<Image>& tab : s.tabs->buttonImages) {
+        tab->Object().Parent()->Get<Button>()->onClick.Wire(adapter,
+                                                            [afterLevel = Ref(afterLevel), inMenu = Ref(inMenu)] {
+                                                                afterLevel->Dismiss();
+                                                                inMenu->Dismiss();
+                                                            });
+    }
     s.game.CountrySelectionPopup = s.game.CountrySelectionInGamePopup = AddCountryPicker(s);
 }
 

@@ -170,9 +170,9 @@ Paints ByMainColour(const kit::Shape& layer) {
     return paints;
 }
 
-/// A skin's pattern is laid on from above, along the hand, in palm widths. The first material is the one that a chosen
-/// colour or skin changes: it carries the layer's main colour over that colour's shading; the second keeps the details'
-/// own paints.
+/// A skin's pattern is laid on from above, along the hand, in palm widths, over both materials. The first is the one
+/// that a chosen colour tints: it carries the layer's main colour over that colour's shading; the second keeps the
+/// details' own paints.
 SkinnedMeshRenderer& AddLayer(SceneObject& root, std::string name, const kit::Shape& shape,
                               std::span<const Ref<SceneObject>> bones, bool castShadows) {
     const Paints paints = ByMainColour(shape);

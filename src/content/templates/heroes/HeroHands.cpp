@@ -83,7 +83,8 @@ constexpr std::array<HandKind, RosterSize> Kinds{{
 /// What a menu model saves under, and a run's hand of the same hero reads.
 constexpr const char* ColourKey = "hand";
 
-/// The hand takes the first layer of colour, the forearm the second. A run's hand and the menu's model of the same
+/// The hand takes the first layer of colour, the forearm the second. A colour tints a layer's main paint; a skin's
+/// pattern covers its details too, over their own paints. A run's hand and the menu's model of the same
 /// hero name their layers alike, so that they find the same saved choice.
 void AddColourLayers(const HandPuppet& puppet, SuperHeroType hero, Purpose purpose) {
     const std::pair<Ref<SkinnedMeshRenderer>, ColoringType> layers[] = {{puppet.hand, ColoringType::Color1},
@@ -94,7 +95,7 @@ void AddColourLayers(const HandPuppet& puppet, SuperHeroType hero, Purpose purpo
         setter.heroType = hero;
         setter.ColoringType = type;
         setter.saveKey = ColourKey;
-        setter.colorables = {{}};
+        setter.colorables = {{.materialIndexes = {0}, .patternMaterialIndexes = {0, 1}}};
         setter.CacheInitialValues();
     }
 }

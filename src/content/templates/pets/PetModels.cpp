@@ -23,8 +23,9 @@ namespace {
 /// The clips move the bones by these names.
 const std::array<std::string, petbone::Count> BoneNames{"Body", "Limb L", "Limb R", "Tail"};
 
-/// How much bigger each evolution stands than the first: the first step up a player sees, also in the run.
-constexpr std::array<float, PetEvolutions> Growth{1, 1.13f, 1.26f, 1.4f};
+/// How much bigger each evolution stands than the first: the first step up a player sees, also in the run. The first
+/// step is the largest, since its new parts are the smallest and a thumbnail must still show it.
+constexpr std::array<float, PetEvolutions> Growth{1, 1.2f, 1.3f, 1.42f};
 /// Worn items at the size that reads on the pet, the coat aside, which is shaped to the body.
 constexpr float WeaponScale = 1.55f, HatScale = 1.3f;
 /// A weapon is raised from pointing ahead, so that it shows against the sky from the front and from behind.

@@ -23,14 +23,14 @@ constexpr int LastPetIndex = 6;
 
 /// A record out of range was not written by the game, so the store takes it for damage, as it does a field of the
 /// wrong kind, and turns to its backup.
-std::optional<GameData> ReadRecord(int petCount) {
+std::optional<GameData> ReadRecord(int petCount, const CityPlan& city) {
     if (!SaveStore::Has(DataManager::RecordKey)) return SaveLoadManager::Load<GameData>("KV.dat");
     GameData record;
     const bool read = SaveStore::Read(DataManager::RecordKey, [&](Archive& archive) {
         record = {};
         archive.Value(record);
         GameData repaired = record;
-        RepairRecord(repaired, petCount);
+        RepairRecord(repaired, petCount, city);
         archive.Require(repaired == record, DataManager::RecordKey, "holds values out of range");
     });
     return read ? std::optional(record) : std::nullopt;
@@ -64,7 +64,7 @@ void DataManager::OnQuit() {
 
 void DataManager::LoadData() {
     if (_loaded) return;
-    if (const std::optional<GameData> record = ReadRecord(_petCount)) {
+    if (const std::optional<GameData> record = ReadRecord(_petCount, {HeadquarterInitialPos, IdleDataBase.get()})) {
         Adopt(*record);
     } else {
         StartAfresh();
@@ -81,7 +81,7 @@ void DataManager::LoadData() {
 
 void DataManager::Adopt(const GameData& record) {
     Progress::operator=(record);
-    RepairRecord(*this, _petCount);
+    RepairRecord(*this, _petCount, {HeadquarterInitialPos, IdleDataBase.get()});
     if (IdleDataBase) IdleDataBase->SetCounts(BuildingCounts);
     // A record from before the city has no square: its city is founded as a new player's is.
     if (SpawnedSquareCount == 0) {

@@ -2,9 +2,15 @@
 
 #include <set>
 
+#include "game/city/ObjectsDatabaseSO.h"
+#include "game/city/PrefabSpawner.h"
 #include "game/runner/SuperHeroType.h"
 
 using KorvelEngine::Scripts::Managers::Progress;
+
+static_assert(MostCitySquares == 2 * PrefabSpawner::SquaresPerCity);
+static_assert(SquaresWithSecondCity == PrefabSpawner::FirstPlacedSquare);
+static_assert(SecondHeadquartersShift == 2 * PrefabSpawner::FirstPlacedSquare);
 
 namespace {
 
@@ -52,11 +58,82 @@ void RepairPets(Progress& progress, int petCount) {
     for (int& evolution : progress.PetsMaxUpgradeIndexes) Confine(evolution, 0, PetEvolutionCount - 1);
 }
 
-void RepairCity(Progress& progress) {
-    std::erase_if(progress.PlacementData, [](const PlacementData& building) {
+int TopLevel(const CityPlan& city, const PlacementData& building) {
+    const ObjectData* kind = city.database ? city.database->Find(building.BuildingType) : nullptr;
+    if (!kind || !kind->Prefabs.HasIndex(int(building.ThemeType))) return HighestLevel;
+    return std::max(1, kind->Prefabs[int(building.ThemeType)].UpgradeProperties.Count());
+}
+
+/// Where a city's headquarters stand, and what they are called, when the game lays them.
+PlacementData Headquarters(const CityPlan& city, ThemeType theme) {
+    PlacementData headquarters{city.headquarters, BuildingType::Headquarter, theme, 1, "Headquarter(Clone)"};
+    if (theme == ThemeType::UmbraCity) {
+        for (engine::Int3& cell : headquarters.occupiedPositions) cell.x += SecondHeadquartersShift;
+        headquarters.BuildingName += "0";
+    }
+    return headquarters;
+}
+
+bool IsHeadquarters(const PlacementData& building, ThemeType theme) {
+    return building.BuildingType == BuildingType::Headquarter && building.ThemeType == theme;
+}
+
+void RepairCity(Progress& progress, const CityPlan& city) {
+    Confine(progress.SpawnedSquareCount, 0, MostCitySquares);
+    List<PlacementData>& buildings = progress.PlacementData;
+    std::erase_if(buildings, [](const PlacementData& building) {
         return !IsWithin(building.BuildingType, BuildingType::Headquarter, BuildingType::DiamondMine) ||
                !IsWithin(building.ThemeType, ThemeType::NormalCity, ThemeType::UmbraCity);
     });
+
+    // Headquarters are where the game lays them, so those that lost their cells, or never were, can be put back. Any
+    // other building without cells has nowhere to stand.
+    std::set<ThemeType> open;
+    if (progress.SpawnedSquareCount > 0) open.insert(ThemeType::NormalCity);
+    if (progress.SpawnedSquareCount >= SquaresWithSecondCity) open.insert(ThemeType::UmbraCity);
+    for (const ThemeType theme : {ThemeType::NormalCity, ThemeType::UmbraCity}) {
+        if (city.headquarters.empty()) break;
+        PlacementData* found = buildings.Find([theme](const PlacementData& b) { return IsHeadquarters(b, theme); });
+        if (found && found->occupiedPositions.empty()) {
+            const PlacementData laid = Headquarters(city, theme);
+            found->occupiedPositions = laid.occupiedPositions;
+            if (found->BuildingName.empty()) found->BuildingName = laid.BuildingName;
+        } else if (!found && open.contains(theme)) {
+            buildings.insert(buildings.begin(), Headquarters(city, theme));
+        }
+    }
+
+    // Headquarters claim their cells first, one in each city; then a building that would stand on a cell already taken
+    // is dropped, in the record's order.
+    using Cell = std::tuple<int, int, int>;
+    std::set<Cell> taken;
+    std::vector<bool> kept(buildings.size());
+    std::set<ThemeType> headed;
+    const auto claim = [&](size_t index) -> bool {
+        const PlacementData& building = buildings[index];
+        std::set<Cell> cells;
+        for (const engine::Int3& cell : building.occupiedPositions) cells.insert({cell.x, cell.y, cell.z});
+        // Where nothing says where headquarters go, they are left as they are.
+        if (cells.empty())
+            return kept[index] = building.BuildingType == BuildingType::Headquarter && city.headquarters.empty();
+        if (std::ranges::any_of(cells, [&](const Cell& cell) { return taken.contains(cell); })) return false;
+        taken.merge(cells);
+        return kept[index] = true;
+    };
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        const ThemeType theme = buildings[i].ThemeType;
+        if (buildings[i].BuildingType == BuildingType::Headquarter && !headed.contains(theme) && claim(i))
+            headed.insert(theme);
+    }
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        if (buildings[i].BuildingType != BuildingType::Headquarter) claim(i);
+    }
+    List<PlacementData> standing;
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        if (kept[i]) standing.push_back(std::move(buildings[i]));
+    }
+    buildings = std::move(standing);
+    for (PlacementData& building : buildings) Confine(building.BuildingLevel, 1, TopLevel(city, building));
 }
 
 /// Collecting and evolving find a card by its id, so each id is there once; a card is saved from its first copy on.
@@ -75,15 +152,14 @@ void RepairCards(Progress& progress) {
 
 }  // namespace
 
-void RepairRecord(Progress& progress, int petCount) {
+void RepairRecord(Progress& progress, int petCount, const CityPlan& city) {
     // Level 0 is an old record's way of saying level 1, which loading takes care of.
     Confine(progress.Level, 0, HighestLevel);
     for (int* count : {&progress.Coins, &progress.TotalGainedCoins, &progress.SkipIt, &progress.Diamonds}) {
         *count = std::max(*count, 0);
     }
-    for (int* step :
-         {&progress.TotalPurchasedChest, &progress.BossIndex, &progress.SkinIndex, &progress.SpawnedSquareCount,
-          &progress.buildingCount, &progress.IdleDamageLevel, &progress.IdleFireRateLevel, &progress.IdleRangeLevel}) {
+    for (int* step : {&progress.TotalPurchasedChest, &progress.BossIndex, &progress.SkinIndex, &progress.buildingCount,
+                      &progress.IdleDamageLevel, &progress.IdleFireRateLevel, &progress.IdleRangeLevel}) {
         Confine(*step, 0, HighestLevel);
     }
     Confine(progress.CurrentRankType, Ranks::Bronze, Ranks::Challenger);
@@ -93,6 +169,6 @@ void RepairRecord(Progress& progress, int petCount) {
     RepairHeroes(progress);
     RepairBoard(progress);
     RepairPets(progress, petCount);
-    RepairCity(progress);
+    RepairCity(progress, city);
     RepairCards(progress);
 }

@@ -52,17 +52,16 @@ void HandSocket::CheckProgress() {
     if (progressSlider) progressSlider->SetValue(Progress());
 }
 
-// A bare number under the hero's name read as its price or its power, and a threshold alone left the player
-// guessing how far off it was: an open hero shows the experience earned toward it.
+// A bare number under the hero's name read as its price or its power, and a running total beside a bar that fills
+// with the hero's own share read as two different bars. Each hero's bar counts only what it takes itself: the
+// experience earned toward it out of its own full amount, from 0 until the hero before it is full.
 void HandSocket::SetExpText(int value) {
     if (!expText) return;
+    const int full = GetFullExpValue();
     const DataManager& data = DataManager::Instance();
-    if (WeaponIndex > data.WeaponMaxIndex) {
-        expText->text = fmt::format("Full at {} XP", value);
-        return;
-    }
-    const int earned = int(std::clamp(std::floor(data.HeroExperience), 0.0f, float(value)));
-    expText->text = fmt::format("{} / {} XP", earned, value);
+    const float before = float(value - full);
+    const float earned = WeaponIndex <= data.WeaponMaxIndex ? data.HeroExperience - before : 0;
+    expText->text = fmt::format("{} / {} XP", int(std::clamp(std::floor(earned), 0.0f, float(full))), full);
 }
 
 void HandSocket::Unlock(bool unlock, bool selected) {

@@ -31,6 +31,8 @@ public:
     /// How full the hero's bar is by the experience earned, from 0 to 1; 0 while it is locked.
     float Progress() const;
     void CheckProgress();
+    /// Shows the experience earned toward this hero out of its own full amount. `value` is the running total at which
+    /// its bar is full, as the panel passes it.
     void SetExpText(int value);
 
     void Unlock(bool unlock, bool selected);

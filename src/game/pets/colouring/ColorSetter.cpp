@@ -80,8 +80,11 @@ void ColorSetter::Apply() {
         if (!renderer) continue;
         ColoringExtensions::ChangeColor(*renderer, skin ? Color{1, 1, 1, 1} : selections.selectedColor, isInGameHand,
                                         colorable.materialIndexes);
+        // A skin dresses the whole layer, as its offer shows it, and a colour picked after it takes it off again.
+        const std::vector<int>& patterned =
+            colorable.patternMaterialIndexes.empty() ? colorable.materialIndexes : colorable.patternMaterialIndexes;
         ColoringExtensions::ChangeTexture(*renderer, selections.selectedDiffuseTexture,
-                                          selections.selectedNormalTexture, isInGameHand, colorable.materialIndexes);
+                                          selections.selectedNormalTexture, isInGameHand, patterned);
     }
 }
 

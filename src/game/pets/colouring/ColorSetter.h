@@ -11,6 +11,8 @@ struct SkinTexture;
 struct Colorable {
     engine::Ref<engine::Renderer> targetRenderer;  ///< None: the renderer on the setter's own object.
     std::vector<int> materialIndexes;              ///< None: material 0.
+    /// Those that a skin's pattern covers, over their own paints where a colour would not reach. None: as above.
+    std::vector<int> patternMaterialIndexes;
 };
 
 /// One colour layer of a hand: it takes the colours picked in the customize popup for its hero and layer, keeps them

@@ -105,6 +105,29 @@ TEST_F(Colouring, APickedColourOrSkinDressesTheLayerOfTheHeroOnShowOnly) {
     EXPECT_EQ(Shown(run).GetFloat("_NormalStrength"), 0);
 }
 
+// A hand's layer has its main paint and its details, as the hero templates make it. The skin offer shows a hand dressed
+// all over, so a skin's pattern lies on both, while a colour tints the main paint alone.
+TEST_F(Colouring, ASkinCoversTheWholeLayerAndAColourAfterItOnlyTheMainPaintWithTheDetailsBare) {
+    ColorSetter& layer = AddLayer("Hand Layer", ColoringType::Color1, false);
+    Renderer& renderer = *layer.Object().Child(0).Get<Renderer>();
+    renderer.materials.push_back(Share(Material{.color = Green}));
+    layer.colorables = {{&renderer, {0}, {0, 1}}};
+    layer.CacheInitialValues();
+    WeaponManager::Instance()._currentWeaponIndex = int(SuperHeroType::Weblin);
+    const auto detail = [&] { return renderer.MaterialAt(1); };
+
+    const SkinTexture skin{.Name = "Dots", .DiffuseTexture = Pattern()};
+    EventManager::OnClickColor.Raise(ColoringType::Color1, Blue, &skin);
+    EXPECT_EQ(Shown(layer).GetTexture("_Albedo"), skin.DiffuseTexture);
+    EXPECT_EQ(detail().GetTexture("_Albedo"), skin.DiffuseTexture);
+    EXPECT_EQ(detail().color, Green) << "the pattern lies over the details' own paint";
+
+    EventManager::OnClickColor.Raise(ColoringType::Color1, Red, nullptr);
+    EXPECT_EQ(Shown(layer).color, Red);
+    EXPECT_EQ(detail().texture, nullptr) << "a plain colour takes the skin off the details too";
+    EXPECT_EQ(detail().color, Green);
+}
+
 // The menu's model saves on close; a run's hand of the same name reads it, and a reset reaches one that was pooled.
 TEST_F(Colouring, AChoiceIsSavedForTheRunsHandsAndAResetReachesAHandInItsPool) {
     WeaponManager::Instance()._currentWeaponIndex = int(SuperHeroType::Weblin);

@@ -76,6 +76,13 @@ void Leaderboard::Next() {
     Object().SetActive(false);
 }
 
+void Leaderboard::Dismiss() {
+    if (!Object().IsActive()) return;
+    SetRankPopupParent();
+    Stop();
+    Next();
+}
+
 void Leaderboard::ShowLeaderBoard() {
     SetActive(_layout, true);
     SetActive(_leaguesLayout, false);

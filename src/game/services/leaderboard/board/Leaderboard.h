@@ -32,6 +32,8 @@ public:
     void Stop();
     /// The way out: stops the board and switches its object off.
     void Next();
+    /// As the way out, whether or not it shows yet, when the player goes elsewhere; nothing while the board is away.
+    void Dismiss();
 
     // The two pages.
     void ShowLeaderBoard();

@@ -1,0 +1,129 @@
+#include "content/scenes/marketing/AdGates.h"
+
+#include "content/Measures.h"
+#include "content/scenes/RunnerScene.h"
+#include "content/scenes/marketing/AdGatesPieces.h"
+#include "content/templates/targets/Humans.h"
+#include "game/core/characters/CharacterController.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/GameInProgressState.h"
+#include "game/core/level/LevelManager.h"
+#include "game/marketing/CheatMenu.h"
+#include "game/marketing/CpiFeverModeManager.h"
+#include "game/marketing/CpiManager.h"
+#include "game/marketing/GateValeuOverrider.h"
+#include "game/marketing/Projectile.h"
+#include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
+#include "game/runner/targets/HumanGroup.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace adgates {
+
+/// Past the menu's tutorials; the first pet flies beside the row.
+constexpr int AdLevel = 21;
+constexpr int RoadPieces = 12;
+constexpr float MarkerSpacing = 20;
+/// Slower than a run, so that each gate is in range long enough to be shot open.
+constexpr float AdRunSpeed = 5;
+constexpr float MainLane = 1.08f;   ///< The right lane, where the upgrades come.
+constexpr float CrowdLane = -0.7f;  ///< Where the second hand's shots go.
+constexpr float CrowdAhead = HumanGroup::StepBack + 1.5f;
+
+enum class Kind { Crowd, Counting, Upgrade, Brute };
+
+/// One thing on the road. `value` is a crowd's power, a counting gate's count or an upgrade gate's hits.
+struct Item {
+    Kind kind;
+    float x, z;
+    int value = 0;
+    int level = 0;  ///< Of an upgrade gate.
+};
+
+/// Each gate meets the row well over a second after the one before, which is the row's gate lock, and the brutes
+/// reach it before the finish does.
+// clang-format off
+constexpr Item Road[] = {
+    {Kind::Crowd,    0.9f,      22, 4},     // for the single hand to open on
+    {Kind::Counting, -MainLane, 32, -3},    // the one to shoot up, or to leave
+    {Kind::Counting, MainLane,  32, 2},
+    {Kind::Upgrade,  MainLane,  44, 4, 1},
+    {Kind::Crowd,    CrowdLane, 50, 6},     // in the second hand's line of fire
+    {Kind::Upgrade,  MainLane,  56, 4, 2},
+    {Kind::Crowd,    CrowdLane, 62, 8},
+    {Kind::Upgrade,  MainLane,  68, 3, 3},
+    {Kind::Upgrade,  MainLane,  80, 4, 4},  // the fever
+    {Kind::Crowd,    0.2f,      90, 14},    // for the fever to blast
+    {Kind::Crowd,    0.2f,      98, 20},
+    {Kind::Brute,    0.6f,      104},
+    {Kind::Brute,    -0.9f,     110},
+};
+// clang-format on
+
+void SetSwitches(CpiManager& cpi) {
+    cpi.CpiModeActive = true;
+    cpi.MoveHumanGroupBack = false;
+    cpi.RoadSkin = CpiManager::RoadTheme::Dark;
+    cpi.BulletsMoveX = false;
+    cpi.BackgroundSkin = CpiManager::BackgroundTheme::Sea;
+    cpi.SpiderWebColor = Color::Hex(0xFFB8F0);
+    cpi.Damage = 8;  // Two of a crowd for each shot.
+    cpi.Range = 42;  // The longest that the row reaches.
+}
+
+void LayRoad(RunnerScene& s, GateValeuOverrider& overrider) {
+    for (const Item& item : Road) {
+        const Vec3 at{item.x, measures::RoadY, item.z};
+        switch (item.kind) {
+            case Kind::Crowd:
+                // A crowd gathers ahead of its origin by the step back that crowds of this scene never take.
+                templates::RoadCrowd().Copy(at - Vec3(0, 0, CrowdAhead), {}, s.scene.Add("Crowd"));
+                overrider.humanGroupPowers.push_back(item.value);
+                break;
+            case Kind::Counting:
+                CountingGate(item.value).Copy(at, {}, s.scene.Add("Counting Gate"));
+                overrider.initialValues.push_back(item.value);
+                break;
+            case Kind::Upgrade:
+                UpgradeGate(item.value, item.level).Copy(at, {}, s.scene.Add("Upgrade Gate"));
+                overrider.initialValuesHand.push_back(item.value);
+                overrider.initialValuesHandModel.push_back(item.level);
+                break;
+            case Kind::Brute: Brute().Copy(at, {}, s.scene.Add("Brute")); break;
+        }
+    }
+}
+
+}  // namespace adgates
+
+void BuildAdGates(Scene& scene) {
+    using namespace adgates;
+    BuildRunnerScene(scene, [](RunnerScene& s) {
+        SetSwitches(*s.marketing);
+        s.data.Level = AdLevel;
+
+        const GameManager::RoadData road = DarkRoad();
+        s.game.RoadList = {road};
+        s.levels->Tracks = {{{.prefab = std::make_shared<LevelItem>(LevelItem{{road.Road}})}}};
+        const auto level =
+            std::make_shared<LevelData>(LevelData{.Level = AdLevel, .FinishLine = s.levels->DefaultFinishLine});
+        level->Roads.resize(RoadPieces);
+        // The feed lays the rest of the road at once when a level has no items left, so the course is marked out.
+        const auto marker = std::make_shared<LevelItem>(LevelItem{{CourseMarker()}});
+        level->Obstacles.resize(
+            RoadPieces, {.LevelItem = marker, .ObstaclePlacement = ObstaclePlacement::Center, .zSpace = MarkerSpacing});
+        s.levels->Levels = {level};
+
+        s.roster->_weapons[0].Weapon = UpgradingHand();
+        s.game.Player->_characterController->ForwardSpeed = AdRunSpeed;
+        s.marketingFever->_projectile = FeverShot();
+        s.cheats->_showHints = false;  // A clean picture to record; the keys work all the same.
+
+        GateValeuOverrider& overrider = s.AddManager<GateValeuOverrider>("GateValeuOverrider");
+        LayRoad(s, overrider);
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,233 @@
+#include "content/Measures.h"
+#include "content/scenes/Scenes.h"
+#include "content/scenes/marketing/AdGates.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/meshes/MeshRenderer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/level/LevelManager.h"
+#include "game/marketing/CpiFeverModeManager.h"
+#include "game/marketing/CpiManager.h"
+#include "game/marketing/FastHandSwitchCpi.h"
+#include "game/marketing/GateCPI.h"
+#include "game/marketing/GateValeuOverrider.h"
+#include "game/marketing/HandGateCPI.h"
+#include "game/marketing/HandUpgradeGateCPI.h"
+#include "game/marketing/HandUpgrader.h"
+#include "game/marketing/HeroArmyGateCpi.h"
+#include "game/marketing/MeleeEnemy.h"
+#include "game/marketing/Projectile.h"
+#include "game/marketing/RoadTheme.h"
+#include "game/runner/bullets/Bullet.h"
+#include "game/runner/player/WeaponManager.h"
+#include "support/RowTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The gates-and-fever advertisement, from the moment its run starts.
+class AdGatesTest : public RowTest {
+protected:
+    void SetUp() override {
+        Relaunch();
+        scenes::Register();
+        Scenes::Open(scenes::BuildAdGates);
+        ASSERT_TRUE(RunUntilState(GameStateName::GameInProgress, 5));
+    }
+
+    template <class T>
+    static T& First() {
+        List<Ref<T>> all = FindAll<T>();
+        std::ranges::sort(all, {}, [](const Ref<T>& each) { return each->Position().x + 100 * each->Position().z; });
+        return *all.front();
+    }
+
+    static void Hit(Component& target, Bullet& bullet) {
+        Component::SendTrigger(target.Object(), *bullet.Collider(), true);
+    }
+    static void Pass(Component& target) {
+        Component::SendTrigger(target.Object(), *Row().Object().Get<Collider>(), true);
+    }
+    static int Level() { return HandAt(0).Get<HandUpgrader>()->level; }
+};
+
+TEST_F(AdGatesTest, ACountingGateCountsUpUnderFireAndTurnsGreenAtZero) {
+    RunSeconds(1.2f);  // The run's values are set.
+    HandGateCPI& gate = First<HandGateCPI>();
+    ASSERT_EQ(gate._gateCountText->text, "-3");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        Hit(gate, Shoot());
+        shown.push_back(gate._gateCountText->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"-2", "-1", "+0", "+1"}));
+    EXPECT_TRUE(gate._isGateGreen);
+    EXPECT_EQ(gate._glassMeshRenderer->SharedMaterial(), Game().GateMaterial[0]);
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, TheRowLeavesACountingGateWithTwoHandsOrOneAtItsLevel) {
+    RunSeconds(1.2f);
+    First<HandGateCPI>().Init(0);
+    RunSeconds(1.1f);  // Past the gate lock of the run's own start.
+    Row().SetCPIView(3);
+    Pass(First<HandGateCPI>());
+    EXPECT_EQ(Row().WeaponCount(), 1);
+    EXPECT_EQ(Level(), 3);
+
+    // A first hand that cannot be upgraded is the scene's mistake: the row goes on at level 0.
+    Row().SetWeapons(1, SuperHeroType::Ferrox);
+    First<HandGateCPI>().Init(5);
+    Pass(First<HandGateCPI>());
+    EXPECT_EQ(Row().WeaponCount(), 2);
+    EXPECT_EQ(Level(), 0);
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, AnUpgradeGateShotToZeroDressesTheRowAndTheLastStartsTheFever) {
+    RunSeconds(1.2f);
+    HandUpgradeGateCPI& gate = First<HandUpgradeGateCPI>();
+    gate.Init(2, HandUpgradeGateCPI::FeverLevel);
+    Hit(gate, Shoot());
+    Hit(gate, Shoot());
+    RunSeconds(0.6f);
+    EXPECT_EQ(Level(), HandUpgradeGateCPI::FeverLevel);
+    CpiFeverModeManager& fever = CpiFeverModeManager::Instance();
+    EXPECT_TRUE(fever.IsInFeverMode());
+    RunSeconds(1);
+    EXPECT_FALSE(FindAll<Projectile>().empty());
+    // A second start while it is on would leave volleys that nothing stops.
+    fever.EnableFeverMode();
+    fever.DisableFeverMode();
+    RunSeconds(4);
+    EXPECT_TRUE(FindAll<Projectile>().empty());
+
+    Row().SetCPIView(1);
+    Hit(gate, Shoot());  // Past zero it only counts.
+    RunSeconds(0.6f);
+    EXPECT_EQ(gate._gateCountText->text, "1");
+    EXPECT_FALSE(fever.IsInFeverMode());
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, GatesBeyondTheOverridersValuesKeepTheirOwn) {
+    RunSeconds(1.2f);
+    GateValeuOverrider& overrider = *FindFirst<GateValeuOverrider>();
+    ASSERT_EQ(overrider.handGateCPIs.Count(), 2);
+    for (const Ref<HandGateCPI>& gate : overrider.handGateCPIs) gate->Init(40);
+    overrider.initialValues = {7};
+    overrider.humanGroupPowers.clear();
+    overrider.GetAndSet();
+    RunSeconds(1.2f);
+    EXPECT_EQ(overrider.handGateCPIs[0]->_gateCountText->text, "+7");
+    EXPECT_EQ(overrider.handGateCPIs[1]->_gateCountText->text, "+40");
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, AHandShowsTheModelOfItsLevelOrOfTheNearestEnd) {
+    HandUpgrader& upgrader = *HandAt(0).Get<HandUpgrader>();
+    for (const auto& [asked, shown] : {std::pair(2, 2), std::pair(-1, 0), std::pair(9, upgrader.hands.Count() - 1)}) {
+        upgrader.SetLevel(asked);
+        EXPECT_EQ(upgrader.level, shown);
+        for (int i = 0; i < upgrader.hands.Count(); ++i) EXPECT_EQ(upgrader.hands[i]->IsActiveSelf(), i == shown);
+        EXPECT_EQ(HandAt(0).Animator, upgrader.hands[shown]->GetInChildren<Animator>());
+    }
+}
+
+TEST_F(AdGatesTest, TheRoadTakesTheLookOfItsSkinOnlyInTheMarketingMode) {
+    const MaterialPtr dark = Share(Material{}), light = Share(Material{}), own = Share(Material{});
+    CpiManager& cpi = CpiManager::Instance();
+    for (const auto& [mode, skin, expected] :
+         {std::tuple(true, CpiManager::RoadTheme::Dark, dark), std::tuple(true, CpiManager::RoadTheme::Light, light),
+          std::tuple(false, CpiManager::RoadTheme::Dark, own)}) {
+        cpi.CpiModeActive = mode;
+        cpi.RoadSkin = skin;
+        SceneObject& piece = CreateObject("Piece").SetActive(false);
+        MeshRenderer& top = piece.Add<MeshRenderer>();
+        top.SetSharedMaterial(own);
+        RoadTheme& theme = piece.Add<RoadTheme>();
+        theme.RoadTop = top;
+        theme.RoadBorders = {top};
+        theme.DarkTopMaterial = theme.DarkBorderMaterial = dark;
+        theme.LightTopMaterial = theme.LightBorderMaterial = light;
+        piece.SetActive(true);
+        EXPECT_EQ(top.SharedMaterial(), expected);
+    }
+}
+
+TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeWins) {
+    List<Ref<MeleeEnemy>> brutes = FindAll<MeleeEnemy>();
+    ASSERT_EQ(brutes.Count(), 2);
+    const float rowZ = Row().Position().z;
+    for (const auto& [brute, ahead] : {std::pair(brutes[0], 6.0f), std::pair(brutes[1], 14.0f)}) {
+        brute->_autoMover->SetEnabled(false);
+        brute->Object().SetPosition({0, measures::RoadY, rowZ + ahead});
+    }
+    SceneObject& spawn = CreateObject("Spawn").SetPosition({0, 1.5f, rowZ - 4});
+    Projectile& shot = *LevelManager::Instance()
+                            .GetOrAddPool(CpiFeverModeManager::Instance()._projectile->Object())
+                            .Get(spawn.Position())
+                            .Get<Projectile>();
+    shot.Fire(spawn, true);
+    RunSeconds(1.5f);
+    EXPECT_LT(brutes[0]->_health->Value(), 1);
+    EXPECT_EQ(brutes[1]->_health->Value(), 1);
+
+    Pass(*brutes[0]);
+    Pass(*brutes[1]);
+    EXPECT_FALSE(brutes[1]->IsScheduled(&MeleeEnemy::ReboundPlayer)) << "the row is knocked back once";
+    EXPECT_TRUE(RunUntilState(GameStateName::Win, 3));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, HeroSwitchGatesGiveTheirHeroOrTurnTheViewsAndABadViewFallsAtAHarmfulOne) {
+    // The two views are roster entries 11 and 12.
+    const auto hero = [] { return RosterIndex(SuperHeroType(WeaponManager::Instance().CurrentWeaponIndex())); };
+    for (const auto& [buff, before, after] : {
+             std::tuple(BuffType::Increase, SuperHeroType::Weblin, RosterIndex(SuperHeroType::Ferrox)),
+             std::tuple(BuffType::Increase, SuperHeroType::BruntBadView, RosterIndex(SuperHeroType::BruntGoodView)),
+             std::tuple(BuffType::Decrase, SuperHeroType::Weblin, RosterIndex(SuperHeroType::BruntGoodView)),
+             std::tuple(BuffType::Decrase, SuperHeroType::BruntGoodView, RosterIndex(SuperHeroType::BruntBadView)),
+         }) {
+        RunSeconds(1.1f);  // Past the gate lock.
+        Row().SetWeapons(1, before);
+        ASSERT_EQ(hero(), RosterIndex(before));
+        GateCPI& gate = CreateObject("Hero Gate").Add<GateCPI>();
+        gate.gateEnumType = GateEnumType::Ferrox;
+        gate.buffType = buff;
+        Pass(gate);
+        EXPECT_EQ(hero(), after);
+    }
+    RunSeconds(1.1f);
+    GateCPI& last = CreateObject("Hero Gate").Add<GateCPI>();
+    last.buffType = BuffType::Decrase;
+    Row().SetWeapons(1, SuperHeroType::BruntBadView);
+    Pass(last);
+    EXPECT_TRUE(RunUntilState(GameStateName::Win, 3));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, HandsLieOnTheRoadUntilTheRunnerPicksThemUpAndAnArmyGateCutsTheRowToOne) {
+    FastHandSwitchCpi& pickUp = CreateObject("Pick Up").Add<FastHandSwitchCpi>();
+    RunFrames(2);
+    EXPECT_EQ(HandAt(0).Object().LocalPosition().y, 8);
+    GateCPI& gate = CreateObject("Hero Gate").Add<GateCPI>();
+    Hit(gate, Shoot(0));  // Fired by hand, since a row that lies down fires nothing.
+    EXPECT_EQ(HandAt(0).Object().LocalPosition().y, 8);
+
+    Pass(pickUp);
+    EXPECT_TRUE(Row().hasJoin);
+    EXPECT_EQ(HandAt(0).Object().LocalPosition().y, 2);
+
+    Row().SetWeapons(3, SuperHeroType::Weblin);
+    const Ref<Hand> first = HandAt(0);
+    HeroArmyGateCpi& cut = CreateObject("Army Gate").Add<HeroArmyGateCpi>();
+    Pass(cut);
+    EXPECT_EQ(Row().WeaponCount(), 1);
+    EXPECT_EQ(Row().Weapons()[0], first);
+    EXPECT_FALSE(cut.Object().IsActive());
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+}  // namespace
