@@ -76,8 +76,8 @@ void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
 }
 
 /// The city tutorial's arrow over a square or the tile, turned to the view and hidden until the tutorial shows it.
-SceneObject& AddTutorialArrow(SceneObject& root, const char* say, float height) {
-    SceneObject& arrow = kit::WorldCanvas(root, "Arrow", {0, height, 0}, {260, 160}, 0.01f);
+SceneObject& AddTutorialArrow(SceneObject& root, const char* say, Vec3 at) {
+    SceneObject& arrow = kit::WorldCanvas(root, "Arrow", at, {260, 160}, 0.01f);
     arrow.SetLocalAngles(CityViewAngles);
     SceneObject& bob = kit::Group(arrow, "Bob");
     AutoScaler& pulse = bob.Add<AutoScaler>();
@@ -138,7 +138,7 @@ SceneObject& CitySquare(ThemeType theme) {
             collider = kit::Solid(blocker, {.size = size, .center = shape.Bounds().Center()});
             collider->SetEnabled(false);
         };
-        square.WorldCanvas = AddTutorialArrow(root, "BUILD HERE", 1.1f);
+        square.WorldCanvas = AddTutorialArrow(root, "BUILD HERE", {0, 1.1f, 0});
         edge("LeftEdge", model.leftEdge, {0.2f, 0.6f, 4}, square.LeftEdge, square.LeftEdgeCollider);
         edge("RightEdge", model.rightEdge, {0.2f, 0.6f, 4}, square.RightEdge, square.RightEdgeCollider);
         edge("TopEdge", model.topEdge, {4, 0.6f, 0.2f}, square.TopEdge, square.TopEdgeCollider);
@@ -181,7 +181,8 @@ SceneObject& CityNewAreaTile(ThemeType theme) {
         const Vec3 sign = Vec3(0, 1.8f, 0) + glm::normalize(CityViewOffset) * 3.0f;
         SceneObject& label = kit::WorldCanvas(root, "Sign", sign, {260, 120}, 0.01f);
         label.SetLocalAngles(CityViewAngles);
-        tile.WorldCanvas = AddTutorialArrow(root, "TAP HERE", 3.7f);
+        // Over the sign, and as far towards the view.
+        tile.WorldCanvas = AddTutorialArrow(root, "TAP HERE", sign + Vec3(0, 1.9f, 0));
         kit::Pill(label, "NewArea", {kit::Center, {0, 0}, {240, 56}}, {.icon = "🗺", .text = "NEW AREA"});
         SceneObject& hand = kit::Group(label, "HandTutorial", {kit::Bottom, {60, -30}, {64, 64}});
         kit::Icon(hand, "👆", {.size = {64, 64}});
