@@ -17,6 +17,7 @@
 #include "game/city/Square.h"
 #include "game/core/flow/GameManager.h"
 #include "game/tutorials/IdleTutorial.h"
+#include "playtest/MissionKeeper.h"
 
 using namespace engine;
 
@@ -93,23 +94,29 @@ bool BuildOne(Driver& driver) {
     return built;
 }
 
-/// Starts the cheapest upgrade that a free builder can take on and the coins cover.
+/// Starts the cheapest upgrade that a free builder can take on and the coins cover, panning to a building out of view.
+/// One that the main hall's level holds back shows a grey button, and the next cheapest is tried.
 void UpgradeOne(Driver& driver) {
     PlacementSystem& placement = *PlacementSystem::Instance;
-    int cheapest = -1;
+    std::vector<int> candidates;
     for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
         const Building& building = *placement.placedObjectClass[i].PlacedObject;
-        if (building.isUpgrading || !OnScreen(RoofOf(building)) || !BuildingStatsPanel::UpgradeFrom(i) ||
+        if (building.isUpgrading || !BuildingStatsPanel::UpgradeFrom(i) ||
             placement.placedObjectClass[i].BuildingLevel >= building.TopLevel())
             continue;
-        if (cheapest < 0 || BuildingStatsPanel::EffectivePrice(i) < BuildingStatsPanel::EffectivePrice(cheapest))
-            cheapest = i;
+        candidates.push_back(i);
     }
-    if (cheapest < 0 || !placement.CanBuildAnotherBuilding()) return;
-    driver.Tap(RoofOf(*placement.placedObjectClass[cheapest].PlacedObject));
-    driver.Wait(Driver::TapSeconds);
-    const Ref<Button> upgrade = BuildingStatsPanel::Instance->UpgradeButton;
-    if (!(upgrade && upgrade->interactable && driver.TapIfReachable("UpgradeBuilding"))) driver.TapIfReachable("Close");
+    std::ranges::sort(candidates, {}, BuildingStatsPanel::EffectivePrice);
+    for (const int candidate : candidates) {
+        if (!placement.CanBuildAnotherBuilding()) return;
+        const Building& building = *placement.placedObjectClass[candidate].PlacedObject;
+        if (!OnScreen(RoofOf(building)) && !PanTo(driver, building.Position() + Vec3(0, 0.6f, 0))) continue;
+        driver.Tap(RoofOf(building));
+        driver.Wait(Driver::TapSeconds);
+        const Ref<Button> upgrade = BuildingStatsPanel::Instance->UpgradeButton;
+        if (upgrade && upgrade->interactable && driver.TapIfReachable("UpgradeBuilding")) return;
+        driver.TapIfReachable("Close");
+    }
 }
 
 bool DescriptionShown() {
@@ -175,8 +182,25 @@ bool VisitCity(Driver& driver) {
     }
     BuildOne(driver);
     UpgradeOne(driver);
+    if (!PlayMission(driver)) OpenNextCity(driver);
     LeaveCity(driver);
     return true;
+}
+
+bool PanTo(Driver& driver, Vec3 world) {
+    // One pan drags the finger this far at the most, as a share of the screen's width.
+    constexpr float PanShare = 0.3f;
+    for (int pan = 0; pan < 6 && !OnScreen(ScreenOf(world)); ++pan) {
+        const Vec2 middle = Driver::PointAt({0.5f, 0.5f});
+        const float most = PanShare * float(Camera::Main()->PixelSize().x);
+        Vec2 step = middle - ScreenOf(world);
+        if (glm::length(step) > most) step *= most / glm::length(step);
+        driver.Press(middle);
+        driver.Move(middle + step, 0.4f);
+        driver.Release();
+        driver.Wait(0.8f);  // The view eases after the finger.
+    }
+    return OnScreen(ScreenOf(world));
 }
 
 bool LeaveCity(Driver& driver) {

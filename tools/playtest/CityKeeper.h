@@ -12,4 +12,7 @@ bool VisitCity(Driver& driver);
 /// Closes what stands over the way home and goes home. False when still in the city.
 bool LeaveCity(Driver& driver);
 
+/// Drags the map, a few pans at the most, until that point of the city is in view. False when it is not.
+bool PanTo(Driver& driver, engine::Vec3 world);
+
 }  // namespace playtest

@@ -246,6 +246,8 @@ void AddRunnerWorld(RunnerScene& s) {
     s.levels = levels;
     LoadLevelTable(levels);
     levels.Tracks = {{{.prefab = std::make_shared<LevelItem>(LevelItem{{s.game.RoadList.front().Road}})}}};
+    // A city battle has no road of items: its enemies come in waves.
+    levels.IdleLevels = {std::make_shared<LevelData>()};
     AddPoolHelper(s, levels);
 }
 

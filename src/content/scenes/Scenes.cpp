@@ -6,6 +6,8 @@
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/gallery/Gallery.h"
+#include "content/scenes/marketing/AdArea.h"
+#include "content/scenes/marketing/AdBots.h"
 #include "content/scenes/marketing/AdGates.h"
 #include "content/scenes/marketing/AdStudio.h"
 #include "content/scenes/marketing/IdlePrototype.h"
@@ -31,6 +33,9 @@ std::span<const Showcase> Showcases() {
          BuildAdStudio},
         {"idle-prototype", "the older idle battle with its own row, roster and runner, which never wins",
          BuildIdlePrototype},
+        {"ad-bots", "a snake of spider bots that gates grow and cut, steered by dragging", BuildAdBots},
+        {"ad-bot-mix", "the bot army led by five rows of heroes", BuildAdBotMix},
+        {"ad-area", "a hero hand on a city square shoots people who run past and climb a tower", BuildAdArea},
     };
     return showcases;
 }

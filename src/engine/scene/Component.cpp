@@ -60,6 +60,14 @@ void Component::SendTrigger(SceneObject& object, Collider& other, bool entered) 
     }
 }
 
+void Component::SendColliderPressed(SceneObject& object) {
+    // A press may switch off what it pressed, and the components after it then hear nothing.
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        Component& receiver = object.ComponentAt(i);
+        if (receiver.IsActiveAndEnabled()) Contain(&receiver, [&] { receiver.OnColliderPressed(); });
+    }
+}
+
 void Component::SendCollision(SceneObject& object, const Collision& collision, bool entered) {
     for (int i = 0, count = object.ComponentCount(); i < count; ++i) {
         Component& receiver = object.ComponentAt(i);

@@ -73,6 +73,8 @@ public:
     /// For the physics step: hands a contact to every component of an object, disabled ones too.
     static void SendTrigger(SceneObject& object, Collider& other, bool entered);
     static void SendCollision(SceneObject& object, const Collision& collision, bool entered);
+    /// For the interface: tells the active and enabled components of an object that its collider was pressed.
+    static void SendColliderPressed(SceneObject& object);
 
 protected:
     Component() = default;

@@ -19,6 +19,8 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PrefabManager.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/Player.h"
 
 using namespace engine;
 
@@ -376,15 +378,57 @@ Sequence PrefabSpawner::RevealNewArea() {
     if (camera) camera->follow = camera->lookAt = {};
     if (gridNewAreaObject) Smoke(gridNewAreaObject->Position());
     SpawnPrefab(false);
+    DataManager::Instance().SaveData();  // The square is the battle's whole prize: it is kept at once.
     if (gridNewAreaObject) Smoke(gridNewAreaObject->Position());
     co_await Seconds(0.75f);
     if (camera) camera->Object().SetActive(false);
 }
 
+namespace {
+
+/// What the city shows while no mission is being manned, and hides while one is.
+void ShowCityControls(IdleCanvas& canvas, bool shown) {
+    SetActive(canvas.BuildingsPanel, shown);
+    SetActive(canvas.BuildingButton, shown);
+    SetActive(canvas.HomeButton, shown);
+    SetActive(canvas.CardButton, shown);
+}
+
+void SetPlacementView(bool on) {
+    if (CameraControlMovement::Instance) SetActive(CameraControlMovement::Instance->heroPlacementVirtualCamera(), on);
+}
+
+}  // namespace
+
 void PrefabSpawner::ShowSpecialMissionPanel() {
-    // Special missions come with the city battle's panel; a player who has none yet finds the tile shut.
-    if (IdleCanvas::Instance && IdleCanvas::Instance->SpecialMissionPanel)
-        SetActive(IdleCanvas::Instance->SpecialMissionPanel->Object(), true);
+    const Ref<IdleCanvas> canvas = IdleCanvas::Instance;
+    if (!canvas || !canvas->SpecialMissionPanel) return;
+    SetActive(canvas->SpecialMissionPanel->Object(), true);
+    ShowCityControls(*canvas, false);
+    for (const auto& panel :
+         {canvas->CantPlaceNotificationObject, canvas->BuildingStatsPanel, canvas->BuildingLevelsPanel})
+        SetActive(panel, false);
+    SetPlacementView(true);
+}
+
+void PrefabSpawner::DisableSpecialMissionPanel() {
+    const Ref<IdleCanvas> canvas = IdleCanvas::Instance;
+    if (!canvas || !canvas->SpecialMissionPanel) return;
+    ::SpecialMissionPanel& panel = *canvas->SpecialMissionPanel;
+    // The heroes chosen are left in `CurrentHeroIndexes`, which the next choice appends to and the battle never reads.
+    for (const Ref<Hand>& hand : std::exchange(panel.CurrentHands, {})) hand->SendToPool();
+    panel.Object().SetActive(false);
+    ShowCityControls(*canvas, true);
+    SetActive(canvas->CantPlaceNotificationObject, true);
+    SetPlacementView(false);
+}
+
+void PrefabSpawner::NextLevel() {
+    const Ref<::SpecialMissionPanel> panel = SpecialMissionPanel::Instance;
+    if (!panel || panel->CurrentHands.empty()) return;
+    GameManager& game = GameManager::Instance();
+    game.Player->SetWeaponsMixed(panel->CurrentHands.Count(), SuperHeroType::Weblin, panel->CurrentHeroIndexes);
+    game.SwitchState(GameStateName::GameInProgress);
 }
 
 void Square::OnFrame() {

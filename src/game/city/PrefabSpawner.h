@@ -67,8 +67,12 @@ public:
     void ReturnOriginalCamPos();
     /// Reveals the square that the last battle opened.
     void ShowNewArea();
-    /// The next issue's special missions open from here; until then a tile of a city with room opens nothing.
+    /// Opens the special-mission panel over the stands, with the view on them.
     void ShowSpecialMissionPanel();
+    /// The panel's way out: the seated heroes step down and the city's controls come back.
+    void DisableSpecialMissionPanel();
+    /// The panel's OK: the seated heroes go to battle.
+    void NextLevel();
 
 private:
     void OnCreate() override;

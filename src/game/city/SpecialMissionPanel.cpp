@@ -1,16 +1,80 @@
 #include "game/city/SpecialMissionPanel.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/city/IdleHandSocket.h"
+#include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/merge/cards/CardManager.h"
 #include "game/runner/player/Player.h"
+#include "game/tutorials/IdleTutorial.h"
 
-const engine::List<engine::Ref<engine::SceneObject>>& SpecialMissionPanel::StandPoints() const {
+using namespace engine;
+
+namespace {
+
+/// Open without a single slot card.
+constexpr int FirstOpenStands = 3;
+constexpr float LockedIconScale = 0.5f;
+
+}  // namespace
+
+const List<Ref<SceneObject>>& SpecialMissionPanel::StandPoints() const {
     return GameManager::Instance().Player->IdleStandList;
 }
 
-// Until the city battle's stands come, the panel offers no stand and starts nothing.
 int SpecialMissionPanel::OpenStands() const {
-    return 0;
+    const int slots = CardManager::Instance ? CardManager::Instance->SlotCount() : 0;
+    const int places = GameManager::Instance().Player->IdleHandFormationList.Count();
+    return std::min(std::max(slots + FirstOpenStands, FirstOpenStands), places);
 }
-void SpecialMissionPanel::TapStand(int /*index*/) {}
-void SpecialMissionPanel::OnEnable() {}
-void SpecialMissionPanel::OnFrame() {}
+
+void SpecialMissionPanel::TapStand(int index) {
+    if (lastHeroIndex == -1 || !StandPoints().HasIndex(index)) return;
+    IdleHandSocketList[lastHeroIndex]->GetFreeSeat(*StandPoints()[index]);
+}
+
+void SpecialMissionPanel::OnCreate() {
+    Instance = this;
+    for (int i = 0; i < IdleHandSocketList.Count(); ++i) IdleHandSocketList[i]->heroIndex = i;
+}
+
+void SpecialMissionPanel::OnEnable() {
+    for (const Ref<IdleHandSocket>& socket : IdleHandSocketList) {
+        SetActive(socket->LockObj, true);
+        SetActive(socket->HeroImage, false);
+        socket->Button->interactable = false;
+    }
+    const int unlocked = std::min(DataManager::Instance().WeaponMaxIndex + 1, IdleHandSocketList.Count());
+    for (int i = 0; i < unlocked; ++i) {
+        IdleHandSocket& socket = *IdleHandSocketList[i];
+        socket.Object().SetActive(true);
+        SetActive(socket.LockObj, false);
+        SetActive(socket.HeroImage, true);
+        socket.Button->interactable = true;
+    }
+
+    SetActive(StandPoints(), true);
+    SetActive(StandPlusIconObj, true);
+    lastHeroIndex = -1;
+
+    GameManager& game = GameManager::Instance();
+    if (game.IsIdleScene) game.Player->DisableAllWeapons();
+
+    const int open = OpenStands();
+    for (const Ref<SpriteRenderer>& icon : StandIcons) icon->sprite = LockIcon;
+    const Player& player = *game.Player;
+    for (int i = 0; i < player.IdleHandFormationList.Count(); ++i) {
+        const bool isOpen = i < open;
+        if (player.IdleStandColliders.HasIndex(i)) player.IdleStandColliders[i]->SetEnabled(isOpen);
+        if (!StandIcons.HasIndex(i)) continue;
+        StandIcons[i]->sprite = isOpen ? PlusIcon : LockIcon;
+        StandIcons[i]->Object().SetLocalScale(isOpen ? 1 : LockedIconScale);
+    }
+}
+
+void SpecialMissionPanel::OnFrame() {
+    SetActive(OkButton, !IdleTutorial::Running() && !CurrentHands.empty());
+}

@@ -41,7 +41,7 @@ public:
     void TapStand(int index);
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
 };

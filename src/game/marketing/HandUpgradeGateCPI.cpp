@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec3 CrashOffset{0, 0, -1};
-constexpr float CloseSeconds = 0.1f;
+constexpr float GateCloseSeconds = 0.1f;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void HandUpgradeGateCPI::SendUpgrade() {
     tween::RotateLocalTo(*view, {}, _animationDuration);
     tween::Scale(*view, Vec3(1), _animationDuration);
     tween::JumpLocal(*view, {}, _jumpPower, 1, _animationDuration).OnComplete(this, &HandUpgradeGateCPI::Land, view);
-    TweenExtension::CloseBounce(Object(), CloseSeconds, true, false, 0);
+    TweenExtension::CloseBounce(Object(), GateCloseSeconds, true, false, 0);
 }
 
 void HandUpgradeGateCPI::Land(Ref<SceneObject> view) {

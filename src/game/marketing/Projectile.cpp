@@ -14,7 +14,7 @@ namespace {
 /// Melee enemies further ahead of the runner than this shrug a blast off.
 constexpr float MeleeReach = 10;
 constexpr float LandingY = 1;
-constexpr float LookAhead = 0.01f;
+constexpr float PathLookAhead = 0.01f;
 
 }  // namespace
 
@@ -26,13 +26,13 @@ void Projectile::Fire(const SceneObject& spawnPoint, bool isRightHand) {
     if (_muzzleParticle) _muzzleParticle->SetActive(true).SetPosition(spawn);
     if (_projectile) {
         _projectile->SetActive(true).SetPosition(spawn);
-        tween::Path(*_projectile, {middle, end}, _animationDuration, LookAhead)
+        tween::Path(*_projectile, {middle, end}, _animationDuration, PathLookAhead)
             .Eased(_ease)
             .OnComplete(this, &Projectile::Hit);
     }
     if (_trail) {
         _trail->SetActive(true).SetPosition(spawn);
-        tween::Path(*_trail, {middle, end}, _animationDuration, LookAhead).Eased(_ease);
+        tween::Path(*_trail, {middle, end}, _animationDuration, PathLookAhead).Eased(_ease);
     }
 }
 

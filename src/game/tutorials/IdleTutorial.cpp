@@ -150,8 +150,11 @@ void ShowSocketPointer(int index, bool shown) {
 void AttachPlaceHero(int index, bool attached) {
     const Ref<IdleHandSocket> socket = Socket(index);
     if (!socket || !socket->Button) return;
-    // PENDING-MERGE: the socket's own PlaceHero comes with the mission panel.
-    (void)attached;
+    if (attached) {
+        socket->Button->onClick.Join(socket.Pointer(), &IdleHandSocket::PlaceHero);
+    } else {
+        socket->Button->onClick.Leave(socket.Pointer(), &IdleHandSocket::PlaceHero);
+    }
 }
 
 void ShowStandPointer(int index, bool shown) {

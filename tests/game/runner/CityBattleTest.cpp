@@ -72,12 +72,21 @@ TEST_F(CityBattleTest, GivingUpClearsTheField) {
     EXPECT_TRUE(EnemyManager::Instance->CurrentEnemies.empty() && FindAll<Human>().empty());
 }
 
-TEST_F(CityBattleTest, ScienceRaisesAllThreeStats) {
-    const Hand& hero = *SpecialMissionPanel::Instance->CurrentHands[0];
+TEST_F(CityBattleTest, ScienceRaisesAllThreeStatsAndTheHandsShootWithThem) {
+    Row().SetWeaponsMixed(1, SuperHeroType::Weblin, {});
+    const Hand& hero = HandAt(0);
+    const float counted = Row()._rangeMultiplier * float(Row()._rangeCount);
+    const float hits = Row()._damageMultiplier * float(Row()._damageCount);
     Data().IdleDamageLevel = Data().IdleRangeLevel = Data().IdleFireRateLevel = 4;
     EXPECT_FLOAT_EQ(Row().IdleFireRate(hero), 0.7f);
-    EXPECT_FLOAT_EQ(Row().IdleRange(hero), 1.5f * Row().Range());
-    EXPECT_FLOAT_EQ(Row().IdleDamage(), 1.5f * Row().Damage());
+    EXPECT_FLOAT_EQ(Row().IdleRange(hero), std::min(Row().MaxRange(), hero.SlotRangeSum() + 1.5f * counted));
+    EXPECT_FLOAT_EQ(Row().IdleDamage(), 1.5f * hits);
+
+    // What a bullet is given, and whatever asks the row, is the battle's own measure, not the runner's.
+    EXPECT_FLOAT_EQ(hero.Range(), Row().IdleRange(hero));
+    EXPECT_FLOAT_EQ(Row().Range(), Row().IdleRange(hero));
+    EXPECT_FLOAT_EQ(Row().Damage(), Row().IdleDamage());
+    EXPECT_FLOAT_EQ(hero.Damage(), std::max(1.0f, hero.SlotDamageSum() + Row().IdleDamage()));
 }
 
 }  // namespace

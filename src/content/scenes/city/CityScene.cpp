@@ -156,6 +156,7 @@ void BuildCityScene(Scene& scene) {
     s.camera.BottomLeft = s.spawner.bottomLeftCorner;
     s.camera.TopRight = s.spawner.topRightCorner;
     screens::AddCityHud(s);
+    AddMissionStands(s);
     AddCityTutorial(s);
 }
 

@@ -32,6 +32,9 @@ std::shared_ptr<ObjectsDatabaseSO> CityDatabase();
 /// The cells of a new city's headquarters.
 engine::List<engine::Int3> HeadquarterCells();
 
+/// The special mission's panel on the city's screen and its battle ground, with the stands and places of the row.
+void AddMissionStands(CityScene& s);
+
 /// Scene 2, loaded over the runner's: the squares, the placed buildings, the view and the city's interface.
 void BuildCityScene(engine::Scene& scene);
 /// The tutorial of a first visit, with the markers of the stands it leads to.

@@ -71,10 +71,24 @@ void CityTable::Zoom::Fields(Archive& archive) {
                     "must have 0 < min < max, and start between them");
 }
 
+void CityTable::Wave::Fields(Archive& archive) {
+    archive("small", small)("medium", medium)("large", large)("boss", boss);
+    archive
+        .Require(small >= 0 && medium >= 0 && large >= 0 && boss >= 0, "small",
+                 "and the other counts must not be below 0")
+        .Require(small + medium + large + boss > 0, "small", "and the other counts must send in somebody");
+}
+
+void CityTable::Mission::Fields(Archive& archive) {
+    archive("fromSquare", fromSquare)("waves", waves);
+    archive.Require(!waves.empty(), "waves", "must hold at least one wave");
+}
+
 void CityTable::Fields(Archive& archive) {
     archive("headquarterCell", headquarterCell)("kinds", kinds)("goldMine", goldMine)("diamondMine", diamondMine);
     archive("science", science)("baseDamage", baseDamage)("baseFireRate", baseFireRate)("baseRange", baseRange);
     archive("headquarterRewards", headquarterRewards)("hutRewards", hutRewards)("zoom", zoom);
+    archive("missions", missions);
     archive.Require(headquarterCell.y == 0, "headquarterCell", "must stand on the ground, at y 0");
     for (const auto& [name, kind] : KindNames) {
         archive.Require(std::ranges::count(kinds, kind, &Kind::type) == 1, "kinds",
@@ -87,6 +101,14 @@ void CityTable::Fields(Archive& archive) {
                  "must hold a row for each level of the mine")
         .Require(science.Count() == 2 * models::city::LevelCount(BuildingType::Science) + 1, "science",
                  "must hold a row for each level up to twice the top science level");
+    archive
+        .Require(!missions.empty() && missions[0].fromSquare <= 4, "missions",
+                 "must begin with the battle of a new city's four squares")
+        .Require(std::ranges::adjacent_find(missions,
+                                            [](const Mission& before, const Mission& after) {
+                                                return before.fromSquare >= after.fromSquare;
+                                            }) == missions.end(),
+                 "missions", "must go by rising fromSquare");
 }
 
 const CityTable& LoadCityTable() {

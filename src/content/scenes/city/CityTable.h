@@ -48,6 +48,18 @@ struct CityTable {
         void Fields(engine::Archive& archive);
     };
 
+    /// How many enemies of each kind come in one wave of a special mission, as `EnemyType` orders them.
+    struct Wave {
+        int small = 0, medium = 0, large = 0, boss = 0;
+        void Fields(engine::Archive& archive);
+    };
+    /// The battle from a count of squares on, until the next row's.
+    struct Mission {
+        int fromSquare = 0;
+        engine::List<Wave> waves;
+        void Fields(engine::Archive& archive);
+    };
+
     engine::Int3 headquarterCell{};            ///< The low corner of a new city's headquarters.
     engine::List<Kind> kinds;                  ///< In the order of the build menu.
     engine::List<Mine> goldMine, diamondMine;  ///< One a level.
@@ -55,6 +67,7 @@ struct CityTable {
     float baseDamage = 0, baseFireRate = 0, baseRange = 0;
     engine::List<Reward> headquarterRewards, hutRewards;
     Zoom zoom;
+    engine::List<Mission> missions;  ///< By rising `fromSquare`.
 
     void Fields(engine::Archive& archive);
 };

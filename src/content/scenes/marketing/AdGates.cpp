@@ -24,7 +24,7 @@ namespace adgates {
 
 /// Past the menu's tutorials; the first pet flies beside the row.
 constexpr int AdLevel = 21;
-constexpr int RoadPieces = 12;
+constexpr int GateRoadPieces = 12;
 constexpr float MarkerSpacing = 20;
 /// Slower than a run, so that each gate is in range long enough to be shot open.
 constexpr float AdRunSpeed = 5;
@@ -109,17 +109,19 @@ void BuildAdGates(Scene& scene) {
         s.levels->Tracks = {{{.prefab = std::make_shared<LevelItem>(LevelItem{{road.Road}})}}};
         const auto level =
             std::make_shared<LevelData>(LevelData{.Level = AdLevel, .FinishLine = s.levels->DefaultFinishLine});
-        level->Roads.resize(RoadPieces);
+        level->Roads.resize(GateRoadPieces);
         // The feed lays the rest of the road at once when a level has no items left, so the course is marked out.
         const auto marker = std::make_shared<LevelItem>(LevelItem{{CourseMarker()}});
         level->Obstacles.resize(
-            RoadPieces, {.LevelItem = marker, .ObstaclePlacement = ObstaclePlacement::Center, .zSpace = MarkerSpacing});
+            GateRoadPieces,
+            {.LevelItem = marker, .ObstaclePlacement = ObstaclePlacement::Center, .zSpace = MarkerSpacing});
         s.levels->Levels = {level};
 
         s.roster->_weapons[0].Weapon = UpgradingHand();
         s.game.Player->_characterController->ForwardSpeed = AdRunSpeed;
         s.marketingFever->_projectile = FeverShot();
         s.cheats->_showHints = false;  // A clean picture to record; the keys work all the same.
+        s.topBar->SetActive(false);    // A scratch save's empty balances have no place in the footage.
 
         GateValeuOverrider& overrider = s.AddManager<GateValeuOverrider>("GateValeuOverrider");
         LayRoad(s, overrider);

@@ -3,6 +3,8 @@
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/camera/Camera.h"
 
 namespace engine {
 namespace {
@@ -35,6 +37,16 @@ void Send(Ref<SceneObject> object, void (PointerHandler::*call)(Argument), std::
     }
 }
 
+/// A press that the interface left goes to the world: to the components on the object of the first collider that the
+/// main camera sees under the pointer. Only the collider's own object hears it, not the body's or a parent's.
+void PressCollider(Vec2 point) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(point));
+    if (!hit) return;
+    Component::SendColliderPressed(hit->collider->Object());
+}
+
 }  // namespace
 
 Ref<SceneObject> PointerRouter::ReceiverOf(Ref<SceneObject> hit) {
@@ -65,6 +77,7 @@ void PointerRouter::Press() {
     _pressed = ReceiverOf(_hit);
     _dragged = {};
     Send(_pressed, &PointerHandler::OnPointerDown, _event);
+    if (!_hit) PressCollider(_event.position);
 }
 
 void PointerRouter::Hold() {

@@ -4,6 +4,7 @@
 
 void GameOverState::Enter(engine::Ref<GameState>) {
     manager->PauseGame();
+    if (Advice) Advice->text = manager->IsIdleScene ? BattleAdvice : RunAdvice;
     Object().SetActive(true);
     AnalyticsManager::Instance().SendProgressionEvent(AnalyticsManager::ProgressionEventStatus::Lose);
 }

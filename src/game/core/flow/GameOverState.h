@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "game/core/flow/GameManager.h"
 
 /// The screen after a lost level.
 class GameOverState : public GameManager::GameState {
 public:
+    /// What the screen tells a player, after a run and after a battle in the city.
+    engine::Ref<engine::Text> Advice;
+    std::string RunAdvice, BattleAdvice;
+
     void Enter(engine::Ref<GameState> from) override;
     std::string_view GetName() const override { return GameStateName::GameOver; }
 

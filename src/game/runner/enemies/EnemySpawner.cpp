@@ -6,6 +6,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/random/RandomExtension.h"
 #include "game/runner/enemies/Enemy.h"
+#include "game/runner/targets/Human.h"
 
 using namespace engine;
 
@@ -44,7 +45,10 @@ Sequence EnemySpawner::StartCountdown() {
 
 void EnemySpawner::EnableEnemies() {
     if (!GameManager::Instance().IsGameInProgress()) return;
-    std::erase_if(_currentEnemies, [](const Ref<Enemy>& enemy) { return !enemy; });
+    // A fallen enemy goes back to its pool: woken again, it would come back from the dead at full health, and a battle
+    // of several would never end. So it leaves the list when it falls.
+    std::erase_if(_currentEnemies,
+                  [](const Ref<Enemy>& enemy) { return !enemy || (enemy->Human && enemy->Human->IsDead()); });
     for (const Ref<Enemy>& enemy : _currentEnemies) enemy->Object().SetActive(true);
 }
 

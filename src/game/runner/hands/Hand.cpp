@@ -71,6 +71,8 @@ float Hand::SlotDamageSum() const {
 }
 
 float Hand::Range() const {
+    // A battle in the city measures each hand by its own slots and the city's science.
+    if (GameManager::Instance().IsIdleScene) return Row().IdleRange(*this);
     return SlotRangeSum() + Row().Range();
 }
 

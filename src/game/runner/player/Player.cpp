@@ -62,11 +62,17 @@ float Player::FireRate() const {
 }
 
 float Player::Range() const {
+    // The city's science and cards make a battle's range, which the first hand stands for where one is asked.
+    if (InCity()) return _weapons.empty() ? MinRange : IdleRange(*_weapons[0]);
     const float slots = _weapons.empty() ? 0 : _weapons[0]->SlotRangeSum();
     return std::min(_maxRange, std::max(MinRange, _rangeMultiplier * float(_rangeCount) + slots));
 }
 
 float Player::Damage() const {
+    return InCity() ? IdleDamage() : CountedDamage();
+}
+
+float Player::CountedDamage() const {
     return _damageMultiplier * float(_damageCount);
 }
 
@@ -101,7 +107,7 @@ float Player::IdleRange(const Hand& hand) const {
 }
 
 float Player::IdleDamage() const {
-    return Damage() * CityFactor(CardBonus(&CardManager::CardsDamage), DataManager::Instance().IdleDamageLevel);
+    return CountedDamage() * CityFactor(CardBonus(&CardManager::CardsDamage), DataManager::Instance().IdleDamageLevel);
 }
 
 void Player::ResetGun() {

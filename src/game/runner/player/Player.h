@@ -88,6 +88,7 @@ public:
     float MinFireRate() const { return _minFireRate; }
     float MaxRange() const { return _maxRange; }
     float FireRate() const;
+    /// In a city battle these two are the battle's, `IdleRange` of the first hand and `IdleDamage`.
     float Range() const;
     float Damage() const;
     float DamageSum() const;
@@ -160,6 +161,8 @@ private:
     void OnFrame() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
+    /// What the damage counter gives before the city adds to it.
+    float CountedDamage() const;
     engine::Ref<Hand> TakeHand(int rosterIndex);
     void SeatInRow(Hand& hand);
     void SeatInFormation(Hand& hand);

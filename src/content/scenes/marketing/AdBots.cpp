@@ -1,0 +1,281 @@
+#include "content/scenes/marketing/AdBots.h"
+
+#include <map>
+#include "content/Measures.h"
+#include "content/kit/Bodies.h"
+#include "content/kit/Effects.h"
+#include "content/kit/Interface.h"
+#include "content/kit/Model.h"
+#include "content/models/targets/GateParts.h"
+#include "content/scenes/RunnerScene.h"
+#include "content/templates/Heroes.h"
+#include "content/templates/targets/Gates.h"
+
+#include "engine/Physics.h"
+#include "engine/Ui.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "game/core/characters/CharacterController.h"
+#include "game/core/data/DataManager.h"
+#include "game/core/flow/CameraManager.h"
+#include "game/core/flow/GameInProgressState.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/pooling/PoolableObject.h"
+#include "game/marketing/CheatMenu.h"
+#include "game/marketing/CpiManager.h"
+#include "game/marketing/CpiSettings.h"
+#include "game/marketing/SpiderBot.h"
+#include "game/marketing/SpiderBotArmy.h"
+#include "game/marketing/SpiderBotInputController.h"
+#include "game/marketing/SpiderBotRow.h"
+#include "game/runner/Layers.h"
+#include "game/runner/finish/FinishRoad.h"
+#include "game/runner/finish/MoneyTank.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/Player.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+constexpr int Rows = 13, BotsPerRow = 7;
+constexpr int StoryGates = 11;
+/// A level past the menus' first-time tutorials.
+constexpr int BotLevel = 4;
+constexpr float GateSpacing = 13;  ///< Units of road, about two seconds at the run's pace.
+constexpr int BotRoadPieces = 5;
+constexpr float BotScale = 1.1f;
+constexpr float BotHover = -0.35f;  ///< Below the row's own height, so that the rows behind show over the first.
+constexpr float SteerLimit = 0.8f;  ///< Far enough to dodge a gate on one side, near enough to keep a row on the road.
+constexpr Vec3 ArmyAhead{0, 0, 2.5f};
+/// Off the middle by so much that a row going straight runs into it, and one steered away does not.
+constexpr float LastGateX = 0.5f;  ///< Where the army leads from, before the runner whom the camera follows.
+
+/// Takes the money tanks off the prize road once it is laid: the bots do not shoot on the way, and would only walk
+/// through them.
+class ClearPrizeRoad : public Component {
+    void OnFrame() override {
+        const Ref<FinishRoad> finish = FinishRoad::instance;
+        if (!finish || !finish->Object().IsActive() || finish == _cleared) return;
+        for (const Ref<MoneyTank>& tank : finish->_moneyTanks) SetActive(tank, false);
+        _cleared = finish;
+    }
+
+    Ref<FinishRoad> _cleared;
+};
+
+/// What one gate of the story says it does.
+struct StoryGate {
+    const char* value;
+    bool good;
+};
+
+// The bots shown after each gate, as the army's story goes.
+constexpr StoryGate SpiderStory[StoryGates] = {
+    {"+35", true}, {"+27", true}, {"-47", false}, {"-6", false}, {"+6", true},  {"+10", true},
+    {"+15", true}, {"+30", true}, {"-63", false}, {"-4", false}, {"-3", false},
+};
+constexpr StoryGate MixedStory[StoryGates] = {
+    {"+5", true}, {"+3", true},  {"+3", true},   {"+3", true},  {"+10", true}, {"+10", true},
+    {"+5", true}, {"+30", true}, {"-63", false}, {"-4", false}, {"-3", false},
+};
+/// The heroes who lead the mixed army, a row each.
+constexpr SuperHeroType LeadingHeroes[] = {SuperHeroType::Gauntor, SuperHeroType::Ferrox, SuperHeroType::Rakken,
+                                           SuperHeroType::Tidor, SuperHeroType::Mystaro};
+
+/// A wide gate of the story, across the whole road but for the last, which stands on one side. Its trigger is on a
+/// child of its own, which the army takes away as it passes, and leaves the glass standing behind.
+SceneObject& ArmyGate(const StoryGate& story, int index, bool wide) {
+    return Template(fmt::format("Army Gate {}", index + 1), [&](SceneObject& root) {
+        static const MeshPtr frame = kit::Bake(models::GateFrame()), pane = kit::Bake(models::GatePane());
+        const Color color = story.good ? palette::Good : palette::Bad;
+        root.Add<PoolableObject>();
+        const float stretch = wide ? measures::RoadWidth / measures::PairWidth : 1;
+        SceneObject& glass = root.AddChild("Glass").SetLocalScale({stretch, 1, 1});
+        kit::Mesh(glass, frame, {.name = "Frame", .material = templates::GateFrameMaterial(color)});
+        kit::Mesh(glass, pane,
+                  {.name = "Pane", .position = {0, 0, 0.03f}, .material = templates::GatePaneMaterial(color)});
+        const float width = models::GatePaneWidth * stretch;
+        kit::WorldLabel(root, "BOTS",
+                        {.position = {0, models::GatePaneHeight + models::GateHeaderHeight / 2, -0.13f},
+                         .size = 0.38f,
+                         .box = {width, models::GateHeaderHeight}});
+        kit::WorldLabel(root, story.value, {.position = {0, 1.0f, -0.06f}, .size = 1.15f, .box = {width, 1.6f}});
+
+        SceneObject& trigger = root.AddChild("Trigger");
+        kit::Trigger(trigger, {.size = {width, measures::GateHeight, 0.2f},
+                               .center = {0, measures::GateHeight / 2, 0},
+                               .layer = Layers::Gate});
+    });
+}
+
+void LayOutRoad(RunnerScene& s, const StoryGate (&story)[StoryGates]) {
+    const auto level =
+        std::make_shared<LevelData>(LevelData{.Level = BotLevel, .FinishLine = s.levels->DefaultFinishLine});
+    s.data.Level = BotLevel;
+    level->Roads.resize(BotRoadPieces);
+    for (int i = 0; i < StoryGates; ++i) {
+        const bool last = i == StoryGates - 1;
+        Obstacle gate;
+        gate.LevelItem = std::make_shared<LevelItem>(LevelItem{{ArmyGate(story[i], i, !last)}});
+        // The last gate would end the run: it stands on one side so that the prize can be reached.
+        gate.ObstaclePlacement = last ? ObstaclePlacement::Right : ObstaclePlacement::Center;
+        gate.xSpace = LastGateX;
+        gate.zSpace = GateSpacing;
+        level->Obstacles.push_back(gate);
+    }
+    s.levels->Levels = {level};
+}
+
+/// A small walking bot in a hero's colours: a round shell with a glowing eye and six bent legs, about 0.45 wide.
+/// Seventy of them stay well within the triangles that one busy frame may draw.
+kit::Shape BotShell(Color color) {
+    const kit::Shape shell = kit::Dome(0.2f, 10).Scale(1, 0.75f, 1.15f).Paint(color);
+    const kit::Shape belly =
+        kit::Cylinder(0.19f, 0.06f, 0.02f, 10).Move(0, -0.03f, 0).Paint(palette::Ink.Lighter(0.2f));
+    const kit::Shape eye = kit::Box({0.2f, 0.06f, 0.05f}, 0.025f).Move(0, 0.08f, 0.2f).Paint(palette::White).Glowing();
+    const kit::Shape stripe = kit::Box({0.05f, 0.04f, 0.34f}, 0.02f).Move(0, 0.15f, -0.02f).Paint(color.Lighter(0.5f));
+    kit::Shape legs;
+    for (const float z : {-0.12f, 0.0f, 0.12f}) {
+        const Vec3 hip{0.15f, 0, z}, knee{0.27f, 0.07f, z * 1.3f}, foot{0.32f, -0.12f, z * 1.6f};
+        legs += kit::Limb(hip, knee, 0.03f, 0.025f, 5) + kit::Limb(knee, foot, 0.025f, 0.015f, 5);
+    }
+    return {shell, belly, eye, stripe, legs.Paint(palette::Ink.Lighter(0.1f)).Pair()};
+}
+
+/// What a bot leaves as it is cut from the army: a puff in its colour.
+SceneObject& BotPuff(Color color) {
+    return Template("Bot Puff", [color](SceneObject& root) {
+        kit::Puff(root, {.color = color.Lighter(0.3f), .count = 4, .scale = 0.45f});
+        kit::Sparks(root, {.color = color, .count = 5, .scale = 0.4f});
+    });
+}
+
+/// A bot: the hand of its hero, which fires that hero's shots, wearing a bot's shell in place of the hand's own look.
+SceneObject& AddBot(SceneObject& row, SpiderBotRow& line, SuperHeroType hero, int place, SceneObject& puff) {
+    static std::map<SuperHeroType, MeshPtr> shells;
+    MeshPtr& shell = shells[hero];
+    if (!shell) shell = kit::Bake(BotShell(templates::HeroColor(hero)));
+
+    SceneObject& bot = templates::HeroHand(hero).Object().Copy(row);
+    bot.SetName(fmt::format("Bot {}", place));
+    bot.SetLocalPosition({}).SetLocalRotation({});
+    for (const Ref<Renderer>& look : bot.GetAllInChildren<Renderer>(Inactive::Include)) look->SetEnabled(false);
+    // The rows lie close enough that a shadow would only darken the next one.
+    kit::Mesh(bot, shell, {.name = "Shell", .castShadows = false});
+    SpiderBot& spider = bot.Add<SpiderBot>();
+    spider.parentObj = line;
+    spider._startScale = BotScale * 0.25f;
+    spider._endScale = BotScale;
+    spider._destroyParticle = puff;
+    return bot;
+}
+
+SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroType hero, SceneObject& puff) {
+    SceneObject& row = army.AddChild(std::move(name), Vec3(0, BotHover, -float(index)));
+    SpiderBotRow& line = row.Add<SpiderBotRow>();
+    for (int place = 0; place < BotsPerRow; ++place)
+        AddBot(row, line, hero, place, puff).SetActive(index == 0 && place == 0);
+    return row.SetActive(index == 0);
+}
+
+/// Big words over the start of the road, which tell the two presets apart.
+SceneObject& AddTitle(SceneObject& parent, std::string text, Color color) {
+    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 5.5f, 24));
+    kit::WorldLabel(title, std::move(text), {.size = 1.3f, .color = color, .box = {7, 2}});
+    return title;
+}
+
+SpiderBotArmy& AddArmy(RunnerScene& s, bool onlySpiders) {
+    Player& runner = *s.game.Player;
+    // The runner is only the camera's anchor here: its own row stays out of sight and its collider off, so that the
+    // gates and the finish meet the army alone.
+    runner._handContainer->SetLocalPosition({0, -40, 0});
+    runner.Get<BoxCollider>()->SetEnabled(false);
+    runner.CharacterController()->LeftRightSpeed = 0;
+
+    SceneObject& army = runner.Object().AddChild("Bot Army");
+    SceneObject& leader = army.AddChild("Bot Leader");
+    kit::Trigger(leader, {.size = {measures::RowColliderWidth, 0.9f, 0.6f}, .layer = Layers::Player});
+    kit::Body(leader, {.kinematic = true});
+    SpiderBotArmy& bots = leader.Add<SpiderBotArmy>();
+    bots.onlySpiderHands = onlySpiders;
+    bots.moveForwardSpeed = 0;  // The runner carries it.
+    bots.sideSpace = 0.5f;
+    bots.backspacing = 10;
+    bots.playerRoot = army;
+    bots.playerOffset = ArmyAhead;
+    bots.vCam = s.game.RunnerRoad->FindChild("Run View")->Get<VirtualCamera>();
+    bots.vCamYMuliplier = 0.3f;
+    bots.vCamZMuliplier = 0.6f;
+    SceneObject& spiderPuff = BotPuff(templates::HeroColor(SuperHeroType::Weblin));
+    for (int i = 0; i < Rows; ++i)
+        bots.stackList.push_back(AddRow(army, fmt::format("Spider Row {}", i), i, SuperHeroType::Weblin, spiderPuff));
+    for (int i = 0; i < std::ssize(LeadingHeroes); ++i) {
+        SceneObject& puff = BotPuff(templates::HeroColor(LeadingHeroes[i]));
+        bots.mixedHeroes.push_back(AddRow(army, fmt::format("Hero Row {}", i), i, LeadingHeroes[i], puff));
+    }
+    // Of the rows at the head, those of the other preset stay hidden.
+    for (int i = 0; i < std::ssize(LeadingHeroes); ++i)
+        (onlySpiders ? bots.mixedHeroes : bots.stackList)[i]->SetActive(false);
+
+    army.Add<ClearPrizeRoad>();
+    SceneObject& signs = s.scene.Add("Bot Army Titles");
+    bots.spideronlyGates.push_back(AddTitle(signs, "SPIDER SWARM", palette::Gold));
+    bots.mixedGates.push_back(AddTitle(signs, "HERO ARMY", palette::Gold));
+    return bots;
+}
+
+/// What the prize shows: a countdown while the army fires, and a hint to aim.
+void AddFinishScreen(RunnerScene& s, SpiderBotArmy& bots) {
+    SceneObject& screen = s.run->Object();
+    Player& runner = *s.game.Player;
+
+    SceneObject& steering = kit::Group(screen, "Steering");
+    steering.SetSiblingIndex(0);  // Behind every button of the run.
+    SpiderBotInputController& input = steering.Add<SpiderBotInputController>();
+    input.player = bots;
+    input.playerTransform = bots.Object();
+    input.leftMovementLimit = -SteerLimit;
+    input.rightMovementLimit = SteerLimit;
+
+    runner.Timer = kit::Group(screen, "Timer", {kit::Top, {0, -170}, {200, 90}});
+    kit::Label(*runner.Timer, "5s", {}, {.size = 72, .color = palette::Gold});
+    runner.Timer->SetActive(false);
+    runner.finishBossCam = s.cameras._finishCam->Object();
+
+    CpiSettings& settings = s.AddManager<CpiSettings>("CpiSettings");
+    settings.inputCont = steering;
+    settings.taptoShootObj = kit::Group(screen, "Tap To Shoot", {kit::Bottom, {0, 220}, {440, 80}});
+    kit::Label(*settings.taptoShootObj, "FIRE!", {}, {.size = 56, .color = palette::Action});
+    settings.taptoShootObj->SetActive(false);
+}
+
+void BuildBotScene(Scene& scene, bool onlySpiders) {
+    // First of all, since the first switches to be read win.
+    CpiManager& switches = scene.Add("CpiManager").Add<CpiManager>();
+    switches.CpiModeActive = true;
+    switches.BulletsMoveX = false;
+    switches.BackgroundSkin =
+        onlySpiders ? CpiManager::BackgroundTheme::PurpleCity : CpiManager::BackgroundTheme::OrangeCity;
+    BuildRunnerScene(scene, [onlySpiders](RunnerScene& s) {
+        LayOutRoad(s, onlySpiders ? SpiderStory : MixedStory);
+        s.topBar->SetActive(false);    // A scratch save's empty balances have no place in the footage.
+        s.cheats->_showHints = false;  // Nor the keys' legend; the keys work all the same.
+        SpiderBotArmy& bots = AddArmy(s, onlySpiders);
+        AddFinishScreen(s, bots);
+    });
+}
+
+}  // namespace
+
+void BuildAdBots(Scene& scene) {
+    BuildBotScene(scene, true);
+}
+
+void BuildAdBotMix(Scene& scene) {
+    BuildBotScene(scene, false);
+}
+
+}  // namespace scenes

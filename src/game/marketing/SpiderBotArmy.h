@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Core.h"
+
+namespace engine {
+class VirtualCamera;
+}
+
+/// The army of the spider-bot scenes: rows of small bots that trail the leader like a snake, each on the leader's
+/// path a fixed number of frames later. Every army gate plays the next step of a fixed story: the army grows through
+/// eight waves, is cut back, and falls at the eleventh. At the prize it stops, counts down and fires.
+class SpiderBotArmy : public engine::Component {
+public:
+    static inline engine::Ref<SpiderBotArmy> instance;
+
+    bool isDragging = false;
+    float moveForwardSpeed = 0;                   ///< Units a second, on top of whatever carries it.
+    engine::List<engine::Vec3> PositionsHistory;  ///< The army's world position in each frame, newest first.
+    engine::List<engine::Ref<engine::SceneObject>> stackList;  ///< The rows, leader first.
+    float bodySpeed = 5;                                       ///< How fast a row closes on its recorded point.
+    float backspacing = 10;                                    ///< Frames between two rows; rounded.
+    float sideSpace = 0.5f;                                    ///< Between two bots of a row.
+    engine::Ref<engine::SceneObject> playerRoot;
+    engine::Vec3 playerOffset;
+    engine::Ref<engine::VirtualCamera> vCam;
+    engine::Vec3 vcamStartPos;     ///< Its follow offset at the start.
+    float vCamYMuliplier = 0.25f;  ///< Camera height added for each shown row among the first five.
+    float vCamZMuliplier = 1;      ///< Camera distance added likewise.
+    bool onlySpiderHands = true;
+    bool handRotation = false;  ///< The bots' models are turned at the start, and again at the tenth gate.
+    engine::List<engine::Ref<engine::SceneObject>> mixedHeroes;  ///< The hero rows that lead the mixed army.
+    engine::List<engine::Ref<engine::SceneObject>> spideronlyGates;
+    engine::List<engine::Ref<engine::SceneObject>> mixedGates;
+    float positionMultiplier = 0.1f;  ///< Units a second by which each row index drifts back.
+    int _gateCounter = 0;
+
+    /// One volley from every hand of the army, in the next frame.
+    void Fire();
+
+    /// The history entry that row `row` follows.
+    int FollowedEntry(int row) const;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    void PassGate(engine::SceneObject& gate);
+    void ReachPrize();
+    void CrossFinishLine();
+    engine::Sequence FireSequence();
+    void FollowWithCamera();
+
+    // The story's waves, each a sequence that works row by row.
+    engine::Sequence Wave1();
+    engine::Sequence Wave2();
+    engine::Sequence GrowRows(int first, int last, int lastBot, bool showRow, bool resetAmounts, bool moveBalls);
+    engine::Sequence Wave5(int lastRow);
+    void HideRowsFrom(int first);
+    void HideBotsFrom(int firstRow, int lastRow, int firstBot);
+    void TurnModels();
+
+    engine::SceneObject& Row(int index) const { return *stackList[index]; }
+    void ShowBots(int row, int first, int last, bool move);
+};

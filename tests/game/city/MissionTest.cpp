@@ -1,0 +1,257 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
+#include "engine/storage/Stores.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/city/CityBattle.h"
+#include "game/city/IdleCanvas.h"
+#include "game/city/IdleHandSocket.h"
+#include "game/city/PrefabSpawner.h"
+#include "game/city/SpecialMissionPanel.h"
+#include "game/city/Square.h"
+#include "game/merge/cards/CardManager.h"
+#include "game/runner/enemies/EnemyManager.h"
+#include "game/runner/enemies/EnemySpawner.h"
+#include "game/runner/hands/Hand.h"
+#include "game/runner/player/Player.h"
+#include "support/CityTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// The special mission of the real city, manned and fought with the pointer.
+class MissionTest : public CityTest {
+protected:
+    static SpecialMissionPanel& Panel() { return *SpecialMissionPanel::Instance; }
+    static Player& Row() { return *GameManager::Instance().Player; }
+    static IdleHandSocket& Socket(int hero) { return *Panel().IdleHandSocketList[hero]; }
+
+    void OpenMission() {
+        TapAt(ScreenOf(PrefabSpawner::Instance->gridNewAreaObject->Position() + Vec3(0, 0.5f, 0)));
+        ASSERT_TRUE(Panel().Object().IsActive());
+        RunFrames(2);
+    }
+
+    /// On the inner edge of the stand's plinth, beside whatever hand stands on it.
+    void TapStand(int index) {
+        const Vec3 place = Panel().StandPoints()[index]->Position();
+        TapAt(ScreenOf(place + Vec3(place.x < 0 ? 0.36f : -0.36f, -0.1f, 0)));
+        RunFrames(2);
+    }
+
+    void Seat(int hero, int stand) {
+        Tap(fmt::format("Seat{}", NameOf(SuperHeroType(hero))));
+        TapStand(stand);
+    }
+
+    static int SeatedOn(int stand) {
+        const SceneObject& place = *Panel().StandPoints()[stand];
+        return place.ChildCount() == 0 ? -1 : int(place.Child(0).Get<Hand>()->SuperHeroType);
+    }
+
+    static GameData WithHeroes(int heroes, int squares = 4) {
+        GameData record = WithSquares(squares);
+        record.WeaponMaxIndex = heroes - 1;
+        return record;
+    }
+};
+
+TEST_F(MissionTest, TheTileOpensThePanelOnTheUnlockedHeroesAndThreeOpenStands) {
+    EnterCity();
+    OpenMission();
+    const IdleCanvas& hud = *IdleCanvas::Instance;
+    for (const Ref<SceneObject>& hidden : {Ref<SceneObject>(hud.BuildingButton->Object()),
+                                           Ref<SceneObject>(hud.HomeButton->Object()), hud.CantPlaceNotificationObject})
+        EXPECT_FALSE(hidden->IsActive()) << hidden->Name();
+    EXPECT_FALSE(Panel().OkButton->Object().IsActive());
+
+    ASSERT_EQ(Panel().IdleHandSocketList.Count(), UnlockableHeroCount);
+    for (int hero = 0; hero < UnlockableHeroCount; ++hero) {
+        const bool unlocked = hero <= 1;
+        EXPECT_EQ(Socket(hero).Button->interactable, unlocked) << hero;
+        EXPECT_EQ(Socket(hero).LockObj->IsActive(), !unlocked) << hero;
+        EXPECT_EQ(Socket(hero).heroIndex, hero);
+    }
+    ASSERT_EQ(Row().IdleStandColliders.Count(), 6);
+    for (int stand = 0; stand < 6; ++stand) {
+        const bool open = stand < 3;
+        EXPECT_EQ(Row().IdleStandColliders[stand]->IsEnabled(), open) << stand;
+        EXPECT_EQ(Panel().StandIcons[stand]->sprite.texture, (open ? Panel().PlusIcon : Panel().LockIcon).texture);
+        EXPECT_FLOAT_EQ(Panel().StandIcons[stand]->Object().LocalScale().x, open ? 1 : 0.5f) << stand;
+    }
+}
+
+TEST_F(MissionTest, SlotCardsOpenMoreStandsButNeverMoreThanThereArePlaces) {
+    GameData record = WithHeroes(2);
+    CardProperties slot = CardProperties::Drawn(CardTierType::Epic, CardEffectType::Slot);
+    slot.CardLevel = 3;  // Two stands.
+    record.CardProperties = {slot};
+    EnterCity(record);
+    ASSERT_EQ(CardManager::Instance->SlotCount(), 2);
+    OpenMission();
+    EXPECT_EQ(Panel().OpenStands(), 5);
+    for (int stand = 0; stand < 6; ++stand) EXPECT_EQ(Row().IdleStandColliders[stand]->IsEnabled(), stand < 5);
+
+    Row().IdleHandFormationList.resize(4);
+    EXPECT_EQ(Panel().OpenStands(), 4);
+    Row().IdleHandFormationList.resize(2);
+    EXPECT_EQ(Panel().OpenStands(), 2);
+}
+
+TEST_F(MissionTest, AHeroIsSeatedOnceOnAFreeOpenStandAndTheChoiceEndsWithEveryTap) {
+    EnterCity(WithHeroes(3));
+    OpenMission();
+    TapStand(0);  // Nobody chosen.
+    EXPECT_EQ(SeatedOn(0), -1);
+
+    Tap("SeatWeblin");
+    EXPECT_EQ(Socket(0).BgImageOutline->color, Color(0, 1, 0, 1));
+    EXPECT_EQ(Panel().lastHeroIndex, 0);
+    TapStand(0);
+    EXPECT_EQ(SeatedOn(0), 0);
+    EXPECT_FALSE(Socket(0).Button->interactable);
+    // White again, and dimmed with the picture as a hero who cannot be chosen.
+    EXPECT_EQ(Socket(0).BgImageOutline->color, Color(1, 1, 1, 0.5f));
+    EXPECT_FLOAT_EQ(Socket(0).HeroImage->color.a, 0.5f);
+    EXPECT_EQ(Panel().lastHeroIndex, -1);
+    EXPECT_TRUE(Panel().OkButton->Object().IsActive());
+
+    Seat(1, 0);  // Taken: nobody is seated, and the choice is gone.
+    EXPECT_EQ(SeatedOn(0), 0);
+    EXPECT_EQ(Panel().lastHeroIndex, -1);
+    EXPECT_TRUE(Socket(1).Button->interactable);
+    Seat(1, 4);  // Locked: its collider is off, and the tap goes to the ground, so the choice stands.
+    EXPECT_EQ(SeatedOn(4), -1);
+    EXPECT_EQ(Panel().lastHeroIndex, 1);
+    TapStand(2);
+    EXPECT_EQ(SeatedOn(2), 1);
+
+    Seat(2, 1);
+    EXPECT_EQ(SeatedOn(1), 2);
+    EXPECT_THAT(Panel().CurrentHeroIndexes, ElementsAre(0, 1, 2));
+    for (const Ref<Hand>& hand : Panel().CurrentHands) EXPECT_TRUE(hand->standHand());
+}
+
+TEST_F(MissionTest, ClosingSendsTheHeroesHomeAndGivesTheCityItsControlsBack) {
+    EnterCity();
+    OpenMission();
+    Seat(0, 0);
+    const Ref<Hand> seated = Panel().CurrentHands[0];
+    Tap("Close");
+    RunFrames(2);
+    const IdleCanvas& hud = *IdleCanvas::Instance;
+    EXPECT_FALSE(Panel().Object().IsActive());
+    EXPECT_TRUE(Panel().CurrentHands.empty());
+    EXPECT_FALSE(seated->Object().IsActive());
+    // Kept as the rules have it: the next choice appends to the old one, and the battle reads the hands alone.
+    EXPECT_THAT(Panel().CurrentHeroIndexes, ElementsAre(0));
+    EXPECT_TRUE(hud.BuildingButton->Object().IsActive() && hud.HomeButton->Object().IsActive());
+    EXPECT_TRUE(hud.CantPlaceNotificationObject->IsActive());
+    EXPECT_FALSE(hud.BuildingStatsPanel->IsActive() || hud.BuildingLevelsPanel->IsActive());
+
+    RunSeconds(1);  // The view glides back to the city.
+    OpenMission();
+    EXPECT_TRUE(Socket(0).Button->interactable);
+    EXPECT_EQ(SeatedOn(0), -1);
+}
+
+TEST_F(MissionTest, ADraggedHeroSwapsStandsAndTheBattleRowFollowsTheStands) {
+    EnterCity();
+    OpenMission();
+    Seat(0, 0);
+    Seat(1, 1);
+    const Vec2 from = ScreenOf(Panel().StandPoints()[0]->Position() + Vec3(0, 0.6f, 0));
+    const Vec2 to = ScreenOf(Panel().StandPoints()[1]->Position() + Vec3(0, 0.6f, 0));
+    Input::FeedPointerButton(from, true);
+    for (int step = 1; step <= 10; ++step) {
+        RunFrames();
+        Input::FeedPointerMove(Lerp(from, to, float(step) / 10));
+    }
+    RunFrames();
+    Input::FeedPointerButton(to, false);
+    RunFrames(2);
+    EXPECT_EQ(SeatedOn(0), 1);
+    EXPECT_EQ(SeatedOn(1), 0);
+    EXPECT_THAT(Panel().CurrentHeroIndexes, ElementsAre(1, 0));
+
+    Tap("Ok");
+    ASSERT_EQ(State(), GameStateName::GameInProgress);
+    ASSERT_EQ(Row().WeaponCount(), 2);
+    for (int place = 0; place < 2; ++place) {
+        const Hand& hand = *Row().Weapons()[place];
+        EXPECT_EQ(int(hand.SuperHeroType), 1 - place);
+        EXPECT_EQ(hand.listRowIndex, place);
+        EXPECT_EQ(hand.Object().Parent(), Row().IdleHandFormationList[place]);
+        EXPECT_TRUE(hand.HasHealth());
+    }
+    EXPECT_FALSE(Panel().StandPoints()[0]->IsActive() || Panel().StandPlusIconObj->IsActive());
+}
+
+TEST_F(MissionTest, AWonMissionRevealsASquareThatTheSaveKeeps) {
+    EnterCity();
+    OpenMission();
+    Seat(0, 0);
+    Tap("Ok");
+    ASSERT_TRUE(RunUntilState(GameStateName::Win, 90));
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("SPECIAL MISSION COMPLETED"));
+    Tap("Continue");
+    ASSERT_TRUE(RunUntil([] { return PrefabSpawner::Instance && Data().SpawnedSquareCount == 5; }, 10));
+    RunSeconds(1);
+    EXPECT_EQ(PrefabSpawner::Instance->spawnedPrefabs.Count(), 5);
+    EXPECT_EQ(SaveStore::Load<GameData>(DataManager::RecordKey)->SpawnedSquareCount, 5);
+}
+
+TEST_F(MissionTest, AFallenEnemyStaysDownAndTheFallOfTheLastWinsTheBattle) {
+    EnterCity(WithSquares(8));  // Three enemies in two waves.
+    OpenMission();
+    Seat(0, 0);
+    Seat(1, 1);
+    Tap("Ok");
+    Row().SetDamageCount(100);
+    int most = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            most = std::max(most, EnemyManager::Instance->CurrentEnemies.Count());
+            return State() != GameStateName::GameInProgress;
+        },
+        90));
+    EXPECT_EQ(State(), GameStateName::Win);
+    EXPECT_LE(most, 3);
+}
+
+TEST_F(MissionTest, ALostMissionEndsOnTheWholeMenuWithTheCityAsItWas) {
+    EnterCity(WithSquares(14));
+    OpenMission();
+    Seat(0, 0);
+    Tap("Ok");
+    ASSERT_TRUE(RunUntilState(GameStateName::GameOver, 90));
+    EXPECT_TRUE(Shows("The enemies broke through!"));
+    Tap("Restart");
+    ASSERT_TRUE(RunUntilState(GameStateName::Loadout, 5));
+    RunSeconds(1);
+    EXPECT_FALSE(Game().IsIdleScene);
+    EXPECT_TRUE(FindsReachable("Play") && FindsReachable("City"));
+    EXPECT_EQ(Row().WeaponCount(), 1);
+    Reboot();
+    EXPECT_EQ(Data().SpawnedSquareCount, 14);
+}
+
+TEST_F(MissionTest, EachStepOfTheCityBringsAtLeastAsManyEnemies) {
+    EnterCity();
+    const CityBattle& battle = *FindAll<CityBattle>(Inactive::Include).front();
+    const auto enemies = [&](int squares) {
+        int count = 0;
+        for (const Waves& wave : battle.MissionFor(squares)->Waves)
+            for (const IndividualWave& squad : wave.IndividualWave) count += squad.EnemyCount;
+        return count;
+    };
+    EXPECT_EQ(enemies(4), 1);
+    for (int squares = 5; squares < 2 * PrefabSpawner::SquaresPerCity; ++squares)
+        EXPECT_GE(enemies(squares), enemies(squares - 1)) << squares;
+    EXPECT_GT(enemies(2 * PrefabSpawner::SquaresPerCity - 1), enemies(PrefabSpawner::SquaresPerCity - 1));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "content/scenes/marketing/AdBots.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/camera/VirtualCamera.h"
+#include "engine/ui/Text.h"
+#include "game/core/characters/CharacterController.h"
+#include "game/marketing/CpiSettings.h"
+#include "game/marketing/SpiderBotArmy.h"
+#include "game/marketing/SpiderBotInputController.h"
+#include "game/marketing/SpiderBotRow.h"
+#include "game/runner/Layers.h"
+#include "game/runner/boss/HandRotationFollower.h"
+#include "support/RowTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The bot army's own scenes, standing at the start of their road, where nothing but the test touches the army.
+class SpiderBotArmyTest : public RowTest {
+protected:
+    void Open(void (*build)(Scene&)) {
+        scenes::Register();
+        Scenes::Open(build);
+        ASSERT_TRUE(RunUntil([] { return SpiderBotArmy::instance && GameManager::Instance().IsGameInProgress(); }, 5));
+        RunSeconds(0.5f);
+    }
+
+    static SpiderBotArmy& Army() { return *SpiderBotArmy::instance; }
+
+    /// Lets the army meet a trigger on that layer, as it would on the road.
+    void Meet(int layer) {
+        SceneObject& object = CreateObject("Met", [layer](SceneObject& root) {
+            root.SetLayer(layer).SetPosition(Army().Position()).Add<BoxCollider>().isTrigger = true;
+        });
+        RunFrames(3);
+        if (object.IsActive()) object.Destroy();
+    }
+
+    /// The bots in sight, rows and bots both shown.
+    static int BotsShown() {
+        int shown = 0;
+        for (const Ref<SceneObject>& row : Army().stackList) {
+            if (!row->IsActiveSelf()) continue;
+            for (const Ref<SceneObject>& bot : row->Children()) shown += bot->IsActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+};
+
+TEST_F(SpiderBotArmyTest, EachPresetTellsItsStoryGateByGateAndFallsAtTheEleventh) {
+    struct Preset {
+        void (*build)(Scene&);
+        int shownAfterGate[12];
+    };
+    const Preset presets[] = {
+        {scenes::BuildAdBots, {1, 36, 62, 15, 9, 15, 25, 40, 70, 7, 3, 0}},
+        {scenes::BuildAdBotMix, {1, 6, 9, 12, 15, 25, 25, 40, 70, 7, 3, 0}},
+    };
+    for (const Preset& preset : presets) {
+        Relaunch();
+        Open(preset.build);
+        const int sounds = int(Use<Audio>().played.size());
+        EXPECT_EQ(BotsShown(), preset.shownAfterGate[0]);
+        for (int gate = 1; gate <= 11; ++gate) {
+            SCOPED_TRACE(gate);
+            Meet(Layers::Gate);
+            RunSeconds(0.3f);  // A wave works row by row.
+            EXPECT_EQ(Army()._gateCounter, gate);
+            EXPECT_EQ(BotsShown(), preset.shownAfterGate[gate]);
+            if (gate == 8) {
+                RunSeconds(0.5f);  // The bots slide to their slots.
+                // A full row, laid out from the middle: 0, +1, -1, +2 ... slot widths of the army's side space.
+                const SceneObject& leader = *Army().stackList[0];
+                const float slots[] = {0, 0.5f, -0.5f, 1, -1, 1.5f, -1.5f};
+                for (int bot = 0; bot < 7; ++bot) EXPECT_NEAR(leader.Child(bot).LocalPosition().x, slots[bot], 1e-3f);
+            }
+        }
+        EXPECT_GE(int(Use<Audio>().played.size()), sounds + 11) << "every gate of the story sounds";
+
+        // The story has been told: a twelfth gate changes nothing.
+        Meet(Layers::Gate);
+        EXPECT_EQ(BotsShown(), 0);
+        ASSERT_EQ(FaultCount(), 0);
+    }
+}
+
+TEST_F(SpiderBotArmyTest, RowsTrailTheLeaderAndTheCameraBacksAwayAsTheArmyGrows) {
+    Open(scenes::BuildAdBots);
+    SpiderBotArmy& army = Army();
+    army.vCamYMuliplier = 0.25f;
+    army.vCamZMuliplier = 1;
+
+    // Only what the last row can follow is kept; early on a row follows the oldest entry there is.
+    RunSeconds(3);
+    ASSERT_EQ(RoundToInt(army.backspacing), 10);
+    EXPECT_EQ(army.PositionsHistory.Count(), 12 * 10 + 1);
+    EXPECT_EQ(army.FollowedEntry(3), 30);
+    army.PositionsHistory.resize(5);
+    EXPECT_EQ(army.FollowedEntry(3), 4);
+
+    for (const int row : {1, 2, 4}) army.stackList[row]->SetActive(true);
+    RunSeconds(4);
+    const Vec3 start = army.vcamStartPos, offset = army.vCam->followOffset;
+    EXPECT_NEAR(offset.y, start.y + 0.75f, 0.01f);
+    EXPECT_NEAR(offset.z, start.z - 3, 0.01f);
+}
+
+TEST_F(SpiderBotArmyTest, ADragSteersWithinTheLimitsAndLeansTheWayItGoes) {
+    Open(scenes::BuildAdBots);
+    SpiderBotInputController& input = *FindFirst<SpiderBotInputController>();
+    SceneObject& steered = *input.playerTransform;
+
+    for (int i = 0; i < 60; ++i) {
+        input.OnDrag({.delta = {40, 0}});
+        RunFrames();
+    }
+    EXPECT_TRUE(Army().isDragging);
+    EXPECT_FLOAT_EQ(steered.LocalPosition().x, input.rightMovementLimit);
+    EXPECT_NEAR(steered.LocalAngles().y, 30, 0.5f);
+
+    // A finger held still straightens the army out.
+    for (int i = 0; i < 120; ++i) {
+        input.OnDrag({});
+        RunFrames();
+    }
+    EXPECT_NEAR(Angle(steered.LocalRotation(), Quat{}), 0, 0.5f);
+    input.OnDragEnd({});
+    EXPECT_FALSE(Army().isDragging);
+}
+
+TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextFrame) {
+    Open(scenes::BuildAdBots);
+    Meet(Layers::FinishLine);
+    EXPECT_TRUE(Row().finishBossCam->IsActive());
+    EXPECT_TRUE(Row().handRotationFollower->IsEnabled());
+    EXPECT_GT(Row().handRotationFollower->_lookAtPoint.z, Army().Position().z + 100) << "it fires down the road";
+    EXPECT_EQ(Row().CharacterController()->ForwardSpeed, 8);
+
+    const int bulletsBefore = Bullets().Count();
+    SceneObject& prize = CreateObject("Prize", [](SceneObject& root) {
+        root.SetLayer(Layers::FinishWeapon).SetPosition(Army().Position()).Add<BoxCollider>().isTrigger = true;
+    });
+    ASSERT_TRUE(RunUntil([] { return Row().reachedBoss; }, 1));
+    EXPECT_EQ(Bullets().Count(), bulletsBefore) << "the volley waits for the next frame";
+    EXPECT_FALSE(Row().CharacterController()->CanMove());
+    EXPECT_TRUE(CpiSettings::instance->taptoShootObj->IsActive());
+    EXPECT_FALSE(CpiSettings::instance->inputCont->IsActive());
+    prize.Destroy();
+
+    RunSeconds(2);
+    EXPECT_EQ(Row().Timer->GetInChildren<Text>()->text, "3s");
+    EXPECT_GT(Bullets().Count(), bulletsBefore);
+    RunSeconds(3.5f);
+    EXPECT_EQ(Row().Timer->GetInChildren<Text>()->text, "0s");
+}
+
+}  // namespace
