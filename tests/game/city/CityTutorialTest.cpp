@@ -2,7 +2,12 @@
 #include "content/templates/city/CityTemplates.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/storage/Stores.h"
+#include "engine/ui/Button.h"
 #include "game/city/IdleCanvas.h"
+#include "game/city/IdleHandSocket.h"
+#include "game/city/PrefabSpawner.h"
+#include "game/city/SpecialMissionPanel.h"
+#include "game/city/Square.h"
 #include "game/tutorials/IdleTutorial.h"
 #include "support/CityTest.h"
 
@@ -29,6 +34,42 @@ protected:
         Tap("Continue");
         RunSeconds(1);
     }
+
+    /// The tutorial's first visit, entered straight from the menu, which a player with one hero could not.
+    void EnterCityWithHeroes(int heroes) {
+        GameData record = Opened(0);
+        record.WeaponMaxIndex = heroes - 1;
+        BootToMenu(record);
+        ClearTheMenu();
+        Game().LoadIdle(false);
+        ASSERT_TRUE(RunUntil([] { return PlacementSystem::Instance && !Placement().placedObjectClass.empty(); }, 5));
+    }
+
+    /// Through the hut, the mine and the new area to the open mission panel.
+    void ThroughToTheMission() {
+        PlaceTheHut();
+        CloseDescription();
+        Tap("BuildGold Mine");
+        TapCell(MineSpot);
+        Tap("PlaceHere");
+        RunSeconds(0.3f);
+        CloseDescription();
+        CloseDescription();
+        const Vec3 tile = PrefabSpawner::Instance->gridNewAreaObject->Position() + Vec3(0, 0.5f, 0);
+        TapAt(ScreenOf(tile));
+        ASSERT_TRUE(RunUntil([] { return SpecialMissionPanel::Instance && Panel().Object().IsActive(); }, 2));
+        RunSeconds(1.2f);
+    }
+
+    static SpecialMissionPanel& Panel() { return *SpecialMissionPanel::Instance; }
+
+    void Seat(const char* hero, int stand) {
+        Tap(hero);
+        TapAt(ScreenOf(Panel().StandPoints()[stand]->Position()));
+        RunFrames(2);
+    }
+
+    static bool Shown(const Ref<SceneObject>& object) { return object && object->IsActive(); }
 
     /// Through the main hall to a hut placed where the player likes.
     void PlaceTheHut() {
@@ -127,6 +168,34 @@ TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
     EXPECT_FALSE(DescriptionShown());
     EXPECT_FALSE(IdleTutorial::Running());
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), 1);
+}
+
+TEST_F(CityTutorialTest, TheStartShowsOnceTheSecondHeroStandsOrTheFirstWhenHeIsTheOnlyOne) {
+    for (const int heroes : {2, 1}) {
+        EnterCityWithHeroes(heroes);
+        ThroughToTheMission();
+        EXPECT_TRUE(Shown(Panel().IdleHandSocketList[0]->HandTutorialObj)) << heroes;
+        Seat("SeatWeblin", 0);
+        ASSERT_EQ(Panel().CurrentHands.Count(), 1) << heroes;
+        if (heroes == 2) {
+            EXPECT_TRUE(IdleTutorial::Running());
+            EXPECT_FALSE(Shown(Panel().OkButton->Object())) << "not while the tutorial asks for a second hero";
+            EXPECT_TRUE(Shown(Panel().IdleHandSocketList[1]->HandTutorialObj));
+            Seat("SeatGauntor", 1);
+            ASSERT_EQ(Panel().CurrentHands.Count(), 2);
+        }
+        // With one hero the second socket is locked, and its steps are passed over.
+        EXPECT_FALSE(IdleTutorial::Running()) << heroes;
+        EXPECT_TRUE(Shown(Panel().OkButton->Object())) << heroes;
+        EXPECT_TRUE(Shown(Panel().OkButtonHandTutObj)) << heroes;
+        Tap("Ok");
+        RunFrames(2);
+        EXPECT_EQ(State(), GameStateName::GameInProgress) << heroes;
+        EXPECT_FALSE(Shown(Panel().OkButtonHandTutObj)) << heroes;
+        runtime->Quit();
+        Relaunch();
+        Prefs::Delete(PreferenceKeys::IdleTutorial);
+    }
 }
 
 }  // namespace
