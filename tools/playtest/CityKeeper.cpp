@@ -10,12 +10,15 @@
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/CityEntrance.h"
 #include "game/city/IdleCanvas.h"
+#include "game/city/IdleHandSocket.h"
 #include "game/city/ObjectsDatabaseSO.h"
 #include "game/city/PlacementSystem.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/PreivewSystem.h"
+#include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
 #include "game/core/flow/GameManager.h"
+#include "game/runner/SuperHeroType.h"
 #include "game/tutorials/IdleTutorial.h"
 #include "playtest/MissionKeeper.h"
 
@@ -136,7 +139,23 @@ bool BuildAsShown(Driver& driver, const std::string& kind) {
     return driver.TapIfReachable("Build" + kind) && PreivewSystem::Instance->previewObject && PlaceWhereItFits(driver);
 }
 
-/// A first visit, as the tutorial leads it: the main hall, a hut, a gold mine, and the tile of the new area.
+/// The heroes to whose sockets the tutorial's finger points, each on the stand that it rings next, and the battle.
+void SeatAsShown(Driver& driver) {
+    const Ref<SpecialMissionPanel> panel = SpecialMissionPanel::Instance;
+    if (!panel) return;
+    for (int hero = 0; hero < std::min(2, panel->IdleHandSocketList.Count()); ++hero) {
+        const Ref<IdleHandSocket> socket = panel->IdleHandSocketList[hero];
+        if (!driver.WaitUntil([&] { return socket->HandTutorialObj && socket->HandTutorialObj->IsActive(); }, 1) ||
+            !driver.TapIfReachable(fmt::format("Seat{}", NameOf(SuperHeroType(hero))), 0.1f))
+            break;
+        driver.Tap(StandPoint(hero));
+        driver.Wait(Driver::TapSeconds);
+    }
+    if (!FightSeated(driver)) driver.TapIfReachable("Close");
+}
+
+/// A first visit, as the tutorial leads it: the main hall, a hut, a gold mine, the tile of the new area and a first
+/// mission.
 void FollowCityTutorial(Driver& driver) {
     const auto kindName = [](BuildingType kind) {
         const ObjectData* record = PlacementSystem::Instance->Database().Find(kind);
@@ -148,10 +167,16 @@ void FollowCityTutorial(Driver& driver) {
     if (IdleCanvas::Instance->IsPanelOpen()) driver.TapIfReachable("BuildMenu", MenuSlideSeconds);
     // The new area: what it says, then a tap on the tile, where the arrow points.
     if (!ReadDescription(driver)) return;
-    if (const Ref<Square> tile = PrefabSpawner::Instance->gridNewAreaObject) {
-        driver.Tap(ScreenOf(tile->Position() + Vec3(0, 0.5f, 0)));
-        driver.Wait(Driver::TapSeconds);
-    }
+    const Ref<Square> tile = PrefabSpawner::Instance->gridNewAreaObject;
+    if (!tile) return;
+    driver.Wait(1);  // The view comes round to the tile.
+    driver.Tap(ScreenOf(tile->Position() + Vec3(0, 0.5f, 0)));
+    const auto shown = [] {
+        const Ref<SpecialMissionPanel> panel =
+            IdleCanvas::Instance ? IdleCanvas::Instance->SpecialMissionPanel : nullptr;
+        return panel && panel->Object().IsActive();
+    };
+    if (driver.WaitUntil(shown, 2)) SeatAsShown(driver);
 }
 
 }  // namespace
