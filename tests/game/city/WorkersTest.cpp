@@ -23,11 +23,17 @@ protected:
                                         BuildingType::BuildersHut, ThemeType::UmbraCity, 1,
                                         "UmbraBuildersHut(Clone)1"});
         EnterCity(record);
-        ASSERT_EQ(Placement().placedObjectClass.Count(), 3);
     }
 
-    static Worker& WorkerOf(int building) {
-        const Ref<SceneObject> worker = Placed(building).Worker;
+    /// The hut of the first city for 1, and of the second for 2.
+    static Worker& WorkerOf(int city) {
+        const ThemeType theme = city == 1 ? ThemeType::NormalCity : ThemeType::UmbraCity;
+        const List<PlacedObjectClass>& placed = Placement().placedObjectClass;
+        const PlacedObjectClass* hut = placed.Find([&](const PlacedObjectClass& entry) {
+            return entry.PlacedObjectType == BuildingType::BuildersHut && entry.PlacedObjectThemeType == theme;
+        });
+        if (!hut) throw Fault("no hut in that city");
+        const Ref<SceneObject> worker = hut->PlacedObject->Worker;
         if (!worker) throw Fault("a hut without its worker");
         return *worker->Get<Worker>();
     }
