@@ -32,7 +32,11 @@ protected:
         return record;
     }
 
+    /// Off, the city's tutorial counts as seen, so that a test of the city meets the city alone.
+    bool showCityTutorial = false;
+
     void EnterCity(const GameData& record = Opened()) {
+        if (!showCityTutorial) engine::Prefs::SetInt(PreferenceKeys::IdleTutorial, 1);
         BootToMenu(record);
         ReturnToCity();
     }

@@ -10,12 +10,16 @@
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/CityEntrance.h"
 #include "game/city/IdleCanvas.h"
+#include "game/city/IdleHandSocket.h"
 #include "game/city/ObjectsDatabaseSO.h"
 #include "game/city/PlacementSystem.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/PreivewSystem.h"
+#include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
 #include "game/core/flow/GameManager.h"
+#include "game/runner/SuperHeroType.h"
+#include "game/tutorials/IdleTutorial.h"
 #include "playtest/MissionKeeper.h"
 
 using namespace engine;
@@ -51,17 +55,21 @@ void Collect(Driver& driver, const Building& building) {
     driver.TapIfReachable("Close");
 }
 
-/// Tries the cells of the city's squares, nearest the middle of the view first, until the ghost fits.
+/// Tries the cells of the city's squares, nearest the middle of the view first, until the ghost fits. A square whose
+/// arrow shows is tried before all others, as a player does what the tutorial asks.
 bool PlaceWhereItFits(Driver& driver) {
     PlacementSystem& placement = *PlacementSystem::Instance;
-    std::vector<Vec3> spots;
+    std::vector<std::pair<bool, Vec3>> spots;
     for (const Ref<Square>& square : PrefabSpawner::Instance->spawnedPrefabs) {
+        const bool pointed = square->WorldCanvas && square->WorldCanvas->IsActive();
         for (const float x : {-1.2f, 0.3f})
-            for (const float z : {-1.2f, 0.3f}) spots.push_back(square->Position() + Vec3(x, 0.25f, z));
+            for (const float z : {-1.2f, 0.3f}) spots.push_back({!pointed, square->Position() + Vec3(x, 0.25f, z)});
     }
     const Vec2 middle = Driver::PointAt({0.5f, 0.5f});
-    std::ranges::sort(spots, {}, [&](Vec3 spot) { return glm::distance(ScreenOf(spot), middle); });
-    for (const Vec3& spot : spots) {
+    std::ranges::sort(spots, {}, [&](const std::pair<bool, Vec3>& spot) {
+        return std::pair(spot.first, glm::distance(ScreenOf(spot.second), middle));
+    });
+    for (const auto& [elsewhere, spot] : spots) {
         if (!OnScreen(ScreenOf(spot)) ||
             !placement.CheckPlacementValidity(placement.WorldToCell(spot), placement.selectedObjectIndex))
             continue;
@@ -114,6 +122,63 @@ void UpgradeOne(Driver& driver) {
     }
 }
 
+bool DescriptionShown() {
+    return IdleCanvas::Instance && IdleCanvas::Instance->BuildingDescriptionPanel &&
+           IdleCanvas::Instance->BuildingDescriptionPanel->IsActive();
+}
+
+/// Reads what the tutorial says, as long as it takes to show, and closes it.
+bool ReadDescription(Driver& driver) {
+    return driver.WaitUntil(&DescriptionShown, 5) && driver.TapIfReachable("Continue", 1);
+}
+
+/// Builds the kind to which the tutorial's finger points, on the square that its arrow shows.
+bool BuildAsShown(Driver& driver, const std::string& kind) {
+    const IdleCanvas& hud = *IdleCanvas::Instance;
+    if (!hud.IsPanelOpen() && !driver.TapIfReachable("BuildMenu", MenuSlideSeconds)) return false;
+    return driver.TapIfReachable("Build" + kind) && PreivewSystem::Instance->previewObject && PlaceWhereItFits(driver);
+}
+
+/// The heroes to whose sockets the tutorial's finger points, each on the stand that it rings next, and the battle.
+void SeatAsShown(Driver& driver) {
+    const Ref<SpecialMissionPanel> panel = SpecialMissionPanel::Instance;
+    if (!panel) return;
+    for (int hero = 0; hero < std::min(2, panel->IdleHandSocketList.Count()); ++hero) {
+        const Ref<IdleHandSocket> socket = panel->IdleHandSocketList[hero];
+        if (!driver.WaitUntil([&] { return socket->HandTutorialObj && socket->HandTutorialObj->IsActive(); }, 1) ||
+            !driver.TapIfReachable(fmt::format("Seat{}", NameOf(SuperHeroType(hero))), 0.1f))
+            break;
+        driver.Tap(StandPoint(hero));
+        driver.Wait(Driver::TapSeconds);
+    }
+    if (!FightSeated(driver)) driver.TapIfReachable("Close");
+}
+
+/// A first visit, as the tutorial leads it: the main hall, a hut, a gold mine, the tile of the new area and a first
+/// mission.
+void FollowCityTutorial(Driver& driver) {
+    const auto kindName = [](BuildingType kind) {
+        const ObjectData* record = PlacementSystem::Instance->Database().Find(kind);
+        return record ? record->Name : std::string();
+    };
+    if (!ReadDescription(driver) || !BuildAsShown(driver, kindName(BuildingType::BuildersHut)) ||
+        !ReadDescription(driver) || !BuildAsShown(driver, kindName(BuildingType::GoldMine)) || !ReadDescription(driver))
+        return;
+    if (IdleCanvas::Instance->IsPanelOpen()) driver.TapIfReachable("BuildMenu", MenuSlideSeconds);
+    // The new area: what it says, then a tap on the tile, where the arrow points.
+    if (!ReadDescription(driver)) return;
+    const Ref<Square> tile = PrefabSpawner::Instance->gridNewAreaObject;
+    if (!tile) return;
+    driver.Wait(1);  // The view comes round to the tile.
+    driver.Tap(ScreenOf(tile->Position() + Vec3(0, 0.5f, 0)));
+    const auto shown = [] {
+        const Ref<SpecialMissionPanel> panel =
+            IdleCanvas::Instance ? IdleCanvas::Instance->SpecialMissionPanel : nullptr;
+        return panel && panel->Object().IsActive();
+    };
+    if (driver.WaitUntil(shown, 2)) SeatAsShown(driver);
+}
+
 }  // namespace
 
 bool VisitCity(Driver& driver) {
@@ -125,6 +190,11 @@ bool VisitCity(Driver& driver) {
         return true;
     }
     driver.Wait(MenuSlideSeconds);
+    if (IdleTutorial::Running()) {
+        FollowCityTutorial(driver);
+        LeaveCity(driver);
+        return true;
+    }
     PlacementSystem& placement = *PlacementSystem::Instance;
     for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
         const Building& building = *placement.placedObjectClass[i].PlacedObject;

@@ -35,12 +35,6 @@ bool OffersMission() {
            spawner->spawnedPrefabs.Count() % PrefabSpawner::SquaresPerCity != 0 && !spawner->IsUnlocking();
 }
 
-/// Beside what stands on it, on the side towards the middle of the row.
-Vec2 StandPoint(int stand) {
-    const Vec3 place = SpecialMissionPanel::Instance->StandPoints()[stand]->Position();
-    return MapPoint(place + Vec3(place.x < 0 ? 0.36f : -0.36f, -0.1f, 0));
-}
-
 /// The newest heroes first, who are the strongest; a hero further along the list is scrolled to.
 int SeatHeroes(Driver& driver) {
     SpecialMissionPanel& panel = *SpecialMissionPanel::Instance;
@@ -67,6 +61,12 @@ int SeatHeroes(Driver& driver) {
 
 }  // namespace
 
+// Beside what stands on it, on the side towards the middle of the row.
+Vec2 StandPoint(int stand) {
+    const Vec3 place = SpecialMissionPanel::Instance->StandPoints()[stand]->Position();
+    return MapPoint(place + Vec3(place.x < 0 ? 0.36f : -0.36f, -0.1f, 0));
+}
+
 bool OpenNextCity(Driver& driver) {
     const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
     if (!spawner || !spawner->gridNewAreaObject || spawner->IsUnlocking() ||
@@ -92,10 +92,15 @@ bool PlayMission(Driver& driver) {
     };
     if (!driver.WaitUntil(shown, 1)) return false;
     driver.Wait(Driver::TapSeconds);
-    if (SeatHeroes(driver) == 0 || !driver.TapIfReachable("Ok")) {
+    if (SeatHeroes(driver) == 0 || !FightSeated(driver)) {
         driver.TapIfReachable("Close");
         return false;
     }
+    return true;
+}
+
+bool FightSeated(Driver& driver) {
+    if (!driver.TapIfReachable("Ok")) return false;
     const auto ended = [] {
         const GameManager& game = GameManager::Instance();
         return game.IsGameInWin() || game.CurrentState->GetName() == GameStateName::GameOver;

@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/behaviours/AutoScaler.h"
 #include "game/city/BuildingButton.h"
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/IdleCanvas.h"
@@ -47,6 +49,7 @@ BuildingButton& AddKindButton(SceneObject& row, const ObjectData& record) {
     button.BuildingCostAmountText = price.label;
     parts.onClick.Wire(button, &BuildingButton::BuildingButtonFunc);
     SceneObject& finger = AddFinger(parts.root);
+    finger.Add<AutoScaler>()._maxScale = 1.15f;  // A pointer that beats draws the eye.
     button.BuildingTutorialObj = finger;
     SetActive(finger, false);
     return button;
@@ -68,6 +71,7 @@ void AddBuildMenu(SceneObject& hud, IdleCanvas& canvas, const ObjectsDatabaseSO&
     SceneObject& badge = kit::Dot(toggle.root, {kit::TopRight, {-4, -4}, {40, 40}});
     canvas.BuildingCountNotificationText = kit::Label(badge, "0", kit::Inset(4), {.size = 22});
     SceneObject& hand = AddFinger(toggle.root);
+    hand.Add<AutoScaler>()._maxScale = 1.15f;
     canvas.BuildingButtonTutHand = hand;
     SetActive(hand, false);
 }
@@ -250,12 +254,18 @@ void AddNews(SceneObject& hud, IdleCanvas& canvas, PrefabSpawner& spawner) {
         .onClick.Wire([root = Ref(notice.Object())] { SetActive(root, false); });
     canvas.CantPlaceNotificationObject = notice.Object();
 
-    const kit::PopupParts description = AddPanel(hud, "BuildingDescription", "", {420, 360});
+    // What the city tutorial says of each building it shows, and of the new-area tile. It stands low, clear of the
+    // middle of the view, where the tutorial's camera holds what it speaks of.
+    const kit::PopupParts description = AddPanel(hud, "BuildingDescription", "YOUR CITY", {460, 330});
+    if (const Ref<UiRect> rect = description.panel.Get<UiRect>()) rect->SetAnchoredPosition({0, -250});
     canvas.BuildingDescriptionPanel = description.root;
-    canvas.DescPanelBuildingIcon = kit::Picture(description.panel, "Icon", {kit::Top, {0, -110}, {96, 96}});
-    canvas.DescPanelMessageText =
-        kit::Label(description.panel, "", kit::Inset(30, 30, 30, 170), {.size = 24, .wrap = true});
-    description.close->onClick.Wire([root = Ref(description.root)] { SetActive(root, false); });
+    canvas.DescPanelBuildingIcon = kit::Picture(description.panel, "Icon", {kit::TopLeft, {76, -110}, {88, 88}});
+    canvas.DescPanelMessageText = kit::Label(description.panel, "", kit::Inset(140, 112, 26, 66),
+                                             {.size = 24, .align = TextAlign::Left, .wrap = true});
+    const kit::ButtonParts understood =
+        kit::Button(description.panel, "Continue", {kit::Bottom, {0, 58}, {220, 76}}, {.text = "OK"});
+    for (const Ref<Button>& way : {Ref<Button>(understood.button), description.close})
+        way->onClick.Wire([root = Ref(description.root)] { SetActive(root, false); });
     SetActive(description.root, false);
 }
 

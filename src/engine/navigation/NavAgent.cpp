@@ -30,6 +30,11 @@ float NavAgent::RemainingDistance() const {
     return distance;
 }
 
+bool NavAgent::PathPending() const {
+    if (!_planned || !HasPath()) return false;
+    return _planned->IsRebuildAsked() || _planned->Revision() != _revision;
+}
+
 bool NavAgent::IsOnNavMesh() const {
     constexpr float Underfoot = 0.5f;  // Metres across and twice that up or down.
     return surface ? surface->NearestPoint(Position(), Underfoot).has_value()

@@ -25,9 +25,12 @@ public:
     /// Whether it stands on built ground: its own surface's, or any surface's when it has none.
     bool IsOnNavMesh() const;
     bool HasArrived() const { return _arrived; }
-    /// Along the way; 0 once it has arrived or has no path. Planning is done within `SetDestination`, so no path is
-    /// ever still being worked out.
+    /// Along the way; 0 once it has arrived or has no path. Planning is done within `SetDestination`, but a way
+    /// planned on ground that is to be rebuilt is worked out again after the build (`PathPending`).
     float RemainingDistance() const;
+    /// Its ground is to be rebuilt, or has been and it has not found its way again yet, so that what
+    /// `RemainingDistance` says may change.
+    bool PathPending() const;
     Vec3 Destination() const { return _destination; }
     /// Whether the destination itself can be reached, rather than only the ground nearest it.
     bool ReachesDestination() const { return _reaches; }

@@ -317,6 +317,20 @@ Ref<NavMeshSurface> NavMeshSurface::Under(Vec3 point, float reach) {
     return {};
 }
 
+std::optional<Vec3> NavMeshSurface::SamplePosition(Vec3 point, float radius) {
+    std::optional<Vec3> nearest;
+    const Navigation* navigation = TryUse<Navigation>();
+    if (!navigation || !(radius >= 0)) return nearest;
+    for (const NavMeshSurface* surface : navigation->surfaces) {
+        // The search box holds the ball of that radius; what lies in its corners is too far.
+        const std::optional<Vec3> found = surface->NearestPoint(point, radius);
+        if (found && Distance(*found, point) <= radius &&
+            (!nearest || Distance(*found, point) < Distance(*nearest, point)))
+            nearest = found;
+    }
+    return nearest;
+}
+
 void NavMeshSurface::OnEnable() {
     Use<Navigation>().surfaces.push_back(this);
 }

@@ -46,6 +46,8 @@ public:
     void BuildNow();
 
     bool IsBuilt() const { return bool(_data); }
+    /// Asked to rebuild and not yet rebuilt.
+    bool IsRebuildAsked() const { return _asked; }
     /// How many builds it has run, so that a test can see asks being gathered.
     int BuildCount() const { return _builds; }
     /// Counted up by every build, so that an agent knows to find its way again.
@@ -58,6 +60,9 @@ public:
 
     /// The first built surface with ground near that point.
     static Ref<NavMeshSurface> Under(Vec3 point, float reach = 1);
+    /// The nearest point of any built surface no further than `radius` from `point`, in any direction. None when no
+    /// surface is built, or none comes that near.
+    static std::optional<Vec3> SamplePosition(Vec3 point, float radius);
 
 private:
     friend class Navigation;

@@ -41,8 +41,10 @@ List<Ref<Component>> ComponentsUnder(const List<Ref<SceneObject>>& roots) {
 World::World() {
     _kept._running = true;
     _scenes.emplace_back(std::make_unique<Scene>())->_running = true;
-    for (Stage stage : {Stage::Services, Stage::FirstFrames, Stage::PhysicsSteps, Stage::FrameSteps, Stage::LateSteps,
-                        Stage::Destruction}) {
+    // The first-frame steps of what came out meanwhile also run before the sequences resume, so that a sequence
+    // waiting for an object to appear finds it as its first frame left it.
+    for (Stage stage : {Stage::Services, Stage::FirstFrames, Stage::PhysicsSteps, Stage::FrameSteps, Stage::Sequences,
+                        Stage::LateSteps, Stage::Destruction}) {
         Join(stage);
     }
 }
@@ -50,7 +52,8 @@ World::World() {
 void World::Run(Stage stage) {
     switch (stage) {
         case Stage::Services: return ServeRequests();
-        case Stage::FirstFrames: return RunFirstFrames();
+        case Stage::FirstFrames:
+        case Stage::Sequences: return RunFirstFrames();
         case Stage::PhysicsSteps: return RunStep(Component::PhysicsStep, &Component::OnPhysicsStep);
         case Stage::FrameSteps: return RunStep(Component::FrameStep, &Component::OnFrame);
         case Stage::LateSteps: return RunStep(Component::LateStep, &Component::OnLateFrame);

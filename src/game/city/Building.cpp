@@ -20,6 +20,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/merge/cards/CardManager.h"
+#include "game/tutorials/IdleTutorial.h"
 
 using namespace engine;
 
@@ -82,6 +83,11 @@ void Building::OnEnable() {
     CancelScheduled(&Building::GoldCoinDelay);
     Schedule(CreditDelay, &Building::GoldCoinDelay);
     SetActive(Worker, true);
+    // The tutorial puts the hut's worker right beside it, where its own obstacle would leave him no ground.
+    if (IdleTutorial::Running() && BuildingType == BuildingType::BuildersHut) {
+        if (NavmeshObstacle) NavmeshObstacle->SetEnabled(false);
+        return;
+    }
     if (PlacementSystem::Instance) {
         for (const ::PlacedObjectClass& placed : PlacementSystem::Instance->placedObjectClass) {
             if (placed.PlacedObject && placed.PlacedObject->NavmeshObstacle)

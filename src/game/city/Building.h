@@ -74,6 +74,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFirstFrame() override { TakeWorker(); }
     void OnFrame() override;
     void OnQuit() override;
     void OnPause(bool paused) override;

@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::SceneObject> mouseIndicator;
     engine::Ref<::BuildingStatsPanel> BuildingPopUpPanel;
     engine::Ref<::CameraControlMovement> CameraControlMovement;
-    engine::Ref<engine::SceneObject> WorkerPrefab;  ///< None until workers come: huts then stand empty.
+    engine::Ref<engine::SceneObject> WorkerPrefab;  ///< What a hut sends out; none leaves huts empty.
 
     ObjectsDatabaseSO& Database() const;
     const engine::List<::PlacedObjectClass>& PlacedObjectClass() const { return placedObjectClass; }

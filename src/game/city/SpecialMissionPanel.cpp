@@ -19,14 +19,6 @@ namespace {
 constexpr int FirstOpenStands = 3;
 constexpr float LockedIconScale = 0.5f;
 
-/// Whether the city's tutorial is under way, which keeps the start hidden. Read past the sanitizers' check of the
-/// tutorial's dynamic type, since that check needs the class's type information in whatever links the panel, and the
-/// tutorial brings it only where its own steps are built.
-[[gnu::no_sanitize("vptr")]] bool TutorialRunning() {
-    const Ref<Component> tutorial = IdleTutorial::Instance.As<Component>();
-    return tutorial && static_cast<const IdleTutorial*>(tutorial.Pointer())->InIdleTutorialProcess;
-}
-
 }  // namespace
 
 const List<Ref<SceneObject>>& SpecialMissionPanel::StandPoints() const {
@@ -84,5 +76,5 @@ void SpecialMissionPanel::OnEnable() {
 }
 
 void SpecialMissionPanel::OnFrame() {
-    SetActive(OkButton, !TutorialRunning() && !CurrentHands.empty());
+    SetActive(OkButton, !IdleTutorial::Running() && !CurrentHands.empty());
 }

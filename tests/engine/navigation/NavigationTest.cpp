@@ -136,6 +136,46 @@ TEST_F(NavigationTest, AnAgentKeepsItsPaceAndStopsShortByItsStoppingDistance) {
     EXPECT_THAT(lost.Position(), IsNear({0, 0, 40}));
 }
 
+TEST_F(NavigationTest, TheNearestGroundIsSoughtWithinABallAndAWayIsFoundAgainAfterARebuild) {
+    // The floor's ground ends half a metre in from its edges, at 9.5.
+    EXPECT_FALSE(NavMeshSurface::SamplePosition({0, 3, 0}, 2));
+    EXPECT_THAT(NavMeshSurface::SamplePosition({0, 3, 0}, 3.5f).value_or(Vec3(Infinity)), IsNear({0, 0, 0}, 0.05f));
+    // Off a corner, within reach along each axis but not along the diagonal.
+    EXPECT_FALSE(NavMeshSurface::SamplePosition({11.5f, 0, 11.5f}, 2.5f));
+    EXPECT_THAT(NavMeshSurface::SamplePosition({11.5f, 0, 11.5f}, 3.2f).value_or(Vec3(Infinity)),
+                IsNear({9.5f, 0, 9.5f}, 1.01f * surface.cellSize));
+
+    NavAgent& agent = CreateObject("Walker").SetPosition({-5, 0, 0}).Add<NavAgent>();
+    ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
+    EXPECT_FALSE(agent.PathPending());
+    surface.BuildNavMesh();
+    EXPECT_TRUE(agent.PathPending()) << "its ground is to be rebuilt";
+    RunFrames();
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_NEAR(agent.RemainingDistance(), 10 - agent.speed * Time::Delta(), 0.1f);
+}
+
+/// A world with no ground at all, as a city far from any square.
+using NoGround = EngineTest;
+
+TEST_F(NoGround, NothingIsFoundAndNoAgentMoves) {
+    EXPECT_FALSE(NavMeshSurface::SamplePosition({}, 100));
+    NavAgent& agent = CreateObject("Walker").SetPosition({1, 0, 1}).Add<NavAgent>();
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({5, 0, 5}));
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+
+    // A surface that finds nothing to walk on is built, and empty.
+    NavMeshSurface& bare = CreateObject("Bare").Add<NavMeshSurface>();
+    bare.BuildNavMesh();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(bare.IsBuilt());
+    EXPECT_FALSE(NavMeshSurface::SamplePosition({}, 100));
+    EXPECT_FALSE(agent.SetDestination({5, 0, 5}));
+    EXPECT_THAT(agent.Position(), IsNear({1, 0, 1}));
+}
+
 TEST_F(NavigationTest, AMirroredMeshIsGroundAsMuchAsItsOriginal) {
     // A floor of 10 by 10 metres, facing up, beside the box floor.
     const MeshPtr floor =

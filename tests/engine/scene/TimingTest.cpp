@@ -79,6 +79,30 @@ TEST_F(Timing, OneFrameGoesInThePromisedOrder) {
     EXPECT_EQ(notes, "01233456789.");
 }
 
+TEST_F(Timing, WhatComesOutInAFrameStepHasItsFirstFrameBeforeTheSequencesResume) {
+    // As a city tutorial waits for a hut to be placed and then reads the worker that the hut's first frame sends out.
+    struct Newcomer : Actor {
+        void OnFirstFrame() override { Note('f'); }
+    };
+    struct Maker : Actor {
+        Ref<Newcomer> made;
+        void OnFrame() override {
+            if (made) return;
+            made = CreateObject("Newcomer").Add<Newcomer>();
+            made->notes = notes;
+        }
+    };
+    Maker& maker = CreateObject("Maker").Add<Maker>();
+    maker.notes = &notes;
+    Actor& waiter = NewActor();
+    waiter.Run([](Actor& actor, const Maker& maker) -> Sequence {
+        co_await Until([&] { return bool(maker.made); });
+        actor.Note('s');
+    }(waiter, maker));
+    RunFrames();
+    EXPECT_EQ(notes, "fs");
+}
+
 Sequence Nest(Actor& actor, const bool& open) {
     actor.Note('1');
     co_await actor.After(Milliseconds(0), '2');

@@ -210,19 +210,18 @@ TEST_F(BuildingTest, ScienceRisesUpToTwiceItsBuildingsLevelAndNoFurtherEvenFromA
     EXPECT_EQ(Data().IdleDamageLevel, 2) << "the cap of a level-1 lab";
 }
 
-TEST_F(BuildingTest, AHutGivesItsWorkerBackWithItselfAndTakesANewOneWhenItComesOut) {
-    Placement().WorkerPrefab = Template("Test Worker", [](SceneObject& root) { root.Add<PoolableObject>(); });
+TEST_F(BuildingTest, AHutSendsItsWorkerOutAtOnceTakesHimBackWithItselfAndANewOneWhenItComesOut) {
     Building& hut = Placed(1);
-    RunSeconds(0.2f);
-    EXPECT_FALSE(hut.Worker) << "a hut placed before there were workers";
+    ASSERT_TRUE(hut.Worker) << "from its first frame";
+    const Ref<SceneObject> first = hut.Worker;
     hut.Object().SetActive(false);
+    EXPECT_FALSE(hut.Worker);
+    EXPECT_FALSE(first->IsActive()) << "back in its pool";
     hut.Object().SetActive(true);
     RunSeconds(0.2f);
     ASSERT_TRUE(hut.Worker);
-    const Ref<SceneObject> worker = hut.Worker;
-    hut.Object().SetActive(false);
-    EXPECT_FALSE(hut.Worker);
-    EXPECT_FALSE(worker->IsActive()) << "back in its pool";
+    EXPECT_TRUE(hut.Worker->IsActive());
+    EXPECT_FALSE(Placed(2).Worker) << "a mine has none";
 }
 
 TEST_F(BuildingTest, AStartTimeThatCannotBeReadCountsAsNoUpgrade) {

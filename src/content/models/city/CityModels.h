@@ -44,4 +44,7 @@ struct TileModel {
 };
 TileModel NewAreaTile(ThemeType theme);
 
+/// The builder who wanders the city from his hut, on the road figures' skeleton (`BanditJoints`), about 1.2 high.
+kit::Shape Builder();
+
 }  // namespace models::city

@@ -1,6 +1,7 @@
 #include "content/scenes/city/CityScene.h"
 
 #include "content/kit/Model.h"
+#include "content/kit/Skins.h"
 #include "content/models/city/CityModels.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/city/CityTable.h"
@@ -81,13 +82,18 @@ CameraControlMovement& AddView(Scene& scene) {
 
 PrefabSpawner& AddGround(Scene& scene) {
     SceneObject& ground = scene.Add("Ground");
-    ground.Add<NavMeshSurface>();
+    // Sized for the builders, who are a third of a metre high.
+    NavMeshSurface& surface = ground.Add<NavMeshSurface>();
+    surface.agentRadius = 0.2f;
+    surface.agentHeight = 0.5f;
+    surface.stepHeight = 0.15f;
     GameManager::Instance().NavMeshSurface = ground;
     PrefabSpawner& spawner = scene.Add("Spawner").Add<PrefabSpawner>();
     spawner.groundPrefabsParent = ground;
     spawner.bottomLeftCorner = scene.Add("Bottom Left Corner");
     spawner.topRightCorner = scene.Add("Top Right Corner");
-    spawner.DescriptionMessage = "Win a special mission to open the next square of your city.";
+    spawner.DescriptionMessage = "Tap the new area for a special mission. Win it to open the next square of your city.";
+    spawner.NewAreaIcon = kit::Emoji("🗺");
     SceneObject& spots = ground.AddChild("Spots");
     ::CityTransformOrderList order;
     for (const Vec3& spot : HandPlacedSpots()) order.Transforms.push_back(spots.AddChild("Spot", spot));
@@ -129,6 +135,7 @@ PlacementSystem& AddPlacement(Scene& scene) {
     preview.cellIndicator = indicator;
     placement.PreivewSystem = preview;
     placement.mouseIndicator = scene.Add("Pointer Marker");
+    placement.WorkerPrefab = templates::CityWorker();
 
     const CityTable& table = LoadCityTable();
     RewardSystem& rewards = root.Add<RewardSystem>();
@@ -150,6 +157,7 @@ void BuildCityScene(Scene& scene) {
     s.camera.TopRight = s.spawner.topRightCorner;
     screens::AddCityHud(s);
     AddMissionStands(s);
+    AddCityTutorial(s);
 }
 
 }  // namespace scenes

@@ -37,6 +37,8 @@ void AddMissionStands(CityScene& s);
 
 /// Scene 2, loaded over the runner's: the squares, the placed buildings, the view and the city's interface.
 void BuildCityScene(engine::Scene& scene);
+/// The tutorial of a first visit, with the markers of the stands it leads to.
+void AddCityTutorial(CityScene& s);
 /// A full first city and a started second one, on a scratch save, entered from the menu at once.
 void BuildCityShowcase(engine::Scene& scene);
 /// The showcase's record: both looks of every kind, at levels from the first to the top.

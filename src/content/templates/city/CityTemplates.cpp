@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/behaviours/AutoScaler.h"
 #include "game/city/Building.h"
 #include "game/city/CityLayers.h"
 #include "game/city/Square.h"
@@ -74,6 +75,19 @@ void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
     building.PreviewObjQuitButton = quit.button;
 }
 
+/// The city tutorial's arrow over a square or the tile, turned to the view and hidden until the tutorial shows it.
+SceneObject& AddTutorialArrow(SceneObject& root, const char* say, Vec3 at) {
+    SceneObject& arrow = kit::WorldCanvas(root, "Arrow", at, {260, 160}, 0.01f);
+    arrow.SetLocalAngles(CityViewAngles);
+    SceneObject& bob = kit::Group(arrow, "Bob");
+    AutoScaler& pulse = bob.Add<AutoScaler>();
+    pulse._maxScale = 1.12f;
+    kit::Pill(bob, "Say", {kit::Top, {0, -8}, {230, 56}}, {.text = say, .color = palette::Action});
+    kit::Icon(bob, "👇", {kit::Bottom, {0, 4}, {80, 80}});
+    SetActive(arrow, false);
+    return arrow;
+}
+
 }  // namespace
 
 SceneObject& CityBuilding(BuildingType kind, ThemeType theme) {
@@ -93,7 +107,10 @@ SceneObject& CityBuilding(BuildingType kind, ThemeType theme) {
         }
         kit::Solid(root, {.size = {ground.x, height, ground.y},
                           .center = {ground.x / 2, FloorTop + height / 2, ground.y / 2}});
-        building.NavmeshObstacle = root.Add<NavMeshObstacle>();
+        NavMeshObstacle& obstacle = root.Add<NavMeshObstacle>();
+        obstacle.size = {ground.x, height, ground.y};
+        obstacle.center = {ground.x / 2, FloorTop + height / 2, ground.y / 2};
+        building.NavmeshObstacle = obstacle;
         building.PoolableObject = root.Add<PoolableObject>();
         const Vec3 middle{ground.x / 2, FloorTop, ground.y / 2};
         building.BuildingCam = root.AddChild("BuildingCam", middle + CityViewOffset);
@@ -121,6 +138,7 @@ SceneObject& CitySquare(ThemeType theme) {
             collider = kit::Solid(blocker, {.size = size, .center = shape.Bounds().Center()});
             collider->SetEnabled(false);
         };
+        square.WorldCanvas = AddTutorialArrow(root, "BUILD HERE", {0, 1.1f, 0});
         edge("LeftEdge", model.leftEdge, {0.2f, 0.6f, 4}, square.LeftEdge, square.LeftEdgeCollider);
         edge("RightEdge", model.rightEdge, {0.2f, 0.6f, 4}, square.RightEdge, square.RightEdgeCollider);
         edge("TopEdge", model.topEdge, {4, 0.6f, 0.2f}, square.TopEdge, square.TopEdgeCollider);
@@ -163,7 +181,8 @@ SceneObject& CityNewAreaTile(ThemeType theme) {
         const Vec3 sign = Vec3(0, 1.8f, 0) + glm::normalize(CityViewOffset) * 3.0f;
         SceneObject& label = kit::WorldCanvas(root, "Sign", sign, {260, 120}, 0.01f);
         label.SetLocalAngles(CityViewAngles);
-        tile.WorldCanvas = label;
+        // Over the sign, and as far towards the view.
+        tile.WorldCanvas = AddTutorialArrow(root, "TAP HERE", sign + Vec3(0, 1.9f, 0));
         kit::Pill(label, "NewArea", {kit::Center, {0, 0}, {240, 56}}, {.icon = "🗺", .text = "NEW AREA"});
         SceneObject& hand = kit::Group(label, "HandTutorial", {kit::Bottom, {60, -30}, {64, 64}});
         kit::Icon(hand, "👆", {.size = {64, 64}});

@@ -17,5 +17,7 @@ engine::SceneObject& CityBuilding(BuildingType kind, ThemeType theme);
 engine::SceneObject& CitySquare(ThemeType theme);
 /// The tile where the next square comes.
 engine::SceneObject& CityNewAreaTile(ThemeType theme);
+/// The builder that each hut sends out: he waves, then wanders the city's ground.
+engine::SceneObject& CityWorker();
 
 }  // namespace templates

@@ -10,6 +10,8 @@ inline constexpr std::string_view FirstRunnerTutorial = "FirstRunnerTutorial";
 inline constexpr std::string_view TutorialShown = "TutorialShown";
 inline constexpr std::string_view ColorTutorialShown = "ColorTutorialShown";
 inline constexpr std::string_view PetTutorialShown = "PetTutorialShown";
+/// 1 once the city tutorial has begun; it is not shown again, even to a player who left it halfway.
+inline constexpr std::string_view IdleTutorial = "IdleTutorial";
 /// The newest hero whose notice the home tab has shown.
 inline constexpr std::string_view NewHeroNoticeShown = "NewHeroNoticeShown";
 /// The level of the best pair of crystals ever merged.

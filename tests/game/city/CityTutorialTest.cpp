@@ -1,0 +1,201 @@
+#include "content/models/city/CityModels.h"
+#include "content/templates/city/CityTemplates.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/storage/Stores.h"
+#include "engine/ui/Button.h"
+#include "game/city/IdleCanvas.h"
+#include "game/city/IdleHandSocket.h"
+#include "game/city/PrefabSpawner.h"
+#include "game/city/SpecialMissionPanel.h"
+#include "game/city/Square.h"
+#include "game/tutorials/IdleTutorial.h"
+#include "support/CityTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// In front of the hut and the headquarters, as the view sees them, and clear of both.
+constexpr Int3 MineSpot{-11, 0, 2};
+
+/// A first visit of the city, led by its tutorial.
+class CityTutorialTest : public CityTest {
+protected:
+    CityTutorialTest() { showCityTutorial = true; }
+
+    static bool DescriptionShown() {
+        const Ref<SceneObject> panel = IdleCanvas::Instance ? IdleCanvas::Instance->BuildingDescriptionPanel : nullptr;
+        return panel && panel->IsActive();
+    }
+
+    /// Reads what the tutorial says and closes it with its OK, then lets the camera come back.
+    void CloseDescription() {
+        ASSERT_TRUE(RunUntil(&DescriptionShown, 5));
+        Tap("Continue");
+        RunSeconds(1);
+    }
+
+    /// The tutorial's first visit, entered straight from the menu, which a player with one hero could not.
+    void EnterCityWithHeroes(int heroes) {
+        GameData record = Opened(0);
+        record.WeaponMaxIndex = heroes - 1;
+        BootToMenu(record);
+        ClearTheMenu();
+        Game().LoadIdle(false);
+        ASSERT_TRUE(RunUntil([] { return PlacementSystem::Instance && !Placement().placedObjectClass.empty(); }, 5));
+    }
+
+    /// Through the hut, the mine and the new area to the open mission panel.
+    void ThroughToTheMission() {
+        PlaceTheHut();
+        CloseDescription();
+        Tap("BuildGold Mine");
+        TapCell(MineSpot);
+        Tap("PlaceHere");
+        RunSeconds(0.3f);
+        CloseDescription();
+        CloseDescription();
+        const Vec3 tile = PrefabSpawner::Instance->gridNewAreaObject->Position() + Vec3(0, 0.5f, 0);
+        TapAt(ScreenOf(tile));
+        ASSERT_TRUE(RunUntil([] { return SpecialMissionPanel::Instance && Panel().Object().IsActive(); }, 2));
+        RunSeconds(1.2f);
+    }
+
+    static SpecialMissionPanel& Panel() { return *SpecialMissionPanel::Instance; }
+
+    void Seat(const char* hero, int stand) {
+        Tap(hero);
+        TapAt(ScreenOf(Panel().StandPoints()[stand]->Position()));
+        RunFrames(2);
+    }
+
+    static bool Shown(const Ref<SceneObject>& object) { return object && object->IsActive(); }
+
+    /// Through the main hall to a hut placed where the player likes.
+    void PlaceTheHut() {
+        CloseDescription();
+        Tap("BuildMenu");
+        RunSeconds(IdleCanvas::SlideSeconds + 0.6f);
+        Tap("BuildBuilder's Hut");
+        TapCell(HutCell);
+        Tap("PlaceHere");
+        RunSeconds(0.3f);
+    }
+};
+
+TEST_F(CityTutorialTest, TheCoinsAreToppedUpToTheHutsAndThenTheMinesPriceButNeverLowered) {
+    for (const int coins : {0, 100000}) {
+        EnterCity(Opened(coins));
+        const int hut = int(Kind(BuildingType::BuildersHut).BuildingCostAmount);
+        const int mine = int(Kind(BuildingType::GoldMine).BuildingCostAmount);
+        EXPECT_TRUE(IdleTutorial::Running());
+        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), 1) << "written as it starts";
+        CloseDescription();
+        Tap("BuildMenu");
+        RunFrames(2);
+        EXPECT_EQ(Data().Coins, std::max(coins, hut)) << coins;
+
+        RunSeconds(IdleCanvas::SlideSeconds + 0.6f);
+        Tap("BuildBuilder's Hut");
+        TapCell(HutCell);
+        Tap("PlaceHere");
+        RunSeconds(0.3f);
+        ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
+        EXPECT_EQ(Data().Coins, std::max(coins - hut, mine)) << coins;
+        runtime->Quit();
+        Relaunch();
+        Prefs::Delete(PreferenceKeys::IdleTutorial);
+    }
+}
+
+TEST_F(CityTutorialTest, TheNewHutsWorkerStandsBesideItWhereItsObstacleIsOffUntilTheMineIsPlaced) {
+    EnterCity(Opened(0));
+    PlaceTheHut();
+    Building& hut = Placed(1);
+    ASSERT_TRUE(hut.Worker);
+    EXPECT_EQ(hut.Worker->Parent(), &hut.Object());
+    const Vec3 beside = hut.Worker->LocalPosition();
+    EXPECT_THAT(Vec3(beside.x, 0, beside.z), IsNear({-1, 0, -1}));
+    EXPECT_NEAR(hut.Worker->Position().y, templates::FloorTop, 0.1f) << "on the square's floor";
+    EXPECT_NEAR(hut.Worker->LocalAngles().y, 200, 0.01f);
+    EXPECT_FALSE(hut.NavmeshObstacle->IsEnabled());
+
+    CloseDescription();
+    Tap("BuildGold Mine");
+    TapCell(MineSpot);
+    Tap("PlaceHere");
+    RunSeconds(0.3f);
+    ASSERT_EQ(Placement().placedObjectClass.Count(), 3);
+    EXPECT_TRUE(hut.NavmeshObstacle->IsEnabled()) << "every placed building's obstacle comes back";
+    CloseDescription();
+    EXPECT_TRUE(RunUntil(&DescriptionShown, 3)) << "then the new area";
+}
+
+TEST_F(CityTutorialTest, LeftHalfwayItNeverComesBackTheCityPlaysOnAndTheDevelopersKeyRunsItAgain) {
+    EnterCity(Opened(0));
+    PlaceTheHut();
+    CloseDescription();
+    Tap("Home");
+    ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(GameManager::CitySceneIndex); }, 3));
+    ReturnToCity();
+    RunSeconds(3);
+    EXPECT_FALSE(DescriptionShown());
+    EXPECT_FALSE(IdleTutorial::Running());
+    EXPECT_TRUE(Placed(1).NavmeshObstacle->IsEnabled());
+    Build(BuildingType::GoldMine, MineSpot);
+    EXPECT_EQ(Placement().placedObjectClass.Count(), 3);
+
+    // T is a developer's key, which a phone's player has not got.
+    Input::FeedKey(Key::T, true);
+    Input::FeedKey(Key::T, false);
+    RunSeconds(2);
+    EXPECT_FALSE(DescriptionShown());
+    Input::SetDevKeys(true);
+    Input::FeedKey(Key::T, true);
+    Input::FeedKey(Key::T, false);
+    RunSeconds(2);
+    EXPECT_TRUE(DescriptionShown());
+    EXPECT_TRUE(IdleTutorial::Running());
+}
+
+TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
+    GameData record = WithSquares(4);
+    record.PlacementData.push_back(
+        {IdleGridData::CalculatePositions(HutCell, models::city::Footprint(BuildingType::BuildersHut)),
+         BuildingType::BuildersHut, ThemeType::NormalCity, 1, "BuildersHut(Clone)0"});
+    EnterCity(record);
+    RunSeconds(3);
+    EXPECT_FALSE(DescriptionShown());
+    EXPECT_FALSE(IdleTutorial::Running());
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), 1);
+}
+
+TEST_F(CityTutorialTest, TheStartShowsOnceTheSecondHeroStandsOrTheFirstWhenHeIsTheOnlyOne) {
+    for (const int heroes : {2, 1}) {
+        EnterCityWithHeroes(heroes);
+        ThroughToTheMission();
+        EXPECT_TRUE(Shown(Panel().IdleHandSocketList[0]->HandTutorialObj)) << heroes;
+        Seat("SeatWeblin", 0);
+        ASSERT_EQ(Panel().CurrentHands.Count(), 1) << heroes;
+        if (heroes == 2) {
+            EXPECT_TRUE(IdleTutorial::Running());
+            EXPECT_FALSE(Shown(Panel().OkButton->Object())) << "not while the tutorial asks for a second hero";
+            EXPECT_TRUE(Shown(Panel().IdleHandSocketList[1]->HandTutorialObj));
+            Seat("SeatGauntor", 1);
+            ASSERT_EQ(Panel().CurrentHands.Count(), 2);
+        }
+        // With one hero the second socket is locked, and its steps are passed over.
+        EXPECT_FALSE(IdleTutorial::Running()) << heroes;
+        EXPECT_TRUE(Shown(Panel().OkButton->Object())) << heroes;
+        EXPECT_TRUE(Shown(Panel().OkButtonHandTutObj)) << heroes;
+        Tap("Ok");
+        RunFrames(2);
+        EXPECT_EQ(State(), GameStateName::GameInProgress) << heroes;
+        EXPECT_FALSE(Shown(Panel().OkButtonHandTutObj)) << heroes;
+        runtime->Quit();
+        Relaunch();
+        Prefs::Delete(PreferenceKeys::IdleTutorial);
+    }
+}
+
+}  // namespace
