@@ -1,9 +1,12 @@
 #include "playtest/CityKeeper.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "game/city/Building.h"
 #include "game/city/BuildingButton.h"
@@ -38,10 +41,21 @@ bool OnScreen(Vec2 point) {
            point.y < 0.85f * float(size.y);
 }
 
-/// The middle of a building's roof at its first level, where a tap finds it.
+/// Where a player taps a building: a spot of it in view that nothing stands in front of, neither another building
+/// nor a label or button over the map; the roof's middle first, then further down and out towards its sides.
 Vec2 RoofOf(const Building& building) {
-    const Int2 size = PlacementSystem::Instance->Database().Find(building.BuildingType)->Size;
-    return ScreenOf(building.Position() + Vec3(0.25f * float(size.x), 0.6f, 0.25f * float(size.y)));
+    const Ref<BoxCollider> box = building.Object().Get<BoxCollider>();
+    const Bounds bounds = box ? box->WorldBounds() : Bounds::Around(building.Position(), Vec3(1));
+    const Vec3 middle = bounds.Center();
+    const Vec3 reach = bounds.Extents() * 0.8f;
+    for (const float up : {1.0f, 0.5f, 0.0f})
+        for (const Vec2& side : {Vec2(0, 0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+            const Vec2 point = ScreenOf(middle + Vec3(side.x * reach.x, up * reach.y, side.y * reach.z));
+            if (InterfaceObjectAt(point)) continue;
+            const std::optional<RaycastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(point));
+            if (hit && hit->collider->Object().Get<Building>().Pointer() == &building) return point;
+        }
+    return ScreenOf(middle + Vec3(0, reach.y, 0));
 }
 
 void Collect(Driver& driver, const Building& building) {
@@ -105,11 +119,17 @@ void UpgradeOne(Driver& driver) {
     for (const int candidate : candidates) {
         if (!placement.CanBuildAnotherBuilding()) return;
         const Building& building = *placement.placedObjectClass[candidate].PlacedObject;
-        if (!OnScreen(RoofOf(building)) && !PanTo(driver, building.Position() + Vec3(0, 0.6f, 0))) continue;
+        const Ref<BoxCollider> box = building.Object().Get<BoxCollider>();
+        const Vec3 middle = box ? box->WorldBounds().Center() : building.Position();
+        if (!OnScreen(ScreenOf(middle)) && !PanTo(driver, middle)) continue;
         driver.Tap(RoofOf(building));
         driver.Wait(Driver::TapSeconds);
-        const Ref<Button> upgrade = BuildingStatsPanel::Instance->UpgradeButton;
-        if (upgrade && upgrade->interactable && driver.TapIfReachable("UpgradeBuilding")) return;
+        // The panel must be this building's: an upgrade started on another is not the one chosen.
+        const Ref<BuildingStatsPanel> panel = BuildingStatsPanel::Instance;
+        const Ref<Button> upgrade = panel ? panel->UpgradeButton : nullptr;
+        if (panel && panel->index == candidate && upgrade && upgrade->interactable &&
+            driver.TapIfReachable("UpgradeBuilding"))
+            return;
         driver.TapIfReachable("Close");
     }
 }
