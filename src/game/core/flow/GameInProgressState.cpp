@@ -28,7 +28,11 @@ bool ArrowPressed() {
 
 void GameInProgressState::Enter(Ref<GameState>) {
     OpenFire();
-    if (_progressBar) _progressBar->Refresh();
+    if (_progressBar) {
+        // A city battle has no road to measure: the level's bar makes way for the battle's own view.
+        _progressBar->Object().SetActive(!manager->IsIdleScene);
+        _progressBar->Refresh();
+    }
     Object().SetActive(true);
     if (manager->IsIdleScene) {
         manager->StartIdleGame();
