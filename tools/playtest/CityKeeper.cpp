@@ -103,6 +103,25 @@ bool BuildOne(Driver& driver) {
     return built;
 }
 
+/// The price of the cheapest upgrade that the city waited for at the last visit.
+float coinsWanted = 0;
+
+/// The cheapest upgrade that a free builder could take on, whether the coins cover it or not; 0 for none.
+float CheapestUpgrade() {
+    PlacementSystem& placement = *PlacementSystem::Instance;
+    if (!placement.CanBuildAnotherBuilding()) return 0;
+    float cheapest = 0;
+    for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
+        const Building& building = *placement.placedObjectClass[i].PlacedObject;
+        if (building.isUpgrading || !BuildingStatsPanel::UpgradeFrom(i) ||
+            placement.placedObjectClass[i].BuildingLevel >= building.TopLevel())
+            continue;
+        const float price = BuildingStatsPanel::EffectivePrice(i);
+        if (cheapest == 0 || price < cheapest) cheapest = price;
+    }
+    return cheapest;
+}
+
 /// Starts the cheapest upgrade that a free builder can take on and the coins cover, panning to a building out of view.
 /// One that the main hall's level holds back shows a grey button, and the next cheapest is tried.
 void UpgradeOne(Driver& driver) {
@@ -128,8 +147,12 @@ void UpgradeOne(Driver& driver) {
         const Ref<BuildingStatsPanel> panel = BuildingStatsPanel::Instance;
         const Ref<Button> upgrade = panel ? panel->UpgradeButton : nullptr;
         if (panel && panel->index == candidate && upgrade && upgrade->interactable &&
-            driver.TapIfReachable("UpgradeBuilding"))
+            driver.TapIfReachable("UpgradeBuilding")) {
+            // A video takes a while off the new upgrade, as it offers over the building.
+            driver.Wait(Driver::TapSeconds);
+            if (driver.TapIfReachable("TimeSkip")) driver.WaitUntil([&] { return building.RewardedTime > 0; }, 10);
             return;
+        }
         driver.TapIfReachable("Close");
     }
 }
@@ -157,9 +180,14 @@ bool VisitCity(Driver& driver) {
     }
     BuildOne(driver);
     UpgradeOne(driver);
+    coinsWanted = CheapestUpgrade();
     if (!PlayMission(driver)) OpenNextCity(driver);
     LeaveCity(driver);
     return true;
+}
+
+float CoinsKeptForCity() {
+    return CityEntrance::IsOpen() ? coinsWanted : 0;
 }
 
 bool PanTo(Driver& driver, Vec3 world) {
