@@ -41,25 +41,37 @@ bool OnScreen(Vec2 point) {
            point.y < 0.85f * float(size.y);
 }
 
-/// Where a player taps a building: a spot of it in view that nothing stands in front of, neither another building
-/// nor a label or button over the map; the roof's middle first, then further down and out towards its sides.
-Vec2 RoofOf(const Building& building) {
+/// Where a player taps a building: a spot of it within the window that nothing stands in front of, neither another
+/// building nor a label or button over the map; the roof's middle first, then further down and out towards its sides.
+std::optional<Vec2> TapPointOf(const Building& building) {
     const Ref<BoxCollider> box = building.Object().Get<BoxCollider>();
-    const Bounds bounds = box ? box->WorldBounds() : Bounds::Around(building.Position(), Vec3(1));
+    if (!box) return std::nullopt;
+    const Bounds bounds = box->WorldBounds();
     const Vec3 middle = bounds.Center();
     const Vec3 reach = bounds.Extents() * 0.8f;
+    const Int2 size = Camera::Main()->PixelSize();
     for (const float up : {1.0f, 0.5f, 0.0f})
         for (const Vec2& side : {Vec2(0, 0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
             const Vec2 point = ScreenOf(middle + Vec3(side.x * reach.x, up * reach.y, side.y * reach.z));
-            if (InterfaceObjectAt(point)) continue;
+            if (point.x < 0 || point.y < 0 || point.x >= float(size.x) || point.y >= float(size.y) ||
+                InterfaceObjectAt(point))
+                continue;
             const std::optional<RaycastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(point));
             if (hit && hit->collider->Object().Get<Building>().Pointer() == &building) return point;
         }
-    return ScreenOf(middle + Vec3(0, reach.y, 0));
+    return std::nullopt;
+}
+
+/// The middle of a building, where the view is panned to.
+Vec3 MiddleOf(const Building& building) {
+    const Ref<BoxCollider> box = building.Object().Get<BoxCollider>();
+    return box ? box->WorldBounds().Center() : building.Position();
 }
 
 void Collect(Driver& driver, const Building& building) {
-    driver.Tap(RoofOf(building));
+    const std::optional<Vec2> point = TapPointOf(building);
+    if (!point) return;
+    driver.Tap(*point);
     driver.Wait(Driver::TapSeconds);
     driver.TapIfReachable("Collect");
     driver.TapIfReachable("Close");
@@ -138,10 +150,11 @@ void UpgradeOne(Driver& driver) {
     for (const int candidate : candidates) {
         if (!placement.CanBuildAnotherBuilding()) return;
         const Building& building = *placement.placedObjectClass[candidate].PlacedObject;
-        const Ref<BoxCollider> box = building.Object().Get<BoxCollider>();
-        const Vec3 middle = box ? box->WorldBounds().Center() : building.Position();
-        if (!OnScreen(ScreenOf(middle)) && !PanTo(driver, middle)) continue;
-        driver.Tap(RoofOf(building));
+        // Panned towards, a building by the city's edge may still show only in part, and is tapped where it does.
+        if (!OnScreen(ScreenOf(MiddleOf(building)))) PanTo(driver, MiddleOf(building));
+        const std::optional<Vec2> point = TapPointOf(building);
+        if (!point) continue;
+        driver.Tap(*point);
         driver.Wait(Driver::TapSeconds);
         // The panel must be this building's: an upgrade started on another is not the one chosen.
         const Ref<BuildingStatsPanel> panel = BuildingStatsPanel::Instance;
@@ -175,7 +188,7 @@ bool VisitCity(Driver& driver) {
             driver.Tap(FindTapTarget("Finish").screenPoint);
             driver.Wait(Driver::TapSeconds);
         }
-        if (building.IsMine() && OnScreen(RoofOf(building)) && int(building.StoredAmount()) > 0)
+        if (building.IsMine() && OnScreen(ScreenOf(MiddleOf(building))) && int(building.StoredAmount()) > 0)
             Collect(driver, building);
     }
     BuildOne(driver);
