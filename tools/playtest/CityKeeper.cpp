@@ -184,9 +184,11 @@ bool VisitCity(Driver& driver) {
     PlacementSystem& placement = *PlacementSystem::Instance;
     for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
         const Building& building = *placement.placedObjectClass[i].PlacedObject;
+        // A finished upgrade out of view is panned to, so that its builder is free for the next.
         if (building.PlaceButton && building.PlaceButton->IsActive()) {
-            driver.Tap(FindTapTarget("Finish").screenPoint);
-            driver.Wait(Driver::TapSeconds);
+            if (FindTapTarget("Finish").state != TapTarget::State::Reachable)
+                PanTo(driver, building.PlaceButton->Position());
+            driver.TapIfReachable("Finish");
         }
         if (building.IsMine() && OnScreen(ScreenOf(MiddleOf(building))) && int(building.StoredAmount()) > 0)
             Collect(driver, building);
