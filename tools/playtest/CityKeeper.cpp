@@ -1,9 +1,12 @@
 #include "playtest/CityKeeper.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "game/city/Building.h"
 #include "game/city/BuildingButton.h"
@@ -42,14 +45,37 @@ bool OnScreen(Vec2 point) {
            point.y < 0.85f * float(size.y);
 }
 
-/// The middle of a building's roof at its first level, where a tap finds it.
-Vec2 RoofOf(const Building& building) {
-    const Int2 size = PlacementSystem::Instance->Database().Find(building.BuildingType)->Size;
-    return ScreenOf(building.Position() + Vec3(0.25f * float(size.x), 0.6f, 0.25f * float(size.y)));
+/// Where a player taps a building: a spot of it within the window that nothing stands in front of, neither another
+/// building nor a label or button over the map; the roof's middle first, then further down and out towards its sides.
+std::optional<Vec2> TapPointOf(const Building& building) {
+    const Ref<BoxCollider> box = building.Object().Get<BoxCollider>();
+    if (!box) return std::nullopt;
+    const Bounds bounds = box->WorldBounds();
+    const Vec3 middle = bounds.Center();
+    const Vec3 reach = bounds.Extents() * 0.8f;
+    const Int2 size = Camera::Main()->PixelSize();
+    for (const float up : {1.0f, 0.5f, 0.0f})
+        for (const Vec2& side : {Vec2(0, 0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+            const Vec2 point = ScreenOf(middle + Vec3(side.x * reach.x, up * reach.y, side.y * reach.z));
+            if (point.x < 0 || point.y < 0 || point.x >= float(size.x) || point.y >= float(size.y) ||
+                InterfaceObjectAt(point))
+                continue;
+            const std::optional<RaycastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(point));
+            if (hit && hit->collider->Object().Get<Building>().Pointer() == &building) return point;
+        }
+    return std::nullopt;
+}
+
+/// The middle of a building, where the view is panned to.
+Vec3 MiddleOf(const Building& building) {
+    const Ref<BoxCollider> box = building.Object().Get<BoxCollider>();
+    return box ? box->WorldBounds().Center() : building.Position();
 }
 
 void Collect(Driver& driver, const Building& building) {
-    driver.Tap(RoofOf(building));
+    const std::optional<Vec2> point = TapPointOf(building);
+    if (!point) return;
+    driver.Tap(*point);
     driver.Wait(Driver::TapSeconds);
     driver.TapIfReachable("Collect");
     driver.TapIfReachable("Close");
@@ -97,6 +123,25 @@ bool BuildOne(Driver& driver) {
     return built;
 }
 
+/// The price of the cheapest upgrade that the city waited for at the last visit.
+float coinsWanted = 0;
+
+/// The cheapest upgrade that a free builder could take on, whether the coins cover it or not; 0 for none.
+float CheapestUpgrade() {
+    PlacementSystem& placement = *PlacementSystem::Instance;
+    if (!placement.CanBuildAnotherBuilding()) return 0;
+    float cheapest = 0;
+    for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
+        const Building& building = *placement.placedObjectClass[i].PlacedObject;
+        if (building.isUpgrading || !BuildingStatsPanel::UpgradeFrom(i) ||
+            placement.placedObjectClass[i].BuildingLevel >= building.TopLevel())
+            continue;
+        const float price = BuildingStatsPanel::EffectivePrice(i);
+        if (cheapest == 0 || price < cheapest) cheapest = price;
+    }
+    return cheapest;
+}
+
 /// Starts the cheapest upgrade that a free builder can take on and the coins cover, panning to a building out of view.
 /// One that the main hall's level holds back shows a grey button, and the next cheapest is tried.
 void UpgradeOne(Driver& driver) {
@@ -113,11 +158,22 @@ void UpgradeOne(Driver& driver) {
     for (const int candidate : candidates) {
         if (!placement.CanBuildAnotherBuilding()) return;
         const Building& building = *placement.placedObjectClass[candidate].PlacedObject;
-        if (!OnScreen(RoofOf(building)) && !PanTo(driver, building.Position() + Vec3(0, 0.6f, 0))) continue;
-        driver.Tap(RoofOf(building));
+        // Panned towards, a building by the city's edge may still show only in part, and is tapped where it does.
+        if (!OnScreen(ScreenOf(MiddleOf(building)))) PanTo(driver, MiddleOf(building));
+        const std::optional<Vec2> point = TapPointOf(building);
+        if (!point) continue;
+        driver.Tap(*point);
         driver.Wait(Driver::TapSeconds);
-        const Ref<Button> upgrade = BuildingStatsPanel::Instance->UpgradeButton;
-        if (upgrade && upgrade->interactable && driver.TapIfReachable("UpgradeBuilding")) return;
+        // The panel must be this building's: an upgrade started on another is not the one chosen.
+        const Ref<BuildingStatsPanel> panel = BuildingStatsPanel::Instance;
+        const Ref<Button> upgrade = panel ? panel->UpgradeButton : nullptr;
+        if (panel && panel->index == candidate && upgrade && upgrade->interactable &&
+            driver.TapIfReachable("UpgradeBuilding")) {
+            // A video takes a while off the new upgrade, as it offers over the building.
+            driver.Wait(Driver::TapSeconds);
+            if (driver.TapIfReachable("TimeSkip")) driver.WaitUntil([&] { return building.RewardedTime > 0; }, 10);
+            return;
+        }
         driver.TapIfReachable("Close");
     }
 }
@@ -198,18 +254,25 @@ bool VisitCity(Driver& driver) {
     PlacementSystem& placement = *PlacementSystem::Instance;
     for (int i = 0; i < placement.placedObjectClass.Count(); ++i) {
         const Building& building = *placement.placedObjectClass[i].PlacedObject;
+        // A finished upgrade out of view is panned to, so that its builder is free for the next.
         if (building.PlaceButton && building.PlaceButton->IsActive()) {
-            driver.Tap(FindTapTarget("Finish").screenPoint);
-            driver.Wait(Driver::TapSeconds);
+            if (FindTapTarget("Finish").state != TapTarget::State::Reachable)
+                PanTo(driver, building.PlaceButton->Position());
+            driver.TapIfReachable("Finish");
         }
-        if (building.IsMine() && OnScreen(RoofOf(building)) && int(building.StoredAmount()) > 0)
+        if (building.IsMine() && OnScreen(ScreenOf(MiddleOf(building))) && int(building.StoredAmount()) > 0)
             Collect(driver, building);
     }
     BuildOne(driver);
     UpgradeOne(driver);
+    coinsWanted = CheapestUpgrade();
     if (!PlayMission(driver)) OpenNextCity(driver);
     LeaveCity(driver);
     return true;
+}
+
+float CoinsKeptForCity() {
+    return CityEntrance::IsOpen() ? coinsWanted : 0;
 }
 
 bool PanTo(Driver& driver, Vec3 world) {

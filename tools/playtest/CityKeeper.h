@@ -9,6 +9,9 @@ namespace playtest {
 /// the city is shut.
 bool VisitCity(Driver& driver);
 
+/// The coins that the board leaves unspent, so that the city's next upgrade can be paid for at the next visit.
+float CoinsKeptForCity();
+
 /// Closes what stands over the way home and goes home. False when still in the city.
 bool LeaveCity(Driver& driver);
 

@@ -1,5 +1,7 @@
 #include "playtest/Merger.h"
 
+#include "playtest/CityKeeper.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Pointer.h"
@@ -88,7 +90,9 @@ bool TendBoard(Driver& driver) {
         DragCrystal(driver, *FilledSlotOf(chosen), *free);
     } else if (const std::optional<MergeAdvice> move = AdviseMove()) {
         DragCrystal(driver, *move->from, *move->to);
-    } else if (board.CanBuyOutright()) {
+    } else if (board.CanBuyOutright() && (!DataManager::Instance().Gifts.empty() ||
+                                          float(DataManager::Instance().Coins) >=
+                                              CoinsKeptForCity() + float(board._unitChestPrice * board.ChestLevel()))) {
         driver.Tap(Driver::PointOf("Buy"));
     } else {
         return false;

@@ -35,6 +35,17 @@ bool OffersMission() {
            spawner->spawnedPrefabs.Count() % PrefabSpawner::SquaresPerCity != 0 && !spawner->IsUnlocking();
 }
 
+/// Across the middle of the window at the height of the row of hero sockets, found by whichever of them shows: the
+/// row may have been scrolled past any one of them.
+std::optional<Vec2> SocketRow() {
+    for (int hero = 0; hero < UnlockableHeroCount; ++hero) {
+        const TapTarget socket = FindTapTarget(fmt::format("Seat{}", NameOf(SuperHeroType(hero))));
+        if (socket.state == TapTarget::State::Reachable)
+            return Vec2(Driver::PointAt({0.5f, 0}).x, socket.screenPoint.y);
+    }
+    return std::nullopt;
+}
+
 /// The newest heroes first, who are the strongest; a hero further along the list is scrolled to.
 int SeatHeroes(Driver& driver) {
     SpecialMissionPanel& panel = *SpecialMissionPanel::Instance;
@@ -44,7 +55,9 @@ int SeatHeroes(Driver& driver) {
     for (int hero = heroes - 1; hero >= 0 && seated < stands; --hero) {
         const std::string socket = fmt::format("Seat{}", NameOf(SuperHeroType(hero)));
         for (int scroll = 0; scroll < 4 && FindTapTarget(socket).state != TapTarget::State::Reachable; ++scroll) {
-            const Vec2 list = Driver::PointOf("SeatWeblin") * Vec2(0, 1) + Driver::PointAt({0.5f, 0}) * Vec2(1, 0);
+            const std::optional<Vec2> row = SocketRow();
+            if (!row) break;
+            const Vec2 list = *row;
             const float sideways = hero > 2 ? -200.0f : 200.0f;
             driver.Press(list);
             driver.Move(list + Vec2(sideways, 0), 0.3f);

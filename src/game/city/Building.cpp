@@ -1,6 +1,7 @@
 #include "game/city/Building.h"
 
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Stores.h"
@@ -30,6 +31,8 @@ constexpr float CreditDelay = 0.1f;
 constexpr float TimeSkipSeconds = 1500;
 constexpr float NewCityCheckDelay = 0.5f;
 constexpr float CameraToTileSeconds = 1;
+/// The least height a building is tapped by, as the lowest first level stands.
+constexpr float MinTapHeight = 0.5f;
 
 const ObjectsDatabaseSO* CityDatabase() {
     return PlacementSystem::Instance ? PlacementSystem::Instance->database.get() : nullptr;
@@ -46,7 +49,18 @@ bool Building::IsPreview() const {
 }
 
 void Building::RefreshUpgrades(int level) {
-    for (int i = 0; i < UpgradeList.Count(); ++i) SetActive(UpgradeList[i]->Object(), i < level);
+    float height = MinTapHeight;
+    for (int i = 0; i < UpgradeList.Count(); ++i) {
+        SetActive(UpgradeList[i]->Object(), i < level);
+        if (i < level && UpgradeList[i]->mesh) height = std::max(height, UpgradeList[i]->mesh->bounds.max.y);
+    }
+    // A tap finds the building as tall as it stands: a box as tall as its top level would stand over the low
+    // buildings behind a young one and take the taps meant for them.
+    if (const Ref<BoxCollider> box = Object().Get<BoxCollider>()) {
+        const float bottom = box->center.y - box->size.y / 2;
+        box->size.y = height;
+        box->center.y = bottom + height / 2;
+    }
 }
 
 float Building::StoredAmount() const {

@@ -1,7 +1,11 @@
 #include <set>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Stores.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/CityClock.h"
@@ -234,6 +238,32 @@ TEST_F(BuildingTest, AStartTimeThatCannotBeReadCountsAsNoUpgrade) {
     OpenPanelOf(hut);
     Tap("UpgradeBuilding");
     EXPECT_TRUE(HasStoredTime(hut.UpgradeStartKey()));
+}
+
+TEST_F(BuildingTest, ATapFindsEachBuildingAsTallAsItStandsAndGoesThroughTheLabelsOverIt) {
+    const Vec3 eye = Camera::Main()->Position();
+    for (int index = 0; index < Placement().placedObjectClass.Count(); ++index) {
+        const Building& building = Placed(index);
+        SCOPED_TRACE(building.BuildingName);
+        ASSERT_EQ(Placement().placedObjectClass[index].BuildingLevel, 1);
+        ASSERT_GT(building.TopLevel(), 1);
+        float shown = 0;
+        for (const Ref<MeshRenderer>& level : building.UpgradeList)
+            if (level->Object().IsActiveSelf()) shown = std::max(shown, level->WorldBounds().max.y);
+        // Just over the far corner of what the first level shows, a ray from the view clears the building.
+        const Bounds box = building.Object().Get<BoxCollider>()->WorldBounds();
+        const Vec3 corner{eye.x < box.Center().x ? box.max.x : box.min.x, shown + 0.05f,
+                          eye.z < box.Center().z ? box.max.z : box.min.z};
+        const std::optional<RaycastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(ScreenOf(corner)));
+        EXPECT_TRUE(!hit || !hit->collider->Object().Get<Building>() ||
+                    hit->collider->Object().Get<Building>().Pointer() != &building);
+    }
+
+    // The mine's counter only tells what it holds: a tap on it is for the map, not for the interface.
+    RunSeconds(2);
+    const Ref<Text> counter = Mine().CollectedCoinAmountText;
+    ASSERT_TRUE(counter->Object().IsActive());
+    EXPECT_FALSE(InterfaceObjectAt(ScreenOf(counter->Object().Position())));
 }
 
 using TimeAwayTest = CityTest;

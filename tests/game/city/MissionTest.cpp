@@ -187,6 +187,10 @@ TEST_F(MissionTest, ADraggedHeroSwapsStandsAndTheBattleRowFollowsTheStands) {
         EXPECT_TRUE(hand.HasHealth());
     }
     EXPECT_FALSE(Panel().StandPoints()[0]->IsActive() || Panel().StandPlusIconObj->IsActive());
+    // The run's level bar has no road to measure here.
+    const Ref<SceneObject> bar = Game().FindState(GameStateName::GameInProgress)->Object().FindDescendant("Progress");
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->IsActive());
 }
 
 TEST_F(MissionTest, AWonMissionRevealsASquareThatTheSaveKeeps) {

@@ -7,6 +7,7 @@
 #include "content/screens/RewardedButton.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/behaviours/AutoScaler.h"
 #include "game/city/Building.h"
@@ -38,6 +39,8 @@ void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
     building.BuildingCanvasObject = placed;
     const kit::PillParts timer =
         kit::Pill(placed, "Timer", {kit::Bottom, {0, 28}, {170, 44}}, {.icon = "⏳", .text = ""});
+    // The timer and a mine's counter only tell: a tap on them goes through to the building under them.
+    timer.root.Add<CanvasGroup>().blocksPointer = false;
     building.TimerObject = timer.root;
     building.TimerText = timer.label;
     SetActive(timer.root, false);
@@ -59,6 +62,7 @@ void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
     if (gold || building.BuildingType == BuildingType::DiamondMine) {
         const kit::PillParts counter = kit::Pill(placed, "Counter", {kit::Top, {10, -26}, {180, 44}},
                                                  {.icon = gold ? kit::icon::Coin : kit::icon::Gem});
+        counter.root.Add<CanvasGroup>().blocksPointer = false;
         (gold ? building.CollectedCoinAmountText : building.CollectedDiamondAmountText) = counter.label;
     }
 

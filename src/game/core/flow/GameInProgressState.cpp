@@ -28,7 +28,12 @@ bool ArrowPressed() {
 
 void GameInProgressState::Enter(Ref<GameState>) {
     OpenFire();
-    if (_progressBar) _progressBar->Refresh();
+    // A city battle has no road to measure: the level's bar makes way for the battle's own view.
+    if (_progressBar && manager->IsIdleScene) {
+        _progressBar->Object().SetActive(false);
+    } else if (_progressBar) {
+        _progressBar->Refresh();
+    }
     Object().SetActive(true);
     if (manager->IsIdleScene) {
         manager->StartIdleGame();

@@ -120,7 +120,7 @@ void WinState::OpenPanel() {
     LevelComplate->text = fmt::format("LEVEL {}\nCOMPLETED!", DataManager::Instance().Level);
     if (SpecialLevelCompleteText) {
         const int mission = DataManager::Instance().SpawnedSquareCount - SquaresBeforeFirstMission;
-        SpecialLevelCompleteText->text = fmt::format("LEVEL{}\nSPECIAL MISSION COMPLETED", mission);
+        SpecialLevelCompleteText->text = fmt::format("LEVEL {}\nSPECIAL MISSION COMPLETED", mission);
     }
     Object().SetActive(true);
     tween::Kill(*_canvasGroup);

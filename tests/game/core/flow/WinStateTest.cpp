@@ -285,7 +285,7 @@ TEST_F(WinStateTest, AWonCityBattleShowsItsNumberAndReloadsTheCity) {
 
     Game().SwitchState(GameStateName::Win);
     RunSeconds(1.5f);
-    EXPECT_EQ(Screen().SpecialLevelCompleteText->text, "LEVEL3\nSPECIAL MISSION COMPLETED");
+    EXPECT_EQ(Screen().SpecialLevelCompleteText->text, "LEVEL 3\nSPECIAL MISSION COMPLETED");
     EXPECT_TRUE(Shows("SPECIAL MISSION COMPLETED"));
     Tap("Continue");
     RunSeconds(0.2f);
