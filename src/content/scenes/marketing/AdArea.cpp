@@ -133,9 +133,31 @@ SceneObject& DollarBurst() {
     });
 }
 
-/// Each pop-up rings as it shows, so that a hit is heard over the shots.
+/// What the hits have brought in, shown from the first hit on, so that the loop has a score to watch grow.
+class AreaTakings : public Component {
+public:
+    static inline Ref<AreaTakings> current;
+    Ref<Text> label;
+
+    void Take(int amount) {
+        _total += amount;
+        label->text = fmt::format("{}$", _total);
+        Object().SetActive(true);
+        tween::Kill(Object());
+        Object().SetLocalScale(1);
+        tween::PunchScale(Object(), Vec3(0.18f), 0.3f);
+    }
+
+private:
+    int _total = 0;
+};
+
+/// Each pop-up rings as it shows, so that a hit is heard over the shots, and adds its money to the takings.
 class MoneyChime : public Component {
-    void OnFirstFrame() override { SoundManager::Play(&SoundManager::Coin); }
+    void OnFirstFrame() override {
+        SoundManager::Play(&SoundManager::Coin);
+        if (AreaTakings::current) AreaTakings::current->Take(Get<AdditiveMoney>()->Amount);
+    }
 };
 
 AdditiveMoney& MoneyPopUp() {
@@ -395,6 +417,12 @@ void BuildAdArea(Scene& scene) {
     Canvas& money = *kit::Screen(scene.Add("Money Screen"), {.sortOrder = 1}).Get<Canvas>();
     Text& hint = kit::Ribbon(screen, "HOLD TO AIM", {kit::Top, {0, -70}, {340, 68}});
     scene.Add("Aim Hint").Add<AimHint>().hint = hint.Object().Parent();
+    const kit::PillParts takings =
+        kit::Pill(screen, "Takings", {kit::TopRight, {-120, -150}, {200, 64}}, {.icon = "💵"});
+    AreaTakings& taken = takings.root.Add<AreaTakings>();
+    taken.label = takings.label;
+    AreaTakings::current = taken;
+    takings.root.SetActive(false);
     AddAim(scene, camera, money);
     scene.Add("Impacts").Add<SimulationBulletParticle>().Particle = templates::HeroHitEffect(SuperHeroType::Gauntor);
     AddSpawners(scene);
