@@ -259,4 +259,26 @@ TEST_F(MarketingAreaTest, AHandThatWaitsNothingOrLessShootsEverySecondFrameAndNe
     EXPECT_EQ(FindAll<SimulationBullet>().Count(), 3);
 }
 
+TEST_F(MarketingAreaTest, TheHandFacesEachAimButNeverPointsDownSteeplyEnoughToLieFlat) {
+    const SceneObject& stand = *FindObject("Hands");
+    const Vec3 hand = stand.Position();
+    struct Case {
+        Vec3 aim;
+        bool steep;
+    };
+    for (const auto& [aim, steep] : {Case{{-6, 0, 15}, false}, Case{{2, 22, 34}, false},
+                                     Case{{hand.x, 0, hand.z + 1}, true}, Case{{hand.x + 2, 0, hand.z + 2}, true}}) {
+        PointDetector::OnClick.Raise(aim);
+        const Vec3 facing = stand.Forward(), to = aim - hand;
+        const Vec2 ground = glm::normalize(Vec2(to.x, to.z));
+        EXPECT_NEAR(glm::dot(glm::normalize(Vec2(facing.x, facing.z)), ground), 1, 1e-3f)
+            << fmt::format("{} {} {}", aim.x, aim.y, aim.z);
+        if (steep) {
+            EXPECT_GT(facing.y, -0.5f) << fmt::format("{} {} {}", aim.x, aim.y, aim.z);
+        } else {
+            EXPECT_NEAR(glm::dot(facing, glm::normalize(to)), 1, 1e-3f) << fmt::format("{} {} {}", aim.x, aim.y, aim.z);
+        }
+    }
+}
+
 }  // namespace

@@ -14,14 +14,17 @@
 #include "engine/Physics.h"
 #include "engine/Ui.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/meshes/SkinnedMeshRenderer.h"
 #include "engine/render/surfaces/SpriteRenderer.h"
 #include "game/behaviours/DieTimer.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/marketing/AdditiveMoney.h"
 #include "game/marketing/CPIAreaHand.h"
 #include "game/marketing/ClimberHuman.h"
@@ -58,7 +61,14 @@ constexpr Vec3 CameraPlace{0, 13, -14};
 constexpr float CameraPitch = 17;
 constexpr Vec3 FirstAim{0, 0.05f, StreetZ};
 constexpr int Heroes = UnlockableHeroCount;
-constexpr float AimFromZ = 6;
+/// The near kerb: the aim is taken only on the street and beyond, so that a press low on the screen still aims at
+/// people.
+constexpr float AimFromZ = StreetZ - StreetHalfDepth - 2.1f;
+/// How steeply a hand may point down, as a drop per unit of ground covered: enough for the near kerb, not so much that
+/// the hand lies flat.
+constexpr float SteepestAimDrop = 0.55f;
+/// How long the aim's hint stays away after the last press.
+constexpr float AimHintReturnSeconds = 4;
 
 constexpr Color Paving = Color::Hex(0xD9D2F2), Kerb = Color::Hex(0xFFFFFF), Asphalt = Color::Hex(0x8D8FC7);
 
@@ -123,13 +133,42 @@ SceneObject& DollarBurst() {
     });
 }
 
+/// What the hits have brought in, shown from the first hit on, so that the loop has a score to watch grow.
+class AreaTakings : public Component {
+public:
+    static inline Ref<AreaTakings> current;
+    Ref<Text> label;
+
+    void Take(int amount) {
+        _total += amount;
+        label->text = fmt::format("{}$", _total);
+        Object().SetActive(true);
+        tween::Kill(Object());
+        Object().SetLocalScale(1);
+        tween::PunchScale(Object(), Vec3(0.18f), 0.3f);
+    }
+
+private:
+    int _total = 0;
+};
+
+/// Each pop-up rings as it shows, so that a hit is heard over the shots, and adds its money to the takings.
+class MoneyChime : public Component {
+    void OnFirstFrame() override {
+        SoundManager::Play(&SoundManager::Coin);
+        if (AreaTakings::current) AreaTakings::current->Take(Get<AdditiveMoney>()->Amount);
+    }
+};
+
 AdditiveMoney& MoneyPopUp() {
     return *Template("Money PopUp", [](SceneObject& root) {
-                root.Add<UiRect>().size = {220, 80};
+                // Large and bright, as it fades soon after it shows.
+                root.Add<UiRect>().size = {280, 100};
                 AdditiveMoney& money = root.Add<AdditiveMoney>();
-                money._image = kit::Icon(root, "💵", {kit::Left, {34, 0}, {60, 60}});
+                root.Add<MoneyChime>();
+                money._image = kit::Icon(root, "💵", {kit::Left, {44, 0}, {84, 84}});
                 money._textTmp =
-                    kit::Label(root, "+5$", {kit::Right, {-80, 0}, {150, 70}}, {.size = 46, .color = palette::Gold});
+                    kit::Label(root, "+5$", {kit::Right, {-96, 0}, {190, 96}}, {.size = 64, .color = palette::Good});
             }).Get<AdditiveMoney>();
 }
 
@@ -205,8 +244,26 @@ class FacesAim : public Component {
     void OnEnable() override { PointDetector::OnClick.Join(this, &FacesAim::Face); }
     void OnDisable() override { PointDetector::OnClick.Leave(this); }
     void Face(Vec3 aim) {
-        if (aim != Position()) Object().SetRotation(LookRotation(aim - Position()));
+        Vec3 to = aim - Position();
+        const float ground = Length(Vec3(to.x, 0, to.z));
+        if (ground < 0.01f) return;
+        to.y = std::max(to.y, -SteepestAimDrop * ground);
+        Object().SetRotation(LookRotation(to));
     }
+};
+
+/// Keeps the aim's hint off the screen while a finger aims, and brings it back once nobody has aimed for a while.
+class AimHint : public Component {
+public:
+    Ref<SceneObject> hint;
+
+private:
+    void OnFrame() override {
+        if (Input::PointerHeld()) _lastHeld = Time::Now();
+        const bool idle = Time::Now() - _lastHeld > AimHintReturnSeconds;
+        if (hint && hint->IsActiveSelf() != idle) hint->SetActive(idle);
+    }
+    float _lastHeld = -AimHintReturnSeconds;
 };
 
 Camera& AddSquare(Scene& scene) {
@@ -315,12 +372,15 @@ void AddHands(Scene& scene, SceneObject& screen) {
 
     HandSwitcherMerge& switcher = scene.Add("Hand Switcher").Add<HandSwitcherMerge>();
     switcher._buttonSelectionColor = palette::Gold;
-    SceneObject& buttons = kit::Grid(screen, "Hero Buttons", {kit::Bottom, {0, 110}, {520, 180}}, 6, 8);
+    SceneObject& buttons = kit::Grid(screen, "Hero Buttons", {kit::Bottom, {0, 84}, {480, 148}}, 6, 6);
     for (int i = 0; i < Heroes; ++i) {
         const SuperHeroType hero = SuperHeroType(i);
         SceneObject& parent = stand.AddChild(std::string(NameOf(hero))).SetActive(false);
         SceneObject& copy = templates::HeroHand(hero).Object().Copy(parent);
         copy.SetLocalPosition({}).SetLocalRotation({}).SetLocalScale(HandScale);
+        // The hand is held up before the street; its shadow would fall on the paving under the buttons, far from it.
+        for (const Ref<Renderer>& renderer : copy.GetAllInChildren<Renderer>(Inactive::Include))
+            renderer->castShadows = false;
         CPIAreaHand& area = copy.Add<CPIAreaHand>();
         area._repeatRate = 0.9f;
         area._shootDelay = 0.25f;
@@ -328,8 +388,8 @@ void AddHands(Scene& scene, SceneObject& screen) {
         switcher._handParents.push_back(parent);
 
         const kit::ButtonParts button =
-            kit::Button(buttons, std::string(NameOf(hero)), {.size = {78, 82}}, {.color = palette::White});
-        kit::Picture(button.root, "Portrait", {kit::Center, {0, 4}, {70, 70}}, templates::HeroIcon(hero));
+            kit::Button(buttons, std::string(NameOf(hero)), {.size = {70, 70}}, {.color = palette::White});
+        kit::Picture(button.root, "Portrait", {kit::Center, {0, 3}, {60, 60}}, templates::HeroIcon(hero));
         button.onClick.Wire(switcher, &HandSwitcherMerge::OpenHandByIndex, i);
         switcher._heroButtons.push_back(button.image);
     }
@@ -355,7 +415,14 @@ void BuildAdArea(Scene& scene) {
     Camera& camera = AddSquare(scene);
     SceneObject& screen = kit::Screen(scene.Add("Area Screen"));
     Canvas& money = *kit::Screen(scene.Add("Money Screen"), {.sortOrder = 1}).Get<Canvas>();
-    kit::Ribbon(screen, "HOLD TO AIM", {kit::Top, {0, -70}, {340, 68}});
+    Text& hint = kit::Ribbon(screen, "HOLD TO AIM", {kit::Top, {0, -70}, {340, 68}});
+    scene.Add("Aim Hint").Add<AimHint>().hint = hint.Object().Parent();
+    const kit::PillParts takings =
+        kit::Pill(screen, "Takings", {kit::TopRight, {-120, -150}, {200, 64}}, {.icon = "💵"});
+    AreaTakings& taken = takings.root.Add<AreaTakings>();
+    taken.label = takings.label;
+    AreaTakings::current = taken;
+    takings.root.SetActive(false);
     AddAim(scene, camera, money);
     scene.Add("Impacts").Add<SimulationBulletParticle>().Particle = templates::HeroHitEffect(SuperHeroType::Gauntor);
     AddSpawners(scene);

@@ -6,8 +6,10 @@
 #include "content/scenes/Showroom.h"
 #include "content/screens/Screens.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "game/behaviours/CanvasGroupTweener.h"
 #include "game/behaviours/Rotate.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/marketing/ActionBinderMarketing.h"
 #include "game/marketing/ButtonEventMarketing.h"
 #include "game/marketing/CheatMenu.h"
@@ -33,6 +35,12 @@ constexpr std::array MainColors{palette::Bad, palette::Good, palette::Sky, palet
 constexpr std::array StripeColors{palette::White, palette::Action, palette::Ink};
 constexpr float StudioHandScale = 0.5f;
 constexpr float FadeToBlackSeconds = 1.5f;
+/// A take opens on black: the screen stays black that long, then the hand comes back into view.
+constexpr float StudioBlackHoldSeconds = 0.4f;
+constexpr float StudioFadeBackSeconds = 0.8f;
+constexpr int KeysLegendLines = 3;
+constexpr float StudioTurnPerPixel = 0.6f;  ///< Degrees a hand turns for a pixel of drag.
+constexpr float KeysLegendTop = 170;
 
 /// A cuff of white and pale stripes round the forearm, which the texture's buttons paint.
 kit::Shape Stripes() {
@@ -81,6 +89,35 @@ SceneObject& AddStudioHand(SceneObject& stage, SuperHeroType hero) {
     return hand;
 }
 
+/// A drag across the floor turns the hand that shows about the upright, to show it from any side.
+class DragTurnsHand : public Component {
+public:
+    Ref<HandSwitchMarketing> switcher;
+
+private:
+    void OnFrame() override {
+        if (!switcher || !Input::PointerHeld()) return;
+        const float turn = -Input::PointerDelta().x * StudioTurnPerPixel;
+        if (turn == 0) return;
+        for (const Ref<SceneObject>& hand : switcher->hands)
+            if (hand->IsActiveSelf()) hand->SetRotation(AngleAxis(turn, axis::Up) * hand->Rotation());
+    }
+};
+
+/// A click for each pick of a colour and a clink for each gadget, heard as the buttons speak to the models.
+class PickSounds : public Component {
+    void OnEnable() override {
+        ButtonEventMarketing::OnSelectColorButton.Join(this, &PickSounds::Colour);
+        ButtonEventMarketing::OnSelectGadget.Join(this, &PickSounds::Gadget);
+    }
+    void OnDisable() override {
+        ButtonEventMarketing::OnSelectColorButton.Leave(this);
+        ButtonEventMarketing::OnSelectGadget.Leave(this);
+    }
+    void Colour(int, int, Color) { SoundManager::Play(&SoundManager::CrystalPlace); }
+    void Gadget(int) { SoundManager::Play(&SoundManager::CrystalSlot); }
+};
+
 /// A round button that says one thing to the models, in the colour it picks.
 void AddSwatch(SceneObject& row, std::string name, Color color, int type, int index) {
     kit::ButtonParts button = kit::Button(row, std::move(name), {.size = {64, 64}}, {.color = color});
@@ -105,6 +142,8 @@ void BuildDressingPage(SceneObject& stage) {
     auto& hands = stage.Add<HandSwitchMarketing>();
     for (const SuperHeroType hero : StudioHeroes) hands.hands.push_back(AddStudioHand(stage, hero));
     hands.hands[1]->SetActive(false);
+    stage.Add<DragTurnsHand>().switcher = hands;
+    stage.Add<PickSounds>();
 
     auto& canvas = stage.Add<MarketingCanvasController>();
     CanvasGroupTweener& colours = AddStudioPanel(bench.screen, "Colours", true);
@@ -136,12 +175,22 @@ void BuildDressingPage(SceneObject& stage) {
 
     bench.AddButton("HAND 1").Wire([&hands] { hands.OpenHand(0); });
     bench.AddButton("HAND 2").Wire([&hands] { hands.OpenHand(1); });
-    bench.AddButton("ROLL", palette::Action).Wire(canvas, &MarketingCanvasController::OnClickStart);
 
     Image& fade = kit::Stretched(bench.screen, "Fade", kit::Inset(), {}, palette::Black.WithAlpha(0));
     fade.Object().SetActive(false);
     canvas.fadeScreenImage = fade;
     canvas.blackScreenFadeTime = FadeToBlackSeconds;
+    bench.AddButton("ROLL", palette::Action).Wire([&canvas, &fade, &hands] {
+        tween::Kill(fade);
+        canvas.OnClickStart();
+        SoundManager::Play(&SoundManager::Rewarded);
+        // Out of the black onto the hand, which pops in, and the screen is the studio's again for the next take.
+        tween::Wait(fade, FadeToBlackSeconds + StudioBlackHoldSeconds).OnComplete([&fade, &hands] {
+            for (const Ref<SceneObject>& hand : hands.hands)
+                if (hand->IsActiveSelf()) tween::PunchScale(*hand, Vec3(0.12f), StudioFadeBackSeconds);
+            tween::Fade(fade, 0, StudioFadeBackSeconds).OnComplete([&fade] { fade.Object().SetActive(false); });
+        });
+    });
 }
 
 /// Gifts and crystals for the line-up, each standing on its own.
@@ -156,6 +205,8 @@ void BuildLineUpPage(SceneObject& stage) {
         kit::Mesh(prize, models::Crystal(2 + i).shape, {.scale = 0.55f});
         prize.Add<Rotate>().eulerAngles = {0, 90, 0};
     }
+    // They open standing as the caption says; SCATTER breaks the pairs for LINE UP to make again.
+    setter.Set();
     bench.AddButton("LINE UP", palette::Action).Wire(setter, &Marketing::ChildSetter::Set);
     bench.AddButton("SCATTER").Wire([&lineUp] {
         for (int i = 0; i < lineUp.ChildCount(); ++i)
@@ -194,7 +245,15 @@ void BuildCheatPage(SceneObject& stage) {
     auto& cheats = stage.Add<CheatMenu>();
     cheats.EnableHeroButtons = true;
     cheats._showHints = true;
-    screens::AddCheatLegend(bench.screen, cheats, 200);
+    // The legend on a card of its own, in full white, so that it reads over the floor as part of the picture.
+    kit::Panel(bench.screen, "Legend Card", {kit::Top, {0, -KeysLegendTop - 40}, {500, 40 * KeysLegendLines + 32}});
+    screens::AddCheatLegend(bench.screen, cheats, KeysLegendTop);
+    for (int i = 0; i < cheats._legend->ChildCount(); ++i) {
+        SceneObject& line = cheats._legend->Child(i);
+        if (const Ref<Text> text = line.Get<Text>()) text->color = palette::White;
+        if (const Ref<UiRect> rect = line.Get<UiRect>())
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(24, 0));
+    }
     const auto step = [&cheats](int by) { cheats.SwitchHand(WeaponManager::Instance().CurrentWeaponIndex() + by); };
     bench.AddButton("HERO -").Wire([step] { step(-1); });
     bench.AddButton("HERO +", palette::Action).Wire([step] { step(1); });
@@ -204,7 +263,7 @@ const Page StudioPages[] = {
     {"DRESSING", "🎨", BuildDressingPage, {0, 1.2f, -4.6f}, {0, 0.79f, 0}},
     {"LINE-UP", "🎁", BuildLineUpPage},
     {"SHELF", "🗄", BuildShelfPage, {0, 2.4f, -6.5f}, {0, 1.3f, 1}},
-    {"KEYS", "🎮", BuildCheatPage, {0, 7, -11}, {0, 0, 3}},
+    {"KEYS", "🎮", BuildCheatPage, {0, 4.6f, -8.6f}, {0, 0.2f, 1.5f}},
 };
 
 }  // namespace

@@ -44,6 +44,10 @@ constexpr int IdleRoadPieces = 6;
 constexpr float CoinsZ = 14, BumpZ = 36, GapZ = 46, LineZ = 64, TankZ = 76, PrizeZ = 86;
 /// A gate point's worth of each stat, as the runner has them.
 constexpr float IdleDamagePerCount = 1, IdleRatePerCount = 0.01f, IdleRangePerCount = 0.5f;
+/// The deck in a cool tint, so that the white road does not wash out under the sea's bright sky.
+constexpr Color IdleDeckTint = Color::Hex(0xCBD4FF);
+/// The prototype's hands are held larger than the runner's, as its camera shows a single hand for most of a run.
+constexpr float IdleHandScale = HandSpacing / 2.8f;
 
 /// What the prototype's screens show, and its way back to the start, which the prototype itself never needed.
 class PrototypeDesk : public Component {
@@ -75,6 +79,8 @@ private:
         theme.Enable();
         playScreen->SetActive(false);
         ShowPrize();
+        // The title shows the hand that is about to run; START rebuilds the row as the prototype does.
+        manager->IdlePlayer->SetWeapons(1, SuperHeroType(-1));
     }
 
     void OnFrame() override {
@@ -114,7 +120,7 @@ void AddRoad(SceneObject& road) {
                   frame = kit::Bake(models::RoadFrame(PieceLength, palette::Action));
     for (int i = 0; i < IdleRoadPieces; ++i) {
         SceneObject& piece = road.AddChild("Deck", Vec3(0, RoadY, float(i) * PieceLength));
-        kit::Mesh(piece, deck, {.material = kit::Matte(), .castShadows = false});
+        kit::Mesh(piece, deck, {.material = Share(Material{.color = IdleDeckTint}), .castShadows = false});
         kit::Mesh(piece, frame, {.material = kit::Matte(), .castShadows = false});
         kit::Solid(piece, {.size = {RoadWidth, 1, PieceLength}, .center = {0, -0.5f, 0}, .layer = Layers::Road});
     }
@@ -147,7 +153,8 @@ void AddRoadItems(SceneObject& road) {
     kit::Mesh(tank, models::TankBody(), {.material = Share(Material{.color = palette::Good, .gloss = 0.6f})});
     kit::Mesh(tank, models::TankTrim(), {.material = kit::Glossy()});
     kit::Trigger(tank, {.size = {1.4f, 2, 0.8f}, .center = {0, 1, 0}, .layer = Layers::MoneyTank});
-    kit::WorldLabel(tank, "$$$", {.position = {0, 2.2f, -0.4f}, .size = 0.5f, .color = palette::Gold});
+    // Small: the camera passes close by the tank when the row runs on to the prize.
+    kit::WorldLabel(tank, "$$$", {.position = {0, 1.9f, -0.4f}, .size = 0.3f, .color = palette::Gold});
 }
 
 SceneObject& AddPrize(SceneObject& road) {
@@ -158,7 +165,7 @@ SceneObject& AddPrize(SceneObject& road) {
         kit::Mesh(prize, models::Sunburst(4.5f, palette::Gold), {.position = {0, 2.4f, 1.8f}, .material = kit::Sheer()})
             .Object(),
         axis::Forward, 14);
-    kit::WorldLabel(prize, "NEW HERO", {.position = {0, 4.6f, 0}, .size = 0.9f}).shade = palette::Gold;
+    kit::WorldLabel(prize, "NEW HERO", {.position = {0, 3.3f, 0}, .size = 0.5f}).shade = palette::Gold;
     return prize.AddChild("Prize Hand", Vec3(0, 1.9f, 0)).SetLocalScale(0.42f * 3);
 }
 
@@ -181,7 +188,7 @@ IdlePlayer& AddIdleRow(Scene& scene) {
     movement.RotationObject = lean;
     SceneObject& hover = lean.AddChild("Hover");
     row._animator = kit::Animate(hover, AnimationClip::Loop(2).Bob("", {0, 0.02f, 0})).Get<Animator>();
-    row._handContainer = hover.AddChild("Hands").SetLocalScale(HandSpacing / 4);
+    row._handContainer = hover.AddChild("Hands").SetLocalScale(IdleHandScale);
 
     row._levelUpParticle = runner.AddChild("Level Up").SetActive(false);
     kit::Stars(*row._levelUpParticle, {.rate = 12});
@@ -198,14 +205,15 @@ IdlePlayer& AddIdleRow(Scene& scene) {
 void AddViews(Scene& scene, IdleGameManager& manager, IdlePlayer& row, PrototypeDesk& desk) {
     desk.theme = AddTheme(scene.Add("Theme"), LoadThemes()[0], row.Object());
 
-    VirtualCamera& city = scene.Add("City View", Vec3(0, 15, -13)).Add<VirtualCamera>();
-    city.Object().LookAt({0, RoadY, 22});
+    // Low behind the row, so that the title shows the hand that is about to run and the road before it.
+    VirtualCamera& city = scene.Add("City View", Vec3(0, 4.6f, -8.5f)).Add<VirtualCamera>();
+    city.Object().LookAt({0, RoadY, 9});
     city.lens.fieldOfView = 50;
     manager.IdleVcam = city;
 
     VirtualCamera& play = scene.Add("Play View").SetLocalAngles({30, 0, 0}).SetActive(false).Add<VirtualCamera>();
     play.follow = row.Object();
-    play.followOffset = {0, 6.6f, -9};
+    play.followOffset = {0, 5, -6.8f};
     play.followAxes = {0.4f, 0, 1};
     play.lens.fieldOfView = 58;
     manager.GameVcam = play;
@@ -220,12 +228,16 @@ void AddScreens(Scene& scene, IdleGameManager& manager, PrototypeDesk& desk) {
     kit::Ribbon(title, "IDLE PROTOTYPE", {kit::Top, {0, -70}, {400, 72}});
     kit::Label(title, "The older battle: its own row, roster and runner.", {kit::Top, {0, -150}, {480, 64}},
                {.size = 24, .wrap = true});
-    desk.status = kit::Title(city, "", {kit::Center, {0, 120}, {500, 80}}, 44);
+    // Above START, clear of the hand and of the prize's own words.
+    desk.status = kit::Title(city, "", {kit::Bottom, {0, 268}, {500, 70}}, 40);
     kit::Button(city, "START", {kit::Bottom, {0, 150}, {280, 96}}, {.text = "START"})
         .onClick.Wire(desk, &PrototypeDesk::Start);
 
     SceneObject& play = kit::Screen(scene.Add("Play Screen"));
     desk.playScreen = play;
+    // The prototype's own controls, on a tray of their own under a heading, as a panel of the game would be.
+    kit::Panel(play, "Control Tray", {kit::Bottom, {0, 70}, {532, 128}});
+    kit::Label(play, "PROTOTYPE", {kit::Bottom, {0, 116}, {300, 30}}, {.size = 22, .color = palette::Gold});
     SceneObject& buttons = kit::Row(play, "Buttons", {kit::Bottom, {0, 56}, {520, 72}}, 10);
     IdlePlayer& row = *manager.IdlePlayer;
     kit::Button(buttons, "FIRE", {.size = {120, 72}}, {.text = "FIRE"}).onClick.Wire(row, &IdlePlayer::StartFire);
