@@ -180,10 +180,11 @@ SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroTyp
     return row.SetActive(index == 0);
 }
 
-/// Big words over the start of the road, which tell the two presets apart.
+/// Words high over the start of the road, which tell the two presets apart. They stand before the first gate and above
+/// the camera's path, so that they leave the top of the frame before the gates come near.
 SceneObject& AddTitle(SceneObject& parent, std::string text, Color color) {
-    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 5.5f, 24));
-    kit::WorldLabel(title, std::move(text), {.size = 1.3f, .color = color, .box = {7, 2}});
+    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 5.2f, 9));
+    kit::WorldLabel(title, std::move(text), {.size = 0.7f, .color = color, .box = {4.4f, 1.2f}});
     return title;
 }
 
