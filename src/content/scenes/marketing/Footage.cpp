@@ -22,13 +22,14 @@ class QuietDebuffs : public Component {
     }
 };
 
-/// Opens the scene on its road. The menu and its board are held back until the run is on, so that not even the first frame draws it,
-/// and comes back for the levels after. A scratch save takes every run for the very first, which stands still until a
-/// touch: the row rolls and fires at once, as footage must whether or not the one recording it drags.
+/// Opens the scene on its road. The menu and its board are held back until the run is on, so that not even the first
+/// frame draws it, and comes back for the levels after. A scratch save takes every run for the very first, which stands
+/// still until a touch: the row rolls and fires at once, as footage must whether or not the one recording it drags.
 class RollAtOnce : public Component {
 public:
     Ref<LoadoutState> loadout;
     Ref<SceneObject> menu, mergeArea;
+    bool fires = true;
 
 private:
     void OnFrame() override {
@@ -37,7 +38,7 @@ private:
         loadout->_menu = menu;
         loadout->_mergeArea = mergeArea;
         Prefs::SetInt(PreferenceKeys::FirstRunnerTutorial, 1);
-        game.Player->StartFire();
+        if (fires) game.Player->StartFire();
         game.Player->CharacterController()->SetEnabled(true);
     }
 
@@ -46,7 +47,7 @@ private:
 
 }  // namespace
 
-void ClearForFootage(RunnerScene& s) {
+void ClearForFootage(RunnerScene& s, bool rowFires) {
     s.topBar->SetActive(false);
     s.cheats->_showHints = false;
     s.run->_RunnerTutorial = {};
@@ -57,6 +58,7 @@ void ClearForFootage(RunnerScene& s) {
     director.Add<QuietDebuffs>();
     RollAtOnce& roll = director.Add<RollAtOnce>();
     roll.loadout = s.loadout;
+    roll.fires = rowFires;
     roll.menu = std::exchange(s.loadout->_menu, {});
     roll.mergeArea = std::exchange(s.loadout->_mergeArea, {});
     s.menu->SetActive(false);
