@@ -45,7 +45,10 @@ public:
     }
 
 private:
-    void OnFirstFrame() override { Show(0); }
+    /// As the scene opens, so that its very first frame is a page and not an empty ribbon over the floor.
+    void OnEnable() override {
+        if (!_stage) Show(_index);
+    }
 
     int _index = 0;
     Ref<SceneObject> _stage;

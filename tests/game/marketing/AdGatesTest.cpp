@@ -5,6 +5,7 @@
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/characters/CharacterController.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
@@ -159,6 +160,7 @@ TEST_F(AdGatesTest, TheRoadTakesTheLookOfItsSkinOnlyInTheMarketingMode) {
 TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeWins) {
     List<Ref<MeleeEnemy>> brutes = FindAll<MeleeEnemy>();
     ASSERT_EQ(brutes.Count(), 2);
+    GameManager::Instance().Player->CharacterController()->SetEnabled(false);  // The row holds still under the blast.
     const float rowZ = Row().Position().z;
     for (const auto& [brute, ahead] : {std::pair(brutes[0], 6.0f), std::pair(brutes[1], 14.0f)}) {
         brute->_autoMover->SetEnabled(false);

@@ -22,6 +22,9 @@ protected:
         scenes::Register();
         Scenes::Open(build);
         ASSERT_TRUE(RunUntil([] { return SpiderBotArmy::instance && GameManager::Instance().IsGameInProgress(); }, 5));
+        // The scene rolls the runner on at once, for footage; here it stays at the start.
+        RunFrames(2);
+        GameManager::Instance().Player->CharacterController()->SetEnabled(false);
         RunSeconds(0.5f);
     }
 

@@ -22,6 +22,7 @@
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolableObject.h"
+#include "game/core/sound/SoundManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/SpiderBot.h"
@@ -48,9 +49,11 @@ constexpr int BotRoadPieces = 5;
 constexpr float BotScale = 1.1f;
 constexpr float BotHover = -0.35f;  ///< Below the row's own height, so that the rows behind show over the first.
 constexpr float SteerLimit = 0.8f;  ///< Far enough to dodge a gate on one side, near enough to keep a row on the road.
-constexpr Vec3 BotsAhead{0, 0, 2.5f};
+constexpr Vec3 BotsAhead{0, 0, 2.5f};  ///< Where the army leads from, before the runner whom the camera follows.
 /// Off the middle by so much that a row going straight runs into it, and one steered away does not.
-constexpr float LastGateX = 0.5f;  ///< Where the army leads from, before the runner whom the camera follows.
+constexpr float LastGateX = 0.8f;
+/// After the prize's countdown of five seconds, long enough to see the last volley land, the run is won.
+constexpr float PrizeCheerDelay = 6;
 
 /// Takes the money tanks off the prize road once it is laid: the bots do not shoot on the way, and would only walk
 /// through them.
@@ -63,6 +66,23 @@ class ClearPrizeRoad : public Component {
     }
 
     Ref<FinishRoad> _cleared;
+};
+
+/// Wins the run once the army has fired at the prize through its countdown, which itself only stops the firing: the
+/// footage ends on the game's own win rather than on a frozen "0s".
+class WinAfterPrize : public Component {
+    void OnFrame() override {
+        const GameManager& game = GameManager::Instance();
+        if (!game.IsGameInProgress() || !game.Player->reachedBoss) return;
+        _waited += Time::Delta();
+        if (_waited < PrizeCheerDelay) return;
+        SetActive(game.Player->Timer, false);
+        if (CpiSettings::instance) SetActive(CpiSettings::instance->taptoShootObj, false);
+        GameManager::Instance().SwitchState(GameStateName::Win);
+        SoundManager::Play(&SoundManager::WinState);
+    }
+
+    float _waited = 0;
 };
 
 /// What one gate of the story says it does.
@@ -180,10 +200,11 @@ SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroTyp
     return row.SetActive(index == 0);
 }
 
-/// Big words over the start of the road, which tell the two presets apart.
+/// Words high over the start of the road, which tell the two presets apart. They stand before the first gate and above
+/// the camera's path, so that they leave the top of the frame before the gates come near.
 SceneObject& AddTitle(SceneObject& parent, std::string text, Color color) {
-    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 5.5f, 24));
-    kit::WorldLabel(title, std::move(text), {.size = 1.3f, .color = color, .box = {7, 2}});
+    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 5.2f, 9));
+    kit::WorldLabel(title, std::move(text), {.size = 0.7f, .color = color, .box = {4.4f, 1.2f}});
     return title;
 }
 
@@ -221,6 +242,7 @@ SpiderBotArmy& AddArmy(RunnerScene& s, bool onlySpiders) {
         (onlySpiders ? bots.mixedHeroes : bots.stackList)[i]->SetActive(false);
 
     army.Add<ClearPrizeRoad>();
+    army.Add<WinAfterPrize>();
     SceneObject& signs = s.scene.Add("Bot Army Titles");
     bots.spideronlyGates.push_back(AddTitle(signs, "SPIDER SWARM", palette::Gold));
     bots.mixedGates.push_back(AddTitle(signs, "HERO ARMY", palette::Gold));
@@ -261,7 +283,7 @@ void BuildBotScene(Scene& scene, bool onlySpiders) {
         onlySpiders ? CpiManager::BackgroundTheme::PurpleCity : CpiManager::BackgroundTheme::OrangeCity;
     BuildRunnerScene(scene, [onlySpiders](RunnerScene& s) {
         LayOutRoad(s, onlySpiders ? SpiderStory : MixedStory);
-        ClearForFootage(s);
+        ClearForFootage(s, false);
         SpiderBotArmy& bots = AddArmy(s, onlySpiders);
         AddFinishScreen(s, bots);
     });

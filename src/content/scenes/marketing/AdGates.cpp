@@ -54,7 +54,8 @@ constexpr Item Road[] = {
     {Kind::Upgrade,  MainLane,  56, 4, 2},
     {Kind::Crowd,    CrowdLane, 62, 8},
     {Kind::Upgrade,  MainLane,  68, 3, 3},
-    {Kind::Upgrade,  MainLane,  80, 4, 4},  // the fever
+    {Kind::Upgrade,  MainLane,  80, 3, 4},  // the fever, in both lanes: a row steered about opens one of them
+    {Kind::Upgrade,  -MainLane, 80, 3, 4},
     {Kind::Crowd,    0.2f,      90, 14},    // for the fever to blast
     {Kind::Crowd,    0.2f,      98, 20},
     {Kind::Brute,    0.6f,      104},
