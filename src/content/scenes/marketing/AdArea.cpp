@@ -11,6 +11,7 @@
 #include "content/scenes/RunnerWorld.h"
 #include "content/templates/Heroes.h"
 #include "content/templates/targets/HumanGear.h"
+#include "content/templates/targets/Humans.h"
 #include "engine/Physics.h"
 #include "engine/Ui.h"
 #include "engine/animation/Animator.h"
@@ -194,13 +195,7 @@ List<Ref<SceneObject>> People() {
         const Outfit& outfit = outfits[i];
         people.push_back(Template(fmt::format("Area Person {}", i + 1), [&](SceneObject& root) {
             SceneObject& figure = root.AddChild("Figure");
-            List<Ref<SceneObject>> bones;
-            for (const models::BanditJoint& joint : models::BanditJoints) {
-                bones.push_back(joint.parent < 0
-                                    ? figure.AddChild(joint.name, joint.position)
-                                    : bones[joint.parent]->AddChild(
-                                          joint.name, joint.position - models::BanditJoints[joint.parent].position));
-            }
+            const List<Ref<SceneObject>> bones = templates::AddBanditBones(figure);
             Animator& animator = figure.Add<Animator>();
             animator.graph = AreaMoves();
             const models::BanditLook look{skins[i],        outfit.hat,      outfit.shirt, palette::White,

@@ -10,6 +10,7 @@
 #include "content/templates/heroes/HandPuppet.h"
 #include "content/templates/heroes/HeroBullets.h"
 #include "content/templates/targets/Gates.h"
+#include "content/templates/targets/Humans.h"
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/effects/LineRenderer.h"
@@ -179,19 +180,6 @@ SceneObject& UpgradeGate(int hits, int level) {
 
 // The brute
 
-using Bones = std::vector<Ref<SceneObject>>;
-
-Bones AddBanditBones(SceneObject& view) {
-    Bones bones;
-    for (const models::BanditJoint& joint : models::BanditJoints) {
-        bones.push_back(joint.parent < 0
-                            ? view.AddChild(joint.name, joint.position)
-                            : bones[joint.parent]->AddChild(
-                                  joint.name, joint.position - models::BanditJoints[joint.parent].position));
-    }
-    return bones;
-}
-
 AnimationClip Stomp() {
     return AnimationClip::Loop(0.9f)
         .Swing("ThighL", {32, 0, 0})
@@ -215,7 +203,7 @@ SceneObject& Brute() {
     return Template("Brute", [](SceneObject& root) {
         constexpr float Size = 2.3f;
         SceneObject& view = root.AddChild("Figure").SetLocalScale(Size);
-        const Bones bones = AddBanditBones(view);
+        const List<Ref<SceneObject>> bones = templates::AddBanditBones(view);
         const models::BanditLook look{.skin = Color::Hex(0x8FD14F),
                                       .hat = Color::Hex(0x6A3FC8),
                                       .shirt = Color::Hex(0xFF4D5A),

@@ -2,6 +2,7 @@
 #include "content/models/city/CityModels.h"
 #include "content/models/targets/Bandit.h"
 #include "content/templates/city/CityTemplates.h"
+#include "content/templates/targets/Humans.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/city/Worker.h"
@@ -68,13 +69,7 @@ SceneObject& CityWorker() {
         worker.PoolableObject = root.Add<PoolableObject>();
 
         SceneObject& figure = root.AddChild("Figure").SetLocalScale(WorkerScale);
-        std::vector<Ref<SceneObject>> bones;
-        for (const models::BanditJoint& joint : models::BanditJoints) {
-            bones.push_back(joint.parent < 0
-                                ? figure.AddChild(joint.name, joint.position)
-                                : bones[joint.parent]->AddChild(
-                                      joint.name, joint.position - models::BanditJoints[joint.parent].position));
-        }
+        const List<Ref<SceneObject>> bones = templates::AddBanditBones(figure);
         Animator& animator = figure.Add<Animator>();
         animator.graph = Animations({{"Wave", WorkerWave()}, {"Walk", WorkerWalk()}, {"Idle", WorkerIdle()}});
         worker.animator = animator;

@@ -34,17 +34,7 @@ constexpr float ThiefScale = 1.35f;  ///< A lone thief must be seen as well as a
 
 constexpr float WaistHeight = 0.64f;  ///< Of a standing figure as the road shows it.
 
-using Bones = std::vector<Ref<SceneObject>>;
-
-Bones AddBones(SceneObject& view) {
-    Bones bones;
-    for (const BanditJoint& joint : BanditJoints) {
-        bones.push_back(joint.parent < 0 ? view.AddChild(joint.name, joint.position)
-                                         : bones[joint.parent]->AddChild(
-                                               joint.name, joint.position - BanditJoints[joint.parent].position));
-    }
-    return bones;
-}
+using Bones = List<Ref<SceneObject>>;
 
 /// Elbows and knees stay as they were: six bodies tumble as well as ten, and a whole crowd may fall at once.
 void AddRagdoll(Human& human) {
@@ -93,7 +83,7 @@ void AddElementLooks(Human& human, SceneObject& view, const Bones& bones) {
 /// What every human is made of. Child 0 is the figure, with its animator.
 Human& AddHuman(SceneObject& root, const BanditLook& look, std::string_view firstMove, const kit::Shape& held = {}) {
     SceneObject& view = root.AddChild("Figure");
-    const Bones bones = AddBones(view);
+    const Bones bones = AddBanditBones(view);
     view.Add<Animator>().graph = BanditMoves(firstMove);
     SkinnedMeshRenderer& body =
         kit::Skinned(view, Bandit(look) + held, bones, {}, {.name = "Body", .castShadows = !look.inCrowd});
@@ -298,6 +288,16 @@ SceneObject& RoadCrowd() {
 SceneObject& CityCrowd() {
     return Template("City Crowd",
                     [](SceneObject& root) { AddCrowd(root, {CityEnemy().Get<Human>()}, {}).generateRandom = true; });
+}
+
+List<Ref<SceneObject>> AddBanditBones(SceneObject& figure) {
+    List<Ref<SceneObject>> bones;
+    for (const BanditJoint& joint : BanditJoints) {
+        bones.push_back(joint.parent < 0 ? figure.AddChild(joint.name, joint.position)
+                                         : bones[joint.parent]->AddChild(
+                                               joint.name, joint.position - BanditJoints[joint.parent].position));
+    }
+    return bones;
 }
 
 }  // namespace templates

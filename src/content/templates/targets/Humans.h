@@ -21,6 +21,9 @@ engine::SceneObject& CityEnemy();
 /// Walks down z, with a health bar and damage numbers.
 engine::SceneObject& WaveEnemy(EnemyType type);
 
+/// A bandit's skeleton under `figure`, one bone for each joint, at rest; in the joints' order.
+engine::List<engine::Ref<engine::SceneObject>> AddBanditBones(engine::SceneObject& figure);
+
 /// A crowd that jogs towards the row with its number over its head.
 engine::SceneObject& RoadCrowd();
 /// Enemies scattered over a city square.
