@@ -208,6 +208,32 @@ TEST_F(MissionTest, AWonMissionRevealsASquareThatTheSaveKeeps) {
     EXPECT_EQ(SaveStore::Load<GameData>(DataManager::RecordKey)->SpawnedSquareCount, 5);
 }
 
+TEST_F(MissionTest, AWinLeftOnItsResultScreenIsRevealedByTheNextCityAndOnlyOnce) {
+    EnterCity();
+    OpenMission();
+    Seat(0, 0);
+    Tap("Ok");
+    ASSERT_TRUE(RunUntilState(GameStateName::Win, 90));
+    RunSeconds(1);
+    ASSERT_TRUE(Shows("Your city grows!"));
+    Reboot();  // The game is ended on the result screen, CONTINUE never tapped.
+    EXPECT_EQ(Data().SpawnedSquareCount, 4);
+    ReturnToCity();
+    ASSERT_TRUE(RunUntil([] { return PrefabSpawner::Instance && Data().SpawnedSquareCount == 5; }, 10));
+    RunSeconds(1);
+    EXPECT_EQ(PrefabSpawner::Instance->spawnedPrefabs.Count(), 5);
+    const std::optional<GameData> kept = SaveStore::Load<GameData>(DataManager::RecordKey);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->SpawnedSquareCount, 5);
+    EXPECT_FALSE(kept->NewAreaWon);
+
+    Reboot();
+    ReturnToCity();
+    RunSeconds(4);  // Longer than a reveal takes.
+    EXPECT_EQ(Data().SpawnedSquareCount, 5);
+    EXPECT_EQ(PrefabSpawner::Instance->spawnedPrefabs.Count(), 5);
+}
+
 TEST_F(MissionTest, AFallenEnemyStaysDownAndTheFallOfTheLastWinsTheBattle) {
     EnterCity(WithSquares(8));  // Three enemies in two waves.
     OpenMission();

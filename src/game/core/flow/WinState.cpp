@@ -101,7 +101,13 @@ void WinState::Enter(Ref<GameState>) {
     const bool earned =
         ScoreManager::Instance().CurrentLevelCoin() > 0 || DiamondManager::Instance().CurrentLevelAmount() > 0;
     SetActive(MultiplierContainer, earned);
-    if (manager->IsIdleScene) manager->Player->StopFire();
+    if (manager->IsIdleScene) {
+        manager->Player->StopFire();
+        // The screen says the city grows: from here on it has, whether or not CONTINUE is ever tapped.
+        DataManager& data = DataManager::Instance();
+        data.NewAreaWon = true;
+        data.SaveData();
+    }
 }
 
 void WinState::Exit(Ref<GameState> to) {
