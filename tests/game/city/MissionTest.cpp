@@ -259,6 +259,10 @@ TEST_F(MissionTest, ALostMissionEndsOnTheWholeMenuWithTheCityAsItWas) {
     Tap("Ok");
     ASSERT_TRUE(RunUntilState(GameStateName::GameOver, 90));
     EXPECT_TRUE(Shows("The enemies broke through!"));
+    // The screen names the mission lost, as the win screen names the one won, and not the road's level 6.
+    EXPECT_TRUE(Shows("LEVEL 11"));
+    EXPECT_TRUE(Shows("MISSION FAILED!"));
+    EXPECT_FALSE(Shows("LEVEL 6"));
     Tap("Restart");
     ASSERT_TRUE(RunUntilState(GameStateName::Loadout, 5));
     RunSeconds(1);

@@ -10,6 +10,7 @@
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/EventManager.h"
+#include "game/core/flow/LevelLabel.h"
 #include "game/core/interface/NumberFormatter.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
@@ -39,7 +40,6 @@ constexpr int CoinsAfterFirstLevel = 50;
 constexpr int WinsPerGate = 5;
 constexpr int WinsPerPet = 50;
 constexpr int WinsPerSkin = 4;
-constexpr int SquaresBeforeFirstMission = 3;
 constexpr float HandBadgeBesideGateX = -235;
 /// Seconds for the sound that ended the run to ring out.
 constexpr float FanfareDelay = 0.6f;
@@ -125,8 +125,7 @@ void WinState::ThrowConfetti() {
 void WinState::OpenPanel() {
     LevelComplate->text = fmt::format("LEVEL {}\nCOMPLETED!", DataManager::Instance().Level);
     if (SpecialLevelCompleteText) {
-        const int mission = DataManager::Instance().SpawnedSquareCount - SquaresBeforeFirstMission;
-        SpecialLevelCompleteText->text = fmt::format("LEVEL {}\nSPECIAL MISSION COMPLETED", mission);
+        SpecialLevelCompleteText->text = fmt::format("LEVEL {}\nSPECIAL MISSION COMPLETED", SpecialMissionNumber());
     }
     Object().SetActive(true);
     tween::Kill(*_canvasGroup);
