@@ -9,11 +9,13 @@
 #include "game/city/PrefabSpawner.h"
 #include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
+#include "game/merge/board/Slot.h"
 #include "game/merge/cards/CardManager.h"
 #include "game/runner/enemies/EnemyManager.h"
 #include "game/runner/enemies/EnemySpawner.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
 #include "support/CityTest.h"
 
 using namespace engine;
@@ -232,6 +234,27 @@ TEST_F(MissionTest, AWinLeftOnItsResultScreenIsRevealedByTheNextCityAndOnlyOnce)
     RunSeconds(4);  // Longer than a reveal takes.
     EXPECT_EQ(Data().SpawnedSquareCount, 5);
     EXPECT_EQ(PrefabSpawner::Instance->spawnedPrefabs.Count(), 5);
+}
+
+TEST_F(MissionTest, EachSeatedHandFightsWithItsOwnHerosSlotsNotTheMenusHero) {
+    EnterCity(WithHeroes(2));  // The menu's hero is Weblin, whose slots hold nothing.
+    for (const Ref<Slot>& slot : WeaponManager::Instance().Weapons()[1].Slots)
+        Data().GridData.push_back({slot->UniqueID(), slot->MaxLevel, 0, slot->MaxLevel});
+    OpenMission();
+    Seat(0, 0);
+    Seat(1, 1);
+    Tap("Ok");
+    RunFrames(2);
+    ASSERT_EQ(Row().WeaponCount(), 2);
+    const auto hand = [](SuperHeroType hero) {
+        return *Row().Weapons().Find([hero](const Ref<Hand>& hand) { return hand->SuperHeroType == hero; });
+    };
+    const Ref<Hand> weblin = hand(SuperHeroType::Weblin), gauntor = hand(SuperHeroType::Gauntor);
+    EXPECT_EQ(weblin->SlotDamageSum(), 0);
+    EXPECT_GT(gauntor->SlotDamageSum(), 0);
+    EXPECT_GT(gauntor->SlotRangeSum(), 0);
+    EXPECT_GT(gauntor->Damage(), weblin->Damage());
+    EXPECT_GT(gauntor->Range(), weblin->Range());
 }
 
 TEST_F(MissionTest, AFallenEnemyStaysDownAndTheFallOfTheLastWinsTheBattle) {
