@@ -113,6 +113,9 @@ TEST_F(MissionTest, AHeroIsSeatedOnceOnAFreeOpenStandAndTheChoiceEndsWithEveryTa
     EXPECT_EQ(Panel().lastHeroIndex, 0);
     TapStand(0);
     EXPECT_EQ(SeatedOn(0), 0);
+    // The stand's "+" makes way for its hero; the free ones keep theirs.
+    EXPECT_FALSE(Panel().StandIcons[0]->Object().IsActive());
+    EXPECT_TRUE(Panel().StandIcons[1]->Object().IsActive());
     EXPECT_FALSE(Socket(0).Button->interactable);
     // White again, and dimmed with the picture as a hero who cannot be chosen.
     EXPECT_EQ(Socket(0).BgImageOutline->color, Color(1, 1, 1, 0.5f));
