@@ -97,7 +97,9 @@ SpecialMissionPanel& AddMissionPanel(SceneObject& hud, PrefabSpawner& spawner) {
     panel.OkButtonHandTutObj = okFinger;
     SetActive(okFinger, false);
 
-    kit::Button(sheet, "Close", kit::ClosePlace, {.color = palette::Bad, .icon = kit::icon::Close})
+    // The sheet is nearly as wide as the screen, so its close button sits inside its corner rather than astride it.
+    constexpr kit::Place CloseInside{kit::TopRight, {-36, -34}, kit::ClosePlace.size};
+    kit::Button(sheet, "Close", CloseInside, {.color = palette::Bad, .icon = kit::icon::Close})
         .onClick.Wire(spawner, &PrefabSpawner::DisableSpecialMissionPanel);
 
     panel.PlusIcon = kit::Emoji(kit::icon::Plus);
