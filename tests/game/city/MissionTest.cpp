@@ -3,6 +3,7 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
 #include "game/city/CityBattle.h"
 #include "game/city/IdleCanvas.h"
 #include "game/city/IdleHandSocket.h"
@@ -82,6 +83,20 @@ TEST_F(MissionTest, TheTileOpensThePanelOnTheUnlockedHeroesAndThreeOpenStands) {
         EXPECT_EQ(Row().IdleStandColliders[stand]->IsEnabled(), open) << stand;
         EXPECT_EQ(Panel().StandIcons[stand]->sprite.texture, (open ? Panel().PlusIcon : Panel().LockIcon).texture);
         EXPECT_FLOAT_EQ(Panel().StandIcons[stand]->Object().LocalScale().x, open ? 1 : 0.5f) << stand;
+    }
+}
+
+TEST_F(MissionTest, ArrowsAtTheHeroRowsEndsShowWhichWayMoreHeroesLie) {
+    EnterCity();
+    OpenMission();
+    const auto shown = [](std::string_view arrow) { return Panel().Object().FindDescendant(arrow)->IsActive(); };
+    EXPECT_FALSE(shown("MoreHeroesBefore"));
+    EXPECT_TRUE(shown("MoreHeroesAfter"));
+    for (const float to : {0.5f, 1.0f}) {
+        Panel().ScrollRect->ScrollTo(Vec2(to, 0));
+        RunFrames(2);
+        EXPECT_TRUE(shown("MoreHeroesBefore")) << to;
+        EXPECT_EQ(shown("MoreHeroesAfter"), to < 1) << to;
     }
 }
 
