@@ -14,10 +14,12 @@ void AddLossScreen(RunnerScene& s) {
     kit::Backdrop(screen, palette::Ink.WithAlpha(0.6f), Color::Hex(0x6A1238, 0.68f));
 
     kit::Title(screen, "", {kit::Center, {0, 290}, {400, 64}}, 52).Object().Add<LevelLabel>();
-    kit::Ribbon(screen, "FAILED!", {kit::Center, {0, 210}, {420, 84}}, palette::Bad);
+    GameOverState& state = *s.gameOver;
+    state.RunBanner = "FAILED!";
+    state.BattleBanner = "MISSION FAILED!";
+    state.Banner = kit::Ribbon(screen, state.RunBanner, {kit::Center, {0, 210}, {420, 84}}, palette::Bad);
     kit::Rays(screen, {kit::Center, {0, 20}, {420, 420}}, palette::Bad);
     kit::Icon(screen, "🤕", {kit::Center, {0, 20}, {190, 190}}).Object().Add<AutoScaler>();
-    GameOverState& state = *s.gameOver;
     state.RunAdvice = "Watch out for holes in the road!\nYou keep the coins you found.";
     state.BattleAdvice = "The enemies broke through!\nSeat more heroes, or raise the Science Lab.";
     state.Advice = kit::Label(screen, state.RunAdvice, {kit::Center, {0, -160}, {460, 80}});

@@ -378,7 +378,9 @@ Sequence PrefabSpawner::RevealNewArea() {
     if (camera) camera->follow = camera->lookAt = {};
     if (gridNewAreaObject) Smoke(gridNewAreaObject->Position());
     SpawnPrefab(false);
-    DataManager::Instance().SaveData();  // The square is the battle's whole prize: it is kept at once.
+    // The square is the battle's whole prize: it is kept at once, and the win that promised it is settled with it.
+    DataManager::Instance().NewAreaWon = false;
+    DataManager::Instance().SaveData();
     if (gridNewAreaObject) Smoke(gridNewAreaObject->Position());
     co_await Seconds(0.75f);
     if (camera) camera->Object().SetActive(false);

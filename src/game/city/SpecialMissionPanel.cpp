@@ -77,4 +77,10 @@ void SpecialMissionPanel::OnEnable() {
 
 void SpecialMissionPanel::OnFrame() {
     SetActive(OkButton, !IdleTutorial::Running() && !CurrentHands.empty());
+    // A "+" asks for a hero, so a stand that has one shows none; a lock shows whatever stands there.
+    const auto& stands = StandPoints();
+    for (int i = 0; i < StandIcons.Count() && i < stands.Count(); ++i) {
+        const bool taken = stands[i] && stands[i]->ChildCount() > 0;
+        StandIcons[i]->Object().SetActive(!(taken && StandIcons[i]->sprite == PlusIcon));
+    }
 }

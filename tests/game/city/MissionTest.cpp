@@ -3,17 +3,20 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
 #include "game/city/CityBattle.h"
 #include "game/city/IdleCanvas.h"
 #include "game/city/IdleHandSocket.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
+#include "game/merge/board/Slot.h"
 #include "game/merge/cards/CardManager.h"
 #include "game/runner/enemies/EnemyManager.h"
 #include "game/runner/enemies/EnemySpawner.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
+#include "game/runner/player/WeaponManager.h"
 #include "support/CityTest.h"
 
 using namespace engine;
@@ -83,6 +86,20 @@ TEST_F(MissionTest, TheTileOpensThePanelOnTheUnlockedHeroesAndThreeOpenStands) {
     }
 }
 
+TEST_F(MissionTest, ArrowsAtTheHeroRowsEndsShowWhichWayMoreHeroesLie) {
+    EnterCity();
+    OpenMission();
+    const auto shown = [](std::string_view arrow) { return Panel().Object().FindDescendant(arrow)->IsActive(); };
+    EXPECT_FALSE(shown("MoreHeroesBefore"));
+    EXPECT_TRUE(shown("MoreHeroesAfter"));
+    for (const float to : {0.5f, 1.0f}) {
+        Panel().ScrollRect->ScrollTo(Vec2(to, 0));
+        RunFrames(2);
+        EXPECT_TRUE(shown("MoreHeroesBefore")) << to;
+        EXPECT_EQ(shown("MoreHeroesAfter"), to < 1) << to;
+    }
+}
+
 TEST_F(MissionTest, SlotCardsOpenMoreStandsButNeverMoreThanThereArePlaces) {
     GameData record = WithHeroes(2);
     CardProperties slot = CardProperties::Drawn(CardTierType::Epic, CardEffectType::Slot);
@@ -111,6 +128,9 @@ TEST_F(MissionTest, AHeroIsSeatedOnceOnAFreeOpenStandAndTheChoiceEndsWithEveryTa
     EXPECT_EQ(Panel().lastHeroIndex, 0);
     TapStand(0);
     EXPECT_EQ(SeatedOn(0), 0);
+    // The stand's "+" makes way for its hero; the free ones keep theirs.
+    EXPECT_FALSE(Panel().StandIcons[0]->Object().IsActive());
+    EXPECT_TRUE(Panel().StandIcons[1]->Object().IsActive());
     EXPECT_FALSE(Socket(0).Button->interactable);
     // White again, and dimmed with the picture as a hero who cannot be chosen.
     EXPECT_EQ(Socket(0).BgImageOutline->color, Color(1, 1, 1, 0.5f));
@@ -208,6 +228,53 @@ TEST_F(MissionTest, AWonMissionRevealsASquareThatTheSaveKeeps) {
     EXPECT_EQ(SaveStore::Load<GameData>(DataManager::RecordKey)->SpawnedSquareCount, 5);
 }
 
+TEST_F(MissionTest, AWinLeftOnItsResultScreenIsRevealedByTheNextCityAndOnlyOnce) {
+    EnterCity();
+    OpenMission();
+    Seat(0, 0);
+    Tap("Ok");
+    ASSERT_TRUE(RunUntilState(GameStateName::Win, 90));
+    RunSeconds(1);
+    ASSERT_TRUE(Shows("Your city grows!"));
+    Reboot();  // The game is ended on the result screen, CONTINUE never tapped.
+    EXPECT_EQ(Data().SpawnedSquareCount, 4);
+    ReturnToCity();
+    ASSERT_TRUE(RunUntil([] { return PrefabSpawner::Instance && Data().SpawnedSquareCount == 5; }, 10));
+    RunSeconds(1);
+    EXPECT_EQ(PrefabSpawner::Instance->spawnedPrefabs.Count(), 5);
+    const std::optional<GameData> kept = SaveStore::Load<GameData>(DataManager::RecordKey);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->SpawnedSquareCount, 5);
+    EXPECT_FALSE(kept->NewAreaWon);
+
+    Reboot();
+    ReturnToCity();
+    RunSeconds(4);  // Longer than a reveal takes.
+    EXPECT_EQ(Data().SpawnedSquareCount, 5);
+    EXPECT_EQ(PrefabSpawner::Instance->spawnedPrefabs.Count(), 5);
+}
+
+TEST_F(MissionTest, EachSeatedHandFightsWithItsOwnHerosSlotsNotTheMenusHero) {
+    EnterCity(WithHeroes(2));  // The menu's hero is Weblin, whose slots hold nothing.
+    for (const Ref<Slot>& slot : WeaponManager::Instance().Weapons()[1].Slots)
+        Data().GridData.push_back({slot->UniqueID(), slot->MaxLevel, 0, slot->MaxLevel});
+    OpenMission();
+    Seat(0, 0);
+    Seat(1, 1);
+    Tap("Ok");
+    RunFrames(2);
+    ASSERT_EQ(Row().WeaponCount(), 2);
+    const auto hand = [](SuperHeroType hero) {
+        return *Row().Weapons().Find([hero](const Ref<Hand>& hand) { return hand->SuperHeroType == hero; });
+    };
+    const Ref<Hand> weblin = hand(SuperHeroType::Weblin), gauntor = hand(SuperHeroType::Gauntor);
+    EXPECT_EQ(weblin->SlotDamageSum(), 0);
+    EXPECT_GT(gauntor->SlotDamageSum(), 0);
+    EXPECT_GT(gauntor->SlotRangeSum(), 0);
+    EXPECT_GT(gauntor->Damage(), weblin->Damage());
+    EXPECT_GT(gauntor->Range(), weblin->Range());
+}
+
 TEST_F(MissionTest, AFallenEnemyStaysDownAndTheFallOfTheLastWinsTheBattle) {
     EnterCity(WithSquares(8));  // Three enemies in two waves.
     OpenMission();
@@ -233,6 +300,10 @@ TEST_F(MissionTest, ALostMissionEndsOnTheWholeMenuWithTheCityAsItWas) {
     Tap("Ok");
     ASSERT_TRUE(RunUntilState(GameStateName::GameOver, 90));
     EXPECT_TRUE(Shows("The enemies broke through!"));
+    // The screen names the mission lost, as the win screen names the one won, and not the road's level 6.
+    EXPECT_TRUE(Shows("LEVEL 11"));
+    EXPECT_TRUE(Shows("MISSION FAILED!"));
+    EXPECT_FALSE(Shows("LEVEL 6"));
     Tap("Restart");
     ASSERT_TRUE(RunUntilState(GameStateName::Loadout, 5));
     RunSeconds(1);

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "game/behaviours/ScrollArrows.h"
 #include "game/city/CityBattle.h"
 #include "game/city/IdleCanvas.h"
 #include "game/city/IdleHandSocket.h"
@@ -88,6 +89,18 @@ SpecialMissionPanel& AddMissionPanel(SceneObject& hud, PrefabSpawner& spawner) {
     panel.ScrollRect = list.Parent()->Get<ScrollList>();
     for (int hero = 0; hero < UnlockableHeroCount; ++hero)
         panel.IdleHandSocketList.push_back(AddHeroSocket(list, SuperHeroType(hero)));
+    // The row holds more heroes than the sheet shows: arrows at its ends say which way the rest lie.
+    auto& arrows = sheet.Add<ScrollArrows>();
+    arrows.list = panel.ScrollRect;
+    const auto arrow = [&sheet](const char* name, const char* icon, float x) -> SceneObject& {
+        SceneObject& badge =
+            kit::Panel(sheet, name, {kit::Top, {x, -150}, {44, 44}}, {palette::Ink.WithAlpha(0.8f), 22}).Object();
+        badge.Get<Image>()->blocksPointer = false;  // A drag over it still scrolls the row.
+        kit::Icon(badge, icon, kit::Inset(8));
+        return badge;
+    };
+    arrows.before = arrow("MoreHeroesBefore", kit::icon::Back, -232);
+    arrows.after = arrow("MoreHeroesAfter", kit::icon::Play, 232);
 
     const kit::ButtonParts ok =
         kit::Button(sheet, "Ok", {kit::Bottom, {0, 58}, {240, 84}}, {.text = "FIGHT!", .color = palette::Good});
@@ -97,7 +110,9 @@ SpecialMissionPanel& AddMissionPanel(SceneObject& hud, PrefabSpawner& spawner) {
     panel.OkButtonHandTutObj = okFinger;
     SetActive(okFinger, false);
 
-    kit::Button(sheet, "Close", kit::ClosePlace, {.color = palette::Bad, .icon = kit::icon::Close})
+    // The sheet is nearly as wide as the screen, so its close button sits inside its corner rather than astride it.
+    constexpr kit::Place CloseInside{kit::TopRight, {-36, -34}, kit::ClosePlace.size};
+    kit::Button(sheet, "Close", CloseInside, {.color = palette::Bad, .icon = kit::icon::Close})
         .onClick.Wire(spawner, &PrefabSpawner::DisableSpecialMissionPanel);
 
     panel.PlusIcon = kit::Emoji(kit::icon::Plus);

@@ -21,6 +21,7 @@ void GameData::Fields(engine::Archive& archive) {
     archive("PetsUpgradeIndexes", PetsUpgradeIndexes);
     archive("PetsMaxUpgradeIndexes", PetsMaxUpgradeIndexes);
     archive("SpawnedSquareCount", SpawnedSquareCount);
+    archive("NewAreaWon", NewAreaWon);
     archive("PlacementData", PlacementData);
     archive("buildingCount", buildingCount);
     archive("IdleDamageLevel", IdleDamageLevel);

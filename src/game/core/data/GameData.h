@@ -58,6 +58,9 @@ struct Progress {
 
     // The city.
     int SpawnedSquareCount = 0;
+    /// A mission won whose square the city has not shown yet: the win screen promises it, the next city load reveals
+    /// it, and the reveal clears this in the same save that keeps the square.
+    bool NewAreaWon = false;
     engine::List<::PlacementData> PlacementData;
     int buildingCount = 0;
     int IdleDamageLevel = 0;

@@ -80,6 +80,8 @@ bool IsHeadquarters(const PlacementData& building, ThemeType theme) {
 
 void RepairCity(Progress& progress, const CityPlan& city) {
     Confine(progress.SpawnedSquareCount, 0, MostCitySquares);
+    // A full city has no square left to give a won mission.
+    if (progress.SpawnedSquareCount == MostCitySquares) progress.NewAreaWon = false;
     List<PlacementData>& buildings = progress.PlacementData;
     std::erase_if(buildings, [](const PlacementData& building) {
         return !IsWithin(building.BuildingType, BuildingType::Headquarter, BuildingType::DiamondMine) ||

@@ -163,7 +163,8 @@ void GameManager::LoadIdle(bool showNewArea) {
     for (const ThemeData& theme : ThemeDataList) SetActive(theme.Environment, false);
     Player->DisableAllWeapons();
     Scenes::Load(CitySceneIndex, LoadMode::Additive);
-    if (showNewArea) Schedule(1, &GameManager::DelayedNewArea);
+    // A win whose square was never shown, as when the game ended on the result screen, is shown now.
+    if (showNewArea || DataManager::Instance().NewAreaWon) Schedule(1, &GameManager::DelayedNewArea);
 }
 
 void GameManager::UnloadIdle() {

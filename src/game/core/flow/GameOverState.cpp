@@ -5,6 +5,7 @@
 void GameOverState::Enter(engine::Ref<GameState>) {
     manager->PauseGame();
     if (Advice) Advice->text = manager->IsIdleScene ? BattleAdvice : RunAdvice;
+    if (Banner) Banner->text = manager->IsIdleScene ? BattleBanner : RunBanner;
     Object().SetActive(true);
     AnalyticsManager::Instance().SendProgressionEvent(AnalyticsManager::ProgressionEventStatus::Lose);
 }

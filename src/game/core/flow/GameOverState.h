@@ -9,6 +9,9 @@ public:
     /// What the screen tells a player, after a run and after a battle in the city.
     engine::Ref<engine::Text> Advice;
     std::string RunAdvice, BattleAdvice;
+    /// The banner, which names the special mission after a battle.
+    engine::Ref<engine::Text> Banner;
+    std::string RunBanner, BattleBanner;
 
     void Enter(engine::Ref<GameState> from) override;
     std::string_view GetName() const override { return GameStateName::GameOver; }

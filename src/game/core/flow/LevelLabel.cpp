@@ -2,7 +2,21 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/flow/GameManager.h"
+
+namespace {
+
+/// The city holds this many squares before the tile first offers a mission.
+constexpr int SquaresBeforeFirstMission = 3;
+
+}  // namespace
+
+int SpecialMissionNumber() {
+    return DataManager::Instance().SpawnedSquareCount - SquaresBeforeFirstMission;
+}
 
 void LevelLabel::OnEnable() {
-    Get<engine::Text>()->text = fmt::format("LEVEL {}", DataManager::Instance().Level);
+    const bool inCity = GameManager::HasInstance() && GameManager::Instance().IsIdleScene;
+    Get<engine::Text>()->text =
+        fmt::format("LEVEL {}", inCity ? SpecialMissionNumber() : DataManager::Instance().Level);
 }

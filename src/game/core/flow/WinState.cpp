@@ -10,6 +10,7 @@
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/EventManager.h"
+#include "game/core/flow/LevelLabel.h"
 #include "game/core/interface/NumberFormatter.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
@@ -39,7 +40,6 @@ constexpr int CoinsAfterFirstLevel = 50;
 constexpr int WinsPerGate = 5;
 constexpr int WinsPerPet = 50;
 constexpr int WinsPerSkin = 4;
-constexpr int SquaresBeforeFirstMission = 3;
 constexpr float HandBadgeBesideGateX = -235;
 /// Seconds for the sound that ended the run to ring out.
 constexpr float FanfareDelay = 0.6f;
@@ -101,7 +101,13 @@ void WinState::Enter(Ref<GameState>) {
     const bool earned =
         ScoreManager::Instance().CurrentLevelCoin() > 0 || DiamondManager::Instance().CurrentLevelAmount() > 0;
     SetActive(MultiplierContainer, earned);
-    if (manager->IsIdleScene) manager->Player->StopFire();
+    if (manager->IsIdleScene) {
+        manager->Player->StopFire();
+        // The screen says the city grows: from here on it has, whether or not CONTINUE is ever tapped.
+        DataManager& data = DataManager::Instance();
+        data.NewAreaWon = true;
+        data.SaveData();
+    }
 }
 
 void WinState::Exit(Ref<GameState> to) {
@@ -119,8 +125,7 @@ void WinState::ThrowConfetti() {
 void WinState::OpenPanel() {
     LevelComplate->text = fmt::format("LEVEL {}\nCOMPLETED!", DataManager::Instance().Level);
     if (SpecialLevelCompleteText) {
-        const int mission = DataManager::Instance().SpawnedSquareCount - SquaresBeforeFirstMission;
-        SpecialLevelCompleteText->text = fmt::format("LEVEL {}\nSPECIAL MISSION COMPLETED", mission);
+        SpecialLevelCompleteText->text = fmt::format("LEVEL {}\nSPECIAL MISSION COMPLETED", SpecialMissionNumber());
     }
     Object().SetActive(true);
     tween::Kill(*_canvasGroup);

@@ -54,12 +54,14 @@ Ref<Hand::PoolHandle> Hand::PoolableObject() {
 
 const List<Ref<Slot>>& Hand::_slots() const {
     static const List<Ref<Slot>> none;
-    return CpiManager::Instance().CpiModeActive ? none : WeaponManager::Instance().CurrentSlots();
+    const WeaponManager& roster = WeaponManager::Instance();
+    // In a city battle each hand fights with its own hero's slots, whichever hero the menu has chosen.
+    if (GameManager::Instance().IsIdleScene) return roster.Weapons()[RosterIndex(SuperHeroType)].Slots;
+    return CpiManager::Instance().CpiModeActive ? none : roster.CurrentSlots();
 }
 
 float Hand::FireRate() const {
-    if (!GameManager::Instance().IsIdleScene) return SumOf(_slots(), &Slot::CurrentFireRate);
-    return SumOf(WeaponManager::Instance().Weapons()[RosterIndex(SuperHeroType)].Slots, &Slot::CurrentFireRate);
+    return SumOf(_slots(), &Slot::CurrentFireRate);
 }
 
 float Hand::SlotRangeSum() const {
