@@ -257,6 +257,8 @@ TEST_F(BuildingTest, ATapFindsEachBuildingAsTallAsItStandsAndGoesThroughTheLabel
         const std::optional<RaycastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(ScreenOf(corner)));
         EXPECT_TRUE(!hit || !hit->collider->Object().Get<Building>() ||
                     hit->collider->Object().Get<Building>().Pointer() != &building);
+        // Its labels hang just over that first level too, not where its top level would stand over its neighbours.
+        EXPECT_LT(building.WorldCanvas->Position().y, shown + 1.2f);
     }
 
     // The mine's counter only tells what it holds: a tap on it is for the map, not for the interface.
