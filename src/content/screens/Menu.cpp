@@ -107,7 +107,7 @@ void AddTabBar(RunnerScene& s) {
     // Under the house, on the bar's lower edge, clear of the icon it names: only the chosen tab's label stands
     // higher.
     SceneObject& badge = kit::Pill(*bar.texts[int(MenuButtons::MenuButton::Home)]->Parent(), "PlayBadge",
-                                   {kit::Bottom, {0, 2}, {92, 26}},
+                                   {kit::Bottom, {0, 13}, {92, 22}},
                                    {.icon = kit::icon::Play, .text = "PLAY", .color = palette::Action.Darker(0.1f)})
                              .root;
     badge.Add<AutoScaler>()._maxScale = 1.1f;
