@@ -61,6 +61,9 @@ void AddBuildMenu(SceneObject& hud, IdleCanvas& canvas, const ObjectsDatabaseSO&
     canvas.startY = MenuClosedY;
     canvas.endY = MenuOpenY;
     kit::Label(menu, "BUILD", {kit::Top, {0, -18}, {200, 28}}, {.size = 22, .color = palette::Gold});
+    // Each card's count is how many more of its kind may be placed, not how many stand: a city's one Main Hall
+    // reads x0.
+    kit::Label(menu, "x = left to place", {kit::TopRight, {-92, -18}, {160, 24}}, {.size = 15, .color = palette::Pale});
     SceneObject& row = kit::Row(menu, "Kinds", {kit::Bottom, {0, 86}, {516, KindButtonSize.y}}, 6);
     for (const ObjectData& record : database.objectsData) canvas.BuildingButtons.push_back(AddKindButton(row, record));
 
