@@ -262,8 +262,11 @@ void AddTotalsPopup(RunnerScene& s, CardManager& cards) {
     popup.close->onClick.Wire(cards, &CardManager::HideTotalBoostsPanel);
     cards.TotalBoostsPanel = popup.root;
 
-    kit::Label(popup.panel, "Your cards make the city stronger, not your runs", {kit::Top, {0, -104}, {460, 30}},
-               {.size = 22, .color = palette::Pale});
+    // A line for each card, but each tells its effect's total over every card: two cards of one effect show the same
+    // sum twice, so the words say so.
+    kit::Label(popup.panel,
+               "Each line is its effect's total over all your cards. They make the city stronger, not your runs",
+               {kit::Top, {0, -100}, {460, 52}}, {.size = 19, .color = palette::Pale, .wrap = true});
     SceneObject& tiers = kit::Row(popup.panel, "Tiers", {kit::Top, {0, -166}, {480, 76}}, 10);
     for (const CardTierSpec& tier : cards.CardTierSpecs) {
         Image& chip = kit::Panel(tiers, tier.CardTier, {.size = {110, 76}}, {palette::White, 18, kit::Finish::Card});

@@ -61,6 +61,9 @@ void AddBuildMenu(SceneObject& hud, IdleCanvas& canvas, const ObjectsDatabaseSO&
     canvas.startY = MenuClosedY;
     canvas.endY = MenuOpenY;
     kit::Label(menu, "BUILD", {kit::Top, {0, -18}, {200, 28}}, {.size = 22, .color = palette::Gold});
+    // Each card's count is how many more of its kind may be placed, not how many stand: a city's one Main Hall
+    // reads x0.
+    kit::Label(menu, "x = left to place", {kit::TopRight, {-92, -18}, {160, 24}}, {.size = 15, .color = palette::Pale});
     SceneObject& row = kit::Row(menu, "Kinds", {kit::Bottom, {0, 86}, {516, KindButtonSize.y}}, 6);
     for (const ObjectData& record : database.objectsData) canvas.BuildingButtons.push_back(AddKindButton(row, record));
 
@@ -95,10 +98,15 @@ void AddScienceRow(SceneObject& list, BuildingStatsPanel& panel, const ScienceRo
     SceneObject& row =
         kit::Panel(list, stat.name, {.size = {400, 84}}, {palette::Well, 16, kit::Finish::Sunken}).Object();
     kit::Icon(row, stat.icon, {kit::Left, {34, 0}, {44, 44}});
-    kit::Label(row, stat.name, {kit::Left, {120, 14}, {110, 28}}, {.size = 22, .align = TextAlign::Left});
-    Text& base = kit::Label(row, "0", {kit::Left, {120, -16}, {110, 26}},
-                            {.size = 20, .color = palette::Pale, .align = TextAlign::Left});
+    kit::Label(row, stat.name, {kit::Left, {120, 22}, {110, 26}}, {.size = 21, .align = TextAlign::Left});
+    Text& base = kit::Label(row, "0", {kit::Left, {120, -2}, {110, 22}},
+                            {.size = 18, .color = palette::Pale, .align = TextAlign::Left});
+    Text& gain = kit::Label(row, "", {kit::Left, {130, -25}, {130, 20}},
+                            {.size = 15, .color = palette::Good, .align = TextAlign::Left});
+    panel.ScienceGainTexts[which] = gain;
     // The time stands under the skip, both between the stat's name and its button, so that neither hides the other.
+    // Its clock tells what the number is, and the skip covers it while the research runs.
+    kit::Icon(row, "⏳", {kit::Right, {-178, 12}, {30, 30}});
     Text& timer = kit::Label(row, "", {kit::Right, {-178, -26}, {100, 24}}, {.size = 18, .color = palette::Pale});
 
     const kit::ButtonParts go =
@@ -176,6 +184,8 @@ void AddStatsPanel(SceneObject& hud, IdleCanvas& canvas, BuildingStatsPanel& pan
     Text& notice = kit::Label(body, "Raise the Science Lab to go higher", {kit::Bottom, {0, 134}, {420, 28}},
                               {.size = 20, .color = palette::Bad});
     panel.ScienceNotificationText = notice.Object();
+    panel.UpgradeBlockedText =
+        kit::Label(body, "", {kit::Bottom, {0, 134}, {420, 28}}, {.size = 20, .color = palette::Pale});
 
     const kit::ButtonParts upgrade = kit::Button(body, "UpgradeBuilding", {kit::Bottom, {0, 70}, {300, 96}}, {});
     upgrade.onClick.Wire(panel, &BuildingStatsPanel::OnUpgrade);

@@ -104,9 +104,10 @@ void AddTabBar(RunnerScene& s) {
 
     for (int index = 0; index < int(std::size(Tabs)); ++index) AddTab(bar, index);
     AddWayHome(s);
-    // Where the tab's own label would be, which shows only while it is chosen.
+    // Under the house, on the bar's lower edge, clear of the icon it names: only the chosen tab's label stands
+    // higher.
     SceneObject& badge = kit::Pill(*bar.texts[int(MenuButtons::MenuButton::Home)]->Parent(), "PlayBadge",
-                                   {kit::Bottom, {8, 20}, {100, 32}},
+                                   {kit::Bottom, {0, 13}, {92, 22}},
                                    {.icon = kit::icon::Play, .text = "PLAY", .color = palette::Action.Darker(0.1f)})
                              .root;
     badge.Add<AutoScaler>()._maxScale = 1.1f;

@@ -58,6 +58,13 @@ void Building::RefreshUpgrades(int level) {
     // buildings behind a young one and take the taps meant for them.
     if (const Ref<BoxCollider> box = Object().Get<BoxCollider>()) {
         const float bottom = box->center.y - box->size.y / 2;
+        // The canvas rides as high over the roof as it stands, so that a young mine's counter hangs over the mine
+        // and not over the building behind it, where a tap on the counter would open that one.
+        if (WorldCanvas) {
+            Vec3 at = WorldCanvas->LocalPosition();
+            at.y += height - box->size.y;
+            WorldCanvas->SetLocalPosition(at);
+        }
         box->size.y = height;
         box->center.y = bottom + height / 2;
     }

@@ -10,6 +10,7 @@
 #include "game/city/PlacementSystem.h"
 #include "game/core/data/DataManager.h"
 #include "game/merge/cards/CardManager.h"
+#include "game/runner/player/Player.h"
 
 using namespace engine;
 
@@ -17,6 +18,14 @@ namespace {
 
 constexpr std::string_view ScienceKeys[] = {"IdleDamage", "IdleFireRate", "IdleRange"};
 constexpr float NoticeSeconds = 1;
+
+/// The stat's level and what its next level adds in a city battle, or why it cannot rise now.
+std::string ScienceGain(int which, int level, int labLevel, std::string_view busy) {
+    if (level >= 2 * labLevel) return fmt::format("Lv {} · lab max", level);
+    if (!busy.empty()) return fmt::format("Lv {} · {}", level, busy);
+    if (which == 1) return fmt::format("Lv {} · next -{}s", level, FormatNumber(Player::SciencePerLevel, "0.##"));
+    return fmt::format("Lv {} · next +{}%", level, RoundToInt(Player::SciencePerLevel * 100));
+}
 
 PlacementSystem* Placement() {
     return PlacementSystem::Instance.Pointer();
@@ -121,6 +130,11 @@ void BuildingStatsPanel::OnFrame() {
                 // What the start will take: the cards' discount, rounded to a whole coin.
                 SetText(cost, next ? fmt::format("{}", RoundToInt(SciencePrice(*next))) : "-");
                 if (!HasStoredTime(stat.key)) SetText(stat.timerText, next ? FormatTime(next->UpgradeDuration) : "-");
+                const std::string_view busy = HasStoredTime(stat.key)        ? ""
+                                              : !CanUpgradeScience(stat.key) ? "lab busy"
+                                              : IsUpgrading()                ? "builders busy"
+                                                                             : "";
+                SetText(ScienceGainTexts[which], ScienceGain(which, stat.level, placed->BuildingLevel, busy));
             }
         }
     }
@@ -191,6 +205,7 @@ void BuildingStatsPanel::UpdateUpgradeTime(int entry) {
             ToggleUpgradeUI(false);
             if (UpgradeButton) UpgradeButton->interactable = !(builderFree && atTop);
         }
+        SetText(UpgradeBlockedText, "");
         return;
     }
     SetText(UpgradeTimeText, FormatTime(duration));
@@ -198,6 +213,21 @@ void BuildingStatsPanel::UpdateUpgradeTime(int entry) {
     ToggleUpgradeUI(true);
     if (UpgradeButton)
         UpgradeButton->interactable = builderFree && CanUpgradeScience() && !atTop && HasEnoughMoney(price);
+    // A grey button says why it is grey, first what the player must build or wait for, then what they must earn.
+    std::string why;
+    if (atTop) {
+        // The button is hidden.
+    } else if (Placement()->ReturnBuilderBuildingCount() == 0) {
+        why = "Build a Builder's Hut to start upgrades";
+    } else if (!CanUpgradeScience()) {
+        why = "A builder is busy with the lab's research";
+    } else if (!builderFree) {
+        why = "Every builder is busy";
+    } else if (!HasEnoughMoney(price)) {
+        why = "Not enough coins";
+    }
+    if (ScienceNotificationText && ScienceNotificationText->IsActiveSelf()) why.clear();
+    SetText(UpgradeBlockedText, why);
 }
 
 void BuildingStatsPanel::OpenPanel(int entry) {

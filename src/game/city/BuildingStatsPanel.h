@@ -37,6 +37,11 @@ public:
     engine::Ref<engine::Text> ScienceDamageText, ScienceFireRateText, ScienceRangeText;
     engine::Ref<engine::Text> ScienceDamageCostText, ScienceFireRateCostText, ScienceRangeCostText;
     engine::Ref<engine::Text> ScienceDamageTimerText, ScienceFireRateTimerText, ScienceRangeTimerText;
+    /// Under each base value: the stat's level and what the next one adds, or that the lab must rise first, since
+    /// the base value itself never moves.
+    engine::Ref<engine::Text> ScienceGainTexts[3];
+    /// Over the upgrade button: why it cannot start an upgrade, or nothing.
+    engine::Ref<engine::Text> UpgradeBlockedText;
     engine::Ref<engine::SceneObject> DamageUpgradeObject, DamageTimerObject, DamageOkObject;
     engine::Ref<engine::Button> DamageUpgradeButton;
     engine::Ref<engine::SceneObject> DamageUpgradeRewardedButton;

@@ -421,7 +421,7 @@ void PrefabSpawner::DisableSpecialMissionPanel() {
     for (const Ref<Hand>& hand : std::exchange(panel.CurrentHands, {})) hand->SendToPool();
     panel.Object().SetActive(false);
     ShowCityControls(*canvas, true);
-    SetActive(canvas->CantPlaceNotificationObject, true);
+    // The builders'-limit notice stays hidden: nothing asked for another building, so it would only puzzle.
     SetPlacementView(false);
 }
 

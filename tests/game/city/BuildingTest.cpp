@@ -195,6 +195,11 @@ TEST_F(BuildingTest, ScienceRisesUpToTwiceItsBuildingsLevelAndNoFurtherEvenFromA
     EXPECT_EQ(Data().IdleDamageLevel, 5);
     EXPECT_FALSE(HasStoredTime("IdleDamage"));
     EXPECT_TRUE(panel.ScienceNotificationText->IsActive());
+    RunFrames(1);
+    // The base value never moves, so the row tells the stat's level and what stops it or what the next one adds.
+    EXPECT_EQ(panel.ScienceGainTexts[0]->text, "Lv 5 · lab max");
+    EXPECT_EQ(panel.ScienceGainTexts[1]->text, "Lv 0 · next -0.1s");
+    EXPECT_EQ(panel.ScienceGainTexts[2]->text, "Lv 0 · next +10%");
 
     Data().IdleDamageLevel = 1;
     const int coins = Data().Coins;
@@ -203,6 +208,9 @@ TEST_F(BuildingTest, ScienceRisesUpToTwiceItsBuildingsLevelAndNoFurtherEvenFromA
     EXPECT_TRUE(HasStoredTime("IdleDamage"));
     panel.UpgradeFireRate();
     EXPECT_FALSE(HasStoredTime("IdleFireRate")) << "one science upgrade at a time";
+    RunSeconds(1.1f);  // The notice stands where the reason would, and only for a second.
+    EXPECT_EQ(panel.ScienceGainTexts[1]->text, "Lv 0 · lab busy");
+    EXPECT_EQ(panel.UpgradeBlockedText->text, "A builder is busy with the lab's research");
     panel.RewardedScience(panel.DamageUpgradeRewardedButton);
     panel.RewardedScience(panel.DamageUpgradeRewardedButton);
     EXPECT_FLOAT_EQ(panel.DamageRewardedTime, 2 * BuildingStatsPanel::TimeSkipSeconds) << "science skips add up";
@@ -257,6 +265,8 @@ TEST_F(BuildingTest, ATapFindsEachBuildingAsTallAsItStandsAndGoesThroughTheLabel
         const std::optional<RaycastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(ScreenOf(corner)));
         EXPECT_TRUE(!hit || !hit->collider->Object().Get<Building>() ||
                     hit->collider->Object().Get<Building>().Pointer() != &building);
+        // Its labels hang just over that first level too, not where its top level would stand over its neighbours.
+        EXPECT_LT(building.WorldCanvas->Position().y, shown + 1.2f);
     }
 
     // The mine's counter only tells what it holds: a tap on it is for the map, not for the interface.

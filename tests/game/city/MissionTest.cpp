@@ -168,7 +168,8 @@ TEST_F(MissionTest, ClosingSendsTheHeroesHomeAndGivesTheCityItsControlsBack) {
     // Kept as the rules have it: the next choice appends to the old one, and the battle reads the hands alone.
     EXPECT_THAT(Panel().CurrentHeroIndexes, ElementsAre(0));
     EXPECT_TRUE(hud.BuildingButton->Object().IsActive() && hud.HomeButton->Object().IsActive());
-    EXPECT_TRUE(hud.CantPlaceNotificationObject->IsActive());
+    // Nothing asked for another building, so the builders'-limit notice stays hidden.
+    EXPECT_FALSE(hud.CantPlaceNotificationObject->IsActive());
     EXPECT_FALSE(hud.BuildingStatsPanel->IsActive() || hud.BuildingLevelsPanel->IsActive());
 
     RunSeconds(1);  // The view glides back to the city.

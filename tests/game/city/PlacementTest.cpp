@@ -1,6 +1,8 @@
 #include "engine/storage/Stores.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/city/BuildingStatsPanel.h"
 #include "game/city/GridInputManager.h"
 #include "game/city/IdleCanvas.h"
 #include "game/city/IdleGridData.h"
@@ -63,6 +65,22 @@ TEST_F(PlacementTest, GrantedBuildingsAndPlacedOnesOutliveAClosedGame) {
     EXPECT_EQ(Placement().placedObjectClass.Count(), 2);
     EXPECT_EQ(Kind(BuildingType::BuildersHut).Count, 0);
     EXPECT_EQ(Kind(BuildingType::GoldMine).Count, 1);
+}
+
+TEST_F(PlacementTest, TheMainHallsGreyUpgradeSaysWhatItWaitsFor) {
+    EnterCity(Opened(0));
+    TapBuilding(Placed(0));
+    const BuildingStatsPanel& panel = *BuildingStatsPanel::Instance;
+    ASSERT_EQ(panel.index, 0);
+    EXPECT_FALSE(panel.UpgradeButton->interactable);
+    EXPECT_EQ(panel.UpgradeBlockedText->text, "Build a Builder's Hut to start upgrades");
+    Tap("Close");
+    Data().Coins = 1000;
+    Build(BuildingType::BuildersHut, HutCell);
+    Data().Coins = 0;
+    TapBuilding(Placed(0));
+    RunFrames(1);
+    EXPECT_EQ(panel.UpgradeBlockedText->text, "Not enough coins");
 }
 
 TEST_F(PlacementTest, AGhostOverTakenCellsTurnsRedAndPlacesNothing) {

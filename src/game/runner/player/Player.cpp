@@ -40,7 +40,7 @@ float CardBonus(float (CardManager::*stat)() const) {
 
 /// What cards and the city's science make of a stat in a battle.
 float CityFactor(float cardBonus, int scienceLevel) {
-    return cardBonus + float(scienceLevel + 1) * 0.1f + 1;
+    return cardBonus + float(scienceLevel + 1) * Player::SciencePerLevel + 1;
 }
 
 /// In the container's units: the hands stand alternately left and right of the first, ever further out.
@@ -95,7 +95,7 @@ float Player::StartingRange(float slots) const {
 }
 
 float Player::IdleFireRate(const Hand& hand) const {
-    const float science = 0.1f * float(DataManager::Instance().IdleFireRateLevel);
+    const float science = SciencePerLevel * float(DataManager::Instance().IdleFireRateLevel);
     return std::max(_minFireRate, SlowestFireRate - hand.FireRate() - _fireRateMultiplier * float(_fireRateCount) -
                                       science - CardBonus(&CardManager::CardsFireRate));
 }

@@ -30,6 +30,9 @@ public:
 
     /// Seconds between the volleys of a row that nothing has improved.
     static constexpr float SlowestFireRate = 1.1f;
+    /// What each science level adds in a city battle: a tenth more damage and range, a tenth of a second off the
+    /// time between volleys.
+    static constexpr float SciencePerLevel = 0.1f;
 
     SuperHeroType HeroType = SuperHeroType::Null;  ///< Of the last row built; Null for the saved choice.
     engine::Ref<MovementController> _characterController;
