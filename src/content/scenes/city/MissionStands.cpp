@@ -273,7 +273,7 @@ void AddMissionStands(CityScene& s) {
 
     CameraManager& cameras = CameraManager::Instance();
     cameras.IdleHeroPlacementCam = AddBattleView(ground, "Hero Placement View", {0, 9.5f, -8.5f}, {0, 0, -1.1f}, 46);
-    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 3.4f, -5.6f}, {0, 0, 9}, 50);
+    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 6.2f, -7.4f}, {0, 0, 7}, 50);
 }
 
 }  // namespace scenes
