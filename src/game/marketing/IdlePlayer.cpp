@@ -212,14 +212,7 @@ void IdlePlayer::HitGate(GateEnumType gateType, int count) {
     if (!_canTriggerGate) return;
     _canTriggerGate = false;
     Run(GateTriggerReset());
-    switch (gateType) {
-        case GateEnumType::Damage: return SetDamageCount(count);
-        case GateEnumType::FireRate: return SetFireRateCount(count);
-        case GateEnumType::Range: return SetRangeCount(count);
-        case GateEnumType::AddWeapon: return SetWeapons(WeaponCount() + 1, HeroType);
-        default:
-            if (const auto hero = HeroOf(gateType)) SetWeapons(WeaponCount(), *hero);
-    }
+    HandRow::PassGate(*this, gateType, count);
 }
 
 Sequence IdlePlayer::GateTriggerReset() {

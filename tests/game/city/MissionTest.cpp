@@ -49,6 +49,17 @@ protected:
         TapStand(stand);
     }
 
+    /// The first hero alone on the first stand wins the city's first mission; true once its result shows.
+    bool WinFirstMission() {
+        EnterCity();
+        OpenMission();
+        Seat(0, 0);
+        Tap("Ok");
+        if (!RunUntilState(GameStateName::Win, 90)) return false;
+        RunSeconds(1);
+        return true;
+    }
+
     static int SeatedOn(int stand) {
         const SceneObject& place = *Panel().StandPoints()[stand];
         return place.ChildCount() == 0 ? -1 : int(place.Child(0).Get<Hand>()->SuperHeroType);
@@ -215,12 +226,7 @@ TEST_F(MissionTest, ADraggedHeroSwapsStandsAndTheBattleRowFollowsTheStands) {
 }
 
 TEST_F(MissionTest, AWonMissionRevealsASquareThatTheSaveKeeps) {
-    EnterCity();
-    OpenMission();
-    Seat(0, 0);
-    Tap("Ok");
-    ASSERT_TRUE(RunUntilState(GameStateName::Win, 90));
-    RunSeconds(1);
+    ASSERT_TRUE(WinFirstMission());
     EXPECT_TRUE(Shows("SPECIAL MISSION COMPLETED"));
     Tap("Continue");
     ASSERT_TRUE(RunUntil([] { return PrefabSpawner::Instance && Data().SpawnedSquareCount == 5; }, 10));
@@ -230,12 +236,7 @@ TEST_F(MissionTest, AWonMissionRevealsASquareThatTheSaveKeeps) {
 }
 
 TEST_F(MissionTest, AWinLeftOnItsResultScreenIsRevealedByTheNextCityAndOnlyOnce) {
-    EnterCity();
-    OpenMission();
-    Seat(0, 0);
-    Tap("Ok");
-    ASSERT_TRUE(RunUntilState(GameStateName::Win, 90));
-    RunSeconds(1);
+    ASSERT_TRUE(WinFirstMission());
     ASSERT_TRUE(Shows("Your city grows!"));
     Reboot();  // The game is ended on the result screen, CONTINUE never tapped.
     EXPECT_EQ(Data().SpawnedSquareCount, 4);

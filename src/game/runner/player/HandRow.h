@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "game/runner/GateEnumType.h"
 #include "game/runner/SuperHeroType.h"
 
 class Hand;
@@ -24,5 +25,19 @@ void SetCPIView(const engine::List<engine::Ref<Hand>>& hands, int level);
 void Join(const engine::List<engine::Ref<Hand>>& hands, SuperHeroType hero);
 /// A marketing row's hands sink out of the shot, pointing down.
 void Dispose(const engine::List<engine::Ref<Hand>>& hands);
+
+/// What a gate of that kind and count does to a row, whichever player carries it: a stat counter, one hand more, or
+/// another hero for every hand.
+template <class Row>
+void PassGate(Row& row, GateEnumType kind, int count) {
+    switch (kind) {
+        case GateEnumType::Damage: return row.SetDamageCount(count);
+        case GateEnumType::FireRate: return row.SetFireRateCount(count);
+        case GateEnumType::Range: return row.SetRangeCount(count);
+        case GateEnumType::AddWeapon: return row.SetWeapons(row.WeaponCount() + 1, row.HeroType);
+        default:
+            if (const auto hero = HeroOf(kind)) row.SetWeapons(row.WeaponCount(), *hero);
+    }
+}
 
 }  // namespace HandRow

@@ -94,15 +94,7 @@ void Player::HitGate(GateEnumType gateTypes, int gateCount, bool forceTrigger) {
     if (!_canTriggerGate && !forceTrigger) return;
     _canTriggerGate = false;
     Run(GateTriggerReset());
-
-    switch (gateTypes) {
-        case GateEnumType::Damage: return SetDamageCount(gateCount);
-        case GateEnumType::FireRate: return SetFireRateCount(gateCount);
-        case GateEnumType::Range: return SetRangeCount(gateCount);
-        case GateEnumType::AddWeapon: return SetWeapons(WeaponCount() + 1, HeroType);
-        default:
-            if (const auto hero = HeroOf(gateTypes)) SetWeapons(WeaponCount(), *hero);
-    }
+    HandRow::PassGate(*this, gateTypes, gateCount);
 }
 
 Sequence Player::GateTriggerReset() {
