@@ -104,6 +104,8 @@ private:
     static constexpr float HandScale = 1.5f;  ///< In the world, as in the runner's row.
     static constexpr float HopHeight = 0.3f, HopSeconds = 0.5f, PushBack = 3;
     static constexpr float LandingHeight = 1.1f;
+    /// The money tank's rebound: a higher, longer hop back than a bump's, reared up by that many degrees.
+    static constexpr float TankHopHeight = 0.8f, TankHopSeconds = 0.7f, TankRearAngle = 28;
     static constexpr float FinishSpeed = 8;
     static constexpr int ArmyChild = 6;  ///< Turns with the aim in a marketing boss scene.
 
