@@ -11,7 +11,6 @@
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
-#include "game/core/flow/EventManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/Boss.h"
 #include "game/marketing/CharacterControllerIdle.h"
@@ -209,23 +208,8 @@ Sequence IdlePlayer::Fire(int fireCount, bool bossFire) {
 
 // Reactions
 
-void IdlePlayer::HitGate(GateEnumType gateType, int count) {
-    if (!_canTriggerGate) return;
-    _canTriggerGate = false;
-    Run(GateTriggerReset());
-    HandRow::PassGate(*this, gateType, count);
-}
-
-Sequence IdlePlayer::GateTriggerReset() {
-    co_await Seconds(1);
-    _canTriggerGate = true;
-}
-
 void IdlePlayer::DebuffPlayer() {
-    const GateEnumType kind = _debuffList[debuffIndex];
-    EventManager::OnGetDebuff.Raise(kind);
-    HitGate(kind, -1);
-    debuffIndex = (debuffIndex + 1) % int(_debuffList.size());
+    TakeNextDebuff();
 }
 
 void IdlePlayer::OnTriggerEnter(Collider& other) {
