@@ -121,6 +121,9 @@ Card& AddCardView(SceneObject& parent, std::string name, Card::Role role, float 
     card.CardEffectIcon = kit::Picture(face, "Icon", {kit::Center, {0, detail ? 14 : 30}, Vec2(detail ? 76 : 58)});
     if (!detail)
         card.CardEffectText = kit::Label(face, "", {kit::Center, {0, -16}, {104, 36}}, {.size = 16, .wrap = true});
+    else  // The detail's effect line, with its totals, stands under the card; the face keeps the card's name.
+        card.CardNameText =
+            kit::Label(face, "", {kit::Center, {0, -38}, {104, 30}}, {.size = 15, .wrap = true, .name = "CardName"});
     card.CardLevelText = kit::Label(face, "", {kit::Bottom, {0, 45}, {104, 24}}, {.size = 18});
 
     Image& counter =
