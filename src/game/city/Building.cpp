@@ -138,6 +138,8 @@ void Building::GoldCoinDelay() {
     TakeWorker();
     if (!IsMine() || IsPreview() || BuildingName.empty()) return;
     if (!Prefs::Has(BuildingName)) Prefs::SetFloat(BuildingName, 0);
+    // A new mine is paid from now on: its first second counts as much as the next.
+    if (!StoredLocalTime(LastCheckKey()) && BuildingLevel != 0) Store(StoredAmount());
     CreditTimeAway();
 }
 
@@ -161,8 +163,17 @@ void Building::OnPause(bool paused) {
 Sequence Building::Produce() {
     while (IsMine() && BuildingLevel != 0) {
         co_await Seconds(1);
-        Store(StoredAmount() + AmountPerSecond());
+        PayUpToNow();
     }
+}
+
+void Building::PayUpToNow() {
+    // By the wall clock since the last payment rather than a second's worth a tick: the game's seconds run slower
+    // than the clock's when frames are late, stop during a video and restart with every return of the city, and
+    // a mine fills by the clock, as it does while the game is closed.
+    if (!IsMine() || IsPreview() || BuildingName.empty() || BuildingLevel == 0 || !StoredLocalTime(LastCheckKey()))
+        return;
+    Store(StoredAmount() + AmountPerSecond() * SecondsSinceStored(LastCheckKey()));
 }
 
 void Building::Store(float amount) {

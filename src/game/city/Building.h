@@ -68,6 +68,9 @@ public:
     float AmountPerSecond() const;
     float Capacity() const;
 
+    /// Pays a mine for the time since it was last paid, at the rate it has had meanwhile: before its level changes.
+    void PayUpToNow();
+
     std::string LastCheckKey() const { return BuildingName + "LastGoldMineCheck"; }
     std::string UpgradeStartKey() const { return BuildingName + "UpgradeStartTime"; }
 

@@ -96,6 +96,9 @@ TEST_F(BuildingTest, TheTimeThatTheGameSpentSentAwayWithTheCityOpenIsPaidOnItsRe
 }
 
 TEST_F(BuildingTest, AMineShownTwiceInATenthMakesOneSecondsWorthASecond) {
+    // Emptied just after a payment, which the clock's time is counted from.
+    const float paid = Stored();
+    ASSERT_TRUE(RunUntil([&] { return Stored() != paid; }, 2));
     Prefs::SetFloat(Mine().BuildingName, 0);
     for (int i = 0; i < 2; ++i) {
         Mine().Object().SetActive(false);
@@ -104,6 +107,46 @@ TEST_F(BuildingTest, AMineShownTwiceInATenthMakesOneSecondsWorthASecond) {
     }
     RunSeconds(4.1f);
     EXPECT_NEAR(Stored(), 4 * Mine().AmountPerSecond(), Mine().AmountPerSecond() / 2);
+}
+
+TEST_F(BuildingTest, AMineFillsByTheClockWhenTheGamesSecondsLagOrStop) {
+    const float rate = Mine().AmountPerSecond();
+    struct Case {
+        const char* what;
+        float frameSeconds;  ///< Of the clock; the game counts at most a tenth.
+        float timeScale;
+    };
+    for (const Case& c :
+         {Case{"a slow phone's frames", 0.4f, 1}, Case{"a video, which stops the game's time", 0.05f, 0}}) {
+        Prefs::SetFloat(Mine().BuildingName, 0);
+        RunSeconds(1.1f);  // A second paid, which stamps the time that it was paid up to.
+        const float before = Stored();
+        Time::SetScale(c.timeScale);
+        for (int i = 0; i < RoundToInt(60 / c.frameSeconds); ++i) runtime->RunFrame(c.frameSeconds);
+        Time::SetScale(1);
+        RunSeconds(1.1f);
+        EXPECT_NEAR(Stored() - before, 61.1f * rate, 1.5f * rate) << c.what;
+    }
+}
+
+TEST_F(BuildingTest, AnUpgradedMineIsPaidTheTimeBeforeItsFinishAtItsOldRate) {
+    const float oldRate = Mine().AmountPerSecond();
+    RunSeconds(1.1f);
+    Prefs::SetFloat(Mine().BuildingName, 0);
+    OpenPanelOf(Mine());
+    Tap("UpgradeBuilding");
+    const float seconds = BuildingStatsPanel::EffectiveDuration(2);
+    Clock::Shift(seconds + 10);  // The city stands open meanwhile, with no frames.
+    RunFrames(2);
+    ASSERT_TRUE(Mine().PlaceButton->IsActive());
+    Tap("Finish");
+    ASSERT_EQ(Mine().BuildingLevel, 2);
+    const float newRate = Mine().AmountPerSecond();
+    ASSERT_GT(newRate, oldRate);
+    EXPECT_NEAR(Stored(), (seconds + 10) * oldRate, 2 * oldRate);
+    const float finished = Stored();
+    RunSeconds(10.05f);
+    EXPECT_NEAR(Stored() - finished, 10 * newRate, newRate);
 }
 
 TEST_F(BuildingTest, AnUpgradeRunsItsTimeShowsItsFinishAndRaisesTheLevelEverywhere) {
