@@ -245,9 +245,9 @@ void Building::OnRewardedTime() {
 
 void Building::CheckNewCityUnlock() {
     const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
-    if (!spawner || !spawner->gridNewAreaObject || !spawner->gridNewAreaObject->vCamTransform) return;
+    if (!spawner || !spawner->gridNewAreaObject) return;
     if (const Ref<::CameraControlMovement> camera = ::CameraControlMovement::Instance)
-        camera->MoveTo(spawner->gridNewAreaObject->vCamTransform->Position(), CameraToTileSeconds);
+        camera->FrameTile(*spawner->gridNewAreaObject, CameraToTileSeconds);
     if (spawner->AllBuildingMaxLevel()) spawner->StartNewThemeCityUnlock();
 }
 

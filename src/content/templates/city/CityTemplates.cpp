@@ -178,13 +178,13 @@ SceneObject& CityNewAreaTile(ThemeType theme) {
         tile.UmbraPart = kit::Mesh(bridge, model.umbraPart, {.name = "UmbraPart"}).Object();
         SetActive(bridge, false);
         tile.GateWallMesh = kit::Mesh(root, model.wall, {.name = "Wall"});
-        tile.vCamTransform = root.AddChild("vCamTransform", CityViewOffset);
 
         // Brought towards the view, which is without perspective, so that it stands where it did on the screen but in
         // front of the grand gate's towers rather than among them.
         const Vec3 sign = Vec3(0, 1.8f, 0) + glm::normalize(CityViewOffset) * 3.0f;
         SceneObject& label = kit::WorldCanvas(root, "Sign", sign, {260, 120}, 0.01f);
         label.SetLocalAngles(CityViewAngles);
+        tile.Sign = label;
         // Over the sign, and as far towards the view.
         tile.WorldCanvas = AddTutorialArrow(root, "TAP HERE", sign + Vec3(0, 1.9f, 0));
         kit::Pill(label, "NewArea", {kit::Center, {0, 0}, {240, 56}}, {.icon = "🗺", .text = "NEW AREA"});
