@@ -7,6 +7,7 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/CityClock.h"
 #include "game/city/IdleCanvas.h"
@@ -31,6 +32,8 @@ constexpr float CreditDelay = 0.1f;
 constexpr float TimeSkipSeconds = 1500;
 constexpr float NewCityCheckDelay = 0.5f;
 constexpr float CameraToTileSeconds = 1;
+/// How far a mine's counter rises over the upgrade's controls, in its canvas's units.
+constexpr float CounterLift = 120;
 /// The least height a building is tapped by, as the lowest first level stands.
 constexpr float MinTapHeight = 0.5f;
 
@@ -191,7 +194,7 @@ void Building::OnFrame() {
         }
         if (const Ref<CameraControlMovement> view = CameraControlMovement::Instance; view && view->ReadableLens > 0) {
             if (!_canvasScale) _canvasScale = WorldCanvas->LocalScale();
-            WorldCanvas->SetLocalScale(*_canvasScale * std::max(1.0f, view->LensValue() / view->ReadableLens));
+            WorldCanvas->SetLocalScale(*_canvasScale * (view->LensValue() / view->ReadableLens));
         }
     }
     if (IsPreview()) {
@@ -211,7 +214,18 @@ void Building::OnFrame() {
     const Ref<Text> counter = IsGoldMine()      ? CollectedCoinAmountText
                               : IsDiamondMine() ? CollectedDiamondAmountText
                                                 : Ref<Text>();
-    if (counter) counter->text = fmt::format("{}/{}", RoundToInt(StoredAmount()), RoundToInt(Capacity()));
+    if (counter) {
+        counter->text = fmt::format("{}/{}", RoundToInt(StoredAmount()), RoundToInt(Capacity()));
+        // Over the upgrade's timer, finish and skip while they show, else on the roof.
+        const bool busy = (TimerObject && TimerObject->IsActiveSelf()) ||
+                          (PlaceButton && PlaceButton->IsActiveSelf()) ||
+                          (RewardTimerButton && RewardTimerButton->IsActiveSelf());
+        if (const Ref<UiRect> pill = counter->Object().Parent() ? counter->Object().Parent()->Get<UiRect>() : nullptr) {
+            const Vec2 at = pill->AnchoredPosition();
+            if (!_counterY) _counterY = at.y;
+            pill->SetAnchoredPosition({at.x, busy ? *_counterY + CounterLift : *_counterY});
+        }
+    }
 }
 
 void Building::OnQuit() {

@@ -91,5 +91,6 @@ private:
     void TakeWorker();
 
     engine::Transient<engine::SequenceHandle> _production;
-    std::optional<engine::Vec3> _canvasScale;  ///< The canvas's own, before the view's zoom grows it.
+    std::optional<engine::Vec3> _canvasScale;  ///< The canvas's own, before the view's zoom scales it.
+    std::optional<float> _counterY;            ///< A mine counter's own height on its canvas.
 };

@@ -27,8 +27,8 @@ public:
     engine::Ref<engine::SceneObject> BottomLeft, TopRight;
     float moveSpeed = 0.1f;  ///< World units per pixel of drag.
     float zoomSpeed = 0.1f;  ///< Lens change per pixel of pinch.
-    /// The lens at which the labels over the buildings read at their own size; zoomed out past it, they keep that
-    /// size on the screen. None leaves them to the zoom.
+    /// The lens at which the labels over the buildings read at their own size, which they keep on the screen at
+    /// every zoom. None leaves them to the zoom.
     float ReadableLens = 0;
     float initialPinchDistance = 0;
     float initialZoom = 0;

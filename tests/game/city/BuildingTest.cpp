@@ -7,7 +7,9 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/city/BuildingStatsPanel.h"
+#include "game/city/CameraControlMovement.h"
 #include "game/city/CityClock.h"
 #include "game/merge/cards/CardManager.h"
 #include "support/CityTest.h"
@@ -147,6 +149,26 @@ TEST_F(BuildingTest, AnUpgradedMineIsPaidTheTimeBeforeItsFinishAtItsOldRate) {
     const float finished = Stored();
     RunSeconds(10.05f);
     EXPECT_NEAR(Stored() - finished, 10 * newRate, newRate);
+}
+
+TEST_F(BuildingTest, AMinesCounterSitsOnItsRoofAtOneSizeOnTheScreenAtEveryZoom) {
+    CameraControlMovement& view = *CameraControlMovement::Instance;
+    const Ref<SceneObject> pill = Mine().CollectedCoinAmountText->Object().Parent();
+    const float halfHeight = pill->Get<UiRect>()->Height() / 2;
+    std::optional<float> shownHeight;
+    for (const float lens : {view.MinZoom(), view.ReadableLens, view.MaxZoom()}) {
+        view.SetLensValue(lens);
+        RunFrames(2);
+        const Vec2 bottom = ScreenOf(pill->ToWorld({0, -halfHeight, 0}));
+        const float height = glm::distance(ScreenOf(pill->ToWorld({0, halfHeight, 0})), bottom);
+        if (!shownHeight) shownHeight = height;
+        EXPECT_NEAR(height, *shownHeight, 1) << "at lens " << lens;
+        // The roof's top, where it meets the canvas's upright.
+        const Bounds box = Mine().Object().Get<BoxCollider>()->WorldBounds();
+        const float roof = ScreenOf({box.Center().x, box.max.y, box.Center().z}).y;
+        EXPECT_LT(std::abs(bottom.y - roof), *shownHeight)
+            << "more than a counter's height off the roof at lens " << lens;
+    }
 }
 
 TEST_F(BuildingTest, AnUpgradeRunsItsTimeShowsItsFinishAndRaisesTheLevelEverywhere) {
