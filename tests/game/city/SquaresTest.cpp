@@ -172,6 +172,11 @@ TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
     EXPECT_THAT(SquareAt(4) * Vec3(1, 0, 1), IsNear({4, 0, 4}));
     RunSeconds(1);
     EXPECT_FALSE(CameraManager::Instance().TutorialBuildingCam->Object().IsActive()) << "the view comes back";
+    // To the tile's next spot, the way on.
+    ASSERT_TRUE(RunUntil([] { return !CameraControlMovement::Instance->IsGliding(); }, 2));
+    const Vec2 tile = ScreenOf(Spawner().gridNewAreaObject->Position()) / Vec2(Screen::Width(), Screen::Height());
+    EXPECT_NEAR(tile.x, 0.5f, 0.1f);
+    EXPECT_NEAR(tile.y, 0.5f, 0.1f);
 }
 
 TEST_F(SquaresTest, AReloadedCityOfTwentySquaresHasItsPassageAndThePlacedSpots) {
