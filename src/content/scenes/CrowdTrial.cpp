@@ -8,6 +8,7 @@
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolHelper.h"
+#include "game/marketing/CheatMenu.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/player/Player.h"
 
