@@ -41,13 +41,17 @@ namespace scenes {
 namespace {
 
 constexpr int Rows = 13, BotsPerRow = 7;
+/// A hero's hand weighs a few bots in triangles, so the heroes' rows at the head are narrower than the bots' behind.
+constexpr int HandsPerRow = 3;
 constexpr int StoryGates = 11;
 /// A level past the menus' first-time tutorials.
 constexpr int BotLevel = 4;
-constexpr float GateSpacing = 13;  ///< Units of road, about two seconds at the run's pace.
-constexpr int BotRoadPieces = 5;
+constexpr float GateSpacing =
+    17;  ///< Units of road, two seconds and a half at the run's pace, so that each gate reads apart from the next.
+constexpr int BotRoadPieces = 7;
 constexpr float BotScale = 1.1f;
-constexpr float BotHover = -0.35f;  ///< Below the row's own height, so that the rows behind show over the first.
+constexpr float HeroHandScale = 0.8f;  ///< Of a hero's hand in a row: seven of them stand side by side within the road.
+constexpr float BotHover = -0.35f;     ///< Below the row's own height, so that the rows behind show over the first.
 constexpr float SteerLimit = 0.8f;  ///< Far enough to dodge a gate on one side, near enough to keep a row on the road.
 constexpr Vec3 BotsAhead{0, 0, 2.5f};  ///< Where the army leads from, before the runner whom the camera follows.
 /// Off the middle by so much that a row going straight runs into it, and one steered away does not.
@@ -172,31 +176,40 @@ SceneObject& BotPuff(Color color) {
     });
 }
 
-/// A bot: the hand of its hero, which fires that hero's shots, wearing a bot's shell in place of the hand's own look.
-SceneObject& AddBot(SceneObject& row, SpiderBotRow& line, SuperHeroType hero, int place, SceneObject& puff) {
-    static std::map<SuperHeroType, MeshPtr> shells;
-    MeshPtr& shell = shells[hero];
-    if (!shell) shell = kit::Bake(BotShell(templates::HeroColor(hero)));
+/// How a row of the army looks: bots, or the hands of the heroes who lead it.
+enum class Look { Bot, Hand };
 
+/// One of the army: the hand of its hero, which fires that hero's shots, as the hand itself or wearing a bot's shell in
+/// place of the hand's own look.
+SceneObject& AddBot(SceneObject& row, SpiderBotRow& line, SuperHeroType hero, Look look, int place, SceneObject& puff) {
     SceneObject& bot = templates::HeroHand(hero).Object().Copy(row);
-    bot.SetName(fmt::format("Bot {}", place));
+    bot.SetName(fmt::format("{} {}", look == Look::Bot ? "Bot" : "Hand", place));
     bot.SetLocalPosition({}).SetLocalRotation({});
-    for (const Ref<Renderer>& look : bot.GetAllInChildren<Renderer>(Inactive::Include)) look->SetEnabled(false);
     // The rows lie close enough that a shadow would only darken the next one.
-    kit::Mesh(bot, shell, {.name = "Shell", .castShadows = false});
+    for (const Ref<Renderer>& own : bot.GetAllInChildren<Renderer>(Inactive::Include)) {
+        own->castShadows = false;
+        if (look == Look::Bot) own->SetEnabled(false);
+    }
+    if (look == Look::Bot) {
+        static std::map<SuperHeroType, MeshPtr> shells;
+        MeshPtr& shell = shells[hero];
+        if (!shell) shell = kit::Bake(BotShell(templates::HeroColor(hero)));
+        kit::Mesh(bot, shell, {.name = "Shell", .castShadows = false});
+    }
+    const float scale = look == Look::Bot ? BotScale : HeroHandScale;
     SpiderBot& spider = bot.Add<SpiderBot>();
     spider.parentObj = line;
-    spider._startScale = BotScale * 0.25f;
-    spider._endScale = BotScale;
+    spider._startScale = scale * 0.25f;
+    spider._endScale = scale;
     spider._destroyParticle = puff;
     return bot;
 }
 
-SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroType hero, SceneObject& puff) {
-    SceneObject& row = army.AddChild(std::move(name), Vec3(0, BotHover, -float(index)));
+SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroType hero, Look look, SceneObject& puff) {
+    SceneObject& row = army.AddChild(std::move(name), Vec3(0, look == Look::Bot ? BotHover : 0, -float(index)));
     SpiderBotRow& line = row.Add<SpiderBotRow>();
-    for (int place = 0; place < BotsPerRow; ++place)
-        AddBot(row, line, hero, place, puff).SetActive(index == 0 && place == 0);
+    for (int place = 0; place < (look == Look::Bot ? BotsPerRow : HandsPerRow); ++place)
+        AddBot(row, line, hero, look, place, puff).SetActive(index == 0 && place == 0);
     return row.SetActive(index == 0);
 }
 
@@ -232,10 +245,11 @@ SpiderBotArmy& AddArmy(RunnerScene& s, bool onlySpiders) {
     bots.vCamZMuliplier = 0.6f;
     SceneObject& spiderPuff = BotPuff(templates::HeroColor(SuperHeroType::Weblin));
     for (int i = 0; i < Rows; ++i)
-        bots.stackList.push_back(AddRow(army, fmt::format("Spider Row {}", i), i, SuperHeroType::Weblin, spiderPuff));
+        bots.stackList.push_back(
+            AddRow(army, fmt::format("Spider Row {}", i), i, SuperHeroType::Weblin, Look::Bot, spiderPuff));
     for (int i = 0; i < std::ssize(LeadingHeroes); ++i) {
         SceneObject& puff = BotPuff(templates::HeroColor(LeadingHeroes[i]));
-        bots.mixedHeroes.push_back(AddRow(army, fmt::format("Hero Row {}", i), i, LeadingHeroes[i], puff));
+        bots.mixedHeroes.push_back(AddRow(army, fmt::format("Hero Row {}", i), i, LeadingHeroes[i], Look::Hand, puff));
     }
     // Of the rows at the head, those of the other preset stay hidden.
     for (int i = 0; i < std::ssize(LeadingHeroes); ++i)
