@@ -134,30 +134,32 @@ void SpiderBotArmy::PassGate(SceneObject& gate) {
             if (spiders) return HideBotsFrom(0, 5, 3);
             Run(GrowRows(0, 4, 2, true, false, true));
             return;
+        // The heroes' rows at the head of the mixed army are full by now, so from here on it grows behind them.
         case 5:
             PlayStory(&SoundManager::Rewarded);
             if (!spiders) {
-                Run(Wave5(4));
+                Run(GrowRows(HeroRows, HeroRows + 1, 4, true, true, false));
                 return;
             }
             for (int row = 3; row <= 4 && stackList.HasIndex(row); ++row) Row(row).SetActive(true);
             return HideBotsFrom(3, 4, 3);
         case 6:
             PlayStory(&SoundManager::Rewarded);
-            Run(Wave5(5));
+            Run(spiders ? Wave5(5) : GrowRows(HeroRows + 2, HeroRows + 3, 4, true, true, false));
             return;
         case 7:
             PlayStory(&SoundManager::Rewarded);
-            Run(GrowRows(4, 7, 4, true, true, false));
+            Run(spiders ? GrowRows(4, 7, 4, true, true, false)
+                        : GrowRows(HeroRows, HeroRows + 3, 6, true, true, false));
             return;
         case 8:
             PlayStory(&SoundManager::Rewarded);
-            Run(GrowRows(0, 9, 6, true, true, false));
+            Run(GrowRows(0, spiders ? 9 : stackList.Count() - 1, 6, true, true, false));
             return;
         case 9: PlayStory(&SoundManager::Divide); return HideRowsFrom(1);
         case 10:
             PlayStory(&SoundManager::Divide);
-            HideBotsFrom(0, 0, 3);
+            HideBotsFrom(0, 0, spiders ? 3 : 1);
             if (handRotation) TurnModels();
             return;
         case 11:

@@ -95,14 +95,14 @@ struct StoryGate {
     bool good;
 };
 
-// The bots shown after each gate, as the army's story goes.
+// What each gate of the story says is what it does to the count of the army, as `SpiderBotArmy` tells it.
 constexpr StoryGate SpiderStory[StoryGates] = {
-    {"+35", true}, {"+27", true}, {"-47", false}, {"-6", false}, {"+6", true},  {"+10", true},
+    {"+35", true}, {"+26", true}, {"-47", false}, {"-6", false}, {"+6", true},  {"+10", true},
     {"+15", true}, {"+30", true}, {"-63", false}, {"-4", false}, {"-3", false},
 };
 constexpr StoryGate MixedStory[StoryGates] = {
     {"+5", true}, {"+3", true},  {"+3", true},   {"+3", true},  {"+10", true}, {"+10", true},
-    {"+5", true}, {"+30", true}, {"-63", false}, {"-4", false}, {"-3", false},
+    {"+8", true}, {"+28", true}, {"-68", false}, {"-2", false}, {"-1", false},
 };
 /// The heroes who lead the mixed army, a row each.
 constexpr SuperHeroType LeadingHeroes[] = {SuperHeroType::Gauntor, SuperHeroType::Ferrox, SuperHeroType::Rakken,
