@@ -1,6 +1,7 @@
 #include "content/scenes/marketing/Footage.h"
 
 #include "content/scenes/RunnerScene.h"
+#include "content/sounds/Effects.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/storage/Stores.h"
 #include "game/core/characters/CharacterController.h"
@@ -62,6 +63,8 @@ void ClearForFootage(RunnerScene& s, bool rowFires) {
     // hand in the shot.
     if (const Ref<SceneObject> view = s.game.RunnerRoad->FindChild("Run View"))
         view->Get<VirtualCamera>()->followAxes.x = FootageSway;
+
+    s.sounds->HandShot.audioClips = sounds::FootageShots();
 
     SceneObject& director = s.scene.Add("Footage");
     director.Add<QuietDebuffs>();
