@@ -213,11 +213,29 @@ SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroTyp
     return row.SetActive(index == 0);
 }
 
-/// Words high over the start of the road, which tell the two presets apart. They stand before the first gate and above
-/// the camera's path, so that they leave the top of the frame before the gates come near.
+/// Shrinks its object away once the runner comes within `distance` of it, before it would sweep down across the
+/// frame and over the army.
+class ShrinksBeforeTheRow : public Component {
+public:
+    float distance = 7;
+
+private:
+    void OnFrame() override {
+        const Ref<Player> runner = GameManager::Instance().Player;
+        if (_gone || !runner || Position().z - runner->Position().z > distance) return;
+        _gone = true;
+        tween::Scale(Object(), 0, 0.35f).Eased(Ease::InBack);
+    }
+
+    bool _gone = false;
+};
+
+/// Words high over the start of the road, which tell the two presets apart. They stand before the first gate, under
+/// the level bar, and shrink away as the row comes near them.
 SceneObject& AddTitle(SceneObject& parent, std::string text, Color color) {
-    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 5.2f, 9));
-    kit::WorldLabel(title, std::move(text), {.size = 0.7f, .color = color, .box = {4.4f, 1.2f}});
+    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 6.4f, 16));
+    kit::WorldLabel(title, std::move(text), {.size = 1, .color = color, .box = {6.2f, 1.7f}});
+    title.Add<ShrinksBeforeTheRow>();
     return title;
 }
 
