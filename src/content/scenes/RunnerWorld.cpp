@@ -93,9 +93,10 @@ VirtualCamera& AddView(SceneObject& world, SceneObject& row, const Framing& fram
     return view;
 }
 
-/// Makes its view follow more of the steering as the row widens, so that the outer hand stays in the picture.
+/// Makes its view follow more of the steering as the row widens, so that the outer hand stays in the picture. It
+/// starts from the sway that its view has on the first frame, which a scene's recipe may have set.
 class WideRowSway : public Component {
-    void OnCreate() override { _swayOfOne = Get<VirtualCamera>()->followAxes.x; }
+    void OnFirstFrame() override { _swayOfOne = Get<VirtualCamera>()->followAxes.x; }
 
     void OnFrame() override {
         constexpr float SwayOfSix = 0.75f;

@@ -23,6 +23,7 @@ using enum SoundAndHaptic::HapticState;
 // < gate, so that what the player earns stands out from the din of earning it.
 constexpr float Patter = 0.2f, Plain = 0.36f, Loud = 0.5f;
 constexpr float Murmur = 0.12f;  // Shots never stop, and must stay under the hits that they cause.
+constexpr float Report = 0.3f;   // Shots in footage, which is about the fire: over the hits, under what is won.
 constexpr float Chink = 0.25f;   // Coins, a step above the hits.
 constexpr bool InTurn = true;
 
@@ -77,29 +78,31 @@ Voice Bars(float seconds, float at = 0) {
     return {.wave = Wave::Mallet, .at = at, .seconds = seconds};
 }
 
+/// A breath of air with a chirp that rises, where the hit it causes is low, woody and falls.
+Clips Shots(float peak) {
+    return OnNotes({"G5", "A5", "C6"}, [peak](float hertz) {
+        return Synth("Shot")
+            .Play({.wave = Wave::Noise,
+                   .seconds = 0.07f,
+                   .volume = 0.6f,
+                   .attack = 0.008f,
+                   .hold = 0.2f,
+                   .lowPass = {6000, 2500},
+                   .highPass = 1500})
+            .Play({.wave = Wave::Triangle,
+                   .pitch = {hertz * 2, hertz * 2.6f},
+                   .seconds = 0.06f,
+                   .volume = 0.5f,
+                   .hold = 0.2f})
+            .Clip(peak);
+    });
+}
+
 void AddTargets(std::vector<Effect>& effects) {
     effects.insert(
         effects.end(),
         {
-            {"HandShot", &SoundManager::HandShot, None,
-             OnNotes({"G5", "A5", "C6"},
-                     // A breath of air with a chirp that rises, where the hit it causes is low, woody and falls.
-                     [](float hertz) {
-                         return Synth("Shot")
-                             .Play({.wave = Wave::Noise,
-                                    .seconds = 0.07f,
-                                    .volume = 0.6f,
-                                    .attack = 0.008f,
-                                    .hold = 0.2f,
-                                    .lowPass = {6000, 2500},
-                                    .highPass = 1500})
-                             .Play({.wave = Wave::Triangle,
-                                    .pitch = {hertz * 2, hertz * 2.6f},
-                                    .seconds = 0.06f,
-                                    .volume = 0.5f,
-                                    .hold = 0.2f})
-                             .Clip(Murmur);
-                     })},
+            {"HandShot", &SoundManager::HandShot, None, Shots(Murmur)},
             {"HandThrow", &SoundManager::HandThrow, None,
              OnNotes({"G5", "C6"},
                      [](float hertz) {
@@ -404,6 +407,10 @@ void AddBosses(std::vector<Effect>& effects) {
 }
 
 }  // namespace
+
+std::vector<engine::AudioClipPtr> FootageShots() {
+    return Shots(Report);
+}
 
 const std::vector<Effect>& Effects() {
     static const std::vector<Effect> all = [] {

@@ -17,6 +17,8 @@ struct Effect {
 };
 
 const std::vector<Effect>& Effects();
+/// The hands' shots as the advertising scenes play them, where the fire must be heard over the hits it causes.
+std::vector<engine::AudioClipPtr> FootageShots();
 /// Of any button.
 engine::AudioClipPtr Tap();
 /// Has every button of the kit tap through `source`, and buzz lightly, as the player's settings allow. It lasts as

@@ -46,7 +46,7 @@ void HandGateCPI::OnTriggerEnter(Collider& other) {
     if (other.Layer() == Layers::Bullet) {
         if (const Ref<Bullet> bullet = other.Object().Get<Bullet>()) bullet->OnHit();
         PulseGate(*this, _scaleTween);
-        Init(RoundToInt(_gateCount + 1));
+        Init(std::min(RoundToInt(_gateCount) + 1, std::max(_mostCount, RoundToInt(_gateCount))));
     } else if (other.Layer() == Layers::Player) {
         PassRunner();
     }

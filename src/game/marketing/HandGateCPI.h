@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include "engine/Core.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ class Text;
 class HandGateCPI : public engine::Component {
 public:
     float _gateCount = 0;
+    /// Fire counts the gate up to this and no further: a scene sets it to what passing gives, so that the number
+    /// shown never promises more hands than come out.
+    int _mostCount = std::numeric_limits<int>::max();
     engine::Ref<engine::Text> _gateCountText;
     engine::List<engine::Ref<engine::MeshRenderer>> _borderMeshRenderer;
     engine::Ref<engine::MeshRenderer> _glassMeshRenderer;

@@ -3,6 +3,7 @@
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Slider.h"
+#include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameManager.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/runner/Layers.h"
@@ -22,19 +23,36 @@ void MeleeEnemy::OnFirstFrame() {
     if (!_animator) _animator = Get<Animator>();
 }
 
-void MeleeEnemy::OnTriggerEnter(Collider& other) {
-    if (other.Layer() != Layers::Player) return;
+void MeleeEnemy::OnFrame() {
+    if (!_autoMover || !_autoMover->IsEnabled() || !GameManager::HasInstance()) return;
+    const Ref<Player> row = GameManager::Instance().Player;
+    if (!row || Position().z - row->Position().z > _reach) return;
+    Halt(row->Object());
+    if (std::abs(Position().x - row->Position().x) < _reachWidth) Strike();
+}
+
+void MeleeEnemy::Halt(const SceneObject& target) {
     if (_autoMover) _autoMover->SetEnabled(false);
     if (_animator) _animator->SetTrigger("Attack");
 
     // Turns about the vertical only, so that it does not lean at a runner that hovers.
-    Vec3 towards = other.Object().Position() - Position();
+    Vec3 towards = target.Position() - Position();
     towards.y = 0;
     if (Length(towards) > 0) tween::RotateTo(Object(), LookRotation(towards), TurnSeconds);
+}
 
+void MeleeEnemy::OnTriggerEnter(Collider& other) {
+    if (other.Layer() != Layers::Player) return;
+    Halt(other.Object());
+    Strike();
+}
+
+void MeleeEnemy::Strike() {
     CpiFeverModeManager& fever = CpiFeverModeManager::Instance();
     if (fever.GameEnded) return;
     fever.GameEnded = true;
+    // The runner stands where the blow meets it until it is knocked back, rather than run on through the brutes.
+    GameManager::Instance().Player->CharacterController()->SetMovement(false);
     Schedule(_reboundDelay, &MeleeEnemy::ReboundPlayer);
 }
 

@@ -9,7 +9,9 @@ class Slider;
 }  // namespace engine
 
 /// A brute of the marketing scenes that walks up to the runner. Fever blasts wear its health down, though it never
-/// falls; the first one to reach the runner ends the fever and knocks the runner back, which wins the scene.
+/// falls; the first one to reach the runner ends the fever and knocks the runner back, which wins the scene. Each stops
+/// a club's length ahead of the runner and swings there, beyond the hands as the camera sees them, so that none walks
+/// on between the camera and the hands, whether or not it is in the runner's lane.
 class MeleeEnemy : public engine::Component {
 public:
     engine::Ref<engine::Animator> _animator;  ///< Its own object's when unset.
@@ -17,11 +19,18 @@ public:
     float _reboundDelay = 1;  ///< Seconds from the blow to the runner's fall.
     engine::Ref<engine::Slider> _health;
     engine::Ref<engine::SceneObject> _hitParticle;
+    float _reach = 2.5f;       ///< How far ahead of the runner it stops and swings.
+    float _reachWidth = 0.9f;  ///< How far to the side of it a swing still strikes the runner.
 
     void DecreaseHealth();
     void ReboundPlayer();
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    /// Stops walking and swings at `target`.
+    void Halt(const engine::SceneObject& target);
+    /// The first blow of all ends the run.
+    void Strike();
 };

@@ -22,9 +22,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float UnturnRate = 20;     ///< Of the blend back to facing ahead while nobody drags, per second.
-constexpr float CameraCatchUp = 2;   ///< Of the camera's remaining way, per second.
-constexpr float RowSeconds = 0.01f;  ///< Between two rows of a wave.
+constexpr float UnturnRate = 20;          ///< Of the blend back to facing ahead while nobody drags, per second.
+constexpr float CameraCatchUp = 2;        ///< Of the camera's remaining way, per second.
+constexpr float RowSeconds = 0.01f;       ///< Between two rows of a wave.
+constexpr float HistoryStep = 1.0f / 60;  ///< Between two entries of the army's path.
 constexpr float CountdownSeconds = 5;
 constexpr float FinishSpeed = 8;
 constexpr int HeroRows = 5;    ///< The rows at the head of the mixed army.
@@ -77,8 +78,18 @@ void SpiderBotArmy::OnFrame() {
     self.SetPosition(self.Position() + self.Forward() * (moveForwardSpeed * delta));
     if (!isDragging) self.SetLocalRotation(Slerp(self.LocalRotation(), Quat{}, delta * UnturnRate));
 
-    // Each row chases the point where the army was a number of frames ago; older points are never read.
-    PositionsHistory.insert(PositionsHistory.begin(), self.Position());
+    // Each row chases the point where the army was some sixtieths of a second ago; older points are never read. The
+    // history keeps time rather than frames, so that the rows stand as far apart in a slow window as at full speed.
+    const Vec3 now = self.Position();
+    const Vec3 last = PositionsHistory.empty() ? now : PositionsHistory.front();
+    _sinceEntry += delta;
+    int entries = 0;
+    while (_sinceEntry - float(entries) * HistoryStep > HistoryStep - 1e-5f) ++entries;
+    if (PositionsHistory.empty()) entries = std::max(entries, 1);
+    for (int i = 1; i <= entries; ++i)
+        PositionsHistory.insert(PositionsHistory.begin(),
+                                Lerp(last, now, Clamp01(float(i) * HistoryStep / std::max(_sinceEntry, 1e-6f))));
+    _sinceEntry = std::max(_sinceEntry - float(entries) * HistoryStep, 0.0f);
     const int kept = std::max(stackList.Count() - 1, 0) * RoundToInt(backspacing) + 1;
     if (PositionsHistory.Count() > kept) PositionsHistory.resize(kept);
     for (int i = 0; i < stackList.Count(); ++i) {
@@ -134,30 +145,32 @@ void SpiderBotArmy::PassGate(SceneObject& gate) {
             if (spiders) return HideBotsFrom(0, 5, 3);
             Run(GrowRows(0, 4, 2, true, false, true));
             return;
+        // The heroes' rows at the head of the mixed army are full by now, so from here on it grows behind them.
         case 5:
             PlayStory(&SoundManager::Rewarded);
             if (!spiders) {
-                Run(Wave5(4));
+                Run(GrowRows(HeroRows, HeroRows + 1, 4, true, true, false));
                 return;
             }
             for (int row = 3; row <= 4 && stackList.HasIndex(row); ++row) Row(row).SetActive(true);
             return HideBotsFrom(3, 4, 3);
         case 6:
             PlayStory(&SoundManager::Rewarded);
-            Run(Wave5(5));
+            Run(spiders ? Wave5(5) : GrowRows(HeroRows + 2, HeroRows + 3, 4, true, true, false));
             return;
         case 7:
             PlayStory(&SoundManager::Rewarded);
-            Run(GrowRows(4, 7, 4, true, true, false));
+            Run(spiders ? GrowRows(4, 7, 4, true, true, false)
+                        : GrowRows(HeroRows, HeroRows + 3, 6, true, true, false));
             return;
         case 8:
             PlayStory(&SoundManager::Rewarded);
-            Run(GrowRows(0, 9, 6, true, true, false));
+            Run(GrowRows(0, spiders ? 9 : stackList.Count() - 1, 6, true, true, false));
             return;
         case 9: PlayStory(&SoundManager::Divide); return HideRowsFrom(1);
         case 10:
             PlayStory(&SoundManager::Divide);
-            HideBotsFrom(0, 0, 3);
+            HideBotsFrom(0, 0, spiders ? 3 : 1);
             if (handRotation) TurnModels();
             return;
         case 11:

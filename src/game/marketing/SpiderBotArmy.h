@@ -15,10 +15,10 @@ public:
 
     bool isDragging = false;
     float moveForwardSpeed = 0;                   ///< Units a second, on top of whatever carries it.
-    engine::List<engine::Vec3> PositionsHistory;  ///< The army's world position in each frame, newest first.
+    engine::List<engine::Vec3> PositionsHistory;  ///< The army's world position every 1/60 s, newest first.
     engine::List<engine::Ref<engine::SceneObject>> stackList;  ///< The rows, leader first.
     float bodySpeed = 5;                                       ///< How fast a row closes on its recorded point.
-    float backspacing = 10;                                    ///< Frames between two rows; rounded.
+    float backspacing = 10;                                    ///< Sixtieths of a second between two rows; rounded.
     float sideSpace = 0.5f;                                    ///< Between two bots of a row.
     engine::Ref<engine::SceneObject> playerRoot;
     engine::Vec3 playerOffset;
@@ -41,6 +41,7 @@ public:
     int FollowedEntry(int row) const;
 
 private:
+    float _sinceEntry = 0;  ///< Game time since the newest entry of the history.
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;

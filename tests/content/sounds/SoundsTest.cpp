@@ -70,6 +70,29 @@ TEST(SoundsTest, ShotsAreQuieterThanHitsHitsThanCoinsAndCoinsThanGates) {
     }
 }
 
+// The advertising scenes are about the fire, so there a shot stands over the hits it causes, though still under a gate.
+TEST(SoundsTest, FootageShotsAreHeardOverTheHitsAndUnderTheGates) {
+    struct Range {
+        float quietest = 100, loudest = -100;
+    };
+    const auto loudness = [](const std::vector<engine::AudioClipPtr>& clips) {
+        Range range;
+        for (const engine::AudioClipPtr& clip : clips) {
+            const float decibels = instruments::Decibels(instruments::LoudestRms(clip->Samples()));
+            range = {std::min(range.quietest, decibels), std::max(range.loudest, decibels)};
+        }
+        return range;
+    };
+    const std::vector<engine::AudioClipPtr> shots = sounds::FootageShots();
+    ASSERT_EQ(shots.size(), EffectOf(&SoundManager::HandShot).variants.size());
+    float hits = -100;
+    for (const auto field : {&SoundManager::ThiefBulletHit, &SoundManager::GateBulletHit, &SoundManager::MonsterHit})
+        hits = std::max(hits, loudness(EffectOf(field).variants).loudest);
+    EXPECT_GT(loudness(shots).quietest, hits);
+    EXPECT_LT(loudness(shots).loudest, loudness(EffectOf(&SoundManager::GatePass).variants).quietest);
+    for (const engine::AudioClipPtr& shot : shots) EXPECT_LT(Peak(shot->Samples()), 0.55f);
+}
+
 TEST(SoundsTest, AShotSoundsNothingLikeTheHitItCauses) {
     for (const engine::AudioClipPtr& shot : EffectOf(&SoundManager::HandShot).variants)
         for (const engine::AudioClipPtr& hit : EffectOf(&SoundManager::ThiefBulletHit).variants)

@@ -3,9 +3,11 @@
 #include "content/scenes/marketing/AdGates.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/characters/CharacterController.h"
+#include "game/core/interface/ProgressBar.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
@@ -53,18 +55,24 @@ protected:
     static int Level() { return HandAt(0).Get<HandUpgrader>()->level; }
 };
 
-TEST_F(AdGatesTest, ACountingGateCountsUpUnderFireAndTurnsGreenAtZero) {
+TEST_F(AdGatesTest, ACountingGateCountsUpUnderFireToTheOneHandItGivesAndTurnsGreenAtZero) {
     RunSeconds(1.2f);  // The run's values are set.
     HandGateCPI& gate = First<HandGateCPI>();
-    ASSERT_EQ(gate._gateCountText->text, "-3");
+    ASSERT_EQ(gate._gateCountText->text, "-1");
     std::vector<std::string> shown;
     for (int i = 0; i < 4; ++i) {
         Hit(gate, Shoot());
         shown.push_back(gate._gateCountText->text);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"-2", "-1", "+0", "+1"}));
+    // It gives two hands from +1 up, so it shows no more than that however long it is shot.
+    EXPECT_EQ(shown, (std::vector<std::string>{"+0", "+1", "+1", "+1"}));
     EXPECT_TRUE(gate._isGateGreen);
     EXPECT_EQ(gate._glassMeshRenderer->SharedMaterial(), Game().GateMaterial[0]);
+
+    // A count set above the cap is the scene's own, and fire does not lower it.
+    gate.Init(3);
+    Hit(gate, Shoot());
+    EXPECT_EQ(gate._gateCountText->text, "+3");
     EXPECT_EQ(FaultCount(), 0);
 }
 
@@ -159,10 +167,11 @@ TEST_F(AdGatesTest, TheRoadTakesTheLookOfItsSkinOnlyInTheMarketingMode) {
 
 TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeWins) {
     List<Ref<MeleeEnemy>> brutes = FindAll<MeleeEnemy>();
-    ASSERT_EQ(brutes.Count(), 2);
+    ASSERT_EQ(brutes.Count(), 3);
     GameManager::Instance().Player->CharacterController()->SetEnabled(false);  // The row holds still under the blast.
     const float rowZ = Row().Position().z;
-    for (const auto& [brute, ahead] : {std::pair(brutes[0], 6.0f), std::pair(brutes[1], 14.0f)}) {
+    for (const auto& [brute, ahead] :
+         {std::pair(brutes[0], 6.0f), std::pair(brutes[1], 14.0f), std::pair(brutes[2], 40.0f)}) {
         brute->_autoMover->SetEnabled(false);
         brute->Object().SetPosition({0, measures::RoadY, rowZ + ahead});
     }
@@ -180,6 +189,25 @@ TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeWin
     Pass(*brutes[1]);
     EXPECT_FALSE(brutes[1]->IsScheduled(&MeleeEnemy::ReboundPlayer)) << "the row is knocked back once";
     EXPECT_TRUE(RunUntilState(GameStateName::Win, 3));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(AdGatesTest, TheRunEndsAtTheRankOfBrutesWithTheBarNearlyFullAndNoBrutePastTheRow) {
+    const Ref<ProgressBar> bar = FindFirst<ProgressBar>();
+    const List<Ref<MeleeEnemy>> rank = FindAll<MeleeEnemy>();
+    ASSERT_TRUE(bar);
+    // Steered to the road's edge, the row still meets one of the rank, and the others stop level with it rather than
+    // walk on between it and the camera.
+    Row().Object().SetPosition(Row().Position() * Vec3(0, 1, 1) - Vec3(measures::RowSteerX, 0, 0));
+    float fullest = 0, closest = Infinity;
+    for (int frame = 0; frame < 60 * 40 && !Game().IsGameInWin(); ++frame) {
+        RunFrames();
+        fullest = std::max(fullest, bar->_progressImage->fill);
+        for (const Ref<MeleeEnemy>& brute : rank) closest = std::min(closest, brute->Position().z - Row().Position().z);
+    }
+    EXPECT_TRUE(Game().IsGameInWin());
+    EXPECT_GT(fullest, 0.9f);
+    EXPECT_GT(closest, 1) << "a brute came up to the hands";
     EXPECT_EQ(FaultCount(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera/VirtualCamera.h"
 #include "engine/ui/Text.h"
 #include "game/core/characters/CharacterController.h"
+#include "game/core/level/LevelManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/SpiderBotArmy.h"
 #include "game/marketing/SpiderBotInputController.h"
@@ -57,25 +58,37 @@ TEST_F(SpiderBotArmyTest, EachPresetTellsItsStoryGateByGateAndFallsAtTheEleventh
     };
     const Preset presets[] = {
         {scenes::BuildAdBots, {1, 36, 62, 15, 9, 15, 25, 40, 70, 7, 3, 0}},
-        {scenes::BuildAdBotMix, {1, 6, 9, 12, 15, 25, 25, 40, 70, 7, 3, 0}},
+        {scenes::BuildAdBotMix, {1, 6, 9, 12, 15, 25, 35, 43, 71, 3, 1, 0}},
     };
     for (const Preset& preset : presets) {
         Relaunch();
         Open(preset.build);
         const int sounds = int(Use<Audio>().played.size());
         EXPECT_EQ(BotsShown(), preset.shownAfterGate[0]);
+        // What each gate of the road says it does, in the order they come.
+        List<int> said;
+        for (const Obstacle& gate : LevelManager::Instance().Levels[0]->Obstacles) {
+            for (const Ref<Text>& label : gate.LevelItem->prefabs[0]->GetAllInChildren<Text>(Inactive::Include)) {
+                if (label->text.starts_with('+') || label->text.starts_with('-'))
+                    said.push_back(std::stoi(label->text));
+            }
+        }
+        ASSERT_EQ(said.Count(), 11);
         for (int gate = 1; gate <= 11; ++gate) {
             SCOPED_TRACE(gate);
             Meet(Layers::Gate);
             RunSeconds(0.3f);  // A wave works row by row.
             EXPECT_EQ(Army()._gateCounter, gate);
             EXPECT_EQ(BotsShown(), preset.shownAfterGate[gate]);
+            EXPECT_EQ(said[gate - 1], preset.shownAfterGate[gate] - preset.shownAfterGate[gate - 1])
+                << "a gate gives what it shows";
             if (gate == 8) {
                 RunSeconds(0.5f);  // The bots slide to their slots.
                 // A full row, laid out from the middle: 0, +1, -1, +2 ... slot widths of the army's side space.
-                const SceneObject& leader = *Army().stackList[0];
+                // (Behind the heroes' rows, which are narrower.)
+                const SceneObject& row = *Army().stackList[5];
                 const float slots[] = {0, 0.5f, -0.5f, 1, -1, 1.5f, -1.5f};
-                for (int bot = 0; bot < 7; ++bot) EXPECT_NEAR(leader.Child(bot).LocalPosition().x, slots[bot], 1e-3f);
+                for (int bot = 0; bot < 7; ++bot) EXPECT_NEAR(row.Child(bot).LocalPosition().x, slots[bot], 1e-3f);
             }
         }
         EXPECT_GE(int(Use<Audio>().played.size()), sounds + 11) << "every gate of the story sounds";

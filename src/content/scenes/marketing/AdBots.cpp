@@ -41,13 +41,17 @@ namespace scenes {
 namespace {
 
 constexpr int Rows = 13, BotsPerRow = 7;
+/// A hero's hand weighs a few bots in triangles, so the heroes' rows at the head are narrower than the bots' behind.
+constexpr int HandsPerRow = 3;
 constexpr int StoryGates = 11;
 /// A level past the menus' first-time tutorials.
 constexpr int BotLevel = 4;
-constexpr float GateSpacing = 13;  ///< Units of road, about two seconds at the run's pace.
-constexpr int BotRoadPieces = 5;
+constexpr float GateSpacing =
+    17;  ///< Units of road, two seconds and a half at the run's pace, so that each gate reads apart from the next.
+constexpr int BotRoadPieces = 7;
 constexpr float BotScale = 1.1f;
-constexpr float BotHover = -0.35f;  ///< Below the row's own height, so that the rows behind show over the first.
+constexpr float HeroHandScale = 0.8f;  ///< Of a hero's hand in a row: seven of them stand side by side within the road.
+constexpr float BotHover = -0.35f;     ///< Below the row's own height, so that the rows behind show over the first.
 constexpr float SteerLimit = 0.8f;  ///< Far enough to dodge a gate on one side, near enough to keep a row on the road.
 constexpr Vec3 BotsAhead{0, 0, 2.5f};  ///< Where the army leads from, before the runner whom the camera follows.
 /// Off the middle by so much that a row going straight runs into it, and one steered away does not.
@@ -91,14 +95,14 @@ struct StoryGate {
     bool good;
 };
 
-// The bots shown after each gate, as the army's story goes.
+// What each gate of the story says is what it does to the count of the army, as `SpiderBotArmy` tells it.
 constexpr StoryGate SpiderStory[StoryGates] = {
-    {"+35", true}, {"+27", true}, {"-47", false}, {"-6", false}, {"+6", true},  {"+10", true},
+    {"+35", true}, {"+26", true}, {"-47", false}, {"-6", false}, {"+6", true},  {"+10", true},
     {"+15", true}, {"+30", true}, {"-63", false}, {"-4", false}, {"-3", false},
 };
 constexpr StoryGate MixedStory[StoryGates] = {
     {"+5", true}, {"+3", true},  {"+3", true},   {"+3", true},  {"+10", true}, {"+10", true},
-    {"+5", true}, {"+30", true}, {"-63", false}, {"-4", false}, {"-3", false},
+    {"+8", true}, {"+28", true}, {"-68", false}, {"-2", false}, {"-1", false},
 };
 /// The heroes who lead the mixed army, a row each.
 constexpr SuperHeroType LeadingHeroes[] = {SuperHeroType::Gauntor, SuperHeroType::Ferrox, SuperHeroType::Rakken,
@@ -172,39 +176,66 @@ SceneObject& BotPuff(Color color) {
     });
 }
 
-/// A bot: the hand of its hero, which fires that hero's shots, wearing a bot's shell in place of the hand's own look.
-SceneObject& AddBot(SceneObject& row, SpiderBotRow& line, SuperHeroType hero, int place, SceneObject& puff) {
-    static std::map<SuperHeroType, MeshPtr> shells;
-    MeshPtr& shell = shells[hero];
-    if (!shell) shell = kit::Bake(BotShell(templates::HeroColor(hero)));
+/// How a row of the army looks: bots, or the hands of the heroes who lead it.
+enum class Look { Bot, Hand };
 
+/// One of the army: the hand of its hero, which fires that hero's shots, as the hand itself or wearing a bot's shell in
+/// place of the hand's own look.
+SceneObject& AddBot(SceneObject& row, SpiderBotRow& line, SuperHeroType hero, Look look, int place, SceneObject& puff) {
     SceneObject& bot = templates::HeroHand(hero).Object().Copy(row);
-    bot.SetName(fmt::format("Bot {}", place));
+    bot.SetName(fmt::format("{} {}", look == Look::Bot ? "Bot" : "Hand", place));
     bot.SetLocalPosition({}).SetLocalRotation({});
-    for (const Ref<Renderer>& look : bot.GetAllInChildren<Renderer>(Inactive::Include)) look->SetEnabled(false);
     // The rows lie close enough that a shadow would only darken the next one.
-    kit::Mesh(bot, shell, {.name = "Shell", .castShadows = false});
+    for (const Ref<Renderer>& own : bot.GetAllInChildren<Renderer>(Inactive::Include)) {
+        own->castShadows = false;
+        if (look == Look::Bot) own->SetEnabled(false);
+    }
+    if (look == Look::Bot) {
+        static std::map<SuperHeroType, MeshPtr> shells;
+        MeshPtr& shell = shells[hero];
+        if (!shell) shell = kit::Bake(BotShell(templates::HeroColor(hero)));
+        kit::Mesh(bot, shell, {.name = "Shell", .castShadows = false});
+    }
+    const float scale = look == Look::Bot ? BotScale : HeroHandScale;
     SpiderBot& spider = bot.Add<SpiderBot>();
     spider.parentObj = line;
-    spider._startScale = BotScale * 0.25f;
-    spider._endScale = BotScale;
+    spider._startScale = scale * 0.25f;
+    spider._endScale = scale;
     spider._destroyParticle = puff;
     return bot;
 }
 
-SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroType hero, SceneObject& puff) {
-    SceneObject& row = army.AddChild(std::move(name), Vec3(0, BotHover, -float(index)));
+SceneObject& AddRow(SceneObject& army, std::string name, int index, SuperHeroType hero, Look look, SceneObject& puff) {
+    SceneObject& row = army.AddChild(std::move(name), Vec3(0, look == Look::Bot ? BotHover : 0, -float(index)));
     SpiderBotRow& line = row.Add<SpiderBotRow>();
-    for (int place = 0; place < BotsPerRow; ++place)
-        AddBot(row, line, hero, place, puff).SetActive(index == 0 && place == 0);
+    for (int place = 0; place < (look == Look::Bot ? BotsPerRow : HandsPerRow); ++place)
+        AddBot(row, line, hero, look, place, puff).SetActive(index == 0 && place == 0);
     return row.SetActive(index == 0);
 }
 
-/// Words high over the start of the road, which tell the two presets apart. They stand before the first gate and above
-/// the camera's path, so that they leave the top of the frame before the gates come near.
+/// Shrinks its object away once the runner comes within `distance` of it, before it would sweep down across the
+/// frame and over the army.
+class ShrinksBeforeTheRow : public Component {
+public:
+    float distance = 7;
+
+private:
+    void OnFrame() override {
+        const Ref<Player> runner = GameManager::Instance().Player;
+        if (_gone || !runner || Position().z - runner->Position().z > distance) return;
+        _gone = true;
+        tween::Scale(Object(), 0, 0.35f).Eased(Ease::InBack);
+    }
+
+    bool _gone = false;
+};
+
+/// Words high over the start of the road, which tell the two presets apart. They stand before the first gate, under
+/// the level bar, and shrink away as the row comes near them.
 SceneObject& AddTitle(SceneObject& parent, std::string text, Color color) {
-    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 5.2f, 9));
-    kit::WorldLabel(title, std::move(text), {.size = 0.7f, .color = color, .box = {4.4f, 1.2f}});
+    SceneObject& title = parent.AddChild(text + " Title", Vec3(0, 6.4f, 16));
+    kit::WorldLabel(title, std::move(text), {.size = 1, .color = color, .box = {6.2f, 1.7f}});
+    title.Add<ShrinksBeforeTheRow>();
     return title;
 }
 
@@ -232,10 +263,11 @@ SpiderBotArmy& AddArmy(RunnerScene& s, bool onlySpiders) {
     bots.vCamZMuliplier = 0.6f;
     SceneObject& spiderPuff = BotPuff(templates::HeroColor(SuperHeroType::Weblin));
     for (int i = 0; i < Rows; ++i)
-        bots.stackList.push_back(AddRow(army, fmt::format("Spider Row {}", i), i, SuperHeroType::Weblin, spiderPuff));
+        bots.stackList.push_back(
+            AddRow(army, fmt::format("Spider Row {}", i), i, SuperHeroType::Weblin, Look::Bot, spiderPuff));
     for (int i = 0; i < std::ssize(LeadingHeroes); ++i) {
         SceneObject& puff = BotPuff(templates::HeroColor(LeadingHeroes[i]));
-        bots.mixedHeroes.push_back(AddRow(army, fmt::format("Hero Row {}", i), i, LeadingHeroes[i], puff));
+        bots.mixedHeroes.push_back(AddRow(army, fmt::format("Hero Row {}", i), i, LeadingHeroes[i], Look::Hand, puff));
     }
     // Of the rows at the head, those of the other preset stay hidden.
     for (int i = 0; i < std::ssize(LeadingHeroes); ++i)

@@ -8,6 +8,7 @@
 #include "game/core/characters/CharacterController.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameInProgressState.h"
+#include "game/core/interface/ProgressBar.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/CpiFeverModeManager.h"
 #include "game/marketing/CpiManager.h"
@@ -31,6 +32,10 @@ constexpr float AdRunSpeed = 5;
 constexpr float MainLane = 1.08f;   ///< The right lane, where the upgrades come.
 constexpr float CrowdLane = -0.7f;  ///< Where the second hand's shots go.
 constexpr float CrowdAhead = HumanGroup::StepBack + 1.5f;
+/// Between the brutes of the last rank, which is close enough that the row cannot slip between two of them.
+constexpr float BruteSpacing = 1.3f;
+/// How far the row has come when the first brute knocks it back: the level bar is nearly full there.
+constexpr float EndOfRun = 96;
 
 enum class Kind { Crowd, Counting, Upgrade, Brute };
 
@@ -42,13 +47,14 @@ struct Item {
     int level = 0;  ///< Of an upgrade gate.
 };
 
-/// Each gate meets the row well over a second after the one before, which is the row's gate lock, and the brutes
-/// reach it before the finish does.
+/// Each gate meets the row well over a second after the one before, which is the row's gate lock. Past the fever the
+/// crowds grow one after another for its shots to blast, and a rank of brutes across the whole road comes last, so
+/// that whichever lane the row keeps, one of them meets it and the others stop level with it.
 // clang-format off
 constexpr Item Road[] = {
     {Kind::Crowd,    0.9f,      22, 4},     // for the single hand to open on
-    {Kind::Counting, -MainLane, 32, -3},    // the one to shoot up, or to leave
-    {Kind::Counting, MainLane,  32, 2},
+    {Kind::Counting, -MainLane, 32, -1},    // each shows what it gives: -1 keeps the one hand, and fire turns it to +1
+    {Kind::Counting, MainLane,  32, -1},
     {Kind::Upgrade,  MainLane,  44, 4, 1},
     {Kind::Crowd,    CrowdLane, 50, 6},     // in the second hand's line of fire
     {Kind::Upgrade,  MainLane,  56, 4, 2},
@@ -56,10 +62,14 @@ constexpr Item Road[] = {
     {Kind::Upgrade,  MainLane,  68, 3, 3},
     {Kind::Upgrade,  MainLane,  80, 3, 4},  // the fever, in both lanes: a row steered about opens one of them
     {Kind::Upgrade,  -MainLane, 80, 3, 4},
-    {Kind::Crowd,    0.2f,      90, 14},    // for the fever to blast
-    {Kind::Crowd,    0.2f,      98, 20},
-    {Kind::Brute,    0.6f,      104},
-    {Kind::Brute,    -0.9f,     110},
+    {Kind::Crowd,    0.9f,      90, 12},    // for the fever to blast, each bigger than the last
+    {Kind::Crowd,    -0.7f,     96, 16},
+    {Kind::Crowd,    0.2f,      102, 20},
+    {Kind::Crowd,    0.9f,      108, 26},
+    {Kind::Crowd,    -0.5f,     114, 32},
+    {Kind::Brute,    -BruteSpacing, 124},
+    {Kind::Brute,    0,             124},
+    {Kind::Brute,    BruteSpacing,  124},
 };
 // clang-format on
 
@@ -122,6 +132,7 @@ void BuildAdGates(Scene& scene) {
         s.game.Player->_characterController->ForwardSpeed = AdRunSpeed;
         s.marketingFever->_projectile = FeverShot();
         ClearForFootage(s);
+        s.run->_progressBar->finishDistance = EndOfRun;
 
         GateValeuOverrider& overrider = s.AddManager<GateValeuOverrider>("GateValeuOverrider");
         LayRoad(s, overrider);

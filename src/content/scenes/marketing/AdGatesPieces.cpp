@@ -135,6 +135,9 @@ void AddWebStrand(SceneObject& front) {
     strand.Add<ChangeMaterialColor>()._lineRenderer = line;
 }
 
+/// Passing a counting gate leaves the row two hands at most, one more than it starts with.
+constexpr int MostHandsGiven = 1;
+
 SceneObject& CountingGate(int value) {
     return Template(fmt::format("Hand Gate {}", value), [value](SceneObject& root) {
         const bool green = value >= 0;
@@ -144,6 +147,7 @@ SceneObject& CountingGate(int value) {
         gate._glassMeshRenderer = parts.pane;
         gate._gateCount = float(value);
         gate._isGateGreen = green;
+        gate._mostCount = MostHandsGiven;
         gate._gateCountText =
             kit::WorldLabel(parts.front, fmt::format("{}{}", green ? "+" : "-", std::abs(value)),
                             {.position = {0, 1.05f, FaceZ}, .size = 1.15f, .box = {GatePaneWidth - 0.15f, 1.7f}});

@@ -1,6 +1,8 @@
 #include "content/scenes/marketing/Footage.h"
 
 #include "content/scenes/RunnerScene.h"
+#include "content/sounds/Effects.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "engine/storage/Stores.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/data/PreferenceKeys.h"
@@ -14,6 +16,9 @@ using namespace engine;
 
 namespace scenes {
 namespace {
+
+/// Of the row's steering that the run's view follows in footage.
+constexpr float FootageSway = 0.75f;
 
 /// Keeps the floating "- " debuff texts off a recording: they spell a stat as the code does, and land on the badges.
 class QuietDebuffs : public Component {
@@ -53,6 +58,13 @@ void ClearForFootage(RunnerScene& s, bool rowFires) {
     s.run->_RunnerTutorial = {};
     // A run of these scenes costs no energy, so the spent bolt would only flash at the screen's edge.
     s.loadout->_energyFeedback = {};
+
+    // The view follows more of the steering than in a run, so that a row steered to the road's edge keeps its outer
+    // hand in the shot.
+    if (const Ref<SceneObject> view = s.game.RunnerRoad->FindChild("Run View"))
+        view->Get<VirtualCamera>()->followAxes.x = FootageSway;
+
+    s.sounds->HandShot.audioClips = sounds::FootageShots();
 
     SceneObject& director = s.scene.Add("Footage");
     director.Add<QuietDebuffs>();

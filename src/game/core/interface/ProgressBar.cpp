@@ -17,7 +17,8 @@ void ProgressBar::SetLevel(int level) {
 
 void ProgressBar::OnFrame() {
     if (GameManager::Instance().IsGameInProgress())
-        _progressImage->fill = engine::Clamp01(_player->Position().z / _finishDistance);
+        _progressImage->fill =
+            engine::Clamp01(_player->Position().z / (finishDistance > 0 ? finishDistance : _finishDistance));
 }
 
 void ProgressBar::OnDisable() {

@@ -13,6 +13,9 @@ public:
     engine::Ref<engine::SceneObject> _player;
     engine::Ref<engine::Image> _progressImage;
     engine::Ref<engine::Text> _levelText;
+    /// How far the row runs to fill the bar, for a scene whose run ends short of the level's own finish; 0 keeps the
+    /// level's distance.
+    float finishDistance = 0;
 
     void Refresh() { Object().SetActive(true); }
     void SetLevel(int level);
