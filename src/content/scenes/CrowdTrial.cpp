@@ -69,7 +69,7 @@ void BuildCrowdTrial(Scene& scene) {
             level->Obstacles.insert(level->Obstacles.end(), {Pair("Crowd", FullCrowd), Pair("StatGate", 1)});
         s.levels->Levels = {level};
         s.pools->PrepareEveryHero = true;  // "Next Hero" is this level's hero gate.
-        s.cheats->_showHints = false;       // the keys' legend would lie over the trial's own buttons
+        s.cheats->_showHints = false;      // the keys' legend would lie over the trial's own buttons
 
         TrialRow& row = s.AddManager<TrialRow>("Trial Row");
         kit::Button(s.run->Object(), "Next Hero", {kit::BottomRight, {-96, 48}, {168, 60}},
