@@ -1,5 +1,9 @@
 #include "engine/core/Math.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -142,9 +146,19 @@ Color Color::Unpack(uint32_t bytes) {
     return {channel(0), channel(8), channel(16), channel(24)};
 }
 
+// Every vertex of the interface, the effects and the joined meshes packs its colour, so the four channels go at once
+// where the processor can, with the same multiply and add as one at a time and so the same bytes.
 uint32_t Color::Pack() const {
+#ifdef __SSE2__
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    const __m128 clamped = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(&r), _mm_setzero_ps()), _mm_set1_ps(1));
+    const __m128i doubled = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(510)), _mm_set1_ps(1)));
+    const __m128i words = _mm_packs_epi32(_mm_srli_epi32(doubled, 1), _mm_setzero_si128());
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
     const auto byte = [](float channel) { return uint32_t(Clamp01(channel) * 510 + 1) / 2; };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
+#endif
 }
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {

@@ -23,6 +23,20 @@ TEST(Math, DegenerateInputGivesNoNaN) {
     EXPECT_THAT(FromToRotation(axis::Up, axis::Down) * axis::Up, IsNear(axis::Down));
 }
 
+TEST(Math, ColoursPackEachChannelToItsNearestByteWithHalvesUp) {
+    // The rule one channel at a time, against which every channel of a packed colour is checked, on the steps of a
+    // byte, their halves and beyond either end.
+    const auto byte = [](float channel) { return uint32_t(Clamp01(channel) * 510 + 1) / 2; };
+    for (int step = -600; step <= 1200; ++step) {
+        const float value = float(step) / 1020;
+        const Color color{value, 1 - value, value / 2, value * 3};
+        EXPECT_EQ(color.Pack(), byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24)
+            << value;
+    }
+    EXPECT_EQ((Color{0.5f / 255, 1.5f / 255, -0.0f, 254.5f / 255}.Pack()), 0xff000201u);
+    EXPECT_EQ((Color{0, 2, -Infinity, Infinity}.Pack()), 0xff00ff00u);
+}
+
 TEST(Numbers, HalvesRoundToEvenAndPatternsAreFollowed) {
     EXPECT_THAT((std::array{RoundToInt(2.5f), RoundToInt(3.5f), RoundToInt(-0.5f), RoundToInt(1e20f)}),
                 testing::ElementsAre(2, 4, 0, INT_MAX));

@@ -3,10 +3,13 @@
 #include <set>
 
 #include "content/Measures.h"
+#include "content/templates/RoadItems.h"
 #include "content/templates/targets/Gates.h"
 #include "engine/Ui.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "game/core/currency/SkipItManager.h"
+#include "game/core/pooling/PoolHelper.h"
+#include "game/core/pooling/PrefabManager.h"
 #include "game/marketing/CpiManager.h"
 #include "game/runner/elements/ElementModeManager.h"
 #include "game/runner/fever/FeverModeManager.h"
@@ -213,6 +216,31 @@ TEST_F(GateTest, NoBarrierComesBackWithAPooledGate) {
         EXPECT_FALSE(gate.IsBlocked());
         EXPECT_FALSE(gate.GetInChildren<GateBarrier>(Inactive::Include));
     }
+}
+
+TEST_F(GateTest, ALevelIsBuiltWithBarriersOfEachKindForTheGatesOfItsBusiestStretch) {
+    // Pairs of gates a reach apart, then five pairs close together: ten gates may all draw one kind of barrier.
+    const float reach = PoolHelper::Instance().CrowdReach;
+    const auto gates = [](float zSpace) {
+        return Obstacle{.LevelItem = templates::RoadItem("StatGate"),
+                        .ObstaclePlacement = ObstaclePlacement::LeftAndRight,
+                        .zSpace = zSpace};
+    };
+    LevelData level;
+    for (int i = 0; i < 4; ++i) level.Obstacles.push_back(gates(reach + 1));
+    for (int i = 0; i < 5; ++i) level.Obstacles.push_back(gates(reach / 8));
+    Data().Level = 25;
+    PoolHelper::Instance().PrepareLevel(level);
+
+    const List<Ref<SceneObject>>& barriers = PrefabManager::Instance->Gates;
+    List<int> counts;
+    for (const Ref<SceneObject>& barrier : barriers) counts.push_back(PoolOf(*barrier).Count());
+    EXPECT_THAT(counts, testing::Each(testing::Ge(10)));
+    for (int i = 0; i < 10; ++i) {
+        Gate& gate = PlaceGate(templates::StatGate(), Damage, 2);
+        while (!gate.IsBlocked()) gate.SetBarrier();
+    }
+    for (int i = 0; i < barriers.Count(); ++i) EXPECT_EQ(PoolOf(*barriers[i]).Count(), counts[i]) << "none copied";
 }
 
 TEST_F(GateTest, HeroGatesShowTheHeroThatTheyGive) {

@@ -59,6 +59,10 @@ public:
     const std::vector<Run>& Runs() const { return _runs; }
 
 private:
+    /// Colours as they are sent, the look's tint taken in.
+    void Put(const TexturePtr& texture, const std::array<Vec2, 4>& positions, const std::array<Vec2, 4>& uvs,
+             const std::array<uint32_t, 4>& colors, float edge);
+
     Mat4 _matrix;
     Look _look;
     std::vector<UiVertex> _vertices;

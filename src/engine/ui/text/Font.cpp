@@ -41,9 +41,20 @@ struct Face {
 
     bool Has(char32_t character) const { return FT_Get_Char_Index(renderer, character) != 0; }
 
+    /// The picture of a glyph that has one; every letter of every text on screen is looked up here each frame.
+    const GlyphPicture* Find(uint32_t index) const { return index < _byIndex.size() ? _byIndex[index] : nullptr; }
+    void Keep(uint32_t index, GlyphPicture picture) {
+        GlyphPicture& kept = pictures[index] = std::move(picture);
+        if (index >= _byIndex.size()) _byIndex.resize(index + 1);
+        _byIndex[index] = &kept;
+    }
+
     FT_Face renderer = nullptr;
     hb_font_t* shaper = nullptr;
     std::unordered_map<uint32_t, GlyphPicture> pictures;
+
+private:
+    std::vector<const GlyphPicture*> _byIndex;  ///< Into `pictures`, whose entries stay where they are.
 };
 
 /// The libraries' own state, which outlives the faces.
@@ -136,7 +147,7 @@ private:
 };
 
 void RenderLetters(Face& face, std::span<const uint32_t> indexes) {
-    for (const uint32_t index : indexes) face.pictures[index] = LetterField(face.renderer, index).Finish();
+    for (const uint32_t index : indexes) face.Keep(index, LetterField(face.renderer, index).Finish());
 }
 
 Sprite RenderEmoji(FT_Face face, uint32_t index) {
@@ -256,18 +267,20 @@ const GlyphPicture& Font::Letter(uint32_t index) {
             everyday.push_back(FT_Get_Char_Index(face.renderer, character));
         RenderLetters(face, everyday);
     }
-    if (!face.pictures.contains(index)) RenderLetters(face, {&index, 1});
-    return face.pictures[index];
+    if (const GlyphPicture* picture = face.Find(index)) return *picture;
+    RenderLetters(face, {&index, 1});
+    return *face.Find(index);
 }
 
 const GlyphPicture& Font::Emoji(uint32_t index) {
-    if (!_faces->emoji.pictures.contains(index)) ReplaceEmoji(index, RenderEmoji(_faces->emoji.renderer, index));
-    return _faces->emoji.pictures[index];
+    if (const GlyphPicture* picture = _faces->emoji.Find(index)) return *picture;
+    ReplaceEmoji(index, RenderEmoji(_faces->emoji.renderer, index));
+    return *_faces->emoji.Find(index);
 }
 
 void Font::ReplaceEmoji(uint32_t index, Sprite sprite) {
     const Vec2 center(EmojiAdvance / 2, CapHeight() / 2);
-    _faces->emoji.pictures[index] = {std::move(sprite), {center - EmojiSize / 2, center + EmojiSize / 2}};
+    _faces->emoji.Keep(index, {std::move(sprite), {center - EmojiSize / 2, center + EmojiSize / 2}});
 }
 
 }  // namespace engine

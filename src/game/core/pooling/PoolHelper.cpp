@@ -9,6 +9,7 @@
 #include "game/runner/bullets/Bullet.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/fever/FeverModeProjectile.h"
+#include "game/runner/gates/Gate.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/WeaponManager.h"
 #include "game/runner/targets/Human.h"
@@ -97,12 +98,16 @@ void PoolHelper::PrepareLevel(const LevelData& level) {
 /// to its pool once the row has left it behind.
 void PoolHelper::PrepareItems(const LevelData& level) {
     List<std::pair<Ref<SceneObject>, List<Placed>>> placed;  // In the level's order, so that copies are made in it.
+    List<Placed> gates;  // A gate may stand behind a barrier of either kind, which it takes as it is placed.
     float z = 0;
     for (const Obstacle& item : level.Obstacles) {
         for (const Ref<SceneObject>& prefab : item.LevelItem ? item.LevelItem->prefabs : List<Ref<SceneObject>>{}) {
             auto found = std::ranges::find(placed, prefab, &std::pair<Ref<SceneObject>, List<Placed>>::first);
             if (found == placed.end()) found = placed.insert(placed.end(), {prefab, {}});
-            found->second.push_back({z, float(LaneCount(item.ObstaclePlacement))});
+            const auto lanes = float(LaneCount(item.ObstaclePlacement));
+            found->second.push_back({z, lanes});
+            if (const int count = prefab ? prefab->GetAllInChildren<Gate>(Inactive::Include).Count() : 0)
+                gates.push_back({z, lanes * float(count)});
         }
         z += item.zSpace;
     }
@@ -112,6 +117,11 @@ void PoolHelper::PrepareItems(const LevelData& level) {
     LevelManager& levels = LevelManager::Instance();
     for (const auto& [prefab, stands] : placed)
         if (prefab) levels.GetOrAddPool(*prefab).Reserve(CeilToInt(Busiest(stands, CrowdReach)));
+    if (PrefabManager::Instance && !gates.empty()) {
+        const int barriers = CeilToInt(Busiest(gates, CrowdReach));
+        for (const Ref<SceneObject>& barrier : PrefabManager::Instance->Gates)
+            if (barrier) levels.GetOrAddPool(*barrier).Reserve(barriers);
+    }
     Random::Stream() = drawn;
 }
 
