@@ -63,7 +63,7 @@ bool EnemySpawner::CheckIfPlayerWon() const {
 }
 
 SceneObject& EnemySpawner::TakeFromPool(SceneObject& original) const {
-    const Vec3 position = _enemySpawnPoint->Position() + axis::Right * Random::Range(-1.5f, 1.5f);
+    const Vec3 position = _enemySpawnPoint->Position() + axis::Right * Random::Range(-spawnSpread, spawnSpread);
     return LevelManager::Instance().GetOrAddPool(original).Get(position);
 }
 

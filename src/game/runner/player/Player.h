@@ -33,6 +33,8 @@ public:
     /// What each science level adds in a city battle: a tenth more damage and range, a tenth of a second off the
     /// time between volleys.
     static constexpr float SciencePerLevel = 0.1f;
+    /// A bare hand takes eight shots to fell a city enemy, a hand in full gear far fewer.
+    static constexpr float BattleDamageScale = 3;
 
     SuperHeroType HeroType = SuperHeroType::Null;  ///< Of the last row built; Null for the saved choice.
     engine::Ref<MovementController> _characterController;
@@ -102,6 +104,9 @@ public:
     float IdleFireRate(const Hand& hand) const;
     float IdleRange(const Hand& hand) const;
     float IdleDamage() const;
+    /// What one hand's bullet takes from a city enemy. The floor of 1 comes before the cards and science, so that
+    /// each of them shortens a fight, and the whole is scaled to the city's enemies of 25 health.
+    float IdleHandDamage(const Hand& hand) const;
     /// These three add to their counter.
     void SetFireRateCount(int count) { _fireRateCount += count; }
     void SetRangeCount(int count) { _rangeCount += count; }
