@@ -193,6 +193,35 @@ void AddGroundModel(SceneObject& road) {
                                         .layer = Layers::Road});
 }
 
+/// What dresses the stands' corner for the placement view, which goes with the plinths when the battle starts: flower
+/// beds and bushes on either side, and a line of pennants strung over the way ahead.
+void AddStandsDressing(SceneObject& icons) {
+    constexpr float PoleHeight = 1.5f, PennantsAt = 4.4f;
+    kit::Shape dressing;
+    for (const float side : {-1.0f, 1.0f}) {
+        dressing = dressing + FlowerBed({side * 3.5f, 0, 0.9f}) + Bush({side * 3.7f, 0, 2.9f}, 0.8f) +
+                   FlowerBed({side * 3.4f, 0, 5.0f}) + Bush({side * 3.8f, 0, 7.0f}, 0.9f);
+        dressing = dressing + kit::Cylinder(0.07f, PoleHeight, 0.02f, 8)
+                                  .Move(side * 4.2f, PoleHeight / 2, PennantsAt)
+                                  .Paint(palette::White);
+    }
+    constexpr int Pennants = 13;
+    constexpr Color PennantColours[] = {palette::Bad, palette::Gold, palette::Good, palette::Sky, palette::Gem};
+    for (int i = 0; i < Pennants; ++i) {
+        const float x = -4.2f + 8.4f * (float(i) + 0.5f) / float(Pennants);
+        const float sag = 0.3f * (1 - std::pow(x / 4.2f, 2.0f));
+        const kit::Outline flag{{-0.28f, 0}, {0.28f, 0}, {0, -0.5f}};
+        dressing = dressing + kit::Extrude(flag, 0.03f)
+                                  .Move(x, PoleHeight - 0.05f - sag, PennantsAt)
+                                  .Paint(PennantColours[i % std::size(PennantColours)]);
+    }
+    const Vec3 left{-4.2f, PoleHeight - 0.05f, PennantsAt}, right{4.2f, PoleHeight - 0.05f, PennantsAt};
+    const Vec3 low{0, PoleHeight - 0.35f, PennantsAt};
+    dressing =
+        dressing + kit::Rod(left, low, 0.02f).Paint(palette::White) + kit::Rod(low, right, 0.02f).Paint(palette::White);
+    kit::Mesh(icons, dressing, {.name = "Dressing", .material = kit::Matte()});
+}
+
 struct StandParts {
     SceneObject& place;
     BoxCollider& collider;
@@ -301,6 +330,7 @@ void AddMissionStands(CityScene& s) {
 
     SceneObject& icons = road.AddChild("Stand Marks");
     panel.StandPlusIconObj = icons;
+    AddStandsDressing(icons);
     player.IdleStandList.clear();
     player.IdleStandColliders.clear();
     player.IdleHandFormationList.clear();
