@@ -167,11 +167,9 @@ void AddGroundModel(SceneObject& road) {
             kit::Box({GroundWidth - 1, 0.02f, 1.2f}).Move(0, 0.005f, 2.5f + 5.0f * float(stripe)).Paint(PavingDark);
     const kit::Shape kerb = kit::Box({0.4f, 0.36f, GroundLength}, 0.1f).Move(0, 0.03f, GroundLength / 2 - 8);
     paving = paving + kerb.Move(-GroundWidth / 2, 0, 0).Paint(Kerb) + kerb.Move(GroundWidth / 2, 0, 0).Paint(Kerb);
-    // A chalk line that the enemies come up to, and a worn spot under each stand.
+    // A chalk line that the enemies come up to.
     for (int dash = 0; dash < 9; ++dash)
         paving = paving + kit::Box({0.6f, 0.02f, 0.14f}).Move(-4 + float(dash), 0.01f, 2.2f).Paint(Chalk);
-    for (const float x : StandX)
-        paving = paving + kit::Cylinder(StandRadius + 0.28f, 0.02f, 0, 18).Move(x, 0.01f, 0).Paint(Spot);
     kit::Mesh(road, paving, {.name = "Paving", .material = kit::Matte()});
 
     kit::Shape trees;
@@ -193,11 +191,13 @@ void AddGroundModel(SceneObject& road) {
                                         .layer = Layers::Road});
 }
 
-/// What dresses the stands' corner for the placement view, which goes with the plinths when the battle starts: flower
-/// beds and bushes on either side, and a line of pennants strung over the way ahead.
+/// What dresses the stands' corner for the placement view, which goes with the plinths when the battle starts: a worn
+/// spot under each stand, flower beds and bushes on either side, and a line of pennants strung over the way ahead.
 void AddStandsDressing(SceneObject& icons) {
     constexpr float PoleHeight = 1.5f, PennantsAt = 4.4f;
     kit::Shape dressing;
+    for (const float x : StandX)
+        dressing = dressing + kit::Cylinder(StandRadius + 0.28f, 0.02f, 0, 18).Move(x, 0.01f, 0).Paint(Spot);
     for (const float side : {-1.0f, 1.0f}) {
         dressing = dressing + FlowerBed({side * 3.5f, 0, 0.9f}) + Bush({side * 3.7f, 0, 2.9f}, 0.8f) +
                    FlowerBed({side * 3.4f, 0, 5.0f}) + Bush({side * 3.8f, 0, 7.0f}, 0.9f);
