@@ -43,9 +43,9 @@ constexpr int StandCount = 6;
 constexpr float StandX[StandCount] = {-0.48f, 0.48f, -1.44f, 1.44f, -2.4f, 2.4f};
 constexpr float StandRadius = 0.4f, StandHeight = 0.36f;
 /// In the battle the hands stand in a shallow arc, the first pair in the middle and the others ever further out and a
-/// little back, so that the camera behind them sees each one whole and each has a clear shot at the enemies.
-constexpr Vec2 FormationAt[StandCount] = {{-0.5f, 0},     {0.5f, 0},      {-1.5f, -0.25f},
-                                          {1.5f, -0.25f}, {-2.5f, -0.7f}, {2.5f, -0.7f}};
+/// little ahead, so that the camera behind them sees each one whole, even the outer ones, and each has a clear shot.
+constexpr Vec2 FormationAt[StandCount] = {{-0.42f, 0},   {0.42f, 0},    {-1.26f, 0.3f},
+                                          {1.26f, 0.3f}, {-2.1f, 0.8f}, {2.1f, 0.8f}};
 /// How far left or right of the middle an enemy comes in: across the whole arc, so that they fall on every hand.
 constexpr float SpawnSpread = 2.8f;
 /// A hand stands on its place at 3 and fights on its formation place at 15: both come to the runner's size.
@@ -348,7 +348,7 @@ void AddMissionStands(CityScene& s) {
 
     CameraManager& cameras = CameraManager::Instance();
     cameras.IdleHeroPlacementCam = AddBattleView(ground, "Hero Placement View", {0, 9.5f, -8.5f}, {0, 0, -1.1f}, 46);
-    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 6.2f, -7.4f}, {0, 0, 7}, 50);
+    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 5.2f, -6.6f}, {0, 0, 8}, 60);
 }
 
 }  // namespace scenes
