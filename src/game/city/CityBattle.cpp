@@ -2,7 +2,6 @@
 
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
-#include "game/core/random/RandomExtension.h"
 #include "game/runner/enemies/Enemy.h"
 #include "game/runner/enemies/EnemyManager.h"
 #include "game/runner/enemies/EnemySpawner.h"
@@ -13,14 +12,6 @@ namespace {
 
 /// The spawner wakes what it sent every tenth of a second; past this, whatever was sent stands on the field.
 constexpr float WakeSeconds = 0.25f;
-
-List<Ref<Enemy>> Shuffled(const Waves& wave) {
-    List<Ref<Enemy>> templates;
-    for (const auto& [kind, count] : wave.IndividualWave)
-        for (int i = 0; i < count; ++i) templates.push_back(kind.Enemy);
-    RandomExtension::Shuffle(templates);
-    return templates;
-}
 
 }  // namespace
 
@@ -49,7 +40,7 @@ Sequence CityBattle::SendIn(Mission mission) {
     if (field) field->MoreToCome = true;
     for (const Waves& wave : mission.Waves) {
         if (wave.NextWaveCountDown > 0) co_await Seconds(wave.NextWaveCountDown);
-        for (const Ref<Enemy>& original : Shuffled(wave)) {
+        for (const Ref<Enemy>& original : EnemySpawner::Shuffled(wave)) {
             Spawner->Spawn(original->Object());
             co_await Seconds(Random::Range(0.5f, 1.5f) * mission.Spacing);
         }

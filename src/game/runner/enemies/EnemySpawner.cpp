@@ -12,14 +12,6 @@ using namespace engine;
 
 namespace {
 
-List<Ref<Enemy>> Shuffled(const Waves& wave) {
-    List<Ref<Enemy>> templates;
-    for (const auto& [kind, count] : wave.IndividualWave)
-        for (int i = 0; i < count; ++i) templates.push_back(kind.Enemy);
-    RandomExtension::Shuffle(templates);
-    return templates;
-}
-
 /// The first template of that item of the first level, if there is one.
 Ref<SceneObject> FeedTemplate(int index) {
     const List<LevelDataPtr>& levels = LevelManager::Instance().Levels;
@@ -29,6 +21,14 @@ Ref<SceneObject> FeedTemplate(int index) {
 }
 
 }  // namespace
+
+List<Ref<Enemy>> EnemySpawner::Shuffled(const Waves& wave) {
+    List<Ref<Enemy>> templates;
+    for (const auto& [kind, count] : wave.IndividualWave)
+        for (int i = 0; i < count; ++i) templates.push_back(kind.Enemy);
+    RandomExtension::Shuffle(templates);
+    return templates;
+}
 
 void EnemySpawner::OnFirstFrame() {
     ScheduleRepeating(0, 0.1f, &EnemySpawner::EnableEnemies);

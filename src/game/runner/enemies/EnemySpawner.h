@@ -26,6 +26,8 @@ public:
     engine::Sequence StartCountdown();
     void EnableEnemies();
     bool CheckIfPlayerWon() const;
+    /// The wave's templates, one for each enemy, in a random order.
+    static engine::List<engine::Ref<Enemy>> Shuffled(const Waves& wave);
     /// Sends in one enemy of that template at the spawn point, to be woken with the others.
     void Spawn(engine::SceneObject& original);
 
