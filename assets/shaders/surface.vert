@@ -112,6 +112,11 @@ void main() {
     vEmission = emissionGloss.rgb;
     vShadowFogCover = shadowFogCover.xyz;
     vColor = color * tint;
+#if !defined(SHAPED) && !defined(SEE_THROUGH)
+    // The second colour layer: a solid model marks its vertices by an alpha of 0, and a mesh without blend shapes
+    // carries the layer's colour where their weights would be, with an alpha of 0 while it has none.
+    vColor.rgb = color.rgb * mix(tint.rgb, shapeWeights.rgb, (1.0 - color.a) * shapeWeights.a);
+#endif
 #ifdef TEXTURED
     vUv = uv * uvScaleOffset.xy + uvScaleOffset.zw;
 #endif

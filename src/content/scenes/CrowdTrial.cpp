@@ -8,6 +8,7 @@
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolHelper.h"
+#include "game/marketing/CheatMenu.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/player/Player.h"
 
@@ -68,6 +69,7 @@ void BuildCrowdTrial(Scene& scene) {
             level->Obstacles.insert(level->Obstacles.end(), {Pair("Crowd", FullCrowd), Pair("StatGate", 1)});
         s.levels->Levels = {level};
         s.pools->PrepareEveryHero = true;  // "Next Hero" is this level's hero gate.
+        s.cheats->_showHints = false;       // the keys' legend would lie over the trial's own buttons
 
         TrialRow& row = s.AddManager<TrialRow>("Trial Row");
         kit::Button(s.run->Object(), "Next Hero", {kit::BottomRight, {-96, 48}, {168, 60}},

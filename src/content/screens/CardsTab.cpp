@@ -118,9 +118,12 @@ Card& AddCardView(SceneObject& parent, std::string name, Card::Role role, float 
     kit::Stretched(face, "Window", kit::Inset(8, 60, 8, 32),
                    kit::PanelSprite(palette::Ink.WithAlpha(0.3f), 14, kit::Finish::Flat));
     card.CardTierText = kit::Label(face, "", {kit::Top, {0, -17}, {104, 24}}, {.size = 19});
-    card.CardEffectIcon = kit::Picture(face, "Icon", {kit::Center, {0, detail ? 14 : 30}, Vec2(detail ? 76 : 58)});
+    card.CardEffectIcon = kit::Picture(face, "Icon", {kit::Center, {0, detail ? 24 : 30}, Vec2(detail ? 64 : 58)});
     if (!detail)
         card.CardEffectText = kit::Label(face, "", {kit::Center, {0, -16}, {104, 36}}, {.size = 16, .wrap = true});
+    else  // The detail's effect line, with its totals, stands under the card; the face keeps the card's name.
+        card.CardNameText =
+            kit::Label(face, "", {kit::Center, {0, -25}, {104, 30}}, {.size = 15, .wrap = true, .name = "CardName"});
     card.CardLevelText = kit::Label(face, "", {kit::Bottom, {0, 45}, {104, 24}}, {.size = 18});
 
     Image& counter =

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// A material's colour for the vertices that its mesh marks with an alpha of 0, where it has been written.
+constexpr std::string_view SecondLayerColor = "_Layer1Color";
+
 /// Past this many triangles in the shadow map, the further small things cast a blob instead of their shape.
 constexpr int ShadowTriangleBudget = 14000;
 constexpr int LeanShadowBudget = 5000;  ///< The same, in a picture that is over its budget.
@@ -161,6 +164,10 @@ void DrawList::AddMesh(const MeshPtr& mesh, const MeshDraw& draw) {
 }
 
 DrawList::Instance DrawList::InstanceOf(const MeshDraw& draw, const Material& material) const {
+    // A mesh without blend shapes has no weights to carry, and carries its second colour layer there instead.
+    const Vec4 layer = draw.shapeWeights != Vec4(0) || !material.Has(SecondLayerColor)
+                           ? draw.shapeWeights
+                           : Vec4(Vec3((material.GetColor(SecondLayerColor) * draw.tint).ToVec4()), 1);
     const Vec2 scrolled = material.uvOffset + glm::fract(material.uvScroll * staging.time);
     Instance instance{.color = material.color * draw.tint,
                       .emission = material.emission.ToVec4(),
@@ -171,7 +178,7 @@ DrawList::Instance DrawList::InstanceOf(const MeshDraw& draw, const Material& ma
                       .dissolve = material.dissolve,
                       .rim = material.rim,
                       .firstBone = float(draw.firstBone),
-                      .shapeWeights = draw.shapeWeights,
+                      .shapeWeights = layer,
                       .dissolveEdge = material.dissolveEdge.Pack(),
                       .takesShadow = UnitByte(true),
                       .takesFog = UnitByte(material.fog),

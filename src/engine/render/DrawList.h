@@ -103,7 +103,7 @@ public:
         float gloss;
         Vec2 uvScale, uvOffset;
         float cutoff, dissolve, rim, firstBone;
-        Vec4 shapeWeights;
+        Vec4 shapeWeights;  ///< Or, for a mesh without blend shapes, its material's second colour layer.
         uint32_t dissolveEdge;
         uint8_t takesShadow, takesFog, covers, unused;  ///< Each 0 or 255. What only adds light does not cover.
     };

@@ -7,6 +7,7 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/CityClock.h"
 #include "game/city/IdleCanvas.h"
@@ -31,6 +32,8 @@ constexpr float CreditDelay = 0.1f;
 constexpr float TimeSkipSeconds = 1500;
 constexpr float NewCityCheckDelay = 0.5f;
 constexpr float CameraToTileSeconds = 1;
+/// How far a mine's counter rises over the upgrade's controls, in its canvas's units.
+constexpr float CounterLift = 120;
 /// The least height a building is tapped by, as the lowest first level stands.
 constexpr float MinTapHeight = 0.5f;
 
@@ -138,6 +141,8 @@ void Building::GoldCoinDelay() {
     TakeWorker();
     if (!IsMine() || IsPreview() || BuildingName.empty()) return;
     if (!Prefs::Has(BuildingName)) Prefs::SetFloat(BuildingName, 0);
+    // A new mine is paid from now on: its first second counts as much as the next.
+    if (!StoredLocalTime(LastCheckKey()) && BuildingLevel != 0) Store(StoredAmount());
     CreditTimeAway();
 }
 
@@ -161,8 +166,17 @@ void Building::OnPause(bool paused) {
 Sequence Building::Produce() {
     while (IsMine() && BuildingLevel != 0) {
         co_await Seconds(1);
-        Store(StoredAmount() + AmountPerSecond());
+        PayUpToNow();
     }
+}
+
+void Building::PayUpToNow() {
+    // By the wall clock since the last payment rather than a second's worth a tick: the game's seconds run slower
+    // than the clock's when frames are late, stop during a video and restart with every return of the city, and
+    // a mine fills by the clock, as it does while the game is closed.
+    if (!IsMine() || IsPreview() || BuildingName.empty() || BuildingLevel == 0 || !StoredLocalTime(LastCheckKey()))
+        return;
+    Store(StoredAmount() + AmountPerSecond() * SecondsSinceStored(LastCheckKey()));
 }
 
 void Building::Store(float amount) {
@@ -180,7 +194,7 @@ void Building::OnFrame() {
         }
         if (const Ref<CameraControlMovement> view = CameraControlMovement::Instance; view && view->ReadableLens > 0) {
             if (!_canvasScale) _canvasScale = WorldCanvas->LocalScale();
-            WorldCanvas->SetLocalScale(*_canvasScale * std::max(1.0f, view->LensValue() / view->ReadableLens));
+            WorldCanvas->SetLocalScale(*_canvasScale * (view->LensValue() / view->ReadableLens));
         }
     }
     if (IsPreview()) {
@@ -200,7 +214,18 @@ void Building::OnFrame() {
     const Ref<Text> counter = IsGoldMine()      ? CollectedCoinAmountText
                               : IsDiamondMine() ? CollectedDiamondAmountText
                                                 : Ref<Text>();
-    if (counter) counter->text = fmt::format("{}/{}", RoundToInt(StoredAmount()), RoundToInt(Capacity()));
+    if (counter) {
+        counter->text = fmt::format("{}/{}", RoundToInt(StoredAmount()), RoundToInt(Capacity()));
+        // Over the upgrade's timer, finish and skip while they show, else on the roof.
+        const bool busy = (TimerObject && TimerObject->IsActiveSelf()) ||
+                          (PlaceButton && PlaceButton->IsActiveSelf()) ||
+                          (RewardTimerButton && RewardTimerButton->IsActiveSelf());
+        if (const Ref<UiRect> pill = counter->Object().Parent() ? counter->Object().Parent()->Get<UiRect>() : nullptr) {
+            const Vec2 at = pill->AnchoredPosition();
+            if (!_counterY) _counterY = at.y;
+            pill->SetAnchoredPosition({at.x, busy ? *_counterY + CounterLift : *_counterY});
+        }
+    }
 }
 
 void Building::OnQuit() {
@@ -234,9 +259,9 @@ void Building::OnRewardedTime() {
 
 void Building::CheckNewCityUnlock() {
     const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
-    if (!spawner || !spawner->gridNewAreaObject || !spawner->gridNewAreaObject->vCamTransform) return;
+    if (!spawner || !spawner->gridNewAreaObject) return;
     if (const Ref<::CameraControlMovement> camera = ::CameraControlMovement::Instance)
-        camera->MoveTo(spawner->gridNewAreaObject->vCamTransform->Position(), CameraToTileSeconds);
+        camera->FrameTile(*spawner->gridNewAreaObject, CameraToTileSeconds);
     if (spawner->AllBuildingMaxLevel()) spawner->StartNewThemeCityUnlock();
 }
 

@@ -68,6 +68,9 @@ public:
     float AmountPerSecond() const;
     float Capacity() const;
 
+    /// Pays a mine for the time since it was last paid, at the rate it has had meanwhile: before its level changes.
+    void PayUpToNow();
+
     std::string LastCheckKey() const { return BuildingName + "LastGoldMineCheck"; }
     std::string UpgradeStartKey() const { return BuildingName + "UpgradeStartTime"; }
 
@@ -88,5 +91,6 @@ private:
     void TakeWorker();
 
     engine::Transient<engine::SequenceHandle> _production;
-    std::optional<engine::Vec3> _canvasScale;  ///< The canvas's own, before the view's zoom grows it.
+    std::optional<engine::Vec3> _canvasScale;  ///< The canvas's own, before the view's zoom scales it.
+    std::optional<float> _counterY;            ///< A mine counter's own height on its canvas.
 };

@@ -236,7 +236,10 @@ void BuildingStatsPanel::OpenPanel(int entry) {
     index = entry;
     if (const ObjectData* record =
             Placement()->database ? Placement()->database->Find(placed->PlacedObjectType) : nullptr) {
-        if (BuildingImage) BuildingImage->sprite = record->Icon;
+        // The picture of its own city's look, as the build menu shows it.
+        const Prefabs* look =
+            record->Prefabs.Find([placed](const Prefabs& p) { return p.ThemeType == placed->PlacedObjectThemeType; });
+        if (BuildingImage) BuildingImage->sprite = look ? look->CityBuildingSprite : record->Icon;
         SetText(BuildingNameText, record->Name);
     }
     RefreshPanel(placed->BuildingLevel);

@@ -1,9 +1,11 @@
 #include "game/city/CameraControlMovement.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
 #include "game/city/GridInputManager.h"
 #include "game/city/PreivewSystem.h"
+#include "game/city/Square.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/runner/player/Player.h"
@@ -47,6 +49,27 @@ float CameraControlMovement::LensValue() const {
 void CameraControlMovement::SetLensValue(float value) {
     if (!virtualCamera) return;
     (virtualCamera->lens.orthographic ? virtualCamera->lens.orthographicSize : virtualCamera->lens.fieldOfView) = value;
+}
+
+bool CameraControlMovement::IsGliding() const {
+    if (virtualCamera && (tween::IsTweening(virtualCamera->Object()) || tween::IsTweening(*virtualCamera))) return true;
+    const Ref<Camera> shown = Camera::Main();
+    const Ref<CameraBrain> brain = shown ? shown->Object().Get<CameraBrain>() : Ref<CameraBrain>();
+    return brain && brain->IsBlending();
+}
+
+Vec3 CameraControlMovement::FramePosition(Vec3 point) const {
+    if (!virtualCamera) return point;
+    const SceneObject& view = virtualCamera->Object();
+    const Vec3 forward = view.Forward();
+    if (forward.y > -0.01f) return {point.x, view.Position().y, point.z};
+    return point + forward * ((view.Position().y - point.y) / forward.y);
+}
+
+void CameraControlMovement::FrameTile(const Square& tile, float seconds) {
+    // From the tile's middle and the view's own angle, not from a spot carried on the tile: the tile of a full city
+    // is turned, which would turn that spot away from it too.
+    MoveTo(FramePosition(tile.Position()), seconds);
 }
 
 void CameraControlMovement::MoveTo(Vec3 position, float seconds) {

@@ -5,6 +5,7 @@
 namespace engine {
 class VirtualCamera;
 }
+class Square;
 
 /// The zoom limits of the city view.
 struct CameraZoomValues {
@@ -26,8 +27,8 @@ public:
     engine::Ref<engine::SceneObject> BottomLeft, TopRight;
     float moveSpeed = 0.1f;  ///< World units per pixel of drag.
     float zoomSpeed = 0.1f;  ///< Lens change per pixel of pinch.
-    /// The lens at which the labels over the buildings read at their own size; zoomed out past it, they keep that
-    /// size on the screen. None leaves them to the zoom.
+    /// The lens at which the labels over the buildings read at their own size, which they keep on the screen at
+    /// every zoom. None leaves them to the zoom.
     float ReadableLens = 0;
     float initialPinchDistance = 0;
     float initialZoom = 0;
@@ -44,6 +45,15 @@ public:
     /// The orthographic size, or the field of view of a perspective lens.
     float LensValue() const;
     void SetLensValue(float value);
+
+    /// Whether the view is on its way somewhere: on a glide that the city sent it on, or blending from one camera to
+    /// the next. Taps on the world wait until it rests.
+    bool IsGliding() const;
+
+    /// Where the view stands, at its own height and angle, to show a point of the ground in the middle of the window.
+    engine::Vec3 FramePosition(engine::Vec3 point) const;
+    /// Glides to show the new-area tile in the middle of the window.
+    void FrameTile(const Square& tile, float seconds);
 
     /// Tweens that other parts of the city send the view on; they are not clamped.
     void MoveTo(engine::Vec3 position, float seconds);

@@ -30,6 +30,10 @@ void PlacementSystem::OnFrame() {
             buttonPressTime = now;
             _pressPoint = Input::PointerPosition();
             _pressLifted = false;
+            // While the view glides, what is under the finger is not what the player aimed at.
+            _pressWhileGliding = CameraControlMovement && CameraControlMovement->IsGliding();
+        } else if (_pressWhileGliding) {
+            // Nothing, until the next press.
         } else if (Input::PointerHeld()) {
             if (now - buttonPressTime >= holdTimeThreshold) {
                 // One lift a press: a move that ends while the finger stays down does not start again.

@@ -204,6 +204,7 @@ void PlacementSystem::RaiseLevel(int index) {
         if (record.BuildingName == placed.BuildingName) record.BuildingLevel = level;
     }
     Building& building = *placed.PlacedObject;
+    building.PayUpToNow();  // The time so far at the old level's rate.
     building.BuildingLevel = level;
     building.RefreshUpgrades(level);
     if (placed.PlacedObjectType == BuildingType::Headquarter && RewardSystem::Instance)

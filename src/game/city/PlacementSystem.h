@@ -104,4 +104,5 @@ private:
     std::optional<PlacementData> _lifted;  ///< The record of the building being moved.
     engine::Vec2 _pressPoint{};
     bool _pressLifted = false;
+    bool _pressWhileGliding = false;  ///< A press made while the view glided, which is neither a tap nor a hold.
 };

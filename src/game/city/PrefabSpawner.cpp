@@ -98,11 +98,10 @@ void PrefabSpawner::LookTowardsTheGate() {
     // window's edge: the view starts most of the way to where the last square sent it.
     const Ref<Square> tile = gridNewAreaObject;
     const CameraControlMovement* camera = CameraControlMovement::Instance.Pointer();
-    if (!tile || !tile->vCamTransform || !tile->LastGateObject || !tile->LastGateObject->IsActiveSelf() || !camera ||
-        !camera->virtualCamera)
+    if (!tile || !tile->LastGateObject || !tile->LastGateObject->IsActiveSelf() || !camera || !camera->virtualCamera)
         return;
     SceneObject& view = camera->virtualCamera->Object();
-    const Vec3 from = view.Position(), to = tile->vCamTransform->Position();
+    const Vec3 from = view.Position(), to = camera->FramePosition(tile->Position());
     view.SetPosition(camera->ClampPosition(glm::mix(from, Vec3(to.x, from.y, to.z), GateShare)));
 }
 
@@ -127,6 +126,8 @@ bool PrefabSpawner::SpawnPrefab(bool initialStart) {
             if (passage->UmbraPart) GrowIn(*passage->UmbraPart, 0);
             SetActive(passage->GateObject, false);
             SetActive(passage->LastGateObject, false);
+            // A bridge now, which no tap opens.
+            SetActive(passage->Sign, false);
         }
         if (const Ref<SceneObject> tile = gridNewAreaPrefab()) gridNewAreaObject = MakeTile(tile);
     }
@@ -160,6 +161,9 @@ bool PrefabSpawner::SpawnPrefab(bool initialStart) {
             if (places && !places->empty()) tileObject.SetPosition(places->back()->Position());
             tileObject.SetLocalAngles({0, -90, 0});
             SetActive(tile->GateObject, true);
+            // The last city that has templates leads nowhere: its gate stands, without the sign that asks for a tap.
+            const ObjectsDatabaseSO* database = Database();
+            SetActive(tile->Sign, database && m / SquaresPerCity < database->CitySquare.Count());
             for (const int beside : {29, 30}) {
                 if (beside < spawnedPrefabs.Count()) HideEdge(spawnedPrefabs[beside]->TopEdge);
             }
@@ -172,9 +176,9 @@ bool PrefabSpawner::SpawnPrefab(bool initialStart) {
                                          (fifth.LocalPosition().z + fourth.LocalPosition().z) / 2});
             SetActive(tile->GateObject, false);
             SetActive(tile->LastGateObject, true);
-            if (!initialStart && CameraControlMovement::Instance && tile->vCamTransform) {
+            if (!initialStart && CameraControlMovement::Instance) {
                 CameraControlMovement& camera = *CameraControlMovement::Instance;
-                camera.MoveTo(tile->vCamTransform->Position(), CameraSeconds);
+                camera.FrameTile(*tile, CameraSeconds);
                 Schedule(CameraSeconds, &PrefabSpawner::ShowMaxBuildingMessagePanel);
                 camera.ZoomTo(FullCityZoom, CameraSeconds);
             }
@@ -253,6 +257,8 @@ void PrefabSpawner::OnFrame() {
 
 void PrefabSpawner::CheckIfClickNewLevel() {
     if (GridInputManager::IsPointerOverUI() || !Input::PointerPressed() || !gridNewAreaObject) return;
+    // The tile is tapped where it rests, not where a glide towards it happens to be passing.
+    if (CameraControlMovement::Instance && CameraControlMovement::Instance->IsGliding()) return;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
@@ -378,6 +384,10 @@ Sequence PrefabSpawner::RevealNewArea() {
     if (camera) camera->follow = camera->lookAt = {};
     if (gridNewAreaObject) Smoke(gridNewAreaObject->Position());
     SpawnPrefab(false);
+    // The tile has gone on to the next spot, which may lie far from where the city's view stands: the view waits
+    // there, behind the tutorial's camera, so that the player comes back to the way on.
+    if (CameraControlMovement::Instance && gridNewAreaObject)
+        CameraControlMovement::Instance->FrameTile(*gridNewAreaObject, ReturnSeconds);
     // The square is the battle's whole prize: it is kept at once, and the win that promised it is settled with it.
     DataManager::Instance().NewAreaWon = false;
     DataManager::Instance().SaveData();

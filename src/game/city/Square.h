@@ -30,13 +30,14 @@ public:
     engine::Ref<engine::Collider> FloorCollider;
     ::ThemeType ThemeType = ::ThemeType::NormalCity;
     engine::Ref<engine::SceneObject> WorldCanvas;
+    /// A tile's "NEW AREA" sign, shown only where a tap on the tile still leads on.
+    engine::Ref<engine::SceneObject> Sign;
     engine::Ref<engine::SceneObject> HandTutorial;
     engine::Ref<engine::SceneObject> GateObject;
     engine::Ref<engine::SceneObject> GateBridgeObject;
     engine::Ref<engine::SceneObject> UmbraPart;
     engine::Ref<engine::SceneObject> LastGateObject;
     engine::Ref<engine::SceneObject> GateDoorLeft, GateDoorRight;
-    engine::Ref<engine::SceneObject> vCamTransform;
     engine::List<engine::Ref<PillarChecker>> Pillars;
     engine::Ref<engine::Renderer> GateWallMesh;
 

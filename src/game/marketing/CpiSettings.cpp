@@ -59,6 +59,7 @@ void CpiSettings::OnFrame() {
 
     if (!Input::PointerReleased() || !player || !player->reachedBoss) return;
     SetActive(_debugSphere, false);
+    SetActive(taptoShootObj, false);
     if (mixedHeroArmy) {
         Run(StartFire());
     } else if (!inputCont) {

@@ -11,13 +11,13 @@
 #include "game/core/currency/ScoreManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
-#include "game/core/flow/EventManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/marketing/Boss.h"
 #include "game/marketing/CharacterControllerIdle.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/HandUpgrader.h"
+#include "game/marketing/IdleGate.h"
 #include "game/marketing/IdleWeaponManager.h"
 #include "game/pets/Pet.h"
 #include "game/pets/PetManager.h"
@@ -208,23 +208,8 @@ Sequence IdlePlayer::Fire(int fireCount, bool bossFire) {
 
 // Reactions
 
-void IdlePlayer::HitGate(GateEnumType gateType, int count) {
-    if (!_canTriggerGate) return;
-    _canTriggerGate = false;
-    Run(GateTriggerReset());
-    HandRow::PassGate(*this, gateType, count);
-}
-
-Sequence IdlePlayer::GateTriggerReset() {
-    co_await Seconds(1);
-    _canTriggerGate = true;
-}
-
 void IdlePlayer::DebuffPlayer() {
-    const GateEnumType kind = _debuffList[debuffIndex];
-    EventManager::OnGetDebuff.Raise(kind);
-    HitGate(kind, -1);
-    debuffIndex = (debuffIndex + 1) % int(_debuffList.size());
+    TakeNextDebuff();
 }
 
 void IdlePlayer::OnTriggerEnter(Collider& other) {
@@ -241,6 +226,13 @@ void IdlePlayer::OnTriggerEnter(Collider& other) {
         }
         case Layers::FinishWeapon: return ReachPrize();
         case Layers::FinishLine: return CrossFinishLine(other.Object());
+        case Layers::Gate: {
+            const Ref<IdleGate> gate = other.GetInParent<IdleGate>();
+            if (!gate || !gate->Pass()) return;
+            SoundManager::Play(&SoundManager::GatePass);
+            ShowLevelUpParticle();
+            return HitGate(gate->kind, gate->count);
+        }
     }
 }
 
@@ -328,15 +320,20 @@ void IdlePlayer::CrossFinishLine(SceneObject& line) {
 
 void IdlePlayer::Rebound(bool isMoneyTank) {
     _characterController->SetMovement(false);
-    if (isMoneyTank) {
-        _canTrigger = false;
-        tween::Rotate(Object(), {0, 0, 90}, HopSeconds).Eased(Ease::Linear);
-        if (PetParent) tween::MoveLocalX(*PetParent, 0.25f, HopSeconds).Eased(Ease::Linear);
+    const Vec3 landing = Position() + axis::Back * PushBack;
+    if (!isMoneyTank) {
+        Hop(Object(), landing).OnComplete(_characterController, &MovementController::SetMovement, true);
+        return;
     }
-    Vec3 landing = Position() + axis::Back * PushBack;
-    if (isMoneyTank) landing.y = LandingHeight;
-    const Tween hop = Hop(Object(), landing);
-    if (!isMoneyTank) hop.OnComplete(_characterController, &MovementController::SetMovement, true);
+    // Thrown back off the tank: the row rears up as it flies, lands upright facing it, and rocks still.
+    _canTrigger = false;
+    tween::Jump(Object(), landing, TankHopHeight, 1, TankHopSeconds).Eased(Ease::OutQuad);
+    tween::Chain(Object())
+        .Then(tween::Rotate(Object(), {-TankRearAngle, 0, 0}, TankHopSeconds * 0.4f).Eased(Ease::OutQuad))
+        .Then(tween::Rotate(Object(), {}, TankHopSeconds * 0.6f).Eased(Ease::OutBack));
+    SceneObject& container = _handContainer ? *_handContainer : _animator->Object();
+    tween::Complete(container);
+    tween::PunchScale(container, Vec3(0.2f, -0.2f, 0.2f), TankHopSeconds);
 }
 
 void IdlePlayer::GameOver() {

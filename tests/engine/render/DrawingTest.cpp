@@ -269,6 +269,22 @@ TEST_F(Drawing, ADissolveEatsMoreAndMoreBehindAGlowingEdge) {
     }
 }
 
+TEST_F(Drawing, ASecondColourLayerShowsOnlyOnTheVerticesThatTheModelMarksForIt) {
+    Mesh marked = Square();
+    marked.colors.assign(4, White.WithAlpha(0));
+    MeshRenderer& plain = AddSquare({-2, 0, 0}, Flat(Red));
+    MeshRenderer& layered = AddSquare({2, 0, 0}, Flat(Red, Shading::Lit));
+    layered.mesh = Share(marked);
+    const Vec3 unwritten = Seen({2, 0, 0});
+    EXPECT_GT(unwritten.r, 0.5f) << "until the layer is written, the marks change nothing";
+
+    for (MeshRenderer* renderer : {&plain, &layered}) renderer->SetColor("_Layer1Color", Green);
+    EXPECT_THAT(Seen({-2, 0, 0}), Is(Red)) << "a model without marks has no second layer";
+    const Vec3 seen = Seen({2, 0, 0});
+    EXPECT_GT(seen.g, 0.5f);
+    EXPECT_LT(seen.r, 0.1f);
+}
+
 TEST_F(Drawing, EdgesAreSmoothedEitherWayAndTheScreenMayChangeSize) {
     AddSquare({}, Flat(Red)).Object().SetAngles({0, 0, 10}).SetLocalScale(6);
     for (bool quick : {false, true}) {

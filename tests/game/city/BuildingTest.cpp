@@ -7,7 +7,9 @@
 #include "engine/storage/Stores.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/city/BuildingStatsPanel.h"
+#include "game/city/CameraControlMovement.h"
 #include "game/city/CityClock.h"
 #include "game/merge/cards/CardManager.h"
 #include "support/CityTest.h"
@@ -96,6 +98,9 @@ TEST_F(BuildingTest, TheTimeThatTheGameSpentSentAwayWithTheCityOpenIsPaidOnItsRe
 }
 
 TEST_F(BuildingTest, AMineShownTwiceInATenthMakesOneSecondsWorthASecond) {
+    // Emptied just after a payment, which the clock's time is counted from.
+    const float paid = Stored();
+    ASSERT_TRUE(RunUntil([&] { return Stored() != paid; }, 2));
     Prefs::SetFloat(Mine().BuildingName, 0);
     for (int i = 0; i < 2; ++i) {
         Mine().Object().SetActive(false);
@@ -104,6 +109,66 @@ TEST_F(BuildingTest, AMineShownTwiceInATenthMakesOneSecondsWorthASecond) {
     }
     RunSeconds(4.1f);
     EXPECT_NEAR(Stored(), 4 * Mine().AmountPerSecond(), Mine().AmountPerSecond() / 2);
+}
+
+TEST_F(BuildingTest, AMineFillsByTheClockWhenTheGamesSecondsLagOrStop) {
+    const float rate = Mine().AmountPerSecond();
+    struct Case {
+        const char* what;
+        float frameSeconds;  ///< Of the clock; the game counts at most a tenth.
+        float timeScale;
+    };
+    for (const Case& c :
+         {Case{"a slow phone's frames", 0.4f, 1}, Case{"a video, which stops the game's time", 0.05f, 0}}) {
+        Prefs::SetFloat(Mine().BuildingName, 0);
+        RunSeconds(1.1f);  // A second paid, which stamps the time that it was paid up to.
+        const float before = Stored();
+        Time::SetScale(c.timeScale);
+        for (int i = 0; i < RoundToInt(60 / c.frameSeconds); ++i) runtime->RunFrame(c.frameSeconds);
+        Time::SetScale(1);
+        RunSeconds(1.1f);
+        EXPECT_NEAR(Stored() - before, 61.1f * rate, 1.5f * rate) << c.what;
+    }
+}
+
+TEST_F(BuildingTest, AnUpgradedMineIsPaidTheTimeBeforeItsFinishAtItsOldRate) {
+    const float oldRate = Mine().AmountPerSecond();
+    RunSeconds(1.1f);
+    Prefs::SetFloat(Mine().BuildingName, 0);
+    OpenPanelOf(Mine());
+    Tap("UpgradeBuilding");
+    const float seconds = BuildingStatsPanel::EffectiveDuration(2);
+    Clock::Shift(seconds + 10);  // The city stands open meanwhile, with no frames.
+    RunFrames(2);
+    ASSERT_TRUE(Mine().PlaceButton->IsActive());
+    Tap("Finish");
+    ASSERT_EQ(Mine().BuildingLevel, 2);
+    const float newRate = Mine().AmountPerSecond();
+    ASSERT_GT(newRate, oldRate);
+    EXPECT_NEAR(Stored(), (seconds + 10) * oldRate, 2 * oldRate);
+    const float finished = Stored();
+    RunSeconds(10.05f);
+    EXPECT_NEAR(Stored() - finished, 10 * newRate, newRate);
+}
+
+TEST_F(BuildingTest, AMinesCounterSitsOnItsRoofAtOneSizeOnTheScreenAtEveryZoom) {
+    CameraControlMovement& view = *CameraControlMovement::Instance;
+    const Ref<SceneObject> pill = Mine().CollectedCoinAmountText->Object().Parent();
+    const float halfHeight = pill->Get<UiRect>()->Height() / 2;
+    std::optional<float> shownHeight;
+    for (const float lens : {view.MinZoom(), view.ReadableLens, view.MaxZoom()}) {
+        view.SetLensValue(lens);
+        RunFrames(2);
+        const Vec2 bottom = ScreenOf(pill->ToWorld({0, -halfHeight, 0}));
+        const float height = glm::distance(ScreenOf(pill->ToWorld({0, halfHeight, 0})), bottom);
+        if (!shownHeight) shownHeight = height;
+        EXPECT_NEAR(height, *shownHeight, 1) << "at lens " << lens;
+        // The roof's top, where it meets the canvas's upright.
+        const Bounds box = Mine().Object().Get<BoxCollider>()->WorldBounds();
+        const float roof = ScreenOf({box.Center().x, box.max.y, box.Center().z}).y;
+        EXPECT_LT(std::abs(bottom.y - roof), *shownHeight)
+            << "more than a counter's height off the roof at lens " << lens;
+    }
 }
 
 TEST_F(BuildingTest, AnUpgradeRunsItsTimeShowsItsFinishAndRaisesTheLevelEverywhere) {

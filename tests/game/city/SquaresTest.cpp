@@ -1,6 +1,9 @@
+#include "content/models/city/CityModels.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "game/city/BuildingStatsPanel.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/IdleCanvas.h"
+#include "game/city/IdleGridData.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/Square.h"
 #include "game/core/flow/CameraManager.h"
@@ -64,8 +67,9 @@ TEST_F(SquaresTest, SquaresAddedOneByOneFillTheCityAndTheSixteenthOpensTheMessag
     EXPECT_TRUE(Spawner().gridNewAreaObject->LastGateObject->IsActiveSelf());
     EXPECT_FALSE(Spawner().spawnedPrefabs[4]->RightEdge->IsActiveSelf());
 
-    // A building below its top: the tile shows the levels panel.
+    // A building below its top: the tile shows the levels panel, once the view is back from its glide.
     Tap("Continue");
+    ASSERT_TRUE(RunUntil([] { return !CameraControlMovement::Instance->IsGliding(); }, 2));
     TapAt(ScreenOf(tile + Vec3(0, 0.5f, 0)));
     EXPECT_TRUE(IdleCanvas::Instance->BuildingLevelsPanel->IsActive());
     EXPECT_TRUE(Shows("Lvl 1"));
@@ -111,6 +115,54 @@ TEST_F(SquaresTest, AFullCityIsEnteredWithItsGateAndItsHeadquartersInSightInEver
     }
 }
 
+TEST_F(SquaresTest, AFinishedUpgradeGlidesToTheTileWhichTakesATapOnlyOnceTheViewRestsInTheMiddle) {
+    struct Case {
+        int squares;
+        Int2 window;
+    };
+    // Beside the first squares, beyond the third turn of the spiral, and the turned gate of a full city.
+    const Case cases[] = {{5, {540, 960}}, {5, {768, 1024}}, {11, {540, 1200}}, {16, {768, 1024}}, {16, {540, 1200}}};
+    bool booted = false;
+    for (const Case& c : cases) {
+        const std::string what = fmt::format("{} squares at {}x{}", c.squares, c.window.x, c.window.y);
+        if (std::exchange(booted, true)) {
+            runtime->Quit();
+            Relaunch();
+        }
+        Screen::SetSize(c.window);
+        GameData record = WithSquares(c.squares);
+        record.PlacementData.push_back(
+            {IdleGridData::CalculatePositions(HutCell, models::city::Footprint(BuildingType::BuildersHut)),
+             BuildingType::BuildersHut, ThemeType::NormalCity, 1, "BuildersHut(Clone)0"});
+        EnterCity(record);
+        TapBuilding(Placed(0));
+        Tap("UpgradeBuilding");
+        Clock::Shift(86400);
+        RunFrames(2);
+        Tap("Finish");
+        ASSERT_TRUE(RunUntil([] { return CameraControlMovement::Instance->IsGliding(); }, 1)) << what;
+        RunSeconds(0.5f);
+        const Square& tile = *Spawner().gridNewAreaObject;
+        const auto tapTile = [&] { TapAt(ScreenOf(tile.Position() + Vec3(0, 0.5f, 0))); };
+        const auto opened = [] {
+            const IdleCanvas& hud = *IdleCanvas::Instance;
+            return hud.SpecialMissionPanel->Object().IsActive() || hud.BuildingLevelsPanel->IsActive();
+        };
+        tapTile();
+        EXPECT_FALSE(opened()) << "a tap while the view glides, " << what;
+        TapBuilding(Placed(0));
+        EXPECT_EQ(BuildingStatsPanel::Instance->index, -1) << "a tap on a building while the view glides, " << what;
+
+        ASSERT_TRUE(RunUntil([] { return !CameraControlMovement::Instance->IsGliding(); }, 2)) << what;
+        const Vec2 middle = ScreenOf(tile.Position()) / Vec2(Screen::Width(), Screen::Height());
+        EXPECT_NEAR(middle.x, 0.5f, 0.1f) << what;
+        EXPECT_NEAR(middle.y, 0.5f, 0.1f) << what;
+        RunSeconds(1);
+        tapTile();
+        EXPECT_TRUE(opened()) << what;
+    }
+}
+
 TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
     BootToMenu(Opened());
     ClearTheMenu();
@@ -120,6 +172,11 @@ TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
     EXPECT_THAT(SquareAt(4) * Vec3(1, 0, 1), IsNear({4, 0, 4}));
     RunSeconds(1);
     EXPECT_FALSE(CameraManager::Instance().TutorialBuildingCam->Object().IsActive()) << "the view comes back";
+    // To the tile's next spot, the way on.
+    ASSERT_TRUE(RunUntil([] { return !CameraControlMovement::Instance->IsGliding(); }, 2));
+    const Vec2 tile = ScreenOf(Spawner().gridNewAreaObject->Position()) / Vec2(Screen::Width(), Screen::Height());
+    EXPECT_NEAR(tile.x, 0.5f, 0.1f);
+    EXPECT_NEAR(tile.y, 0.5f, 0.1f);
 }
 
 TEST_F(SquaresTest, AReloadedCityOfTwentySquaresHasItsPassageAndThePlacedSpots) {
@@ -137,6 +194,12 @@ TEST_F(SquaresTest, AReloadedCityOfTwentySquaresHasItsPassageAndThePlacedSpots) 
         return shown;
     };
     EXPECT_EQ(bridges(), 1);
+    // Only the tile that still leads on asks for a tap.
+    for (const Ref<Square>& tile : FindAll<Square>()) {
+        if (tile->Sign) {
+            EXPECT_EQ(tile->Sign->IsActive(), tile == Spawner().gridNewAreaObject);
+        }
+    }
 }
 
 TEST_F(SquaresTest, TheLastCityFullDoesNothingMore) {
@@ -151,6 +214,7 @@ TEST_F(SquaresTest, TheLastCityFullDoesNothingMore) {
     RunSeconds(3);
     EXPECT_EQ(Data().SpawnedSquareCount, 32);
     EXPECT_EQ(Placement().placedObjectClass.Count(), standing);
+    EXPECT_FALSE(Spawner().gridNewAreaObject->Sign->IsActive()) << "a sign that asks for a tap which leads nowhere";
 }
 
 // As a hand-edited save had it: a count of squares past any city, headquarters without cells or a level, buildings

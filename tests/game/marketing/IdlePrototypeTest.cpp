@@ -35,29 +35,46 @@ TEST_F(IdlePrototypeTest, NothingMovesUntilPlayStartsAndTheRowStopsForGoodAtTheP
     EXPECT_EQ(Z(), start);
 
     Tap("START");
-    ASSERT_TRUE(RunUntil([] { return LevelManager::Instance().NewHandUnlocked; }, 20));
+    const float started = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return LevelManager::Instance().NewHandUnlocked; }, 60));
+    EXPECT_GT(Time::Now() - started, 20) << "long enough to film";
+    // Run straight, the row takes every gate down the middle and passes the red ones beside them.
+    EXPECT_EQ(IdleRow().WeaponCount(), 3);
+    EXPECT_EQ(IdleRow()._fireRateCount, 20);
+    EXPECT_EQ(IdleRow()._damageCount, 5);
+    EXPECT_EQ(IdleRow()._rangeCount, 0);
     EXPECT_EQ(Data().WeaponMaxIndex, 1);
     EXPECT_EQ(Data().Gifts.Count(), 2) << "a first crystal for each of the new hero's slots";
     const float prize = Z();
     RunSeconds(2);
     EXPECT_EQ(Z(), prize) << "the prize clears the move flag, and the row holds still";
     EXPECT_EQ(State(), GameStateName::Loadout);
+
+    // The gates stand again for the next run, which takes the first of them once more.
+    Tap("START");
+    EXPECT_EQ(IdleRow().WeaponCount(), 1);
+    EXPECT_TRUE(RunUntil([] { return IdleRow().WeaponCount() == 2; }, 10));
 }
 
 TEST_F(IdlePrototypeTest, TheRowLosesInTheGapAndNeverWins) {
     Tap("START");
     IdleRow().Object().SetPosition({-1.3f, 1.5f, 0});
-    ASSERT_TRUE(RunUntilState(GameStateName::GameOver, 10));
+    ASSERT_TRUE(RunUntilState(GameStateName::GameOver, 40));
     EXPECT_FALSE(IdleRow().CharacterController()->IsEnabled());
-    EXPECT_LT(Z(), 47);
+    EXPECT_LT(Z(), 141);
+    EXPECT_EQ(IdleRow()._rangeCount, -4) << "the red gate on the left";
 
     // Once more, into the money tank.
     Tap("START");
     IdleRow().Object().SetPosition({1.3f, 1.5f, 0});
-    ASSERT_TRUE(RunUntil([] { return !IdleRow().CharacterController()->CanMove(); }, 20));
+    ASSERT_TRUE(RunUntil([] { return !IdleRow().CharacterController()->CanMove(); }, 40));
+    const float hit = Z();
+    RunSeconds(0.3f);
+    EXPECT_GT(Angle(IdleRow().Object().Rotation(), Quat()), 10) << "reared up in the air";
     RunSeconds(1);
-    EXPECT_NEAR(IdleRow().Object().LocalAngles().z, 90, 1);
-    EXPECT_LT(Z(), 76);
+    EXPECT_LT(Angle(IdleRow().Object().Rotation(), Quat()), 0.5f) << "back on its feet, not on its side";
+    EXPECT_NEAR(IdleRow().Position().y, 1.5f, 0.01f);
+    EXPECT_NEAR(Z(), hit - 3, 0.2f) << "thrown back off the tank";
     EXPECT_EQ(State(), GameStateName::Loadout);
 }
 

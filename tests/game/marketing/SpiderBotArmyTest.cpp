@@ -153,8 +153,13 @@ TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextF
     RunSeconds(2);
     EXPECT_EQ(Row().Timer->GetInChildren<Text>()->text, "3s");
     EXPECT_GT(Bullets().Count(), bulletsBefore);
-    RunSeconds(3.5f);
-    EXPECT_EQ(Row().Timer->GetInChildren<Text>()->text, "0s");
+
+    // A tap on the prompt does what it says: the army fires once more, and the prompt goes.
+    const List<Ref<Bullet>> flying = Bullets();
+    TapAt(FindTapTarget("Tap To Shoot").screenPoint);
+    EXPECT_TRUE(RunUntil([&] { return Bullets().Find([&](const Ref<Bullet>& b) { return !flying.Contains(b); }); }, 1));
+    EXPECT_FALSE(CpiSettings::instance->taptoShootObj->IsActive());
+    EXPECT_TRUE(RunUntil([] { return Row().Timer->GetInChildren<Text>()->text == "0s"; }, 3));
 }
 
 }  // namespace

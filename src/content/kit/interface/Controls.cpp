@@ -60,7 +60,10 @@ ButtonParts Button(SceneObject& parent, std::string name, const Place& place, co
     }
     if (hasPrice) {
         SceneObject& row = Row(root, "PriceRow", {Center, {0, faceMiddle - spread}}, size * 0.16f);
-        if (options.currency) parts.currency = Icon(row, options.currency, {.size = Vec2(size * 1.1f)});
+        if (options.currency) {
+            parts.currency = Icon(row, options.currency, {.size = Vec2(size * 1.1f)});
+            parts.currency->keepsColour = true;  // Money stays gold on a price that cannot be paid yet.
+        }
         parts.price = RowLabel(row, options.price, "Price", size, width - size * 1.26f);
     }
     if (options.video) {

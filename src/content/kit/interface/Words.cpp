@@ -65,7 +65,10 @@ PillParts Pill(SceneObject& parent, std::string name, const Place& place, const 
     Text& label = Label(root, options.text, Inset(indent, 0, height * (options.icon ? 0.2f : 0.3f), 0),
                         {.size = std::max(height * 0.64f, SmallestText)});
     if (!options.icon) return {root, label};
-    return {root, label, Icon(root, options.icon, {Left, {height * 0.36f, 0}, Vec2(height * 1.22f)})};
+    Image& picture = Icon(root, options.icon, {Left, {height * 0.36f, 0}, Vec2(height * 1.22f)});
+    // Money keeps its colour on a button that greys out: only the price says it cannot be paid yet.
+    picture.keepsColour = std::string_view(options.icon) == icon::Coin || std::string_view(options.icon) == icon::Gem;
+    return {root, label, picture};
 }
 
 Text& LockBadge(SceneObject& parent, std::string requirement, float radius) {

@@ -6,7 +6,7 @@ using namespace kit;
 namespace models {
 namespace {
 
-constexpr Color Slate = Color::Hex(0x625CA0), Pale = Color::Hex(0xA9A3E0), Deep = Color::Hex(0x453F7C);
+constexpr Color Slate = Color::Hex(0x625CA0), Pale = Color::Hex(0xA9A3E0);
 constexpr Color Quartz = Color::Hex(0xFF3FB4), Blush = Color::Hex(0xFFC2EE);
 
 /// A crystal that grows from `root` along `growth`.
@@ -37,8 +37,12 @@ Shape Geode() {
 }  // namespace
 
 HeroModel Gauntor() {
-    const Shape arm{Forearm(0.6f, 0.42f, 7).Faceted().Gradient(Deep, Slate, axis::Forward),
-                    Band(-0.42f, 0.45f, 0.06f, 7).Paint(Quartz).Glowing(), Bracelet(Rock(0.24f), 7, -0.16f, 0.38f),
+    // Pale at the elbow and crowned with quartz there, since a camera behind the hand sees that end first.
+    const Shape arm{Forearm(0.6f, 0.42f, 7).Faceted().Gradient(Pale, Slate, axis::Forward),
+                    Shard({0, 0.3f, -1.4f}, {0, 0.45f, -0.5f}),
+                    Shard({0.32f, 0.12f, -1.4f}, {0.4f, 0.22f, -0.4f}).Pair(),
+                    Band(-0.42f, 0.45f, 0.06f, 7).Paint(Quartz).Glowing(),
+                    Bracelet(Rock(0.24f), 7, -0.16f, 0.38f),
                     Shard({0.2f, 0.4f, -0.95f}, {0.45f, 0.55f, 0.1f}),
                     Shard({-0.15f, 0.45f, -0.85f}, {-0.4f, 0.42f, 0.1f})};
     return {

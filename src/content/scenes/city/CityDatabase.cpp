@@ -1,14 +1,25 @@
-#include "content/kit/Skins.h"
+#include "content/kit/Model.h"
 #include "content/models/city/CityModels.h"
 #include "content/scenes/city/CityScene.h"
 #include "content/scenes/city/CityTable.h"
 #include "content/templates/city/CityTemplates.h"
+#include "engine/render/meshes/Portrait.h"
 #include "game/city/IdleGridData.h"
 #include "game/city/ObjectsDatabaseSO.h"
 
 using namespace engine;
 
 namespace scenes {
+namespace {
+
+/// A kind's first level in a city's theme, as the city's view sees it when it is placed.
+Sprite BuildingPicture(BuildingType kind, ThemeType theme) {
+    return PortraitOf(
+        [kind, theme](SceneObject& root) { kit::Mesh(root, models::city::BuildingLevels(kind, theme).front()); },
+        {.size = {160, 160}, .rotation = {-30, -45, 0}, .outline = 4});
+}
+
+}  // namespace
 
 std::shared_ptr<ObjectsDatabaseSO> CityDatabase() {
     // Each boot of the game takes a fresh one, with the counts as shipped.
@@ -20,13 +31,13 @@ std::shared_ptr<ObjectsDatabaseSO> CityDatabase() {
                               .BuildingType = kind.type,
                               .Size = models::city::Footprint(kind.type),
                               .Count = kind.count,
-                              .Icon = kit::Emoji(kind.icon),
+                              .Icon = BuildingPicture(kind.type, ThemeType::NormalCity),
                               .BuildingCostAmount = kind.price,
                               .TutorialPanelMessage = kind.tutorialMessage};
             for (int theme = 0; theme < kind.themes.Count(); ++theme) {
                 ::Prefabs look{.Building = templates::CityBuilding(kind.type, ThemeType(theme)),
                                .ThemeType = ThemeType(theme),
-                               .CityBuildingSprite = kit::Emoji(kind.icon)};
+                               .CityBuildingSprite = BuildingPicture(kind.type, ThemeType(theme))};
                 for (const CityTable::Step& step : kind.themes[theme].upgrades)
                     look.UpgradeProperties.push_back({step.seconds, step.cost});
                 record.Prefabs.push_back(std::move(look));

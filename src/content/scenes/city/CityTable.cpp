@@ -38,7 +38,7 @@ void CityTable::Step::Fields(Archive& archive) {
 }
 
 void CityTable::Kind::Fields(Archive& archive) {
-    archive("name", name)("kind", kind)("icon", icon)("price", price)("count", count)("themes", themes);
+    archive("name", name)("kind", kind)("price", price)("count", count)("themes", themes);
     archive("tutorialMessage", tutorialMessage);
     archive.Require(ReadName(KindNames, kind, type), "kind", "is not a kind of building")
         .Require(price >= 0 && price == std::floor(price), "price", "must be a whole number, not below 0")

@@ -18,7 +18,7 @@ struct CityTable {
         void Fields(engine::Archive& archive) { archive("upgrades", upgrades); }
     };
     struct Kind {
-        std::string name, kind, icon, tutorialMessage;
+        std::string name, kind, tutorialMessage;
         BuildingType type = BuildingType::Headquarter;
         float price = 0;
         int count = 0;               ///< As a new city has it.

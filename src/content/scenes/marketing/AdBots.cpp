@@ -268,7 +268,12 @@ void AddFinishScreen(RunnerScene& s, SpiderBotArmy& bots) {
     runner.finishBossCam = s.cameras._finishCam->Object();
 
     CpiSettings& settings = s.AddManager<CpiSettings>("CpiSettings");
+    settings.player = runner;
     settings.inputCont = steering;
+    // A tap on the prompt fires the army once more, as it says.
+    settings.botArmyFire = [army = Ref(&bots)] {
+        if (army) army->Fire();
+    };
     settings.taptoShootObj = kit::Group(screen, "Tap To Shoot", {kit::Bottom, {0, 220}, {440, 80}});
     kit::Label(*settings.taptoShootObj, "FIRE!", {}, {.size = 56, .color = palette::Action});
     settings.taptoShootObj->SetActive(false);

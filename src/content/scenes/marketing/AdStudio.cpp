@@ -41,11 +41,14 @@ constexpr float StudioFadeBackSeconds = 0.8f;
 constexpr int KeysLegendLines = 3;
 constexpr float StudioTurnPerPixel = 0.6f;  ///< Degrees a hand turns for a pixel of drag.
 constexpr float KeysLegendTop = 170;
+/// A vertex of this alpha is drawn in its material's "_Layer1Color", once that has been written.
+constexpr Color SecondLayer = palette::White.WithAlpha(0);
 
-/// A cuff of white and pale stripes round the forearm, which the texture's buttons paint.
+/// A cuff of white and pale stripes round the forearm. The white ones are its second colour layer, which the cuff's
+/// buttons paint; the pale ones take the glove's colour.
 kit::Shape Stripes() {
     return kit::Cylinder(0.58f, 0.6f, 0.08f, 20).Turn(90, 0, 0).PaintFaces([](Vec3 at) {
-        return std::fmod(at.z + 4, 0.2f) < 0.1f ? palette::White : palette::Muted;
+        return std::fmod(at.z + 4, 0.2f) < 0.1f ? SecondLayer : palette::Muted;
     });
 }
 
@@ -75,8 +78,10 @@ SceneObject& AddStudioHand(SceneObject& stage, SuperHeroType hero) {
     Painted(kit::Mesh(hand, models::Hero(hero).Dressed(0, 0), {.name = "Glove", .material = kit::Vivid()}));
 
     MeshRenderer& cuff = kit::Mesh(hand, Stripes(), {.name = "Cuff", .position = {0, 0, -0.75f}});
-    cuff.Object().Add<TextureBinderMarketing>().recolorables.push_back(
-        {.targetRenderer = cuff, .materialIndexes = {0}});
+    Painted(cuff);
+    auto& stripes = cuff.Object().Add<TextureBinderMarketing>();
+    stripes.bindToLayer = true;
+    stripes.recolorables.push_back({.targetRenderer = cuff, .materialIndexes = {0}});
 
     auto& gadgets = hand.Add<UpgradeBinderMarketing>();
     gadgets.upgradesFollowMainColor = true;

@@ -16,16 +16,20 @@
 #include "content/scenes/StandInState.h"
 #include "content/scenes/Targets.h"
 #include "content/scenes/road/Themes.h"
+#include "content/templates/Heroes.h"
 #include "content/templates/targets/Gaps.h"
+#include "content/templates/targets/Gates.h"
 #include "content/templates/targets/Pickups.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "engine/render/surfaces/SpriteRenderer.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/flow/GameStateName.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/CharacterControllerIdle.h"
 #include "game/marketing/IdleGameManager.h"
+#include "game/marketing/IdleGate.h"
 #include "game/marketing/IdlePlayer.h"
 #include "game/marketing/IdleWeaponManager.h"
 #include "game/runner/Layers.h"
@@ -40,8 +44,21 @@ using namespace measures;
 namespace scenes {
 namespace {
 
-constexpr int IdleRoadPieces = 6;
-constexpr float CoinsZ = 14, BumpZ = 36, GapZ = 46, LineZ = 64, TankZ = 76, PrizeZ = 86;
+constexpr int IdleRoadPieces = 10;
+/// At the runner's pace the row takes about 26 seconds to the prize: long enough for a video to show every gate.
+constexpr float CoinsZ = 12, BumpZ = 128, GapZ = 140, LineZ = 156, TankZ = 168, PrizeZ = 178;
+
+/// The road's gates, in the order met. Those in the middle help, and a row left to run straight takes them all; the
+/// red ones beside them are there to be steered round.
+struct IdleGatePlace {
+    float x, z;
+    GateEnumType kind;
+    int count;
+};
+constexpr IdleGatePlace IdleGates[] = {
+    {0, 34, GateEnumType::AddWeapon, 0},   {PairX, 50, GateEnumType::Damage, -3}, {0, 66, GateEnumType::FireRate, 20},
+    {-PairX, 82, GateEnumType::Range, -4}, {0, 98, GateEnumType::Damage, 5},      {0, 114, GateEnumType::AddWeapon, 0},
+};
 /// A gate point's worth of each stat, as the runner has them.
 constexpr float IdleDamagePerCount = 1, IdleRatePerCount = 0.01f, IdleRangePerCount = 0.5f;
 /// The deck in a cool tint, so that the white road does not wash out under the sea's bright sky.
@@ -56,6 +73,7 @@ public:
     Ref<SceneObject> cityScreen, cityTitle, playScreen, prizeStand;
     Ref<Text> status;
     GameManager::ThemeData theme;
+    List<Ref<IdleGate>> gates;
 
     void Start() {
         IdlePlayer& row = *manager->IdlePlayer;
@@ -63,6 +81,7 @@ public:
         if (GameManager::Instance().CurrentState->GetName() != GameStateName::Loadout)
             GameManager::Instance().SwitchState(GameStateName::Loadout);
         LevelManager::Instance().NewHandUnlocked = false;
+        for (const Ref<IdleGate>& gate : gates) gate->StandUp();
         manager->StartGame();
         playScreen->SetActive(true);
         ShowPrize();
@@ -126,7 +145,43 @@ void AddRoad(SceneObject& road) {
     }
 }
 
-void AddRoadItems(SceneObject& road) {
+/// Framed and glazed as the runner's gates are, with a header and a very large number, or the hero's face.
+IdleGate& AddGate(SceneObject& road, const IdleGatePlace& place) {
+    static const MeshPtr frameMesh = kit::Bake(models::GateFrame()), paneMesh = kit::Bake(models::GatePane());
+    const templates::GateLook& look = templates::LookOf(place.kind);
+    const Color color = place.count < 0 ? palette::Bad : look.color;
+    SceneObject& root = road.AddChild(std::string("Gate ") + look.header, Vec3(place.x, RoadY, place.z));
+    IdleGate& gate = root.Add<IdleGate>();
+    gate.kind = place.kind;
+    gate.count = place.count;
+    gate.sinkDepth = GateHeight + 0.7f;
+    SceneObject& front = root.AddChild("Front");
+    gate.front = front;
+    kit::Mesh(front, frameMesh, {.name = "Frame", .material = templates::GateFrameMaterial(color)});
+    kit::Mesh(front, paneMesh,
+              {.name = "Pane", .position = {0, 0, 0.03f}, .material = templates::GatePaneMaterial(color)});
+    kit::WorldLabel(front, look.header,
+                    {.position = {0, models::GatePaneHeight + models::GateHeaderHeight / 2, -0.13f},
+                     .size = 0.38f,
+                     .box = {models::GatePaneWidth, models::GateHeaderHeight}});
+    constexpr Vec2 ValueBox{models::GatePaneWidth - 0.15f, 1.7f};
+    if (const auto hero = HeroOf(place.kind)) {
+        SpriteRenderer& face = front.AddChild("Hero", Vec3(0, 1.05f, -0.06f)).Add<SpriteRenderer>();
+        face.sprite = templates::HeroIcon(*hero);
+        face.size = Vec2(1.2f);
+    } else {
+        const std::string value = place.kind == GateEnumType::AddWeapon ? look.icon : fmt::format("{:+}", place.count);
+        kit::WorldLabel(front, value, {.position = {0, 1.05f, -0.06f}, .size = 1.15f, .box = ValueBox});
+    }
+    // Narrower than the frame, as the runner's are, so that the row is in the gate or beside it.
+    kit::Trigger(root, {.size = {PairWidth - RowColliderWidth, GateHeight, 0.2f},
+                        .center = {0, GateHeight / 2, 0},
+                        .layer = Layers::Gate});
+    return gate;
+}
+
+void AddRoadItems(SceneObject& road, PrototypeDesk& desk) {
+    for (const IdleGatePlace& place : IdleGates) desk.gates.push_back(AddGate(road, place));
     for (int i = 0; i < 5; ++i) {
         for (const float x : {0.0f, LaneX})
             road.AddChild("Coin", templates::BuildCoin).SetLocalPosition({x, RoadY + 0.3f, CoinsZ + 4 * float(i)});
@@ -176,6 +231,7 @@ IdlePlayer& AddIdleRow(Scene& scene) {
     IdlePlayer& row = runner.Add<IdlePlayer>();
     CharacterControllerIdle& movement = *(row._characterController = runner.Add<CharacterControllerIdle>());
     movement.RoadWidth = RoadWidth;
+    movement.ForwardSpeed = measures::RunSpeed;  // The runner's pace; the area has a RunSpeed of its own.
     row._damageMultiplier = IdleDamagePerCount;
     row._fireRateMultiplier = IdleRatePerCount;
     row._rangeMultiplier = IdleRangePerCount;
@@ -271,12 +327,12 @@ void BuildIdlePrototype(Scene& scene) {
 
     SceneObject& road = scene.Add("Idle Road");
     AddRoad(road);
-    AddRoadItems(road);
     IdlePlayer& row = AddIdleRow(scene);
     auto& manager = s.AddManager<IdleGameManager>("IdleGameManager");
     manager.IdlePlayer = row;
     auto& desk = s.AddManager<PrototypeDesk>("Prototype Desk");
     desk.manager = manager;
+    AddRoadItems(road, desk);
     AddViews(scene, manager, row, desk);
     desk.prizeStand = AddPrize(road);
     AddScreens(scene, manager, desk);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/behaviours/AutoScaler.h"
 #include "game/city/Building.h"
 #include "game/city/CityLayers.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr const char* KindNames[] = {"Headquarter", "BuildersHut", "GoldMine", "Science", "DiamondMine"};
 constexpr float CanvasScale = 0.01f;
 constexpr Vec2 CanvasSize{300, 150};
+/// How far over the roof the labels start, in metres.
+constexpr float LabelGap = 0.1f;
+/// A mine counter's middle over the canvas's bottom edge, in the canvas's units.
+constexpr float CounterY = 26;
 
 std::string TemplateName(BuildingType kind, ThemeType theme) {
     return fmt::format("{}{}", theme == ThemeType::UmbraCity ? "Umbra" : "", KindNames[int(kind)]);
@@ -33,6 +38,9 @@ std::string TemplateName(BuildingType kind, ThemeType theme) {
 /// place and quit controls.
 void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
     SceneObject& canvas = kit::WorldCanvas(root, "Canvas", top, CanvasSize, CanvasScale);
+    // It stands on the roof by its bottom edge, so that the scale that keeps its size on the screen at every zoom
+    // never lifts the labels off the building.
+    canvas.Get<UiRect>()->pivot = {0.5f, 0};
     building.WorldCanvas = canvas;
 
     SceneObject& placed = kit::Group(canvas, "Placed");
@@ -60,7 +68,8 @@ void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
 
     const bool gold = building.BuildingType == BuildingType::GoldMine;
     if (gold || building.BuildingType == BuildingType::DiamondMine) {
-        const kit::PillParts counter = kit::Pill(placed, "Counter", {kit::Top, {10, -26}, {180, 44}},
+        // On the roof, where the timer would be; while an upgrade runs, the building lifts it over its controls.
+        const kit::PillParts counter = kit::Pill(placed, "Counter", {kit::Bottom, {10, CounterY}, {180, 44}},
                                                  {.icon = gold ? kit::icon::Coin : kit::icon::Gem});
         counter.root.Add<CanvasGroup>().blocksPointer = false;
         (gold ? building.CollectedCoinAmountText : building.CollectedDiamondAmountText) = counter.label;
@@ -118,7 +127,7 @@ SceneObject& CityBuilding(BuildingType kind, ThemeType theme) {
         building.PoolableObject = root.Add<PoolableObject>();
         const Vec3 middle{ground.x / 2, FloorTop, ground.y / 2};
         building.BuildingCam = root.AddChild("BuildingCam", middle + CityViewOffset);
-        AddBuildingCanvas(root, building, middle + Vec3(0, height + 0.9f, 0));
+        AddBuildingCanvas(root, building, middle + Vec3(0, height + LabelGap, 0));
     });
 }
 
@@ -178,13 +187,13 @@ SceneObject& CityNewAreaTile(ThemeType theme) {
         tile.UmbraPart = kit::Mesh(bridge, model.umbraPart, {.name = "UmbraPart"}).Object();
         SetActive(bridge, false);
         tile.GateWallMesh = kit::Mesh(root, model.wall, {.name = "Wall"});
-        tile.vCamTransform = root.AddChild("vCamTransform", CityViewOffset);
 
         // Brought towards the view, which is without perspective, so that it stands where it did on the screen but in
         // front of the grand gate's towers rather than among them.
         const Vec3 sign = Vec3(0, 1.8f, 0) + glm::normalize(CityViewOffset) * 3.0f;
         SceneObject& label = kit::WorldCanvas(root, "Sign", sign, {260, 120}, 0.01f);
         label.SetLocalAngles(CityViewAngles);
+        tile.Sign = label;
         // Over the sign, and as far towards the view.
         tile.WorldCanvas = AddTutorialArrow(root, "TAP HERE", sign + Vec3(0, 1.9f, 0));
         kit::Pill(label, "NewArea", {kit::Center, {0, 0}, {240, 56}}, {.icon = "🗺", .text = "NEW AREA"});

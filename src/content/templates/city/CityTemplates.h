@@ -5,8 +5,10 @@
 
 namespace templates {
 
-/// The city view stands this far from the point it looks at, looking down at 45 degrees from the south-west.
-inline constexpr engine::Vec3 CityViewOffset{-6, 8.5f, -6};
+/// The city view stands this far from the point it looks at, looking down at 45 degrees from the south-west. The view
+/// is without perspective, so the distance changes nothing on the screen but where the ground starts: this far, the
+/// view zoomed out in a tall window still has the meadow at its bottom edge, in front of its near plane.
+inline constexpr engine::Vec3 CityViewOffset{-12, 17, -12};
 inline constexpr engine::Vec3 CityViewAngles{45, 45, 0};
 /// Where a building stands on a square: the top of its floor.
 inline constexpr float FloorTop = 0.25f;

@@ -87,6 +87,7 @@ void Survey::Walk(SceneObject& object, UiElement inherited) {
         else
             own.look = look;
     }
+    if (parts.graphic && parts.graphic->keepsColour) own.look.saturation = 1;
     if (parts.graphic || parts.handler) {
         own.object = &object;
         own.rect = parts.rect;

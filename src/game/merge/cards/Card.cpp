@@ -34,6 +34,7 @@ void Card::SetCard() {
     if (CardTierText) CardTierText->text = std::string(NameOf(record.CardTierType));
     // The detail panel writes its own line there.
     if (CardEffectText && role != Role::Detail) CardEffectText->text = std::string(WordsFor(record.CardEffectType));
+    if (CardNameText) CardNameText->text = std::string(WordsFor(record.CardEffectType));
     if (const CardEffectSpec* effect = cards.EffectSpecOf(record.CardEffectType); effect && CardEffectIcon)
         CardEffectIcon->sprite = effect->CardEffectSprite;
 }

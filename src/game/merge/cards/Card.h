@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Image> UpgradableIcon;  ///< Says that the card can evolve.
     engine::Ref<engine::Image> CountImageBg;    ///< Behind the copies.
     engine::Ref<engine::Text> CardLevelText, CardCountText, CardEffectText, CardTierText;
+    /// The card's name on the detail panel's face, whose `CardEffectText` stands under the card with the totals.
+    engine::Ref<engine::Text> CardNameText;
     /// The copies that one evolution takes; -1 when no row of the cards has this one.
     int CardRowIndex = -1;
 

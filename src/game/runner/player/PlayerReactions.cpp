@@ -10,7 +10,6 @@
 #include "game/core/currency/SkipItManager.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
-#include "game/core/flow/EventManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/GameStateName.h"
 #include "game/core/sound/SoundManager.h"
@@ -90,24 +89,9 @@ void Player::HitGate(GateEnumType gateTypes, bool rewarded, int gateType, int ga
     AdManager::Instance().ShowRewarded(onClosed, RewardedGatePlacement(gateType));
 }
 
-void Player::HitGate(GateEnumType gateTypes, int gateCount, bool forceTrigger) {
-    if (!_canTriggerGate && !forceTrigger) return;
-    _canTriggerGate = false;
-    Run(GateTriggerReset());
-    HandRow::PassGate(*this, gateTypes, gateCount);
-}
-
-Sequence Player::GateTriggerReset() {
-    co_await Seconds(1);
-    _canTriggerGate = true;
-}
-
 void Player::DebuffPlayer() {
     if (GameManager::Instance().IsIdleScene) return;
-    const GateEnumType kind = _debuffList.at(debuffIndex);
-    EventManager::OnGetDebuff.Raise(kind);
-    HitGate(kind, -1);
-    debuffIndex = (debuffIndex + 1) % int(_debuffList.size());
+    TakeNextDebuff();
 }
 
 void Player::Rebound(bool isMoneyTank) {

@@ -206,6 +206,7 @@ TEST_F(CardsTest, EvolvingSpendsTheCopiesForALevelAndEachViewShowsItsOwnRecordAf
 
     Tap("Card2");
     RunSeconds(0.3f);
+    EXPECT_EQ(Cards().CardPropertyPanelCard->CardNameText->text, "Damage") << "the detail's face names its card";
     EXPECT_TRUE(Cards().EvolveButton->interactable);
     Tap("EvolveCard");
     RunFrames();
