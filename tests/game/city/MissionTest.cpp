@@ -384,6 +384,11 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionBalanceTest,
                                          Fight{8, 1, 0, false, false}, Fight{8, 3, 0, false, true},
                                          Fight{14, 3, 0, false, false}, Fight{14, 3, 2, true, true},
                                          Fight{14, 5, 0, false, true}, Fight{29, 5, 0, false, false},
-                                         Fight{29, 6, 4, true, true}));
+                                         Fight{29, 6, 4, true, true}),
+                         [](const testing::TestParamInfo<Fight>& info) {
+                             const Fight& fight = info.param;
+                             return fmt::format("Squares{}Heroes{}Science{}{}", fight.squares, fight.heroes,
+                                                fight.science, fight.cards ? "Cards" : "");
+                         });
 
 }  // namespace
