@@ -57,7 +57,9 @@ Move NextMove(int keptGems) {
             if (item.category != socket->category || !PetItemStore::Open(item.itemName)) continue;
             if (!best || Worth(item) > Worth(*best)) best = &item;
         }
-        const EquippedPetItem& worn = socket->equippedItem;
+        // A socket puts on its saved item only when the pets tab is first shown, so until then the save says what is
+        // worn; judged by the bare socket, a worn item would be put on again, whose card offers no EQUIP.
+        const EquippedPetItem worn = socket->loaded ? socket->equippedItem : PetItemStore::Equipped(socket->category);
         if (best && (!worn.equipped || worn.fragmentType != best->itemName))
             return {Move::Kind::Equip, best->itemName, socket->category};
     }

@@ -5,12 +5,14 @@
 class EnemySpawner;
 
 /// A special mission's enemies: once the battle starts, the spawner sends in the waves of the mission that the city's
-/// square count has reached, so that each square won makes the next battle harder.
+/// square count has reached, so that each square won makes the next battle harder. The field is won only when the last
+/// wave is in and down, not whenever it happens to be clear between two enemies.
 class CityBattle : public engine::Component {
 public:
     struct Mission {
-        int FromSquare = 0;  ///< The first count of squares that meets these waves.
-        engine::List<::Waves> Waves;
+        int FromSquare = 0;           ///< The first count of squares that meets these waves.
+        float Spacing = 1.5f;         ///< Seconds between two enemies of a wave, on average.
+        engine::List<::Waves> Waves;  ///< Each one's `NextWaveCountDown` is its pause after the wave before.
     };
 
     engine::Ref<EnemySpawner> Spawner;
@@ -22,6 +24,9 @@ public:
 
 private:
     void OnFrame() override;
+    engine::Sequence SendIn(Mission mission);
+    void Stop();
 
     bool _started = false;
+    engine::SequenceHandle _sending;
 };

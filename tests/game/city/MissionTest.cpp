@@ -278,7 +278,7 @@ TEST_F(MissionTest, EachSeatedHandFightsWithItsOwnHerosSlotsNotTheMenusHero) {
 }
 
 TEST_F(MissionTest, AFallenEnemyStaysDownAndTheFallOfTheLastWinsTheBattle) {
-    EnterCity(WithSquares(8));  // Three enemies in two waves.
+    EnterCity(WithSquares(8));  // Seven enemies in two waves.
     OpenMission();
     Seat(0, 0);
     Seat(1, 1);
@@ -292,7 +292,7 @@ TEST_F(MissionTest, AFallenEnemyStaysDownAndTheFallOfTheLastWinsTheBattle) {
         },
         90));
     EXPECT_EQ(State(), GameStateName::Win);
-    EXPECT_LE(most, 3);
+    EXPECT_LE(most, 7);
 }
 
 TEST_F(MissionTest, ALostMissionEndsOnTheWholeMenuWithTheCityAsItWas) {
@@ -325,10 +325,70 @@ TEST_F(MissionTest, EachStepOfTheCityBringsAtLeastAsManyEnemies) {
             for (const IndividualWave& squad : wave.IndividualWave) count += squad.EnemyCount;
         return count;
     };
-    EXPECT_EQ(enemies(4), 1);
+    EXPECT_GE(enemies(4), 3);  // A fight, not a single target.
     for (int squares = 5; squares < 2 * PrefabSpawner::SquaresPerCity; ++squares)
         EXPECT_GE(enemies(squares), enemies(squares - 1)) << squares;
     EXPECT_GT(enemies(2 * PrefabSpawner::SquaresPerCity - 1), enemies(PrefabSpawner::SquaresPerCity - 1));
 }
+
+/// One special mission fought to its end by bare heroes on the first stands, with the city's three sciences at one
+/// level and, with `cards`, a common card of damage and one of fire rate.
+struct Fight {
+    int squares, heroes, science;
+    bool cards, wins;
+};
+
+class MissionBalanceTest : public MissionTest, public testing::WithParamInterface<Fight> {};
+
+TEST_P(MissionBalanceTest, StandsCardsAndScienceDecideTheFight) {
+    const Fight fight = GetParam();
+    GameData record = WithHeroes(std::max(fight.heroes, 2), fight.squares);  // The city opens with the second.
+    record.IdleDamageLevel = record.IdleFireRateLevel = record.IdleRangeLevel = fight.science;
+    if (fight.cards) {
+        record.CardProperties = {CardProperties::Drawn(CardTierType::Common, CardEffectType::Damage),
+                                 CardProperties::Drawn(CardTierType::Common, CardEffectType::FireRate)};
+    }
+    if (fight.heroes > 3) {
+        for (const CardTierType tier : {CardTierType::Epic, CardTierType::Legendary}) {
+            CardProperties slot = CardProperties::Drawn(tier, CardEffectType::Slot);
+            slot.CardLevel = 3;  // Two stands each.
+            record.CardProperties.push_back(slot);
+        }
+    }
+    EnterCity(record);
+    OpenMission();
+    ASSERT_GE(Panel().OpenStands(), fight.heroes);
+    for (int hero = 0; hero < fight.heroes; ++hero) {
+        Panel().ScrollRect->ScrollTo(Vec2(float(hero) / float(UnlockableHeroCount - 1), 0));  // Its card in sight.
+        RunFrames(2);
+        Seat(hero, hero);
+    }
+    ASSERT_EQ(Panel().CurrentHands.Count(), fight.heroes);
+    Tap("Ok");
+    RunFrames(2);
+    const Hand& first = *Row().Weapons()[0];
+    const float damage = first.Damage(), every = Row().IdleFireRate(first);
+    const float start = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return State() != GameStateName::GameInProgress; }, 240));
+    const float seconds = Time::Now() - start;
+    RecordProperty("seconds", fmt::format("{:.0f}", seconds));
+    std::printf("mission from %d squares, %d heroes, science %d, cards %d (%.2f a shot every %.2f s): %s in %.0f s\n",
+                fight.squares, fight.heroes, fight.science, int(fight.cards), double(damage), double(every),
+                State() == GameStateName::Win ? "won" : "lost", double(seconds));
+    EXPECT_EQ(State(), fight.wins ? GameStateName::Win : GameStateName::GameOver);
+}
+
+// A new player's one hero wins the first missions; after that the stands filled, the cards and the science decide it.
+INSTANTIATE_TEST_SUITE_P(Missions, MissionBalanceTest,
+                         testing::Values(Fight{4, 1, 0, false, true}, Fight{5, 1, 0, false, true},
+                                         Fight{8, 1, 0, false, false}, Fight{8, 3, 0, false, true},
+                                         Fight{14, 3, 0, false, false}, Fight{14, 3, 2, true, true},
+                                         Fight{14, 5, 0, false, true}, Fight{29, 5, 0, false, false},
+                                         Fight{29, 6, 4, true, true}),
+                         [](const testing::TestParamInfo<Fight>& info) {
+                             const Fight& fight = info.param;
+                             return fmt::format("Squares{}Heroes{}Science{}{}", fight.squares, fight.heroes,
+                                                fight.science, fight.cards ? "Cards" : "");
+                         });
 
 }  // namespace

@@ -47,9 +47,11 @@ protected:
     }
 };
 
-TEST_F(CityBattleTest, AWeakHeroIsRunDown) {
+TEST_F(CityBattleTest, AWornHeroIsRunDown) {
     Fight(0);
-    ASSERT_TRUE(RunUntilState(GameStateName::GameOver, 60));
+    // A bare hand fells a crowd of three, so this one comes in with a tenth of its health.
+    HandAt(0).IdleHealthSlider->SetValue(0.1f);
+    ASSERT_TRUE(RunUntilState(GameStateName::GameOver, 60)) << State();
     EXPECT_FALSE(HandAt(0).HasHealth());
 }
 
@@ -86,7 +88,10 @@ TEST_F(CityBattleTest, ScienceRaisesAllThreeStatsAndTheHandsShootWithThem) {
     EXPECT_FLOAT_EQ(hero.Range(), Row().IdleRange(hero));
     EXPECT_FLOAT_EQ(Row().Range(), Row().IdleRange(hero));
     EXPECT_FLOAT_EQ(Row().Damage(), Row().IdleDamage());
-    EXPECT_FLOAT_EQ(hero.Damage(), std::max(1.0f, hero.SlotDamageSum() + Row().IdleDamage()));
+    // A hand's shot keeps its floor of 1 before the city's factor, which so always shortens a fight.
+    EXPECT_FLOAT_EQ(hero.Damage(), Player::BattleDamageScale * std::max(1.0f, hero.SlotDamageSum() + hits) * 1.5f);
+    Data().IdleDamageLevel = 5;
+    EXPECT_FLOAT_EQ(hero.Damage(), Player::BattleDamageScale * std::max(1.0f, hero.SlotDamageSum() + hits) * 1.6f);
 }
 
 }  // namespace

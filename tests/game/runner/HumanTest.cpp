@@ -125,7 +125,7 @@ protected:
 
 TEST_F(CityHumanTest, ChasesTheHandInFrontAndStrikesIt) {
     EXPECT_EQ(enemy->IdleTarget, hand);
-    RunSeconds(3);
+    RunSeconds(10);  // It walks up slowly, under fire.
     EXPECT_LE(Distance(enemy->Position(), hand->Position()), 2);
     EXPECT_LT(hand->IdleHealthSlider->Value(), 1);
 

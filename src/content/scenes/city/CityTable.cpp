@@ -72,16 +72,18 @@ void CityTable::Zoom::Fields(Archive& archive) {
 }
 
 void CityTable::Wave::Fields(Archive& archive) {
-    archive("small", small)("medium", medium)("large", large)("boss", boss);
+    archive("small", small)("medium", medium)("large", large)("boss", boss)("pause", pause);
     archive
         .Require(small >= 0 && medium >= 0 && large >= 0 && boss >= 0, "small",
                  "and the other counts must not be below 0")
+        .Require(pause >= 0, "pause", "must not be below 0")
         .Require(small + medium + large + boss > 0, "small", "and the other counts must send in somebody");
 }
 
 void CityTable::Mission::Fields(Archive& archive) {
-    archive("fromSquare", fromSquare)("waves", waves);
-    archive.Require(!waves.empty(), "waves", "must hold at least one wave");
+    archive("fromSquare", fromSquare)("spacing", spacing)("waves", waves);
+    archive.Require(!waves.empty(), "waves", "must hold at least one wave")
+        .Require(spacing > 0, "spacing", "must be above 0");
 }
 
 void CityTable::Fields(Archive& archive) {

@@ -51,11 +51,13 @@ struct CityTable {
     /// How many enemies of each kind come in one wave of a special mission, as `EnemyType` orders them.
     struct Wave {
         int small = 0, medium = 0, large = 0, boss = 0;
+        float pause = 0;  ///< Seconds after the wave before it was sent in whole.
         void Fields(engine::Archive& archive);
     };
     /// The battle from a count of squares on, until the next row's.
     struct Mission {
         int fromSquare = 0;
+        float spacing = 0;  ///< Seconds between two enemies of a wave, on average.
         engine::List<Wave> waves;
         void Fields(engine::Archive& archive);
     };

@@ -42,10 +42,12 @@ constexpr int StandCount = 6;
 /// Across the ground, from the middle outwards: stands 0 and 1 are the front that enemies go for.
 constexpr float StandX[StandCount] = {-0.48f, 0.48f, -1.44f, 1.44f, -2.4f, 2.4f};
 constexpr float StandRadius = 0.4f, StandHeight = 0.36f;
-/// In the battle the hands close up into two files, the front pair first, so that every hand's shots go down the
-/// two lanes by which the enemies come at the front pair.
-constexpr Vec2 FormationAt[StandCount] = {{-0.3f, 0},    {0.3f, 0},      {-0.3f, -1.3f},
-                                          {0.3f, -1.3f}, {-0.3f, -2.6f}, {0.3f, -2.6f}};
+/// In the battle the hands stand in a shallow arc, the first pair in the middle and the others ever further out and a
+/// little ahead, so that the camera behind them sees each one whole, even the outer ones, and each has a clear shot.
+constexpr Vec2 FormationAt[StandCount] = {{-0.42f, 0},   {0.42f, 0},    {-1.26f, 0.3f},
+                                          {1.26f, 0.3f}, {-2.1f, 0.8f}, {2.1f, 0.8f}};
+/// How far left or right of the middle an enemy comes in: across the whole arc, so that they fall on every hand.
+constexpr float SpawnSpread = 2.8f;
 /// A hand stands on its place at 3 and fights on its formation place at 15: both come to the runner's size.
 constexpr float StandPlaceScale = 0.5f, FormationPlaceScale = 0.1f;
 /// Where the enemies come in, ahead of the hands, beyond their longest range and a walk of some seconds further.
@@ -54,7 +56,10 @@ constexpr float GroundLength = 48, GroundWidth = 9;
 
 constexpr Color Paving = Color::Hex(0xF2D6A2), PavingDark = Color::Hex(0xE0BB7E);
 constexpr Color Kerb = Color::Hex(0xFFFFFF), Lawn = Color::Hex(0x7ACB5C);
-constexpr Color Plinth = Color::Hex(0x3D4BB8), PlinthTop = Color::Hex(0x5EC8FF);
+constexpr Color Plinth = Color::Hex(0x3D4BB8), PlinthTop = Color::Hex(0x5EC8FF), PlinthStep = Color::Hex(0xFFFFFF);
+constexpr Color Hedge = Color::Hex(0x2F9E4A),
+                Bloom[] = {Color::Hex(0xFF6FA8), Color::Hex(0xFFD53E), Color::Hex(0xFFFFFF)};
+constexpr Color Spot = Color::Hex(0xD9B47A), Chalk = Color::Hex(0xFFF6E0);
 
 // The panel.
 
@@ -130,6 +135,26 @@ kit::Shape Tree(Vec3 at, float size) {
     return (trunk + crown).Scale(size).Move(at);
 }
 
+kit::Shape Bush(Vec3 at, float size) {
+    const kit::Shape leaves = kit::Sphere(0.4f, 8).Scale(1.2f, 0.8f, 1) +
+                              kit::Sphere(0.3f, 8).Move(0.35f, -0.05f, 0.1f) +
+                              kit::Sphere(0.28f, 8).Move(-0.32f, -0.08f, -0.05f);
+    return leaves.Paint(Hedge).Scale(size).Move(at + Vec3(0, 0.2f * size, 0));
+}
+
+/// A bed of round blooms on the lawn, a few of each colour.
+kit::Shape FlowerBed(Vec3 at) {
+    kit::Shape bed =
+        kit::Cylinder(0.75f, 0.12f, 0.04f, 14).Scale(1, 1, 0.7f).Move(0, 0.06f, 0).Paint(Color::Hex(0x8A5A34));
+    for (int i = 0; i < 7; ++i) {
+        const float angle = 0.9f * float(i), reach = i == 0 ? 0 : 0.45f;
+        bed = bed + kit::Sphere(0.13f, 6)
+                        .Move(reach * std::cos(angle), 0.2f, 0.7f * reach * std::sin(angle))
+                        .Paint(Bloom[i % std::size(Bloom)]);
+    }
+    return bed.Move(at);
+}
+
 /// The paved way from the stands to where the enemies come in, with its kerbs, and the meadow and trees around.
 void AddGroundModel(SceneObject& road) {
     kit::Mesh(road, kit::Quad(90, 110).Move(0, -0.3f, GroundLength / 2 - 10).Paint(Lawn),
@@ -142,6 +167,9 @@ void AddGroundModel(SceneObject& road) {
             kit::Box({GroundWidth - 1, 0.02f, 1.2f}).Move(0, 0.005f, 2.5f + 5.0f * float(stripe)).Paint(PavingDark);
     const kit::Shape kerb = kit::Box({0.4f, 0.36f, GroundLength}, 0.1f).Move(0, 0.03f, GroundLength / 2 - 8);
     paving = paving + kerb.Move(-GroundWidth / 2, 0, 0).Paint(Kerb) + kerb.Move(GroundWidth / 2, 0, 0).Paint(Kerb);
+    // A chalk line that the enemies come up to.
+    for (int dash = 0; dash < 9; ++dash)
+        paving = paving + kit::Box({0.6f, 0.02f, 0.14f}).Move(-4 + float(dash), 0.01f, 2.2f).Paint(Chalk);
     kit::Mesh(road, paving, {.name = "Paving", .material = kit::Matte()});
 
     kit::Shape trees;
@@ -150,10 +178,48 @@ void AddGroundModel(SceneObject& road) {
         trees = trees + Tree({-GroundWidth / 2 - 1.6f - float(i % 2), 0, z}, 1.1f + 0.15f * float(i % 3)) +
                 Tree({GroundWidth / 2 + 1.4f + float((i + 1) % 2), 0, z + 2.5f}, 1 + 0.2f * float((i + 1) % 3));
     }
+    // Hedges and flowers along the kerbs beside the stands, where the placement view looks.
+    for (const float side : {-1.0f, 1.0f}) {
+        trees = trees + Bush({side * (GroundWidth / 2 + 0.7f), -0.3f, -2.5f}, 1.1f) +
+                Bush({side * (GroundWidth / 2 + 0.8f), -0.3f, 1.5f}, 0.9f) +
+                FlowerBed({side * (GroundWidth / 2 + 1.6f), -0.3f, -0.6f}) +
+                FlowerBed({side * (GroundWidth / 2 + 1.2f), -0.3f, 4.2f});
+    }
     kit::Mesh(road, trees, {.name = "Trees", .material = kit::Matte()});
     kit::Solid(road.AddChild("Floor"), {.size = {GroundWidth, 0.3f, GroundLength},
                                         .center = {0, -0.15f, GroundLength / 2 - 8},
                                         .layer = Layers::Road});
+}
+
+/// What dresses the stands' corner for the placement view, which goes with the plinths when the battle starts: a worn
+/// spot under each stand, flower beds and bushes on either side, and a line of pennants strung over the way ahead.
+void AddStandsDressing(SceneObject& icons) {
+    constexpr float PoleHeight = 1.5f, PennantsAt = 4.4f;
+    kit::Shape dressing;
+    for (const float x : StandX)
+        dressing = dressing + kit::Cylinder(StandRadius + 0.28f, 0.02f, 0, 18).Move(x, 0.01f, 0).Paint(Spot);
+    for (const float side : {-1.0f, 1.0f}) {
+        dressing = dressing + FlowerBed({side * 3.5f, 0, 0.9f}) + Bush({side * 3.7f, 0, 2.9f}, 0.8f) +
+                   FlowerBed({side * 3.4f, 0, 5.0f}) + Bush({side * 3.8f, 0, 7.0f}, 0.9f);
+        dressing = dressing + kit::Cylinder(0.07f, PoleHeight, 0.02f, 8)
+                                  .Move(side * 4.2f, PoleHeight / 2, PennantsAt)
+                                  .Paint(palette::White);
+    }
+    constexpr int Pennants = 13;
+    constexpr Color PennantColours[] = {palette::Bad, palette::Gold, palette::Good, palette::Sky, palette::Gem};
+    for (int i = 0; i < Pennants; ++i) {
+        const float x = -4.2f + 8.4f * (float(i) + 0.5f) / float(Pennants);
+        const float sag = 0.3f * (1 - std::pow(x / 4.2f, 2.0f));
+        const kit::Outline flag{{-0.28f, 0}, {0.28f, 0}, {0, -0.5f}};
+        dressing = dressing + kit::Extrude(flag, 0.03f)
+                                  .Move(x, PoleHeight - 0.05f - sag, PennantsAt)
+                                  .Paint(PennantColours[i % std::size(PennantColours)]);
+    }
+    const Vec3 left{-4.2f, PoleHeight - 0.05f, PennantsAt}, right{4.2f, PoleHeight - 0.05f, PennantsAt};
+    const Vec3 low{0, PoleHeight - 0.35f, PennantsAt};
+    dressing =
+        dressing + kit::Rod(left, low, 0.02f).Paint(palette::White) + kit::Rod(low, right, 0.02f).Paint(palette::White);
+    kit::Mesh(icons, dressing, {.name = "Dressing", .material = kit::Matte()});
 }
 
 struct StandParts {
@@ -164,10 +230,17 @@ struct StandParts {
 
 StandParts AddStand(SceneObject& road, SceneObject& icons, int index) {
     const Vec3 at{StandX[index], 0, 0};
-    const kit::Shape plinth = kit::Cylinder(StandRadius, StandHeight, 0.06f, 16).Move(0, StandHeight / 2, 0);
-    const kit::Shape top = kit::Cylinder(StandRadius - 0.06f, 0.04f, 0.02f, 16).Move(0, StandHeight, 0);
+    // A podium: a white step, a blue drum with a gold band and star facing the view, and a sky-blue seat.
+    constexpr float StepHeight = 0.1f, DrumHeight = StandHeight - StepHeight;
+    const kit::Shape step = kit::Cylinder(StandRadius + 0.12f, StepHeight, 0.03f, 20).Move(0, StepHeight / 2, 0);
+    const kit::Shape drum = kit::Cylinder(StandRadius, DrumHeight, 0.05f, 20).Move(0, StepHeight + DrumHeight / 2, 0);
+    const kit::Shape band = kit::Torus(StandRadius, 0.03f, 20, 6).Move(0, StepHeight + 0.45f * DrumHeight, 0);
+    const kit::Shape star = kit::Star(0.09f, 0.04f).Move(0, StepHeight + 0.45f * DrumHeight, -StandRadius - 0.01f);
+    const kit::Shape top = kit::Cylinder(StandRadius - 0.05f, 0.04f, 0.02f, 20).Move(0, StandHeight, 0);
     // The plinths go with the plus marks: the battle takes both away and leaves the hands to hover, as on the road.
-    kit::Mesh(icons, plinth.Paint(Plinth) + top.Paint(PlinthTop),
+    kit::Mesh(icons,
+              step.Paint(PlinthStep) + drum.Paint(Plinth) + band.Paint(palette::Gold) + star.Paint(palette::Gold) +
+                  top.Paint(PlinthTop),
               {.name = fmt::format("Plinth {}", index), .position = at});
 
     SceneObject& place = road.AddChild(fmt::format("Stand Place {}", index), at + Vec3(0, StandHeight, 0));
@@ -215,7 +288,7 @@ VirtualCamera& AddBattleView(SceneObject& ground, std::string name, Vec3 at, Vec
 List<::Waves> WavesOf(const CityTable::Mission& mission) {
     List<::Waves> waves;
     for (const CityTable::Wave& row : mission.waves) {
-        ::Waves wave;
+        ::Waves wave{.NextWaveCountDown = row.pause};
         const int counts[] = {row.small, row.medium, row.large, row.boss};
         for (int kind = 0; kind < int(std::size(counts)); ++kind) {
             if (counts[kind] > 0)
@@ -235,10 +308,11 @@ void AddEnemies(SceneObject& ground) {
     referee.Add<EnemyManager>();
     EnemySpawner& spawner = referee.Add<EnemySpawner>();
     spawner._enemySpawnPoint = ground.AddChild("Spawn Point", {0, 0, SpawnDistance});
+    spawner.spawnSpread = SpawnSpread;
     CityBattle& battle = referee.Add<CityBattle>();
     battle.Spawner = spawner;
     for (const CityTable::Mission& mission : LoadCityTable().missions)
-        battle.Missions.push_back({mission.fromSquare, WavesOf(mission)});
+        battle.Missions.push_back({mission.fromSquare, mission.spacing, WavesOf(mission)});
 }
 
 }  // namespace
@@ -256,6 +330,7 @@ void AddMissionStands(CityScene& s) {
 
     SceneObject& icons = road.AddChild("Stand Marks");
     panel.StandPlusIconObj = icons;
+    AddStandsDressing(icons);
     player.IdleStandList.clear();
     player.IdleStandColliders.clear();
     player.IdleHandFormationList.clear();
@@ -273,7 +348,7 @@ void AddMissionStands(CityScene& s) {
 
     CameraManager& cameras = CameraManager::Instance();
     cameras.IdleHeroPlacementCam = AddBattleView(ground, "Hero Placement View", {0, 9.5f, -8.5f}, {0, 0, -1.1f}, 46);
-    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 6.2f, -7.4f}, {0, 0, 7}, 50);
+    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 5.2f, -6.6f}, {0, 0, 8}, 60);
 }
 
 }  // namespace scenes

@@ -10,6 +10,7 @@ public:
     static inline engine::Ref<EnemyManager> Instance;
 
     engine::List<engine::Ref<Human>> CurrentEnemies;
+    bool MoreToCome = false;  ///< While waves are still to be sent in, a clear field wins nothing.
 
 private:
     void OnCreate() override { Instance = this; }

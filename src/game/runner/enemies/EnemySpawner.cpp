@@ -12,14 +12,6 @@ using namespace engine;
 
 namespace {
 
-List<Ref<Enemy>> Shuffled(const Waves& wave) {
-    List<Ref<Enemy>> templates;
-    for (const auto& [kind, count] : wave.IndividualWave)
-        for (int i = 0; i < count; ++i) templates.push_back(kind.Enemy);
-    RandomExtension::Shuffle(templates);
-    return templates;
-}
-
 /// The first template of that item of the first level, if there is one.
 Ref<SceneObject> FeedTemplate(int index) {
     const List<LevelDataPtr>& levels = LevelManager::Instance().Levels;
@@ -29,6 +21,14 @@ Ref<SceneObject> FeedTemplate(int index) {
 }
 
 }  // namespace
+
+List<Ref<Enemy>> EnemySpawner::Shuffled(const Waves& wave) {
+    List<Ref<Enemy>> templates;
+    for (const auto& [kind, count] : wave.IndividualWave)
+        for (int i = 0; i < count; ++i) templates.push_back(kind.Enemy);
+    RandomExtension::Shuffle(templates);
+    return templates;
+}
 
 void EnemySpawner::OnFirstFrame() {
     ScheduleRepeating(0, 0.1f, &EnemySpawner::EnableEnemies);
@@ -63,7 +63,7 @@ bool EnemySpawner::CheckIfPlayerWon() const {
 }
 
 SceneObject& EnemySpawner::TakeFromPool(SceneObject& original) const {
-    const Vec3 position = _enemySpawnPoint->Position() + axis::Right * Random::Range(-1.5f, 1.5f);
+    const Vec3 position = _enemySpawnPoint->Position() + axis::Right * Random::Range(-spawnSpread, spawnSpread);
     return LevelManager::Instance().GetOrAddPool(original).Get(position);
 }
 

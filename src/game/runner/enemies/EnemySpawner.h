@@ -8,6 +8,7 @@ public:
     static inline engine::Ref<EnemySpawner> Instance;
 
     engine::Ref<engine::SceneObject> _enemySpawnPoint;
+    float spawnSpread = 1.5f;  ///< How far left or right of the spawn point an enemy may come in, in metres.
     engine::List<WaveLevelData> _levelList;  ///< The player's level is the index.
     engine::SequenceHandle WaveEnumerator;
     bool EnemiesSpawned = false;
@@ -25,6 +26,10 @@ public:
     engine::Sequence StartCountdown();
     void EnableEnemies();
     bool CheckIfPlayerWon() const;
+    /// The wave's templates, one for each enemy, in a random order.
+    static engine::List<engine::Ref<Enemy>> Shuffled(const Waves& wave);
+    /// Sends in one enemy of that template at the spawn point, to be woken with the others.
+    void Spawn(engine::SceneObject& original);
 
     void UpdateExp(float /*exp*/) {}
     void ResetWaveStats() {}
@@ -38,7 +43,6 @@ private:
     /// Null when the list has no entry for the player's level.
     const WaveLevelData* CurrentLevel() const;
     engine::SceneObject& TakeFromPool(engine::SceneObject& original) const;
-    void Spawn(engine::SceneObject& original);
 
     int _currentLevelWaveIndex = 0;
     engine::List<engine::Ref<Enemy>> _currentEnemies;

@@ -14,10 +14,12 @@
 #include "game/merge/board/Slot.h"
 #include "game/runner/boss/DebugSphere.h"
 #include "game/runner/bullets/Bullet.h"
+#include "game/runner/enemies/EnemyManager.h"
 #include "game/runner/fever/FeverModeManager.h"
 #include "game/runner/player/BuffManager.h"
 #include "game/runner/player/Player.h"
 #include "game/runner/player/WeaponManager.h"
+#include "game/runner/targets/Human.h"
 
 using namespace engine;
 
@@ -79,6 +81,7 @@ float Hand::Range() const {
 }
 
 float Hand::Damage() const {
+    if (GameManager::Instance().IsIdleScene) return Row().IdleHandDamage(*this);
     return std::max(1.0f, SlotDamageSum() + Row().Damage());
 }
 
@@ -144,10 +147,35 @@ bool Hand::SendSingle(Shot shot) {
         bullet->FireBoss(Row().bossHitPos);
     } else if (Row().CanHitBoss()) {
         bullet->FireBoss(DebugSphere::instance->Position());
+    } else if (const std::optional<Vec3> aim = CityAim()) {
+        bullet->Fire(*aim);
     } else {
         bullet->Fire();
     }
     return !CpiManager::Instance().CpiModeActive || SendRockets(shot);
+}
+
+std::optional<Vec3> Hand::CityAim() const {
+    // In a city battle the hands stand in an arc and the enemies come at any of them, so a hand shoots at one in its
+    // reach rather than straight down its own lane: the most worn down, so that the wounded fall before fresh ones
+    // come up, and of equals the nearest.
+    const Ref<EnemyManager> field = EnemyManager::Instance;
+    if (!GameManager::Instance().IsIdleScene || !field || !_firePoint) return std::nullopt;
+    const Vec3 from = _firePoint->Position();
+    const float range = std::abs(Range());
+    std::optional<std::pair<float, float>> best;  // Health, then distance.
+    Vec3 aim{};
+    for (const Ref<Human>& enemy : field->CurrentEnemies) {
+        if (!enemy || enemy->IsDead() || !enemy->Object().IsActive()) continue;
+        const Vec3 to = (enemy->Position() - from) * Vec3(1, 0, 1);
+        const std::pair<float, float> rank{enemy->Health, Length(to)};
+        if (rank.second < range && rank.second > 0.01f && (!best || rank < *best)) {
+            best = rank;
+            aim = to;
+        }
+    }
+    if (!best) return std::nullopt;
+    return Normalized(aim) * range;
 }
 
 bool Hand::SendSplit(Shot shot) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Core.h"
 #include "game/runner/SuperHeroType.h"
 #include "game/runner/bullets/SplitData.h"
@@ -96,6 +98,8 @@ private:
     engine::Sequence Shoot(Shot shot);
     bool SendSingle(Shot shot);
     bool SendSplit(Shot shot);
+    /// In a city battle, the way to the nearest enemy within range, as long as the range; none elsewhere.
+    std::optional<engine::Vec3> CityAim() const;
     bool SendRockets(Shot shot);
     void Load(::Bullet& bullet, Shot shot, const SplitAngleData& split);
 

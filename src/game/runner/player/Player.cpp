@@ -111,6 +111,11 @@ float Player::IdleDamage() const {
     return CountedDamage() * CityFactor(CardBonus(&CardManager::CardsDamage), DataManager::Instance().IdleDamageLevel);
 }
 
+float Player::IdleHandDamage(const Hand& hand) const {
+    const float factor = CityFactor(CardBonus(&CardManager::CardsDamage), DataManager::Instance().IdleDamageLevel);
+    return BattleDamageScale * std::max(1.0f, hand.SlotDamageSum() + CountedDamage()) * factor;
+}
+
 void Player::ResetGun() {
     _characterController->SetMovement(true);
     Object().SetRotation({}).SetPosition(StartPosition);

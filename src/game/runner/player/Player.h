@@ -24,6 +24,8 @@ public:
     /// What each science level adds in a city battle: a tenth more damage and range, a tenth of a second off the
     /// time between volleys.
     static constexpr float SciencePerLevel = 0.1f;
+    /// A bare hand takes eight shots to fell a city enemy, a hand in full gear far fewer.
+    static constexpr float BattleDamageScale = 3;
 
     engine::Ref<MovementController> _characterController;
 
@@ -61,6 +63,9 @@ public:
     float IdleFireRate(const Hand& hand) const;
     float IdleRange(const Hand& hand) const;
     float IdleDamage() const;
+    /// What one hand's bullet takes from a city enemy. The floor of 1 comes before the cards and science, so that
+    /// each of them shortens a fight, and the whole is scaled to the city's enemies of 25 health.
+    float IdleHandDamage(const Hand& hand) const;
 
     // The row.
     /// Back to the start of the road with the saved hero and fresh counters.

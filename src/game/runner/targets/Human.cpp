@@ -221,7 +221,8 @@ void Human::Die() {
 
     if (const Ref<EnemyManager> battle = EnemyManager::Instance) {
         battle->CurrentEnemies.Remove(this);
-        if (GameManager& game = GameManager::Instance(); battle->CurrentEnemies.empty() && game.IsGameInProgress()) {
+        if (GameManager& game = GameManager::Instance();
+            battle->CurrentEnemies.empty() && !battle->MoreToCome && game.IsGameInProgress()) {
             Log::Info("win");
             game.SwitchState(GameStateName::Win);
         }

@@ -12,10 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr float StrikeReach = 2;
-constexpr float ChaseSpeed = 5;
+/// On top of an enemy's own walk: slow enough that the hands get several shots at it before it strikes.
+constexpr float ChaseSpeed = 1;
 constexpr float TurnRate = 10;
-/// The places in the formation whose hands shield the others.
-constexpr int FrontPlaces = 2;
 
 }  // namespace
 
@@ -52,21 +51,13 @@ void Human::Fight() {
 }
 
 Ref<Hand> Human::NearestHand() const {
+    // The hands stand in an arc, and each enemy goes for the one nearest it, so that they fall on the whole front.
     Ref<Hand> nearest;
-    const auto consider = [&](const Ref<Hand>& hand) {
-        if (!hand || !hand->IdleHealthSlider || hand->IdleHealthSlider->Value() == 0) return;
+    for (const Ref<Hand>& hand : GameManager::Instance().Player->Weapons()) {
+        if (!hand || !hand->HasHealth()) continue;
         if (!nearest || Distance(Position(), hand->Position()) < Distance(Position(), nearest->Position()))
             nearest = hand;
-    };
-
-    Player& row = *GameManager::Instance().Player;
-    bool isFrontHeld = false;
-    for (int place = 0; place < std::min(FrontPlaces, row.IdleHandFormationList.Count()); ++place) {
-        const Ref<Hand> hand = row.IdleHandFormationList[place]->GetInChildren<Hand>();
-        isFrontHeld |= bool(hand);
-        consider(hand);
     }
-    if (!isFrontHeld) std::ranges::for_each(row.Weapons(), consider);
     return nearest;
 }
 

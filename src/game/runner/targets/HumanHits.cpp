@@ -82,7 +82,6 @@ void Human::WearDownEnemy(SceneObject& other) {
     if (!bullet) return;
     const Ref<CardManager> cards = CardManager::Instance;
     const float luck = Random::Range(0.0f, 100.0f);
-    Log::Info("{}", bullet->Damage);
     Health -= bullet->Damage + (cards && luck < cards->CardsCritChance() ? cards->CardsCritDamage() : 0);
     bullet->OnHit();
     if (Health > 0) return;
