@@ -257,8 +257,8 @@ void AddNews(SceneObject& hud, IdleCanvas& canvas, PrefabSpawner& spawner) {
     SetActive(opened.root, false);
 
     Image& notice = kit::Panel(hud, "CantPlace", {kit::Top, {0, -140}, {480, 92}}, {.color = palette::Bad});
-    kit::Label(notice.Object(), "Build another Builder's Hut to run one more job at a time.", kit::Inset(20, 8, 76, 8),
-               {.size = 22, .wrap = true});
+    canvas.CantPlaceText =
+        kit::Label(notice.Object(), IdleCanvas::NoFreeBuilder, kit::Inset(20, 8, 76, 8), {.size = 22, .wrap = true});
     kit::Button(notice.Object(), "Close", {kit::Right, {-40, 0}, {56, 56}},
                 {.color = palette::Ink, .icon = kit::icon::Close})
         .onClick.Wire([root = Ref(notice.Object())] { SetActive(root, false); });

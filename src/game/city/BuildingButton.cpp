@@ -64,10 +64,12 @@ void BuildingButton::BuildingButtonFunc() {
         (squares * 0.0625f > float(record.Prefabs.Count() - 1) ? record.Prefabs.back() : record.Prefabs[0]).ThemeType;
     if (!placement->CanBuildAnotherBuilding()) {
         const int placed = placement->placedObjectClass.Count();
-        const bool firstHut = placed == 1 && record.BuildingType == BuildingType::BuildersHut;
+        // The first hut can always be built: also where a second city's Main Hall stands beside the first's.
+        const bool firstHut = (placed == 1 || placement->ReturnBuilderBuildingCount() == 0) &&
+                              record.BuildingType == BuildingType::BuildersHut;
         if (placed != 0 && !firstHut) {
             Log::Info("Build Builder's Hut to place another building at the same time");
-            if (IdleCanvas::Instance) SetActive(IdleCanvas::Instance->CantPlaceNotificationObject, true);
+            if (IdleCanvas::Instance) IdleCanvas::Instance->ShowCantPlace(IdleCanvas::NoFreeBuilder);
             return;
         }
     }

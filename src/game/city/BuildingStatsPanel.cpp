@@ -19,12 +19,22 @@ namespace {
 constexpr std::string_view ScienceKeys[] = {"IdleDamage", "IdleFireRate", "IdleRange"};
 constexpr float NoticeSeconds = 1;
 
-/// The stat's level and what its next level adds in a city battle, or why it cannot rise now.
+/// What a stat's science gives a city battle at a level: damage and range a percent more, fire rate seconds taken
+/// off the wait between shots (the home screen's "/s" counts shots, so a lower number there would read as slower).
+std::string ScienceEffect(int which, int level) {
+    if (which == 1) return fmt::format("{}s off a shot", FormatNumber(Player::SciencePerLevel * float(level), "0.#"));
+    // The factor starts a tenth over 1 at level 0.
+    return fmt::format("+{}%", RoundToInt(Player::SciencePerLevel * float(level + 1) * 100));
+}
+
+/// The stat's level and what it gives at the next one, or why it cannot rise now.
 std::string ScienceGain(int which, int level, int labLevel, std::string_view busy) {
     if (level >= 2 * labLevel) return fmt::format("Lv {} · lab max", level);
     if (!busy.empty()) return fmt::format("Lv {} · {}", level, busy);
-    if (which == 1) return fmt::format("Lv {} · next -{}s", level, FormatNumber(Player::SciencePerLevel, "0.##"));
-    return fmt::format("Lv {} · next +{}%", level, RoundToInt(Player::SciencePerLevel * 100));
+    if (which == 1)
+        return fmt::format("Lv {} · next {}s off", level,
+                           FormatNumber(Player::SciencePerLevel * float(level + 1), "0.#"));
+    return fmt::format("Lv {} · next {}", level, ScienceEffect(which, level + 1));
 }
 
 PlacementSystem* Placement() {
@@ -119,12 +129,10 @@ void BuildingStatsPanel::OnFrame() {
         if (placed->PlacedObjectType == BuildingType::BuildersHut)
             SetText(BuildersHutSimUpgradeText, std::to_string(Placement()->ReturnBuilderBuildingCount()));
         if (placed->PlacedObjectType == BuildingType::Science && Placement()->database) {
-            const ObjectsDatabaseSO& database = *Placement()->database;
-            SetText(ScienceDamageText, fmt::format("{}", database.BaseDamage));
-            SetText(ScienceFireRateText, fmt::format("{}", database.BaseFireRate));
-            SetText(ScienceRangeText, fmt::format("{}", database.BaseRange));
             for (int which = 0; which < ScienceStatCount; ++which) {
                 const Stat stat = StatOf(which);
+                // What the stat has now, which a new level changes where the table's base values would not.
+                SetText(this->*ScienceStats[which].base, ScienceEffect(which, stat.level));
                 const Ref<Text> cost = this->*ScienceStats[which].cost;
                 const ScienceStatProperties* next = ScienceFrom(stat.level);
                 // What the start will take: the cards' discount, rounded to a whole coin.
@@ -149,10 +157,21 @@ void BuildingStatsPanel::CheckUpgradeCompletion(int entry) {
     if (!placed) return;
     Building& building = *placed->PlacedObject;
     if (!StoredLocalTime(building.UpgradeStartKey())) {
-        SetActive(building.PlaceButton, false);
-        SetActive(building.TimerObject, false);
+        // A lab shows its research as the others show their upgrades: the time left, then a control that collects.
+        const std::optional<float> research =
+            placed->PlacedObjectType == BuildingType::Science ? ResearchRemaining() : std::nullopt;
+        SetText(building.FinishText, research ? "COLLECT" : "FINISH");
+        if (research && *research > 0) {
+            UpdateBuildingTimer(entry, *research);
+        } else if (research) {
+            CompleteUpgrade(entry);
+        } else {
+            SetActive(building.PlaceButton, false);
+            SetActive(building.TimerObject, false);
+        }
         return;
     }
+    SetText(building.FinishText, "FINISH");
     const float elapsed = SecondsSinceStored(building.UpgradeStartKey());
     const float duration = EffectiveDuration(entry);
     if (elapsed + building.RewardedTime >= duration) {
@@ -351,10 +370,37 @@ void BuildingStatsPanel::UpgradeStat(std::string_view key, int& statLevel, Text*
         Prefs::Delete(key);
         ++statLevel;
         rewardedTime = 0;
+        Log::Info("Research {} collected, level {}", key, statLevel);
         return;
     }
     DataManager::Instance().RemoveCoins(RoundToInt(SciencePrice(*next)));
     StoreLocalTime(key);
+}
+
+std::optional<float> BuildingStatsPanel::ResearchRemaining() {
+    for (int which = 0; which < ScienceStatCount; ++which) {
+        const Stat stat = StatOf(which);
+        if (!HasStoredTime(stat.key)) continue;
+        const ScienceStatProperties* next = ScienceFrom(stat.level);
+        return (next ? next->UpgradeDuration : 0) - SecondsSinceStored(stat.key) - stat.rewardedTime;
+    }
+    return std::nullopt;
+}
+
+bool BuildingStatsPanel::CollectResearch() {
+    for (int which = 0; which < ScienceStatCount; ++which) {
+        const Stat stat = StatOf(which);
+        if (!HasStoredTime(stat.key)) continue;
+        const ScienceStatProperties* next = ScienceFrom(stat.level);
+        if ((next ? next->UpgradeDuration : 0) - SecondsSinceStored(stat.key) - stat.rewardedTime > 0) return false;
+        // What the lab's own COLLECT does; the cap was checked when the research began.
+        Prefs::Delete(stat.key);
+        ++stat.level;
+        stat.rewardedTime = 0;
+        Log::Info("Research {} collected, level {}", stat.key, stat.level);
+        return true;
+    }
+    return false;
 }
 
 void BuildingStatsPanel::RewardedScience(const Ref<SceneObject>& control) {

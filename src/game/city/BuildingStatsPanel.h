@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Core.h"
 #include "game/city/PlacementData.h"
 
@@ -91,6 +93,10 @@ public:
     void UpgradeScience(int which);
     void UpgradeStat(std::string_view key, int& statLevel, engine::Text* timerText, float& rewardedTime);
     void RewardedScience(const engine::Ref<engine::SceneObject>& control);
+    /// The seconds left of the research that runs, at most one; none when none runs.
+    std::optional<float> ResearchRemaining();
+    /// Collects the research whose time is up, as its row's COLLECT does; false when none is done.
+    bool CollectResearch();
     static bool CanUpgradeScience();
     static bool CanUpgradeScience(std::string_view key);
     bool IsUpgrading() const;

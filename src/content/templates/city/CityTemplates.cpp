@@ -57,6 +57,7 @@ void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
                                                 {.text = "FINISH", .color = palette::Good, .icon = kit::icon::Check});
     finish.onClick.Wire(building, &Building::NextLevel);
     building.PlaceButton = finish.root;
+    building.FinishText = finish.label;
     SetActive(finish.root, false);
 
     BuildingTimeSkipButton& skip = screens::AddRewardedButton<BuildingTimeSkipButton>(
