@@ -157,6 +157,8 @@ void AddStatsPanel(SceneObject& hud, IdleCanvas& canvas, BuildingStatsPanel& pan
     kit::Icon(body, kit::icon::Play, {kit::Top, {96, -100}, {30, 30}});
     panel.NextLevelText =
         kit::Label(body, "2", {kit::Top, {160, -100}, {60, 40}}, {.size = 32, .color = palette::Good});
+    panel.NextLevelGainText =
+        kit::Label(body, "", {kit::Top, {50, -150}, {320, 48}}, {.size = 18, .color = palette::Good, .wrap = true});
 
     SceneObject& middle = kit::Group(body, "Middle", {kit::Top, {0, -312}, {420, 270}});
     AddMineSection(middle, panel, BuildingType::GoldMine);

@@ -87,7 +87,7 @@ void BuildingPanelButton::SetBuildingButton(::BuildingType kind, ::ThemeType the
     if (!record) return;
     if (BuildingImage) {
         const Prefabs* look = record->Prefabs.Find([theme](const Prefabs& p) { return p.ThemeType == theme; });
-        if (look) BuildingImage->sprite = look->CityBuildingSprite;
+        if (look) BuildingImage->sprite = look->SpriteAt(level);
     }
     if (BuildingNameText) BuildingNameText->text = record->Name;
     if (BuildingLevelText) BuildingLevelText->text = top ? "MAX" : fmt::format("Lvl {}", level);

@@ -8,6 +8,7 @@
 #include "game/city/CityClock.h"
 #include "game/city/ObjectsDatabaseSO.h"
 #include "game/city/PlacementSystem.h"
+#include "game/city/RewardSystem.h"
 #include "game/core/data/DataManager.h"
 #include "game/merge/cards/CardManager.h"
 #include "game/runner/player/Player.h"
@@ -98,6 +99,50 @@ float BuildingStatsPanel::EffectivePrice(int entry) {
     return upgrade ? upgrade->UpgradeCost * (1 - CardPercent(&CardManager::CardsPriceDiscountPercent) / 100) : 0;
 }
 
+std::string BuildingStatsPanel::NextLevelGain(int entry) {
+    const ::PlacedObjectClass* placed = EntryAt(entry);
+    if (!placed || !Placement()->database) return "";
+    const Building& building = *placed->PlacedObject;
+    const int next = placed->BuildingLevel + 1;
+    if (next > building.TopLevel()) return "";
+    const ObjectsDatabaseSO& database = *Placement()->database;
+    switch (placed->PlacedObjectType) {
+        case BuildingType::GoldMine:
+            if (next <= database.GoldMineCoinProperties.Count()) {
+                const ::GoldMineCoinProperties& row = database.GoldMineCoinProperties[next - 1];
+                const float cards = CardManager::Instance ? CardManager::Instance->CardsIncome() : 0;
+                return fmt::format("Lvl.{}: {} a second, holds {}", next,
+                                   FormatNumber(row.CoinsPerSecAmount + cards, "0.###"), RoundToInt(row.CoinsCapacity));
+            }
+            break;
+        case BuildingType::DiamondMine:
+            if (next <= database.DiamondMineCoinProperties.Count()) {
+                const ::DiamondMineCoinProperties& row = database.DiamondMineCoinProperties[next - 1];
+                return fmt::format("Lvl.{}: {} a second, holds {}", next,
+                                   FormatNumber(row.DiamondsPerSecAmount, "0.###"), RoundToInt(row.DiamondsCapacity));
+            }
+            break;
+        case BuildingType::Science: return fmt::format("Lvl.{}: each stat up to Lv {}", next, 2 * next);
+        case BuildingType::BuildersHut: return "Each hut is one more builder; a level makes it grander.";
+        case BuildingType::Headquarter: {
+            std::string grants;
+            if (const Ref<RewardSystem> rewards = RewardSystem::Instance) {
+                for (const HeadquarterLevelBuildings& row : rewards->headquarterLevels) {
+                    if (row.Level != next || row.themeType != placed->PlacedObjectThemeType) continue;
+                    for (const BuildingAmount& grant : row.buildingsToAdd) {
+                        const ObjectData* kind = database.Find(grant.buildingType);
+                        if (!kind || grant.amount <= 0) continue;
+                        grants += fmt::format("{}{} {}", grants.empty() ? "" : ", ", grant.amount, kind->Name);
+                    }
+                }
+            }
+            if (grants.empty()) return fmt::format("Lvl.{}: a grander hall", next);
+            return fmt::format("Lvl.{} lets you build {} more", next, grants);
+        }
+    }
+    return "";
+}
+
 std::string BuildingStatsPanel::FormatTime(float seconds) {
     const int64_t whole = int64_t(std::max(0.0f, seconds));
     const int64_t hours = whole / 3600 % 24, minutes = whole / 60 % 60, rest = whole % 60;
@@ -117,6 +162,7 @@ void BuildingStatsPanel::OnFrame() {
     if (const ::PlacedObjectClass* placed = EntryAt(index)) {
         const Building& building = *placed->PlacedObject;
         if (UpgradeButton) SetActive(UpgradeButton->Object(), placed->BuildingLevel != building.TopLevel());
+        SetText(NextLevelGainText, NextLevelGain(index));
         UpdateUpgradeTime(index);
         if (building.IsMine()) {
             SetText(building.IsGoldMine() ? GoldMineRateText : DiamondMineRateText,
@@ -258,7 +304,7 @@ void BuildingStatsPanel::OpenPanel(int entry) {
         // The picture of its own city's look, as the build menu shows it.
         const Prefabs* look =
             record->Prefabs.Find([placed](const Prefabs& p) { return p.ThemeType == placed->PlacedObjectThemeType; });
-        if (BuildingImage) BuildingImage->sprite = look ? look->CityBuildingSprite : record->Icon;
+        if (BuildingImage) BuildingImage->sprite = look ? look->SpriteAt(placed->BuildingLevel) : record->Icon;
         SetText(BuildingNameText, record->Name);
     }
     RefreshPanel(placed->BuildingLevel);
@@ -303,6 +349,15 @@ void BuildingStatsPanel::RefreshPanel(int newLevel) {
     const ::PlacedObjectClass* placed = EntryAt(index);
     const bool top = placed && newLevel >= placed->PlacedObject->TopLevel();
     SetText(NextLevelText, top ? "MAX" : std::to_string(newLevel + 1));
+    SetText(NextLevelGainText, NextLevelGain(index));
+    if (placed && BuildingImage && Placement()->database) {
+        const ObjectData* record = Placement()->database->Find(placed->PlacedObjectType);
+        const Prefabs* look = record ? record->Prefabs.Find([placed](const Prefabs& p) {
+            return p.ThemeType == placed->PlacedObjectThemeType;
+        })
+                                     : nullptr;
+        if (look) BuildingImage->sprite = look->SpriteAt(newLevel);
+    }
     UpdateUpgradeTime(index);
 }
 

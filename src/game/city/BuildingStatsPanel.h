@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::SceneObject> BuildingStatsObject;
     engine::Ref<engine::Image> BuildingImage;
     engine::Ref<engine::Text> BuildingNameText, CurrentLevelText, NextLevelText;
+    engine::Ref<engine::Text> NextLevelGainText;  ///< What the next level gives.
     engine::Ref<engine::Text> UpgradeTimeText, UpgradeCostText;
     engine::Ref<engine::Button> UpgradeButton;
     engine::Ref<engine::SceneObject> UpgradeButtonTimerObjects, UpgradeButtonUpgradeObjects;
@@ -103,6 +104,8 @@ public:
     void SetAllButtonsInteractable(bool interactable);
     void UpdateScienceStats();
 
+    /// What a building's next level gives, in the figures that the panel shows of the present one; empty at the top.
+    static std::string NextLevelGain(int entry);
     /// A building's upgrade from its level, as the cards shorten and cheapen it.
     static float EffectiveDuration(int entry);
     static float EffectivePrice(int entry);
