@@ -22,6 +22,30 @@ namespace {
 constexpr float FocusSeconds = 1;
 constexpr float FocusZoom = 5;
 
+/// A building goes only into the newest city: when the view is on another one, it glides to the newest's Main Hall,
+/// where the ghost will follow the finger.
+void ShowCityOf(const PlacementSystem& placement, ThemeType theme) {
+    const Ref<CameraControlMovement> camera = CameraControlMovement::Instance;
+    if (!camera || !camera->virtualCamera) return;
+    const Vec3 view = camera->virtualCamera->Object().Position();
+    const ::PlacedObjectClass* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const ::PlacedObjectClass& placed : placement.placedObjectClass) {
+        if (placed.PlacedObjectType != BuildingType::Headquarter || !placed.PlacedObject ||
+            !placed.PlacedObject->BuildingCam)
+            continue;
+        const Vec3 at = placed.PlacedObject->BuildingCam->Position();
+        const float distance = glm::distance(Vec2(at.x, at.z), Vec2(view.x, view.z));
+        if (!nearest || distance < nearestDistance) nearest = &placed, nearestDistance = distance;
+    }
+    if (!nearest || nearest->PlacedObjectThemeType == theme) return;
+    const ::PlacedObjectClass* target = placement.placedObjectClass.Find([theme](const ::PlacedObjectClass& placed) {
+        return placed.PlacedObjectType == BuildingType::Headquarter && placed.PlacedObjectThemeType == theme &&
+               placed.PlacedObject && placed.PlacedObject->BuildingCam;
+    });
+    if (target) camera->MoveTo(target->PlacedObject->BuildingCam->Position(), FocusSeconds);
+}
+
 ObjectsDatabaseSO* MenuDatabase() {
     return PlacementSystem::Instance ? PlacementSystem::Instance->database.get() : nullptr;
 }
@@ -74,6 +98,7 @@ void BuildingButton::BuildingButtonFunc() {
         }
     }
     placement->StartPlacement(record.BuildingType, theme);
+    ShowCityOf(*placement, theme);
     if (IdleCanvas::Instance) IdleCanvas::Instance->ResetButtonTints();
     if (BuildingBtnImage) BuildingBtnImage->color = Chosen;
 }
