@@ -156,6 +156,11 @@ TEST_F(CityTutorialTest, LeftHalfwayItNeverComesBackTheCityPlaysOnAndTheDevelope
     RunSeconds(2);
     EXPECT_TRUE(DescriptionShown());
     EXPECT_TRUE(IdleTutorial::Running());
+    // This city has no hut left to place, which the next step would wait for: the tour ends there.
+    CloseDescription();
+    RunSeconds(1);
+    EXPECT_FALSE(IdleTutorial::Running());
+    EXPECT_FALSE(Shown(IdleCanvas::Instance->BuildingButtonTutHand));
 }
 
 TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
