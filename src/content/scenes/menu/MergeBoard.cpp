@@ -36,8 +36,10 @@ constexpr float Pitch = StageLayout::CellPitch;
 constexpr float WellSize = 82;
 /// Where a cell is drawn, in its own space: straight behind its crystal.
 constexpr Vec3 BehindCrystal = GridPart::CrystalPlace + Vec3(0, 0, 0.9f);
-/// On a slot's card, in canvas units from its middle: over the top right corner of the crystal's frame.
-constexpr Vec3 MaxStickerAt{24, 30, -0.9f / StageUnit};
+/// On a slot's card, in canvas units from its middle: over the levels that it takes, which a full slot no longer needs
+/// to tell, since a sticker on the crystal's frame hid the top of the biggest crystals.
+constexpr Vec3 MaxStickerAt{0, -61, -0.9f / StageUnit};
+constexpr Vec2 MaxStickerSize{96, 46};
 constexpr Color TrayColor = Color::Hex(0x5566E8), WellColor = Color::Hex(0x272C86);
 
 struct PriceTable {
@@ -129,13 +131,13 @@ void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
                               .Object();
     kit::Label(wanted, "+", {.at = {0, 2}, .size = {56, 56}}, {.size = 48, .color = palette::White.WithAlpha(0.8f)});
     feedback.whileEmpty = wanted;
-    // Once full, the card says so with a sticker on the frame's corner, where it hides neither the part's name nor
-    // the levels. It has a canvas of its own, since the card's lies behind the crystal.
+    // Once full, the card says so with a sticker over its levels, where it hides neither the part's name nor the
+    // crystal. It has a canvas of its own, since the card's lies behind the crystal.
     SceneObject& full =
-        AddStageCanvas(s, slot.Object(), "Full", BehindCrystal + MaxStickerAt * StageUnit, {58, 26}, OfferOrder);
-    SceneObject& sticker = AddPlate(full, "Sticker", kit::Inset(), palette::Good, 12, kit::Finish::Card).Object();
-    kit::Label(sticker, "MAX", {}, {.size = 18});
-    full.SetLocalAngles({0, 0, -12}).SetActive(false).Add<BounceAnimation>();
+        AddStageCanvas(s, slot.Object(), "Full", BehindCrystal + MaxStickerAt * StageUnit, MaxStickerSize, OfferOrder);
+    SceneObject& sticker = AddPlate(full, "Sticker", kit::Inset(), palette::Good, 14, kit::Finish::Card).Object();
+    kit::Label(sticker, "MAX", {}, {.size = 26});
+    full.SetLocalAngles({0, 0, -6}).SetActive(false).Add<BounceAnimation>();
     feedback.whileFull = full;
 }
 
