@@ -104,7 +104,7 @@ std::string BuildingStatsPanel::NextLevelGain(int entry) {
     if (!placed || !Placement()->database) return "";
     const Building& building = *placed->PlacedObject;
     const int next = placed->BuildingLevel + 1;
-    if (next > building.TopLevel()) return "";
+    if (next > building.TopLevel()) return "At its top level";
     const ObjectsDatabaseSO& database = *Placement()->database;
     switch (placed->PlacedObjectType) {
         case BuildingType::GoldMine:

@@ -104,7 +104,7 @@ public:
     void SetAllButtonsInteractable(bool interactable);
     void UpdateScienceStats();
 
-    /// What a building's next level gives, in the figures that the panel shows of the present one; empty at the top.
+    /// What a building's next level gives, in the figures that the panel shows of the present one.
     static std::string NextLevelGain(int entry);
     /// A building's upgrade from its level, as the cards shorten and cheapen it.
     static float EffectiveDuration(int entry);

@@ -5,12 +5,14 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Stores.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/CityClock.h"
+#include "game/city/ObjectsDatabaseSO.h"
 #include "game/merge/cards/CardManager.h"
 #include "support/CityTest.h"
 
@@ -198,6 +200,38 @@ TEST_F(BuildingTest, AnUpgradeRunsItsTimeShowsItsFinishAndRaisesTheLevelEverywhe
     RunSeconds(0.1f);
     EXPECT_TRUE(hut.UpgradeList[1]->Object().IsActive());
     EXPECT_FALSE(hut.UpgradeList[2]->Object().IsActive());
+}
+
+TEST_F(BuildingTest, AnUpgradeWindowSaysWhatTheNextLevelGivesAndShowsTheBuildingAsItStands) {
+    Kind(BuildingType::Science).Count = 1;
+    Build(BuildingType::Science, ScienceCell);
+    const ObjectsDatabaseSO& database = Placement().Database();
+    const GoldMineCoinProperties& mine = database.GoldMineCoinProperties[1];
+    const struct {
+        int entry;
+        std::string says;
+    } cases[] = {
+        // The hall's second level grants a lab and a hut in the shipped table.
+        {0, "Lvl.2 lets you build 1 Science Lab, 1 Builder's Hut more"},
+        {2, fmt::format("Lvl.2: {} a second, holds {}", FormatNumber(mine.CoinsPerSecAmount, "0.###"),
+                        RoundToInt(mine.CoinsCapacity))},
+        {3, "Lvl.2: each stat up to Lv 4"},
+    };
+    BuildingStatsPanel& panel = *BuildingStatsPanel::Instance;
+    for (const auto& [entry, says] : cases) {
+        OpenPanelOf(Placed(entry));
+        EXPECT_EQ(panel.NextLevelGainText->text, says) << entry;
+        Tap("Close");
+    }
+
+    // At the top the window says so, and its picture is the building as it stands, not as it was placed.
+    Building& hall = Placed(0);
+    while (Placement().placedObjectClass[0].BuildingLevel < hall.TopLevel()) Placement().RaiseLevel(0);
+    OpenPanelOf(hall);
+    EXPECT_EQ(panel.NextLevelGainText->text, "At its top level");
+    const Prefabs& look = database.Find(BuildingType::Headquarter)->Prefabs[0];
+    EXPECT_EQ(panel.BuildingImage->sprite, look.LevelSprites.back());
+    EXPECT_NE(panel.BuildingImage->sprite, look.CityBuildingSprite);
 }
 
 TEST_F(BuildingTest, TheCardsIncomeFillsAMineFasterAndTheirDiscountsTakeOffAnUpgradesPriceAndTime) {
