@@ -157,6 +157,8 @@ void AddStatsPanel(SceneObject& hud, IdleCanvas& canvas, BuildingStatsPanel& pan
     kit::Icon(body, kit::icon::Play, {kit::Top, {96, -100}, {30, 30}});
     panel.NextLevelText =
         kit::Label(body, "2", {kit::Top, {160, -100}, {60, 40}}, {.size = 32, .color = palette::Good});
+    panel.NextLevelGainText =
+        kit::Label(body, "", {kit::Top, {50, -150}, {320, 48}}, {.size = 18, .color = palette::Good, .wrap = true});
 
     SceneObject& middle = kit::Group(body, "Middle", {kit::Top, {0, -312}, {420, 270}});
     AddMineSection(middle, panel, BuildingType::GoldMine);
@@ -257,8 +259,8 @@ void AddNews(SceneObject& hud, IdleCanvas& canvas, PrefabSpawner& spawner) {
     SetActive(opened.root, false);
 
     Image& notice = kit::Panel(hud, "CantPlace", {kit::Top, {0, -140}, {480, 92}}, {.color = palette::Bad});
-    kit::Label(notice.Object(), "Build another Builder's Hut to run one more job at a time.", kit::Inset(20, 8, 76, 8),
-               {.size = 22, .wrap = true});
+    canvas.CantPlaceText =
+        kit::Label(notice.Object(), IdleCanvas::NoFreeBuilder, kit::Inset(20, 8, 76, 8), {.size = 22, .wrap = true});
     kit::Button(notice.Object(), "Close", {kit::Right, {-40, 0}, {56, 56}},
                 {.color = palette::Ink, .icon = kit::icon::Close})
         .onClick.Wire([root = Ref(notice.Object())] { SetActive(root, false); });

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/city/BuildingStatsPanel.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/CityClock.h"
 #include "game/city/IdleCanvas.h"
@@ -201,10 +202,10 @@ void Building::OnFrame() {
         SetActive(BuildingCanvasObject, false);
         SetActive(PreviewCanvasObject, true);
         const PlacementSystem* placement = PlacementSystem::Instance.Pointer();
-        if (placement && placement->PlaceButton && placement->PlaceButton->IsActiveSelf()) {
-            if (PreviewObjPlaceButton) SetActive(PreviewObjPlaceButton->Object(), true);
-            if (PreviewObjQuitButton) SetActive(PreviewObjQuitButton->Object(), true);
-        }
+        // Its controls show while it rests, and hide while the finger carries it on.
+        const bool resting = placement && placement->PlaceButton && placement->PlaceButton->IsActiveSelf();
+        if (PreviewObjPlaceButton) SetActive(PreviewObjPlaceButton->Object(), resting);
+        if (PreviewObjQuitButton) SetActive(PreviewObjQuitButton->Object(), resting);
         return;
     }
     SetActive(BuildingCanvasObject, true);
@@ -244,9 +245,14 @@ void Building::CollectGold() {
 }
 
 void Building::NextLevel() {
-    Log::Info("Building {} upgraded!", BuildingName);
     const int index = buildingIndex();
     if (index < 0) return;
+    // A lab's finish control stands for its research too, which leaves the lab's own level as it is.
+    if (BuildingType == BuildingType::Science && !HasStoredTime(UpgradeStartKey())) {
+        if (BuildingStatsPanel::Instance) BuildingStatsPanel::Instance->CollectResearch();
+        return;
+    }
+    Log::Info("Building {} upgraded!", BuildingName);
     PlacementSystem::Instance->RaiseLevel(index);
     Prefs::Delete(UpgradeStartKey());
     RewardedTime = 0;
@@ -267,6 +273,12 @@ void Building::CheckNewCityUnlock() {
 
 void Building::PlaceStructure() {
     if (PlacementSystem* placement = PlacementSystem::Instance.Pointer()) {
+        // A ghost on a taken spot stays in hand, and the player is told why: a tap or a drag moves it on.
+        if (!placement->GhostFits()) {
+            placement->ReleaseGhost();
+            if (IdleCanvas::Instance) IdleCanvas::Instance->ShowCantPlace(IdleCanvas::SpotTaken);
+            return;
+        }
         placement->PlaceStructure();
         placement->StopPlacement();
     }

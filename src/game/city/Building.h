@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::SceneObject> TimerObject;
     engine::Ref<engine::Text> TimerText;
     engine::Ref<engine::SceneObject> PlaceButton;  ///< The finish control.
+    engine::Ref<engine::Text> FinishText;          ///< Its words: a lab's research is collected, not finished.
     engine::Ref<engine::SceneObject> RewardTimerButton;
     engine::Ref<engine::Button> PreviewObjPlaceButton, PreviewObjQuitButton;
     engine::Ref<engine::SceneObject> Worker;  ///< A hut's.

@@ -22,6 +22,30 @@ namespace {
 constexpr float FocusSeconds = 1;
 constexpr float FocusZoom = 5;
 
+/// A building goes only into the newest city: when the view is on another one, it glides to the newest's Main Hall,
+/// where the ghost will follow the finger.
+void ShowCityOf(const PlacementSystem& placement, ThemeType theme) {
+    const Ref<CameraControlMovement> camera = CameraControlMovement::Instance;
+    if (!camera || !camera->virtualCamera) return;
+    const Vec3 view = camera->virtualCamera->Object().Position();
+    const ::PlacedObjectClass* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const ::PlacedObjectClass& placed : placement.placedObjectClass) {
+        if (placed.PlacedObjectType != BuildingType::Headquarter || !placed.PlacedObject ||
+            !placed.PlacedObject->BuildingCam)
+            continue;
+        const Vec3 at = placed.PlacedObject->BuildingCam->Position();
+        const float distance = glm::distance(Vec2(at.x, at.z), Vec2(view.x, view.z));
+        if (!nearest || distance < nearestDistance) nearest = &placed, nearestDistance = distance;
+    }
+    if (!nearest || nearest->PlacedObjectThemeType == theme) return;
+    const ::PlacedObjectClass* target = placement.placedObjectClass.Find([theme](const ::PlacedObjectClass& placed) {
+        return placed.PlacedObjectType == BuildingType::Headquarter && placed.PlacedObjectThemeType == theme &&
+               placed.PlacedObject && placed.PlacedObject->BuildingCam;
+    });
+    if (target) camera->MoveTo(target->PlacedObject->BuildingCam->Position(), FocusSeconds);
+}
+
 ObjectsDatabaseSO* MenuDatabase() {
     return PlacementSystem::Instance ? PlacementSystem::Instance->database.get() : nullptr;
 }
@@ -64,14 +88,17 @@ void BuildingButton::BuildingButtonFunc() {
         (squares * 0.0625f > float(record.Prefabs.Count() - 1) ? record.Prefabs.back() : record.Prefabs[0]).ThemeType;
     if (!placement->CanBuildAnotherBuilding()) {
         const int placed = placement->placedObjectClass.Count();
-        const bool firstHut = placed == 1 && record.BuildingType == BuildingType::BuildersHut;
+        // The first hut can always be built: also where a second city's Main Hall stands beside the first's.
+        const bool firstHut = (placed == 1 || placement->ReturnBuilderBuildingCount() == 0) &&
+                              record.BuildingType == BuildingType::BuildersHut;
         if (placed != 0 && !firstHut) {
             Log::Info("Build Builder's Hut to place another building at the same time");
-            if (IdleCanvas::Instance) SetActive(IdleCanvas::Instance->CantPlaceNotificationObject, true);
+            if (IdleCanvas::Instance) IdleCanvas::Instance->ShowCantPlace(IdleCanvas::NoFreeBuilder);
             return;
         }
     }
     placement->StartPlacement(record.BuildingType, theme);
+    ShowCityOf(*placement, theme);
     if (IdleCanvas::Instance) IdleCanvas::Instance->ResetButtonTints();
     if (BuildingBtnImage) BuildingBtnImage->color = Chosen;
 }
@@ -85,7 +112,7 @@ void BuildingPanelButton::SetBuildingButton(::BuildingType kind, ::ThemeType the
     if (!record) return;
     if (BuildingImage) {
         const Prefabs* look = record->Prefabs.Find([theme](const Prefabs& p) { return p.ThemeType == theme; });
-        if (look) BuildingImage->sprite = look->CityBuildingSprite;
+        if (look) BuildingImage->sprite = look->SpriteAt(level);
     }
     if (BuildingNameText) BuildingNameText->text = record->Name;
     if (BuildingLevelText) BuildingLevelText->text = top ? "MAX" : fmt::format("Lvl {}", level);

@@ -8,6 +8,7 @@
 #include "game/city/CityClock.h"
 #include "game/city/ObjectsDatabaseSO.h"
 #include "game/city/PlacementSystem.h"
+#include "game/city/RewardSystem.h"
 #include "game/core/data/DataManager.h"
 #include "game/merge/cards/CardManager.h"
 #include "game/runner/player/Player.h"
@@ -19,12 +20,22 @@ namespace {
 constexpr std::string_view ScienceKeys[] = {"IdleDamage", "IdleFireRate", "IdleRange"};
 constexpr float NoticeSeconds = 1;
 
-/// The stat's level and what its next level adds in a city battle, or why it cannot rise now.
+/// What a stat's science gives a city battle at a level: damage and range a percent more, fire rate seconds taken
+/// off the wait between shots (the home screen's "/s" counts shots, so a lower number there would read as slower).
+std::string ScienceEffect(int which, int level) {
+    if (which == 1) return fmt::format("{}s off a shot", FormatNumber(Player::SciencePerLevel * float(level), "0.#"));
+    // The factor starts a tenth over 1 at level 0.
+    return fmt::format("+{}%", RoundToInt(Player::SciencePerLevel * float(level + 1) * 100));
+}
+
+/// The stat's level and what it gives at the next one, or why it cannot rise now.
 std::string ScienceGain(int which, int level, int labLevel, std::string_view busy) {
     if (level >= 2 * labLevel) return fmt::format("Lv {} · lab max", level);
     if (!busy.empty()) return fmt::format("Lv {} · {}", level, busy);
-    if (which == 1) return fmt::format("Lv {} · next -{}s", level, FormatNumber(Player::SciencePerLevel, "0.##"));
-    return fmt::format("Lv {} · next +{}%", level, RoundToInt(Player::SciencePerLevel * 100));
+    if (which == 1)
+        return fmt::format("Lv {} · next {}s off", level,
+                           FormatNumber(Player::SciencePerLevel * float(level + 1), "0.#"));
+    return fmt::format("Lv {} · next {}", level, ScienceEffect(which, level + 1));
 }
 
 PlacementSystem* Placement() {
@@ -88,6 +99,50 @@ float BuildingStatsPanel::EffectivePrice(int entry) {
     return upgrade ? upgrade->UpgradeCost * (1 - CardPercent(&CardManager::CardsPriceDiscountPercent) / 100) : 0;
 }
 
+std::string BuildingStatsPanel::NextLevelGain(int entry) {
+    const ::PlacedObjectClass* placed = EntryAt(entry);
+    if (!placed || !Placement()->database) return "";
+    const Building& building = *placed->PlacedObject;
+    const int next = placed->BuildingLevel + 1;
+    if (next > building.TopLevel()) return "At its top level";
+    const ObjectsDatabaseSO& database = *Placement()->database;
+    switch (placed->PlacedObjectType) {
+        case BuildingType::GoldMine:
+            if (next <= database.GoldMineCoinProperties.Count()) {
+                const ::GoldMineCoinProperties& row = database.GoldMineCoinProperties[next - 1];
+                const float cards = CardManager::Instance ? CardManager::Instance->CardsIncome() : 0;
+                return fmt::format("Lvl.{}: {} a second, holds {}", next,
+                                   FormatNumber(row.CoinsPerSecAmount + cards, "0.###"), RoundToInt(row.CoinsCapacity));
+            }
+            break;
+        case BuildingType::DiamondMine:
+            if (next <= database.DiamondMineCoinProperties.Count()) {
+                const ::DiamondMineCoinProperties& row = database.DiamondMineCoinProperties[next - 1];
+                return fmt::format("Lvl.{}: {} a second, holds {}", next,
+                                   FormatNumber(row.DiamondsPerSecAmount, "0.###"), RoundToInt(row.DiamondsCapacity));
+            }
+            break;
+        case BuildingType::Science: return fmt::format("Lvl.{}: each stat up to Lv {}", next, 2 * next);
+        case BuildingType::BuildersHut: return "Each hut is one more builder; a level makes it grander.";
+        case BuildingType::Headquarter: {
+            std::string grants;
+            if (const Ref<RewardSystem> rewards = RewardSystem::Instance) {
+                for (const HeadquarterLevelBuildings& row : rewards->headquarterLevels) {
+                    if (row.Level != next || row.themeType != placed->PlacedObjectThemeType) continue;
+                    for (const BuildingAmount& grant : row.buildingsToAdd) {
+                        const ObjectData* kind = database.Find(grant.buildingType);
+                        if (!kind || grant.amount <= 0) continue;
+                        grants += fmt::format("{}{} {}", grants.empty() ? "" : ", ", grant.amount, kind->Name);
+                    }
+                }
+            }
+            if (grants.empty()) return fmt::format("Lvl.{}: a grander hall", next);
+            return fmt::format("Lvl.{} lets you build {} more", next, grants);
+        }
+    }
+    return "";
+}
+
 std::string BuildingStatsPanel::FormatTime(float seconds) {
     const int64_t whole = int64_t(std::max(0.0f, seconds));
     const int64_t hours = whole / 3600 % 24, minutes = whole / 60 % 60, rest = whole % 60;
@@ -107,6 +162,7 @@ void BuildingStatsPanel::OnFrame() {
     if (const ::PlacedObjectClass* placed = EntryAt(index)) {
         const Building& building = *placed->PlacedObject;
         if (UpgradeButton) SetActive(UpgradeButton->Object(), placed->BuildingLevel != building.TopLevel());
+        SetText(NextLevelGainText, NextLevelGain(index));
         UpdateUpgradeTime(index);
         if (building.IsMine()) {
             SetText(building.IsGoldMine() ? GoldMineRateText : DiamondMineRateText,
@@ -119,12 +175,10 @@ void BuildingStatsPanel::OnFrame() {
         if (placed->PlacedObjectType == BuildingType::BuildersHut)
             SetText(BuildersHutSimUpgradeText, std::to_string(Placement()->ReturnBuilderBuildingCount()));
         if (placed->PlacedObjectType == BuildingType::Science && Placement()->database) {
-            const ObjectsDatabaseSO& database = *Placement()->database;
-            SetText(ScienceDamageText, fmt::format("{}", database.BaseDamage));
-            SetText(ScienceFireRateText, fmt::format("{}", database.BaseFireRate));
-            SetText(ScienceRangeText, fmt::format("{}", database.BaseRange));
             for (int which = 0; which < ScienceStatCount; ++which) {
                 const Stat stat = StatOf(which);
+                // What the stat has now, which a new level changes where the table's base values would not.
+                SetText(this->*ScienceStats[which].base, ScienceEffect(which, stat.level));
                 const Ref<Text> cost = this->*ScienceStats[which].cost;
                 const ScienceStatProperties* next = ScienceFrom(stat.level);
                 // What the start will take: the cards' discount, rounded to a whole coin.
@@ -149,10 +203,21 @@ void BuildingStatsPanel::CheckUpgradeCompletion(int entry) {
     if (!placed) return;
     Building& building = *placed->PlacedObject;
     if (!StoredLocalTime(building.UpgradeStartKey())) {
-        SetActive(building.PlaceButton, false);
-        SetActive(building.TimerObject, false);
+        // A lab shows its research as the others show their upgrades: the time left, then a control that collects.
+        const std::optional<float> research =
+            placed->PlacedObjectType == BuildingType::Science ? ResearchRemaining() : std::nullopt;
+        SetText(building.FinishText, research ? "COLLECT" : "FINISH");
+        if (research && *research > 0) {
+            UpdateBuildingTimer(entry, *research);
+        } else if (research) {
+            CompleteUpgrade(entry);
+        } else {
+            SetActive(building.PlaceButton, false);
+            SetActive(building.TimerObject, false);
+        }
         return;
     }
+    SetText(building.FinishText, "FINISH");
     const float elapsed = SecondsSinceStored(building.UpgradeStartKey());
     const float duration = EffectiveDuration(entry);
     if (elapsed + building.RewardedTime >= duration) {
@@ -239,7 +304,7 @@ void BuildingStatsPanel::OpenPanel(int entry) {
         // The picture of its own city's look, as the build menu shows it.
         const Prefabs* look =
             record->Prefabs.Find([placed](const Prefabs& p) { return p.ThemeType == placed->PlacedObjectThemeType; });
-        if (BuildingImage) BuildingImage->sprite = look ? look->CityBuildingSprite : record->Icon;
+        if (BuildingImage) BuildingImage->sprite = look ? look->SpriteAt(placed->BuildingLevel) : record->Icon;
         SetText(BuildingNameText, record->Name);
     }
     RefreshPanel(placed->BuildingLevel);
@@ -284,6 +349,15 @@ void BuildingStatsPanel::RefreshPanel(int newLevel) {
     const ::PlacedObjectClass* placed = EntryAt(index);
     const bool top = placed && newLevel >= placed->PlacedObject->TopLevel();
     SetText(NextLevelText, top ? "MAX" : std::to_string(newLevel + 1));
+    SetText(NextLevelGainText, NextLevelGain(index));
+    if (placed && BuildingImage && Placement()->database) {
+        const ObjectData* record = Placement()->database->Find(placed->PlacedObjectType);
+        const Prefabs* look = record ? record->Prefabs.Find([placed](const Prefabs& p) {
+            return p.ThemeType == placed->PlacedObjectThemeType;
+        })
+                                     : nullptr;
+        if (look) BuildingImage->sprite = look->SpriteAt(newLevel);
+    }
     UpdateUpgradeTime(index);
 }
 
@@ -351,10 +425,37 @@ void BuildingStatsPanel::UpgradeStat(std::string_view key, int& statLevel, Text*
         Prefs::Delete(key);
         ++statLevel;
         rewardedTime = 0;
+        Log::Info("Research {} collected, level {}", key, statLevel);
         return;
     }
     DataManager::Instance().RemoveCoins(RoundToInt(SciencePrice(*next)));
     StoreLocalTime(key);
+}
+
+std::optional<float> BuildingStatsPanel::ResearchRemaining() {
+    for (int which = 0; which < ScienceStatCount; ++which) {
+        const Stat stat = StatOf(which);
+        if (!HasStoredTime(stat.key)) continue;
+        const ScienceStatProperties* next = ScienceFrom(stat.level);
+        return (next ? next->UpgradeDuration : 0) - SecondsSinceStored(stat.key) - stat.rewardedTime;
+    }
+    return std::nullopt;
+}
+
+bool BuildingStatsPanel::CollectResearch() {
+    for (int which = 0; which < ScienceStatCount; ++which) {
+        const Stat stat = StatOf(which);
+        if (!HasStoredTime(stat.key)) continue;
+        const ScienceStatProperties* next = ScienceFrom(stat.level);
+        if ((next ? next->UpgradeDuration : 0) - SecondsSinceStored(stat.key) - stat.rewardedTime > 0) return false;
+        // What the lab's own COLLECT does; the cap was checked when the research began.
+        Prefs::Delete(stat.key);
+        ++stat.level;
+        stat.rewardedTime = 0;
+        Log::Info("Research {} collected, level {}", stat.key, stat.level);
+        return true;
+    }
+    return false;
 }
 
 void BuildingStatsPanel::RewardedScience(const Ref<SceneObject>& control) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Core.h"
 #include "game/city/PlacementData.h"
 
@@ -27,6 +29,7 @@ public:
     engine::Ref<engine::SceneObject> BuildingStatsObject;
     engine::Ref<engine::Image> BuildingImage;
     engine::Ref<engine::Text> BuildingNameText, CurrentLevelText, NextLevelText;
+    engine::Ref<engine::Text> NextLevelGainText;  ///< What the next level gives.
     engine::Ref<engine::Text> UpgradeTimeText, UpgradeCostText;
     engine::Ref<engine::Button> UpgradeButton;
     engine::Ref<engine::SceneObject> UpgradeButtonTimerObjects, UpgradeButtonUpgradeObjects;
@@ -91,12 +94,18 @@ public:
     void UpgradeScience(int which);
     void UpgradeStat(std::string_view key, int& statLevel, engine::Text* timerText, float& rewardedTime);
     void RewardedScience(const engine::Ref<engine::SceneObject>& control);
+    /// The seconds left of the research that runs, at most one; none when none runs.
+    std::optional<float> ResearchRemaining();
+    /// Collects the research whose time is up, as its row's COLLECT does; false when none is done.
+    bool CollectResearch();
     static bool CanUpgradeScience();
     static bool CanUpgradeScience(std::string_view key);
     bool IsUpgrading() const;
     void SetAllButtonsInteractable(bool interactable);
     void UpdateScienceStats();
 
+    /// What a building's next level gives, in the figures that the panel shows of the present one.
+    static std::string NextLevelGain(int entry);
     /// A building's upgrade from its level, as the cards shorten and cheapen it.
     static float EffectiveDuration(int entry);
     static float EffectivePrice(int entry);

@@ -62,6 +62,11 @@ void IdleCanvas::CheckBuildingNotificationCount() {
     SetActive(BuildingCountNotificationText->Object().Parent(), sum > 0);
 }
 
+void IdleCanvas::ShowCantPlace(const char* why) {
+    if (CantPlaceText) CantPlaceText->text = why;
+    SetActive(CantPlaceNotificationObject, true);
+}
+
 void IdleCanvas::ResetButtonTints() {
     for (const Ref<::BuildingButton>& button : BuildingButtons) {
         if (button && button->BuildingBtnImage) button->BuildingBtnImage->color = Color(1, 1, 1, 1);

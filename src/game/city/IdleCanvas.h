@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::Text> BuildingCountNotificationText;  ///< Its parent is the badge.
     std::shared_ptr<ObjectsDatabaseSO> Database;
     engine::Ref<engine::SceneObject> CantPlaceNotificationObject;
+    engine::Ref<engine::Text> CantPlaceText;  ///< Why: what the player must build, or where.
     engine::Ref<::SpecialMissionPanel> SpecialMissionPanel;
     engine::Ref<engine::SceneObject> MaxLevelMessagePanel, NewCityUnlockPanel;
     engine::Ref<engine::SceneObject> BuildingDescriptionPanel;
@@ -45,6 +46,10 @@ public:
     void CheckBuildingNotificationCount();
     /// Leaves the city for the menu.
     void GoBackToHome();
+    /// The cannot-place notice, saying why.
+    static constexpr const char* NoFreeBuilder = "Build another Builder's Hut to run one more job at a time.";
+    static constexpr const char* SpotTaken = "That spot is taken. Drag the outline or tap free ground, then place it.";
+    void ShowCantPlace(const char* why);
     /// Every build button back to white, as when no placement runs.
     void ResetButtonTints();
 

@@ -34,6 +34,12 @@ struct Prefabs {
     ::ThemeType ThemeType = ::ThemeType::NormalCity;
     engine::List<::UpgradeProperties> UpgradeProperties;  ///< Entry L - 1 is the upgrade from level L.
     engine::Sprite CityBuildingSprite;                    ///< On the build menu's button.
+    engine::List<engine::Sprite> LevelSprites;            ///< Entry L - 1 as it stands at level L.
+
+    /// The picture of a building that stands at a level, as the map shows it.
+    const engine::Sprite& SpriteAt(int level) const {
+        return level >= 1 && level <= LevelSprites.Count() ? LevelSprites[level - 1] : CityBuildingSprite;
+    }
 };
 
 /// One kind of building.

@@ -53,10 +53,16 @@ void PlacementSystem::OnFrame() {
         if (Input::PointerPressed()) {
             preview.Object().SetActive(true);
             SetActive(PreivewSystem->cellIndicator, true);
+            // A new press on the ground takes the ghost up again, wherever its controls stood: it follows the
+            // finger, and they come back where it is let go.
+            if (PlaceButton && PlaceButton->IsActiveSelf()) {
+                SetActive(PlaceButton, false);
+                SetActive(QuitPlaceButton, false);
+                lastDetectedPosition = {};
+            }
         }
         if (Input::PointerReleased()) {
             if (selectedObjectIndex < 0) return;
-            // Once the controls show, the ghost stays put, and so does the point it will be placed at.
             if (PlaceButton && PlaceButton->IsActiveSelf()) return;
             lastMouseClickPos = Input::PointerPosition();
             if (BuildingBeingMoved) {

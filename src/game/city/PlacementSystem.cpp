@@ -176,6 +176,18 @@ void PlacementSystem::StopPlacement() {
     BuildingBeingMoved = {};
 }
 
+bool PlacementSystem::GhostFits() const {
+    if (!inputManager) return false;
+    return CheckPlacementValidity(WorldToCell(inputManager->GetSelectedMapPosition(lastMouseClickPos)),
+                                  selectedObjectIndex);
+}
+
+void PlacementSystem::ReleaseGhost() {
+    SetActive(PlaceButton, false);
+    SetActive(QuitPlaceButton, false);
+    lastDetectedPosition = {};
+}
+
 bool PlacementSystem::CheckPlacementValidity(Int3 cell, int objectIndex) const {
     if (objectIndex < 0 || objectIndex >= Database().objectsData.Count()) return false;
     return BuildingData.CanPlaceObjectsAt(cell, Database().objectsData[objectIndex].Size);

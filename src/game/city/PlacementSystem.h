@@ -72,6 +72,10 @@ public:
     void PlaceStructure();
     void StopPlacement();
     bool CheckPlacementValidity(engine::Int3 cell, int objectIndex) const;
+    /// Whether the ghost may be placed where its controls stand.
+    bool GhostFits() const;
+    /// Takes the ghost's controls down, so that the next tap or drag carries it on.
+    void ReleaseGhost();
     bool CanBuildAnotherBuilding() const;
     int ReturnBuilderBuildingCount() const;
     /// Raises a building's level everywhere it is kept: its entry, its object and its saved record.

@@ -256,13 +256,24 @@ void PrefabSpawner::OnFrame() {
 }
 
 void PrefabSpawner::CheckIfClickNewLevel() {
-    if (GridInputManager::IsPointerOverUI() || !Input::PointerPressed() || !gridNewAreaObject) return;
-    // The tile is tapped where it rests, not where a glide towards it happens to be passing.
+    if (!gridNewAreaObject) return;
+    if (Input::PointerPressed()) {
+        _tilePress = std::nullopt;
+        if (GridInputManager::IsPointerOverUI()) return;
+        // The tile is tapped where it rests, not where a glide towards it happens to be passing.
+        if (CameraControlMovement::Instance && CameraControlMovement::Instance->IsGliding()) return;
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
+        if (hit && hit->collider->Object().IsUnder(gridNewAreaObject->Object())) _tilePress = Input::PointerPosition();
+        return;
+    }
+    if (!Input::PointerReleased() || !_tilePress) return;
+    const Vec2 pressed = *_tilePress;
+    _tilePress = std::nullopt;
+    // A drag that starts on the tile pans the view.
+    if (glm::distance(Input::PointerPosition(), pressed) > ::CameraControlMovement::DragThreshold) return;
     if (CameraControlMovement::Instance && CameraControlMovement::Instance->IsGliding()) return;
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return;
-    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
-    if (!hit || !hit->collider->Object().IsUnder(gridNewAreaObject->Object())) return;
     if (SquareCount() % SquaresPerCity != 0) {
         ShowSpecialMissionPanel();
     } else if (AllBuildingMaxLevel()) {

@@ -84,4 +84,6 @@ private:
     int SquareCount() const { return spawnedPrefabs.Count(); }
 
     engine::Transient<bool> _unlocking;
+    /// Where a press on the tile went down; it opens the tile only if it is let go there, a tap and not a drag.
+    engine::Transient<std::optional<engine::Vec2>> _tilePress;
 };

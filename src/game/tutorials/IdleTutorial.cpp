@@ -81,6 +81,18 @@ void ShowPointer(const Ref<BuildingButton>& button, bool shown) {
     if (button) SetActive(button->BuildingTutorialObj, shown);
 }
 
+/// Whether one more of a kind may be placed: a step that asks for one that cannot be is skipped.
+bool CanPlace(const KindParts& kind) {
+    return kind.button && kind.record && kind.record->Count > 0;
+}
+
+/// Whether the tile leads to a mission: a full city's leads on to the next city, or nowhere.
+bool TileOpensMission() {
+    const PrefabSpawner* spawner = PrefabSpawner::Instance.Pointer();
+    return spawner && spawner->gridNewAreaObject &&
+           spawner->spawnedPrefabs.Count() % PrefabSpawner::SquaresPerCity != 0;
+}
+
 /// Sets the coins to the kind's price when they fall short of it; never lowers them.
 void TopUpCoins(const KindParts& kind) {
     if (!kind.record) return;
@@ -225,8 +237,13 @@ Sequence IdleTutorial::InitiateTutorial() {
     cameraBack();
     co_await Seconds(CameraSeconds);
 
-    // A builder's hut on the second square.
+    // A builder's hut on the second square. A step that this city cannot do is left out, never waited on.
     const Ref<IdleCanvas> hud = IdleCanvas::Instance;
+    if (!CanPlace(hut)) {
+        Log::Info("The city tutorial ends: no Builder's Hut is left to place");
+        InIdleTutorialProcess = false;
+        co_return;
+    }
     if (hud) SetActive(hud->BuildingButtonTutHand, true);
     co_await Until([hud] { return !hud || hud->isPanelOpen; });
     TopUpCoins(hut);
@@ -256,6 +273,11 @@ Sequence IdleTutorial::InitiateTutorial() {
     co_await Seconds(CameraSeconds);
 
     // A gold mine on the first square. The menu may have been closed meanwhile: then its button is pointed at too.
+    if (!CanPlace(mine)) {
+        Log::Info("The city tutorial ends: no Gold Mine is left to place");
+        InIdleTutorialProcess = false;
+        co_return;
+    }
     ShowPointer(mine.button, true);
     co_await Until([hud] {
         if (hud) SetActive(hud->BuildingButtonTutHand, !hud->isPanelOpen);
@@ -276,6 +298,11 @@ Sequence IdleTutorial::InitiateTutorial() {
     co_await Seconds(CameraSeconds);
 
     // The new-area tile, which opens the special missions.
+    if (!TileOpensMission()) {
+        Log::Info("The city tutorial ends: the tile opens no mission here");
+        InIdleTutorialProcess = false;
+        co_return;
+    }
     const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
     const Ref<Square> tile = spawner ? spawner->gridNewAreaObject : Ref<Square>();
     LookAt(tile ? tile->Object() : Ref<SceneObject>());
@@ -290,6 +317,11 @@ Sequence IdleTutorial::InitiateTutorial() {
     co_await Seconds(1);
 
     // Two heroes on the stands, and the start.
+    if (!SocketOpen(0)) {
+        Log::Info("The city tutorial ends: no hero can be seated");
+        InIdleTutorialProcess = false;
+        co_return;
+    }
     ShowSocketPointer(0, true);
     AttachPlaceHero(0, true);
     co_await Until([] { return LastHeroIndex() == 0; });

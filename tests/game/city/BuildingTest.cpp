@@ -5,12 +5,14 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/storage/Stores.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/CityClock.h"
+#include "game/city/ObjectsDatabaseSO.h"
 #include "game/merge/cards/CardManager.h"
 #include "support/CityTest.h"
 
@@ -200,6 +202,38 @@ TEST_F(BuildingTest, AnUpgradeRunsItsTimeShowsItsFinishAndRaisesTheLevelEverywhe
     EXPECT_FALSE(hut.UpgradeList[2]->Object().IsActive());
 }
 
+TEST_F(BuildingTest, AnUpgradeWindowSaysWhatTheNextLevelGivesAndShowsTheBuildingAsItStands) {
+    Kind(BuildingType::Science).Count = 1;
+    Build(BuildingType::Science, ScienceCell);
+    const ObjectsDatabaseSO& database = Placement().Database();
+    const GoldMineCoinProperties& mine = database.GoldMineCoinProperties[1];
+    const struct {
+        int entry;
+        std::string says;
+    } cases[] = {
+        // The hall's second level grants a lab and a hut in the shipped table.
+        {0, "Lvl.2 lets you build 1 Science Lab, 1 Builder's Hut more"},
+        {2, fmt::format("Lvl.2: {} a second, holds {}", FormatNumber(mine.CoinsPerSecAmount, "0.###"),
+                        RoundToInt(mine.CoinsCapacity))},
+        {3, "Lvl.2: each stat up to Lv 4"},
+    };
+    BuildingStatsPanel& panel = *BuildingStatsPanel::Instance;
+    for (const auto& [entry, says] : cases) {
+        OpenPanelOf(Placed(entry));
+        EXPECT_EQ(panel.NextLevelGainText->text, says) << entry;
+        Tap("Close");
+    }
+
+    // At the top the window says so, and its picture is the building as it stands, not as it was placed.
+    Building& hall = Placed(0);
+    while (Placement().placedObjectClass[0].BuildingLevel < hall.TopLevel()) Placement().RaiseLevel(0);
+    OpenPanelOf(hall);
+    EXPECT_EQ(panel.NextLevelGainText->text, "At its top level");
+    const Prefabs& look = database.Find(BuildingType::Headquarter)->Prefabs[0];
+    EXPECT_EQ(panel.BuildingImage->sprite, look.LevelSprites.back());
+    EXPECT_NE(panel.BuildingImage->sprite, look.CityBuildingSprite);
+}
+
 TEST_F(BuildingTest, TheCardsIncomeFillsAMineFasterAndTheirDiscountsTakeOffAnUpgradesPriceAndTime) {
     const float ownRate = Mine().AmountPerSecond();
     Data().CardProperties = {{CardTierType::Rare, CardEffectType::Income, "RareIncome", 0, 3},
@@ -261,10 +295,14 @@ TEST_F(BuildingTest, ScienceRisesUpToTwiceItsBuildingsLevelAndNoFurtherEvenFromA
     EXPECT_FALSE(HasStoredTime("IdleDamage"));
     EXPECT_TRUE(panel.ScienceNotificationText->IsActive());
     RunFrames(1);
-    // The base value never moves, so the row tells the stat's level and what stops it or what the next one adds.
+    // Each row tells what the stat gives now, its level, and what stops it or what the next level gives: damage
+    // and range as a percent of the factor that starts a tenth up, fire rate as seconds off the wait between shots.
     EXPECT_EQ(panel.ScienceGainTexts[0]->text, "Lv 5 · lab max");
-    EXPECT_EQ(panel.ScienceGainTexts[1]->text, "Lv 0 · next -0.1s");
-    EXPECT_EQ(panel.ScienceGainTexts[2]->text, "Lv 0 · next +10%");
+    EXPECT_EQ(panel.ScienceDamageText->text, "+60%");
+    EXPECT_EQ(panel.ScienceGainTexts[1]->text, "Lv 0 · next 0.1s off");
+    EXPECT_EQ(panel.ScienceFireRateText->text, "0s off a shot");
+    EXPECT_EQ(panel.ScienceGainTexts[2]->text, "Lv 0 · next +20%");
+    EXPECT_EQ(panel.ScienceRangeText->text, "+10%");
 
     Data().IdleDamageLevel = 1;
     const int coins = Data().Coins;
@@ -285,6 +323,48 @@ TEST_F(BuildingTest, ScienceRisesUpToTwiceItsBuildingsLevelAndNoFurtherEvenFromA
     EXPECT_FALSE(HasStoredTime("IdleDamage"));
     panel.UpgradeDamage();
     EXPECT_EQ(Data().IdleDamageLevel, 2) << "the cap of a level-1 lab";
+}
+
+TEST_F(BuildingTest, ALabShowsItsResearchsTimeAndThenACollectOnTheMapThatRaisesTheStatAndFreesTheBuilder) {
+    Kind(BuildingType::Science).Count = 1;
+    Build(BuildingType::Science, ScienceCell);
+    Building& lab = Placed(3);
+    BuildingStatsPanel& panel = *BuildingStatsPanel::Instance;
+    const float seconds = Placement().Database().ScienceStatProperties[0].UpgradeDuration;
+    OpenPanelOf(lab);
+    panel.UpgradeRange();
+    ASSERT_TRUE(HasStoredTime("IdleRange"));
+    Tap("Close");
+    RunFrames(2);
+    EXPECT_TRUE(lab.TimerObject->IsActive());
+    EXPECT_NE(lab.TimerText->text, "");
+    EXPECT_FALSE(lab.PlaceButton->IsActive());
+
+    Clock::Shift(seconds + 1);
+    RunFrames(2);
+    EXPECT_FALSE(lab.TimerObject->IsActive());
+    ASSERT_TRUE(lab.PlaceButton->IsActive()) << "finished research shows over the lab";
+    EXPECT_EQ(lab.FinishText->text, "COLLECT");
+    EXPECT_EQ(Data().IdleRangeLevel, 0) << "research waits to be collected";
+    EXPECT_TRUE(panel.IsUpgrading()) << "its builder is busy until then";
+    Tap("Finish");
+    EXPECT_EQ(Data().IdleRangeLevel, 1);
+    EXPECT_FALSE(HasStoredTime("IdleRange"));
+    EXPECT_EQ(lab.BuildingLevel, 1) << "the lab itself stays as it is";
+    RunFrames(2);
+    EXPECT_FALSE(lab.PlaceButton->IsActive());
+    EXPECT_FALSE(panel.IsUpgrading());
+
+    // The lab's own upgrade still finishes under the same control, by its own name.
+    Data().Coins = 1'000'000;
+    OpenPanelOf(lab);
+    Tap("UpgradeBuilding");
+    Clock::Shift(BuildingStatsPanel::EffectiveDuration(3) + 1);
+    RunFrames(2);
+    ASSERT_TRUE(lab.PlaceButton->IsActive());
+    EXPECT_EQ(lab.FinishText->text, "FINISH");
+    Tap("Finish");
+    EXPECT_EQ(lab.BuildingLevel, 2);
 }
 
 TEST_F(BuildingTest, AHutSendsItsWorkerOutAtOnceTakesHimBackWithItselfAndANewOneWhenItComesOut) {

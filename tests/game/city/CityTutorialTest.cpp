@@ -45,8 +45,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return PlacementSystem::Instance && !Placement().placedObjectClass.empty(); }, 5));
     }
 
-    /// Through the hut, the mine and the new area to the open mission panel.
-    void ThroughToTheMission() {
+    /// Through the hut, the mine and the new area to the open mission panel, by a tap on the tile or on the arrow that
+    /// floats over it.
+    void ThroughToTheMission(bool onTheArrow = false) {
         PlaceTheHut();
         CloseDescription();
         Tap("BuildGold Mine");
@@ -55,8 +56,10 @@ protected:
         RunSeconds(0.3f);
         CloseDescription();
         CloseDescription();
-        const Vec3 tile = PrefabSpawner::Instance->gridNewAreaObject->Position() + Vec3(0, 0.5f, 0);
-        TapAt(ScreenOf(tile));
+        const Square& tile = *PrefabSpawner::Instance->gridNewAreaObject;
+        // On the arrow's words, high over the tile.
+        const Vec3 arrow = tile.WorldCanvas->ToWorld({0, 50, 0});
+        TapAt(ScreenOf(onTheArrow ? arrow : tile.Position() + Vec3(0, 0.5f, 0)));
         ASSERT_TRUE(RunUntil([] { return SpecialMissionPanel::Instance && Panel().Object().IsActive(); }, 2));
         RunSeconds(1.2f);
     }
@@ -156,6 +159,11 @@ TEST_F(CityTutorialTest, LeftHalfwayItNeverComesBackTheCityPlaysOnAndTheDevelope
     RunSeconds(2);
     EXPECT_TRUE(DescriptionShown());
     EXPECT_TRUE(IdleTutorial::Running());
+    // This city has no hut left to place, which the next step would wait for: the tour ends there.
+    CloseDescription();
+    RunSeconds(1);
+    EXPECT_FALSE(IdleTutorial::Running());
+    EXPECT_FALSE(Shown(IdleCanvas::Instance->BuildingButtonTutHand));
 }
 
 TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
@@ -173,7 +181,7 @@ TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
 TEST_F(CityTutorialTest, TheStartShowsOnceTheSecondHeroStandsOrTheFirstWhenHeIsTheOnlyOne) {
     for (const int heroes : {2, 1}) {
         EnterCityWithHeroes(heroes);
-        ThroughToTheMission();
+        ThroughToTheMission(heroes == 1);  // The second time by the arrow over the tile.
         EXPECT_TRUE(Shown(Panel().IdleHandSocketList[0]->HandTutorialObj)) << heroes;
         Seat("SeatWeblin", 0);
         ASSERT_EQ(Panel().CurrentHands.Count(), 1) << heroes;

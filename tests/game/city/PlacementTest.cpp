@@ -83,7 +83,7 @@ TEST_F(PlacementTest, TheMainHallsGreyUpgradeSaysWhatItWaitsFor) {
     EXPECT_EQ(panel.UpgradeBlockedText->text, "Not enough coins");
 }
 
-TEST_F(PlacementTest, AGhostOverTakenCellsTurnsRedAndPlacesNothing) {
+TEST_F(PlacementTest, AGhostOverTakenCellsTurnsRedAndItsPlaceSaysWhyAndKeepsItInHand) {
     EnterCity();
     Tap("BuildMenu");
     Tap("BuildBuilder's Hut");
@@ -92,24 +92,45 @@ TEST_F(PlacementTest, AGhostOverTakenCellsTurnsRedAndPlacesNothing) {
     ASSERT_TRUE(preview.previewObject);
     EXPECT_EQ(preview.previewMaterialsInstance->color, PreivewSystem::DoesNotFit);
     Tap("PlaceHere");
-    EXPECT_FALSE(preview.previewObject);
+    EXPECT_TRUE(preview.previewObject) << "still in hand";
     EXPECT_EQ(Placement().placedObjectClass.Count(), 1);
     EXPECT_EQ(Kind(BuildingType::BuildersHut).Count, 1);
-}
+    EXPECT_TRUE(IdleCanvas::Instance->CantPlaceNotificationObject->IsActive());
+    EXPECT_EQ(IdleCanvas::Instance->CantPlaceText->text, IdleCanvas::SpotTaken);
 
-TEST_F(PlacementTest, OnceItsControlsShowTheGhostStaysWhereTheyWillPlaceIt) {
-    EnterCity();
-    Tap("BuildMenu");
-    Tap("BuildBuilder's Hut");
     TapCell(HutCell);
-    const PreivewSystem& preview = *PreivewSystem::Instance;
     EXPECT_EQ(preview.previewMaterialsInstance->color, PreivewSystem::Fits);
-    TapCell(Data().HeadquarterInitialPos[0]);
-    EXPECT_EQ(preview.previewMaterialsInstance->color, PreivewSystem::Fits);
-    EXPECT_THAT(preview.previewObject->Position() * Vec3(1, 0, 1), IsNear(Placement().CellToWorld(HutCell)));
     Tap("PlaceHere");
     ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
     EXPECT_THAT(Placed(1).Position(), IsNear(Placement().CellToWorld(HutCell)));
+}
+
+TEST_F(PlacementTest, AGhostPutDownFollowsATapOnFreeGroundOrADragAndItsControlsPlaceItWhereItRests) {
+    EnterCity();
+    Tap("BuildMenu");
+    Tap("BuildBuilder's Hut");
+    constexpr Int3 Free{-11, 0, 2};  // Clear of the controls over the hut's cell, and theirs of it.
+    TapCell(Free);
+    const PreivewSystem& preview = *PreivewSystem::Instance;
+    ASSERT_TRUE(FindsReachable("PlaceHere"));
+    TapCell(HutCell);
+    EXPECT_THAT(preview.previewObject->Position() * Vec3(1, 0, 1), IsNear(Placement().CellToWorld(HutCell)));
+    ASSERT_TRUE(FindsReachable("PlaceHere")) << "its controls come back where it is let go";
+
+    // A drag from where it rests carries it along, and lets it go at the end.
+    Input::FeedPointerButton(ScreenOf(OnCell(HutCell)), true);
+    RunFrames();
+    for (int step = 1; step <= 10; ++step) {
+        Input::FeedPointerMove(glm::mix(ScreenOf(OnCell(HutCell)), ScreenOf(OnCell(Free)), float(step) / 10));
+        RunFrames();
+    }
+    EXPECT_FALSE(FindsReachable("PlaceHere")) << "no controls while it is carried";
+    Input::FeedPointerButton(ScreenOf(OnCell(Free)), false);
+    RunFrames(2);
+    EXPECT_THAT(preview.previewObject->Position() * Vec3(1, 0, 1), IsNear(Placement().CellToWorld(Free)));
+    Tap("PlaceHere");
+    ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
+    EXPECT_THAT(Placed(1).Position(), IsNear(Placement().CellToWorld(Free)));
 }
 
 TEST_F(PlacementTest, GrantsFollowTheLevelAndCityOfTheirRowsAndMayTakeAway) {

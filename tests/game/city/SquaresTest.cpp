@@ -5,6 +5,7 @@
 #include "game/city/IdleCanvas.h"
 #include "game/city/IdleGridData.h"
 #include "game/city/PrefabSpawner.h"
+#include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
 #include "game/core/flow/CameraManager.h"
 #include "support/CityTest.h"
@@ -177,6 +178,26 @@ TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
     const Vec2 tile = ScreenOf(Spawner().gridNewAreaObject->Position()) / Vec2(Screen::Width(), Screen::Height());
     EXPECT_NEAR(tile.x, 0.5f, 0.1f);
     EXPECT_NEAR(tile.y, 0.5f, 0.1f);
+}
+
+TEST_F(SquaresTest, ADragThatStartsOnTheTilePansTheViewAndOnlyATapOpensTheMission) {
+    EnterCity();
+    const Vec2 tile = ScreenOf(Spawner().gridNewAreaObject->Position() + Vec3(0, 0.5f, 0));
+    const SceneObject& view = CameraControlMovement::Instance->virtualCamera->Object();
+    const Vec3 before = view.Position();
+    Input::FeedPointerButton(tile, true);
+    RunFrames();
+    for (int step = 1; step <= 10; ++step) {
+        Input::FeedPointerMove(tile + Vec2(0, 20.0f * float(step)));
+        RunFrames();
+    }
+    Input::FeedPointerButton(tile + Vec2(0, 200), false);
+    RunFrames(2);
+    EXPECT_GT(glm::distance(view.Position(), before), 0.5f) << "the view follows the finger";
+    EXPECT_FALSE(IdleCanvas::Instance->SpecialMissionPanel->Object().IsActive());
+
+    TapAt(ScreenOf(Spawner().gridNewAreaObject->Position() + Vec3(0, 0.5f, 0)));
+    EXPECT_TRUE(IdleCanvas::Instance->SpecialMissionPanel->Object().IsActive());
 }
 
 TEST_F(SquaresTest, AReloadedCityOfTwentySquaresHasItsPassageAndThePlacedSpots) {

@@ -12,10 +12,13 @@ using namespace engine;
 namespace scenes {
 namespace {
 
-/// A kind's first level in a city's theme, as the city's view sees it when it is placed.
-Sprite BuildingPicture(BuildingType kind, ThemeType theme) {
+/// A kind in a city's theme as the city's view sees it at a level, 1 when it is placed: its meshes stack up to it.
+Sprite BuildingPicture(BuildingType kind, ThemeType theme, int level = 1) {
     return PortraitOf(
-        [kind, theme](SceneObject& root) { kit::Mesh(root, models::city::BuildingLevels(kind, theme).front()); },
+        [kind, theme, level](SceneObject& root) {
+            const std::vector<kit::Shape> levels = models::city::BuildingLevels(kind, theme);
+            for (int i = 0; i < level && i < int(levels.size()); ++i) kit::Mesh(root, levels[size_t(i)]);
+        },
         {.size = {160, 160}, .rotation = {-30, -45, 0}, .outline = 4});
 }
 
@@ -40,6 +43,10 @@ std::shared_ptr<ObjectsDatabaseSO> CityDatabase() {
                                .CityBuildingSprite = BuildingPicture(kind.type, ThemeType(theme))};
                 for (const CityTable::Step& step : kind.themes[theme].upgrades)
                     look.UpgradeProperties.push_back({step.seconds, step.cost});
+                // Drawn when first shown, as every portrait is.
+                const int levels = int(models::city::BuildingLevels(kind.type, ThemeType(theme)).size());
+                for (int level = 1; level <= levels; ++level)
+                    look.LevelSprites.push_back(BuildingPicture(kind.type, ThemeType(theme), level));
                 record.Prefabs.push_back(std::move(look));
             }
             made->objectsData.push_back(std::move(record));

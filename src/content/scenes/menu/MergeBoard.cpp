@@ -36,8 +36,10 @@ constexpr float Pitch = StageLayout::CellPitch;
 constexpr float WellSize = 82;
 /// Where a cell is drawn, in its own space: straight behind its crystal.
 constexpr Vec3 BehindCrystal = GridPart::CrystalPlace + Vec3(0, 0, 0.9f);
-/// On a slot's card, in canvas units from its middle: over the top right corner of the crystal's frame.
-constexpr Vec3 MaxStickerAt{24, 30, -0.9f / StageUnit};
+/// Beside a slot's card, in canvas units from its middle, on the side that faces the hand: half over the card's edge,
+/// where it hides neither the part's name, nor the levels, nor the top of the biggest crystals.
+constexpr Vec3 MaxStickerAt{62, 12, -0.9f / StageUnit};
+constexpr Vec2 MaxStickerSize{64, 30};
 constexpr Color TrayColor = Color::Hex(0x5566E8), WellColor = Color::Hex(0x272C86);
 
 struct PriceTable {
@@ -113,7 +115,7 @@ void AddCells(RunnerScene& s, StageLayout& layout) {
 /// A card that says which part of the hand it feeds and the levels of the crystals that it takes, with an empty frame
 /// while it waits for one. A crystal in it wears its own level, so the card shows none; once the crystal reaches the
 /// top one, a sticker on the frame's corner says MAX.
-void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
+void DressSlot(RunnerScene& s, Slot& slot, const char* part, float handSide) {
     SceneObject& face =
         AddStageCanvas(s, slot.Object().SetLocalScale(1.08f), "Face", BehindCrystal, Vec2(WellSize), CellOrder);
     SceneObject& card =
@@ -129,13 +131,14 @@ void DressSlot(RunnerScene& s, Slot& slot, const char* part) {
                               .Object();
     kit::Label(wanted, "+", {.at = {0, 2}, .size = {56, 56}}, {.size = 48, .color = palette::White.WithAlpha(0.8f)});
     feedback.whileEmpty = wanted;
-    // Once full, the card says so with a sticker on the frame's corner, where it hides neither the part's name nor
-    // the levels. It has a canvas of its own, since the card's lies behind the crystal.
+    // Once full, the card says so with a sticker on its edge. It has a canvas of its own, since the card's lies behind
+    // the crystal.
+    const Vec3 at = MaxStickerAt * Vec3(handSide, 1, 1);
     SceneObject& full =
-        AddStageCanvas(s, slot.Object(), "Full", BehindCrystal + MaxStickerAt * StageUnit, {58, 26}, OfferOrder);
+        AddStageCanvas(s, slot.Object(), "Full", BehindCrystal + at * StageUnit, MaxStickerSize, OfferOrder);
     SceneObject& sticker = AddPlate(full, "Sticker", kit::Inset(), palette::Good, 12, kit::Finish::Card).Object();
-    kit::Label(sticker, "MAX", {}, {.size = 18});
-    full.SetLocalAngles({0, 0, -12}).SetActive(false).Add<BounceAnimation>();
+    kit::Label(sticker, "MAX", {}, {.size = 20});
+    full.SetLocalAngles({0, 0, -12 * handSide}).SetActive(false).Add<BounceAnimation>();
     feedback.whileFull = full;
 }
 
@@ -158,8 +161,8 @@ void PutOnShow(RunnerScene& s, Hand& hand) {
 void AddHeroes(RunnerScene& s, StageLayout& layout) {
     layout.stand = s.merge._weaponsContainer = s.loadout->_slotObject;
     for (const WeaponData& hero : s.roster->_weapons) {
-        DressSlot(s, *hero.Slots[0], "ARMOUR");
-        DressSlot(s, *hero.Slots[1], "WEAPON");
+        DressSlot(s, *hero.Slots[0], "ARMOUR", 1);
+        DressSlot(s, *hero.Slots[1], "WEAPON", -1);
         PutOnShow(s, *hero.Prefab);
         layout.hands.push_back(hero.Prefab->Object());
         layout.leftSlots.push_back(hero.Slots[0]->Object());

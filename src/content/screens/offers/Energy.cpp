@@ -24,10 +24,11 @@ void AddPill(RunnerScene& s, EnergyManager& energy) {
 
     // Hangs under the pill and says what the countdown brings, since a bare "mm:ss" left a new player guessing. It is
     // one line tucked under the pill's lip, for two lines hung down over the tabs' banners and the level's title.
-    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {-4, -11}, {132, 30}},
+    // It stops short of the buttons beside the level's title, whose tops come up close under the bar at 3:4.
+    Image& tag = kit::Stretched(pill.root, "Timer", {kit::Bottom, {-4, -5}, {132, 26}},
                                 kit::PanelSprite(palette::Ink, 13, kit::Finish::Flat));
     energy._energyTimerParent = tag.Object().SetActive(false);
-    SceneObject& line = kit::Row(tag.Object(), "Line", kit::Inset(6, 2, 6, 2), 4);
+    SceneObject& line = kit::Row(tag.Object(), "Line", kit::Inset(6, 1, 6, 1), 4);
     kit::Label(line, fmt::format("+1 {} in", kit::icon::Energy), {},
                {.size = 16, .color = palette::White, .outlined = false});
     energy._energyTimerText = kit::Label(line, "", {}, {.size = 20, .color = palette::Gold, .outlined = false});

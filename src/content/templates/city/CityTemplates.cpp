@@ -57,6 +57,7 @@ void AddBuildingCanvas(SceneObject& root, Building& building, Vec3 top) {
                                                 {.text = "FINISH", .color = palette::Good, .icon = kit::icon::Check});
     finish.onClick.Wire(building, &Building::NextLevel);
     building.PlaceButton = finish.root;
+    building.FinishText = finish.label;
     SetActive(finish.root, false);
 
     BuildingTimeSkipButton& skip = screens::AddRewardedButton<BuildingTimeSkipButton>(
@@ -196,6 +197,9 @@ SceneObject& CityNewAreaTile(ThemeType theme) {
         tile.Sign = label;
         // Over the sign, and as far towards the view.
         tile.WorldCanvas = AddTutorialArrow(root, "TAP HERE", sign + Vec3(0, 1.9f, 0));
+        // The arrow floats over the tile, where a tap on its words would miss the tile: while it shows, it is part
+        // of what a tap on the tile finds.
+        kit::Trigger(tile.WorldCanvas->AddChild("Tap"), {.size = {260, 160, 20}});
         kit::Pill(label, "NewArea", {kit::Center, {0, 0}, {240, 56}}, {.icon = "🗺", .text = "NEW AREA"});
         SceneObject& hand = kit::Group(label, "HandTutorial", {kit::Bottom, {60, -30}, {64, 64}});
         kit::Icon(hand, "👆", {.size = {64, 64}});

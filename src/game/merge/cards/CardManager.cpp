@@ -295,6 +295,13 @@ const CardEffectSpec* CardManager::EffectSpecOf(CardEffectType effect) const {
     return CardEffectSpecs.Find([effect](const CardEffectSpec& spec) { return spec.CardEffectType == effect; });
 }
 
+namespace {
+
+/// A fire-rate card shortens the wait between shots: its seconds are said as what they take off, never as a rate.
+constexpr std::string_view FireRateWords = "off each shot";
+
+}  // namespace
+
 std::string CardManager::EffectLine(CardEffectType effect, int level) const {
     const std::string_view words = WordsFor(effect);
     if (effect == CardEffectType::Slot) {
@@ -306,9 +313,20 @@ std::string CardManager::EffectLine(CardEffectType effect, int level) const {
     if (effect == CardEffectType::DiamondDropCount)
         return fmt::format("+{} (+{}) {}", CardsDiamondCount(), FormatNumber(gain, "0.#"), words);
     // One decimal: the table's ranges move each card by a tenth or more a level.
-    const char* percent = IsPercent(effect) ? "%" : "";
-    return fmt::format("+{}{} (+{}{}) {}", FormatNumber(Total(effect), "0.0"), percent, FormatNumber(gain, "0.0"),
-                       percent, words);
+    if (effect == CardEffectType::FireRate)
+        return fmt::format("{} (+{}) {}", Amount(effect, Total(effect), "0.0"), Amount(effect, gain, "0.0"),
+                           FireRateWords);
+    return fmt::format("+{} (+{}) {}", Amount(effect, Total(effect), "0.0"), Amount(effect, gain, "0.0"), words);
+}
+
+std::string CardManager::Amount(CardEffectType effect, float value, std::string_view pattern) {
+    using enum CardEffectType;
+    // A damage or range card adds to the factor that the city's science starts at 1.1: a tenth is a tenth more.
+    if (effect == Damage || effect == Range) return fmt::format("{}%", RoundToInt(value * 100));
+    // A fire-rate card takes seconds off the wait between a hand's shots.
+    if (effect == FireRate) return fmt::format("{}s", FormatNumber(value, pattern));
+    if (effect == Income) return fmt::format("{}/s", FormatNumber(value, pattern));
+    return fmt::format("{}{}", FormatNumber(value, pattern), IsPercent(effect) ? "%" : "");
 }
 
 std::string CardManager::EffectNote(CardEffectType effect, int level) const {
@@ -339,12 +357,13 @@ std::string CardManager::TotalBoostRow(const ::CardProperties& card) const {
 std::string CardManager::TotalText(CardEffectType effect) const {
     if (effect == CardEffectType::Slot) return std::to_string(SlotCount());
     if (effect == CardEffectType::DiamondDropCount) return std::to_string(CardsDiamondCount());
-    return FormatNumber(Total(effect), "0.##");
+    return Amount(effect, Total(effect), "0.##");
 }
 
 std::string CardManager::TotalBoostLine(CardEffectType effect) const {
-    return fmt::format("<color=green>+{}{} <color=black>{}</color>", TotalText(effect), IsPercent(effect) ? "%" : "",
-                       WordsFor(effect));
+    const bool fireRate = effect == CardEffectType::FireRate;
+    return fmt::format("<color=green>{}{} <color=black>{}</color>", fireRate ? "" : "+", TotalText(effect),
+                       fireRate ? FireRateWords : WordsFor(effect));
 }
 
 void CardManager::OnFrame() {

@@ -136,6 +136,8 @@ public:
     /// The detail panel's line for a card of that effect and level: the total of its effect and what one more level
     /// would add.
     std::string EffectLine(CardEffectType effect, int level) const;
+    /// A value of an effect in the units that the rest of the game shows: a percent of a factor, seconds, "/s".
+    static std::string Amount(CardEffectType effect, float value, std::string_view pattern);
     /// Under the detail's effect line: what its total and its bracket are, and, while a count card still rounds to no
     /// whole gem, from which level it gives one.
     std::string EffectNote(CardEffectType effect, int level) const;

@@ -69,13 +69,13 @@ TEST_F(CardsTest, TotalsAddEachCardsValueByLevelUpToTheTopLevel) {
         {{Owned(Common, Damage, 2), Owned(Epic, Damage, 12)},
          Damage,
          1.28f,
-         "+1.3 (+0.1) Damage",
-         "<color=green>+1.28 <color=black>Damage</color>",
+         "+128% (+9%) Damage",
+         "<color=green>+128% <color=black>Damage</color>",
          "All your Damage cards, and in brackets what Level 3 adds."},
         {{Owned(Rare, Damage, 10), Owned(Legendary, Damage, 15)},
          Damage,
          2,
-         "+2.0 (+0.0) Damage",
+         "+200% (+0%) Damage",
          nullptr,
          "All your Damage cards. This one is at its top level."},
         {{Owned(Epic, Slot, 1), Owned(Legendary, Slot, 2), Owned(Rare, Slot, 5)},
@@ -103,7 +103,7 @@ TEST_F(CardsTest, TotalsAddEachCardsValueByLevelUpToTheTopLevel) {
          3,
          "+3.0% (+0.5%) Critical Chance",
          "<color=green>+3% <color=black>Critical Chance</color>"},
-        {{Owned(Common, Range, 4)}, Damage, 0, nullptr, "<color=green>+0 <color=black>Damage</color>"},
+        {{Owned(Common, Range, 4)}, Damage, 0, nullptr, "<color=green>+0% <color=black>Damage</color>"},
     };
     for (const auto& each : cases) {
         Data().CardProperties = each.owned;
@@ -124,6 +124,15 @@ TEST_F(CardsTest, TotalsAddEachCardsValueByLevelUpToTheTopLevel) {
             EXPECT_EQ(cards.TotalBoostLine(each.effect), each.boost);
         }
     }
+
+    // Each effect in the units that the rest of the game shows: a factor as a percent, the wait between shots in
+    // seconds, income in coins a second as a mine's.
+    for (const auto& [effect, value, shown] : {std::tuple(Damage, 0.3f, "30%"), std::tuple(FireRate, 0.3f, "0.3s"),
+                                               std::tuple(Income, 0.3f, "0.3/s"), std::tuple(CritChance, 3.0f, "3%")})
+        EXPECT_EQ(CardManager::Amount(effect, value, "0.#"), shown) << NameOf(effect);
+    Data().CardProperties = {Owned(Common, FireRate, 4)};
+    EXPECT_NE(cards.EffectLine(FireRate, 4).find("s) off each shot"), std::string::npos)
+        << "a fire-rate card never reads as a rate that drops";
 
     // The city battle reads the totals; the runner's stats do not.
     Data().CardProperties.clear();
