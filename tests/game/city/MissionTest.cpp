@@ -271,15 +271,13 @@ TEST_F(MissionTest, TheViewsFrameTheStandsOverThePanelAndTheHandsLowWithTheirBar
     Tap("Ok");
     // Through the shots, as each hand swings with its recoil, its bar keeps square to the screen.
     float squarest = 1;
-    RunUntil(
-        [&] {
-            for (const Ref<Hand>& hand : Row().Weapons()) {
-                if (hand->WorldCanvas && hand->WorldCanvas->IsActive())
-                    squarest = std::min(squarest, glm::dot(hand->WorldCanvas->Forward(), camera->Object().Forward()));
-            }
-            return false;
-        },
-        12);
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        RunFrames();
+        for (const Ref<Hand>& hand : Row().Weapons()) {
+            if (hand->WorldCanvas && hand->WorldCanvas->IsActive())
+                squarest = std::min(squarest, glm::dot(hand->WorldCanvas->Forward(), camera->Object().Forward()));
+        }
+    }
     EXPECT_GT(squarest, 0.999f);
     EXPECT_NEAR(heightOf(cameras.IdleGameVirtucalCam), 0.06f, 0.01f);
     ASSERT_EQ(Row().WeaponCount(), 2);
