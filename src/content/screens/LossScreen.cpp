@@ -22,7 +22,8 @@ void AddLossScreen(RunnerScene& s) {
     kit::Icon(screen, "🤕", {kit::Center, {0, 20}, {190, 190}}).Object().Add<AutoScaler>();
     state.RunAdvice = "Watch out for holes in the road!\nYou keep the coins you found.";
     state.BattleAdvice = "The enemies broke through!";
-    state.Advice = kit::Label(screen, state.RunAdvice, {kit::Center, {0, -170}, {480, 110}});
+    state.Advice =
+        kit::Label(screen, state.RunAdvice, {kit::Center, {0, -172}, {470, 124}}, {.size = 24, .wrap = true});
 
     // A loss leads back to the menu, not into a fresh run, and the button says so.
     kit::Button(screen, "Restart", {kit::Center, {0, -290}, {320, 96}}, {.text = "BACK TO MENU"})
