@@ -21,8 +21,9 @@ void AddLossScreen(RunnerScene& s) {
     kit::Rays(screen, {kit::Center, {0, 20}, {420, 420}}, palette::Bad);
     kit::Icon(screen, "🤕", {kit::Center, {0, 20}, {190, 190}}).Object().Add<AutoScaler>();
     state.RunAdvice = "Watch out for holes in the road!\nYou keep the coins you found.";
-    state.BattleAdvice = "The enemies broke through!\nSeat more heroes, or raise the Science Lab.";
-    state.Advice = kit::Label(screen, state.RunAdvice, {kit::Center, {0, -160}, {460, 80}});
+    state.BattleAdvice = "The enemies broke through!";
+    state.Advice =
+        kit::Label(screen, state.RunAdvice, {kit::Center, {0, -172}, {470, 124}}, {.size = 24, .wrap = true});
 
     // A loss leads back to the menu, not into a fresh run, and the button says so.
     kit::Button(screen, "Restart", {kit::Center, {0, -290}, {320, 96}}, {.text = "BACK TO MENU"})

@@ -3,6 +3,7 @@
 #include "content/kit/Effects.h"
 #include "content/kit/Interface.h"
 #include "content/templates/Fleeting.h"
+#include "game/behaviours/FaceCamera.h"
 #include "game/runner/player/FeedbackManager.h"
 
 using namespace engine;
@@ -59,6 +60,7 @@ SceneObject& HandHealthBar() {
         root.SetLocalScale(0.005f).Add<PoolableObject>();
         root.Add<UiRect>().size = Size;
         root.Add<Canvas>().mode = CanvasMode::World;
+        root.Add<FaceCamera>();
         kit::ProgressBar(root, "Health", {.size = Size});
     });
 }

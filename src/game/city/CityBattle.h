@@ -22,11 +22,19 @@ public:
     const Mission* MissionFor(int squares) const;
     bool HasStarted() const { return _started; }
 
+    /// What the mission panel says of the mission that this count of squares meets, so that a player knows what
+    /// comes before seating anyone: "3 enemies in 1 wave", and how many of them are big.
+    std::string Strength(int squares) const;
+    /// What a player who has just lost can do now to win next time, most telling first, one line each: seat the heroes
+    /// who sat out, build, use or raise the lab as this city allows, summon cards, win levels for more heroes.
+    static std::string LossAdvice();
+
 private:
     void OnFrame() override;
     engine::Sequence SendIn(Mission mission);
     void Stop();
 
     bool _started = false;
+    static inline int _seated = 0;  ///< How many hands the last battle started with.
     engine::SequenceHandle _sending;
 };

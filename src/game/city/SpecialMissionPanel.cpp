@@ -4,9 +4,12 @@
 #include "engine/render/surfaces/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/city/CityBattle.h"
 #include "game/city/IdleHandSocket.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/flow/LevelLabel.h"
 #include "game/merge/cards/CardManager.h"
 #include "game/runner/player/Player.h"
 #include "game/tutorials/IdleTutorial.h"
@@ -54,6 +57,11 @@ void SpecialMissionPanel::OnEnable() {
         SetActive(socket.LockObj, false);
         SetActive(socket.HeroImage, true);
         socket.Button->interactable = true;
+    }
+
+    if (StrengthText && Battle) {
+        StrengthText->text = fmt::format("LEVEL {}: {}", SpecialMissionNumber(),
+                                         Battle->Strength(DataManager::Instance().SpawnedSquareCount));
     }
 
     SetActive(StandPoints(), true);

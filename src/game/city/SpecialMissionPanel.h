@@ -7,8 +7,10 @@ namespace engine {
 class Button;
 class ScrollList;
 class SpriteRenderer;
+class Text;
 }  // namespace engine
 
+class CityBattle;
 class Hand;
 class IdleHandSocket;
 class StandHolder;
@@ -31,6 +33,9 @@ public:
     engine::LayerMask IdleRayLayer = 0;  ///< Mask of the ground over which a dragged hand moves.
     engine::List<engine::Ref<engine::SpriteRenderer>> StandIcons;
     engine::Sprite PlusIcon, LockIcon;
+    /// Says what the mission brings, before anyone is seated, from the battle that will send it.
+    engine::Ref<engine::Text> StrengthText;
+    engine::Ref<CityBattle> Battle;
 
     /// The stand places of the city battle: `IdleStandList` of the player.
     const engine::List<engine::Ref<engine::SceneObject>>& StandPoints() const;

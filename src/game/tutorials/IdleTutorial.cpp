@@ -192,14 +192,25 @@ int SeatedCount() {
     return MissionPanel() ? MissionPanel()->CurrentHands.Count() : 0;
 }
 
+bool Stands(BuildingType kind) {
+    const List<::PlacementData>& city = DataManager::Instance().PlacementData;
+    return std::ranges::any_of(city, [kind](const ::PlacementData& building) { return building.BuildingType == kind; });
+}
+
 }  // namespace
 
 void IdleTutorial::OnEnable() {
-    // Stored as begun at once: a player who leaves halfway is not led through it again.
-    if (Prefs::GetInt(PreferenceKeys::IdleTutorial, 0) != 0) return;
-    Prefs::SetInt(PreferenceKeys::IdleTutorial, 1);
+    // A player who leaves halfway is led on from where they left at the next visit, or they would come back to a city
+    // of no coins and nothing to build them with; only the mission's start ends it for good.
+    const int stage = Prefs::GetInt(PreferenceKeys::IdleTutorial, NotBegun);
+    if (stage == Done) return;
     // A city built up before there was a tutorial has been visited: it would ask for a first hut that stands already.
-    if (DataManager::Instance().PlacementData.Count() > 1) return;
+    if (stage == NotBegun && DataManager::Instance().PlacementData.Count() > 1) {
+        Prefs::SetInt(PreferenceKeys::IdleTutorial, Done);
+        return;
+    }
+    Prefs::SetInt(PreferenceKeys::IdleTutorial, Begun);
+    _resumed = stage == Begun;
     StartTutorial();
 }
 
@@ -224,78 +235,91 @@ Sequence IdleTutorial::InitiateTutorial() {
     const KindParts hut = FindKind(BuildingType::BuildersHut);
     const KindParts headquarters = FindKind(BuildingType::Headquarter);
     const KindParts mine = FindKind(BuildingType::GoldMine);
-    // A run that the developers' key starts counts from the buildings that stand already.
-    const int placedBefore = PlacedCount();
+    // A run that the developers' key starts counts from the buildings that stand already; one carried on from an
+    // earlier visit leaves out what that visit saw and built.
+    const bool resumed = std::exchange(_resumed, false);
+    const bool hutStands = resumed && Stands(BuildingType::BuildersHut);
+    const bool mineStands = resumed && Stands(BuildingType::GoldMine);
+    int placed = PlacedCount();
     LookAt(LastPlaced());
     co_await Seconds(1);
 
     // The main hall.
-    SwitchTutorialCamera(true);
-    co_await Seconds(CameraSeconds);
-    if (headquarters.record) ShowDescription(headquarters.record->Icon, headquarters.record->TutorialPanelMessage);
-    co_await Until([] { return !DescriptionShown(); });
-    cameraBack();
-    co_await Seconds(CameraSeconds);
+    if (!resumed) {
+        SwitchTutorialCamera(true);
+        co_await Seconds(CameraSeconds);
+        if (headquarters.record) ShowDescription(headquarters.record->Icon, headquarters.record->TutorialPanelMessage);
+        co_await Until([] { return !DescriptionShown(); });
+        cameraBack();
+        co_await Seconds(CameraSeconds);
+    }
 
     // A builder's hut on the second square. A step that this city cannot do is left out, never waited on.
     const Ref<IdleCanvas> hud = IdleCanvas::Instance;
-    if (!CanPlace(hut)) {
-        Log::Info("The city tutorial ends: no Builder's Hut is left to place");
-        InIdleTutorialProcess = false;
-        co_return;
-    }
-    if (hud) SetActive(hud->BuildingButtonTutHand, true);
-    co_await Until([hud] { return !hud || hud->isPanelOpen; });
-    TopUpCoins(hut);
-    if (hud) SetActive(hud->BuildingButtonTutHand, false);
-    co_await Seconds(0.5f);
-    ShowPointer(hut.button, true);
-    co_await Until([] { return IsGhostOf(BuildingType::BuildersHut); });
-    ShowPointer(hut.button, false);
-    ShowArrow(1, true);
-    AttachPlace(Ghost());
-    co_await Until([=] { return !Ghost() && PlacedCount() == placedBefore + 1; });
-
-    ShowArrow(1, false);
-    if (const Ref<SceneObject> hutObject = LastPlaced()) {
-        const Ref<Building> built = hutObject->Get<Building>();
-        if (built && built->Worker) {
-            built->Worker->SetParent(*hutObject).SetLocalPosition({-1, 0, -1}).SetLocalAngles({0, 200, 0});
+    if (!hutStands) {
+        if (!CanPlace(hut)) {
+            Log::Info("The city tutorial ends: no Builder's Hut is left to place");
+            InIdleTutorialProcess = false;
+            co_return;
         }
+        if (hud) SetActive(hud->BuildingButtonTutHand, true);
+        co_await Until([hud] { return !hud || hud->isPanelOpen; });
+        TopUpCoins(hut);
+        if (hud) SetActive(hud->BuildingButtonTutHand, false);
+        co_await Seconds(0.5f);
+        ShowPointer(hut.button, true);
+        co_await Until([] { return IsGhostOf(BuildingType::BuildersHut); });
+        ShowPointer(hut.button, false);
+        ShowArrow(1, true);
+        AttachPlace(Ghost());
+        co_await Until([=] { return !Ghost() && PlacedCount() == placed + 1; });
+        ++placed;
+
+        ShowArrow(1, false);
+        if (const Ref<SceneObject> hutObject = LastPlaced()) {
+            const Ref<Building> built = hutObject->Get<Building>();
+            if (built && built->Worker) {
+                built->Worker->SetParent(*hutObject).SetLocalPosition({-1, 0, -1}).SetLocalAngles({0, 200, 0});
+            }
+        }
+        TopUpCoins(mine);
+        co_await Seconds(0.25f);
+        LookAt(LastPlaced());
+        co_await Seconds(CameraSeconds);
+        ShowKind(hut);
+        co_await Until([] { return !DescriptionShown(); });
+        cameraBack();
+        co_await Seconds(CameraSeconds);
     }
-    TopUpCoins(mine);
-    co_await Seconds(0.25f);
-    LookAt(LastPlaced());
-    co_await Seconds(CameraSeconds);
-    ShowKind(hut);
-    co_await Until([] { return !DescriptionShown(); });
-    cameraBack();
-    co_await Seconds(CameraSeconds);
 
     // A gold mine on the first square. The menu may have been closed meanwhile: then its button is pointed at too.
-    if (!CanPlace(mine)) {
-        Log::Info("The city tutorial ends: no Gold Mine is left to place");
-        InIdleTutorialProcess = false;
-        co_return;
+    if (!mineStands) {
+        if (!CanPlace(mine)) {
+            Log::Info("The city tutorial ends: no Gold Mine is left to place");
+            InIdleTutorialProcess = false;
+            co_return;
+        }
+        TopUpCoins(mine);  // Again, for a visit that carries on here.
+        ShowPointer(mine.button, true);
+        co_await Until([hud] {
+            if (hud) SetActive(hud->BuildingButtonTutHand, !hud->isPanelOpen);
+            return IsGhostOf(BuildingType::GoldMine);
+        });
+        if (hud) SetActive(hud->BuildingButtonTutHand, false);
+        ShowPointer(mine.button, false);
+        ShowArrow(0, true);
+        AttachPlace(Ghost());
+        co_await Until([=] { return !Ghost() && PlacedCount() == placed + 1; });
+        ++placed;
+        ShowArrow(0, false);
+        co_await Seconds(0.25f);
+        LookAt(LastPlaced());
+        co_await Seconds(CameraSeconds);
+        ShowKind(mine);
+        co_await Until([] { return !DescriptionShown(); });
+        cameraBack();
+        co_await Seconds(CameraSeconds);
     }
-    ShowPointer(mine.button, true);
-    co_await Until([hud] {
-        if (hud) SetActive(hud->BuildingButtonTutHand, !hud->isPanelOpen);
-        return IsGhostOf(BuildingType::GoldMine);
-    });
-    if (hud) SetActive(hud->BuildingButtonTutHand, false);
-    ShowPointer(mine.button, false);
-    ShowArrow(0, true);
-    AttachPlace(Ghost());
-    co_await Until([=] { return !Ghost() && PlacedCount() == placedBefore + 2; });
-    ShowArrow(0, false);
-    co_await Seconds(0.25f);
-    LookAt(LastPlaced());
-    co_await Seconds(CameraSeconds);
-    ShowKind(mine);
-    co_await Until([] { return !DescriptionShown(); });
-    cameraBack();
-    co_await Seconds(CameraSeconds);
 
     // The new-area tile, which opens the special missions.
     if (!TileOpensMission()) {
@@ -350,4 +374,5 @@ Sequence IdleTutorial::InitiateTutorial() {
     if (panel) SetActive(panel->OkButtonHandTutObj, true);
     co_await Until([] { return GameManager::Instance().IsGameInProgress(); });
     if (panel) SetActive(panel->OkButtonHandTutObj, false);
+    Prefs::SetInt(PreferenceKeys::IdleTutorial, Done);
 }

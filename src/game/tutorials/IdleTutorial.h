@@ -3,9 +3,13 @@
 #include "engine/Core.h"
 
 /// Leads a player through the city the first time it opens: the headquarters, a builders' hut and a gold mine on
-/// marked squares, the new-area tile, two heroes on the stands, and the start button. Runs once per installation.
+/// marked squares, the new-area tile, two heroes on the stands, and the start button. Runs once per installation, to
+/// the start of the first mission: left before it, it carries on at the next visit with what is not built yet.
 class IdleTutorial : public engine::Component {
 public:
+    /// The stages that the preference "IdleTutorial" keeps.
+    static constexpr int NotBegun = 0, Done = 1, Begun = 2;
+
     static inline engine::Ref<IdleTutorial> Instance;
 
     engine::Ref<engine::SceneObject> FirstStandPoint, SecondStandPoint;
@@ -19,6 +23,8 @@ public:
     engine::Sequence InitiateTutorial();
 
 private:
+    bool _resumed = false;  ///< The next run carries on from an earlier visit.
+
     void OnCreate() override { Instance = this; }
     void OnEnable() override;
     void OnFrame() override;

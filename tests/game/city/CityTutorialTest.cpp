@@ -92,7 +92,7 @@ TEST_F(CityTutorialTest, TheCoinsAreToppedUpToTheHutsAndThenTheMinesPriceButNeve
         const int hut = int(Kind(BuildingType::BuildersHut).BuildingCostAmount);
         const int mine = int(Kind(BuildingType::GoldMine).BuildingCostAmount);
         EXPECT_TRUE(IdleTutorial::Running());
-        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), 1) << "written as it starts";
+        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), IdleTutorial::Begun) << "written as it starts";
         CloseDescription();
         Tap("BuildMenu");
         RunFrames(2);
@@ -134,21 +134,46 @@ TEST_F(CityTutorialTest, TheNewHutsWorkerStandsBesideItWhereItsObstacleIsOffUnti
     EXPECT_TRUE(RunUntil(&DescriptionShown, 3)) << "then the new area";
 }
 
-TEST_F(CityTutorialTest, LeftHalfwayItNeverComesBackTheCityPlaysOnAndTheDevelopersKeyRunsItAgain) {
+TEST_F(CityTutorialTest, LeftHalfwayItCarriesOnAtTheNextVisitWithWhatIsNotBuiltYetAndEndsWithTheMission) {
     EnterCity(Opened(0));
     PlaceTheHut();
     CloseDescription();
     Tap("Home");
     ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(GameManager::CitySceneIndex); }, 3));
+    Reboot();  // Or the game is ended meanwhile.
+    Data().Coins = 0;
     ReturnToCity();
     RunSeconds(3);
+    // Neither the main hall again nor a second hut: the mine's price, and the way to the build menu.
+    EXPECT_TRUE(IdleTutorial::Running());
     EXPECT_FALSE(DescriptionShown());
-    EXPECT_FALSE(IdleTutorial::Running());
-    EXPECT_TRUE(Placed(1).NavmeshObstacle->IsEnabled());
-    Build(BuildingType::GoldMine, MineSpot);
-    EXPECT_EQ(Placement().placedObjectClass.Count(), 3);
+    EXPECT_EQ(Placement().placedObjectClass.Count(), 2);
+    EXPECT_GE(Data().Coins, int(Kind(BuildingType::GoldMine).BuildingCostAmount));
+    EXPECT_TRUE(Shown(IdleCanvas::Instance->BuildingButtonTutHand));
+    Tap("BuildMenu");
+    RunSeconds(IdleCanvas::SlideSeconds + 0.6f);
+    Tap("BuildGold Mine");
+    TapCell(MineSpot);
+    Tap("PlaceHere");
+    RunSeconds(0.3f);
+    ASSERT_EQ(Placement().placedObjectClass.Count(), 3);
+    CloseDescription();
+    CloseDescription();
+    TapAt(ScreenOf(PrefabSpawner::Instance->gridNewAreaObject->Position() + Vec3(0, 0.5f, 0)));
+    ASSERT_TRUE(RunUntil([] { return SpecialMissionPanel::Instance && Panel().Object().IsActive(); }, 2));
+    RunSeconds(1.2f);
+    Seat("SeatWeblin", 0);
+    Seat("SeatGauntor", 1);
+    Tap("Ok");
+    RunFrames(2);
+    ASSERT_EQ(State(), GameStateName::GameInProgress);
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), IdleTutorial::Done);
 
-    // T is a developer's key, which a phone's player has not got.
+    // Once the mission has begun it never comes back, but for a developer's T, which a phone's player has not got.
+    Reboot();
+    ReturnToCity();
+    RunSeconds(3);
+    EXPECT_FALSE(IdleTutorial::Running());
     Input::FeedKey(Key::T, true);
     Input::FeedKey(Key::T, false);
     RunSeconds(2);
@@ -175,7 +200,7 @@ TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
     RunSeconds(3);
     EXPECT_FALSE(DescriptionShown());
     EXPECT_FALSE(IdleTutorial::Running());
-    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), 1);
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), IdleTutorial::Done);
 }
 
 TEST_F(CityTutorialTest, TheStartShowsOnceTheSecondHeroStandsOrTheFirstWhenHeIsTheOnlyOne) {
@@ -200,6 +225,7 @@ TEST_F(CityTutorialTest, TheStartShowsOnceTheSecondHeroStandsOrTheFirstWhenHeIsT
         RunFrames(2);
         EXPECT_EQ(State(), GameStateName::GameInProgress) << heroes;
         EXPECT_FALSE(Shown(Panel().OkButtonHandTutObj)) << heroes;
+        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), IdleTutorial::Done) << heroes;
         runtime->Quit();
         Relaunch();
         Prefs::Delete(PreferenceKeys::IdleTutorial);

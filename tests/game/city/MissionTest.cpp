@@ -1,15 +1,20 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/camera/VirtualCamera.h"
 #include "engine/render/surfaces/SpriteRenderer.h"
 #include "engine/storage/Stores.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
+#include "engine/ui/UiRect.h"
 #include "game/city/CityBattle.h"
 #include "game/city/IdleCanvas.h"
 #include "game/city/IdleHandSocket.h"
 #include "game/city/PrefabSpawner.h"
 #include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
+#include "game/city/ViewFraming.h"
+#include "game/core/flow/CameraManager.h"
 #include "game/merge/board/Slot.h"
 #include "game/merge/cards/CardManager.h"
 #include "game/runner/enemies/EnemyManager.h"
@@ -80,6 +85,7 @@ TEST_F(MissionTest, TheTileOpensThePanelOnTheUnlockedHeroesAndThreeOpenStands) {
                                            Ref<SceneObject>(hud.HomeButton->Object()), hud.CantPlaceNotificationObject})
         EXPECT_FALSE(hidden->IsActive()) << hidden->Name();
     EXPECT_FALSE(Panel().OkButton->Object().IsActive());
+    EXPECT_TRUE(Shows("LEVEL 1: 3 enemies in 2 waves"));
 
     ASSERT_EQ(Panel().IdleHandSocketList.Count(), UnlockableHeroCount);
     for (int hero = 0; hero < UnlockableHeroCount; ++hero) {
@@ -109,6 +115,25 @@ TEST_F(MissionTest, ArrowsAtTheHeroRowsEndsShowWhichWayMoreHeroesLie) {
         EXPECT_TRUE(shown("MoreHeroesBefore")) << to;
         EXPECT_EQ(shown("MoreHeroesAfter"), to < 1) << to;
     }
+
+    // A tap on an arrow turns the row that way, a few heroes at a time, until its end.
+    const auto progress = [] { return Panel().ScrollRect->Progress().x; };
+    Panel().ScrollRect->ScrollTo(Vec2(0, 0));
+    RunFrames(2);
+    List<float> seen;
+    while (shown("MoreHeroesAfter") && seen.Count() < UnlockableHeroCount) {
+        Tap("MoreHeroesAfter");
+        RunFrames(2);
+        seen.push_back(progress());
+    }
+    ASSERT_GE(seen.Count(), 2);  // Not in one jump from one end to the other.
+    EXPECT_FLOAT_EQ(seen.back(), 1);
+    EXPECT_GT(seen[0], 0);
+    EXPECT_LT(seen[0], 1);
+    EXPECT_EQ(Panel().lastHeroIndex, -1);  // Neither tap chose the hero under an arrow.
+    Tap("MoreHeroesBefore");
+    RunFrames(2);
+    EXPECT_LT(progress(), 1);
 }
 
 TEST_F(MissionTest, SlotCardsOpenMoreStandsButNeverMoreThanThereArePlaces) {
@@ -225,6 +250,39 @@ TEST_F(MissionTest, ADraggedHeroSwapsStandsAndTheBattleRowFollowsTheStands) {
     EXPECT_FALSE(bar->IsActive());
 }
 
+TEST_F(MissionTest, TheViewsFrameTheStandsOverThePanelAndTheHandsLowWithTheirBarsSquareToTheScreen) {
+    EnterCity();
+    OpenMission();
+    const Ref<Camera> camera = Camera::Main();
+    const float height = float(camera->PixelSize().y);
+    const auto heightOf = [&](const Ref<VirtualCamera>& view) {
+        for (const Ref<ViewFraming>& framing : FindAll<ViewFraming>(Inactive::Include)) {
+            if (framing->view == view) return camera->WorldToScreenPoint(framing->subject->Position()).y / height;
+        }
+        return -1.0f;
+    };
+    const CameraManager& cameras = CameraManager::Instance();
+    const Ref<UiRect> sheet = Panel().Get<UiRect>();
+    const float panelTop = sheet->LocalToScreen({0, sheet->LocalRect().max.y}).y / height;
+    EXPECT_NEAR(heightOf(cameras.IdleHeroPlacementCam), panelTop + 0.03f, 0.01f);
+
+    Seat(0, 0);
+    Seat(1, 1);
+    Tap("Ok");
+    // Through the shots, as each hand swings with its recoil, its bar keeps square to the screen.
+    float squarest = 1;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        RunFrames();
+        for (const Ref<Hand>& hand : Row().Weapons()) {
+            if (hand->WorldCanvas && hand->WorldCanvas->IsActive())
+                squarest = std::min(squarest, glm::dot(hand->WorldCanvas->Forward(), camera->Object().Forward()));
+        }
+    }
+    EXPECT_GT(squarest, 0.999f);
+    EXPECT_NEAR(heightOf(cameras.IdleGameVirtucalCam), 0.06f, 0.01f);
+    ASSERT_EQ(Row().WeaponCount(), 2);
+}
+
 TEST_F(MissionTest, AWonMissionRevealsASquareThatTheSaveKeeps) {
     ASSERT_TRUE(WinFirstMission());
     EXPECT_TRUE(Shows("SPECIAL MISSION COMPLETED"));
@@ -316,6 +374,53 @@ TEST_F(MissionTest, ALostMissionEndsOnTheWholeMenuWithTheCityAsItWas) {
     EXPECT_EQ(Data().SpawnedSquareCount, 14);
 }
 
+/// A city in which a mission of fourteen squares is lost, and what the loss screen should advise there.
+struct Defeat {
+    const char* city;
+    int seated;       ///< Of the two unlocked heroes.
+    bool hut;         ///< A Builder's Hut stands.
+    int lab;          ///< The Science Lab's level; 0 when none stands.
+    bool labToBuild;  ///< The Main Hall has granted one that is not placed.
+    int science;      ///< Each stat's level.
+    bool cards;       ///< A damage card.
+    const char* advice;
+};
+
+class LossAdviceTest : public MissionTest, public testing::WithParamInterface<Defeat> {};
+
+TEST_P(LossAdviceTest, TheLossScreenAdvisesWhatThisCityCanDoNext) {
+    const Defeat defeat = GetParam();
+    GameData record = WithHeroes(2, 14);
+    if (defeat.cards) record.CardProperties = {CardProperties::Drawn(CardTierType::Common, CardEffectType::Damage)};
+    record.IdleDamageLevel = record.IdleFireRateLevel = record.IdleRangeLevel = defeat.science;
+    EnterCity(record);
+    // What stands is read from the save, so the buildings need no squares of their own here.
+    if (defeat.hut) Data().PlacementData.push_back({{}, BuildingType::BuildersHut, ThemeType::NormalCity, 1, "Hut"});
+    if (defeat.lab > 0)
+        Data().PlacementData.push_back({{}, BuildingType::Science, ThemeType::NormalCity, defeat.lab, "Lab"});
+    Data().IdleDataBase->Find(BuildingType::Science)->Count = defeat.labToBuild ? 1 : 0;
+    OpenMission();
+    for (int hero = 0; hero < defeat.seated; ++hero) Seat(hero, hero);
+    Tap("Ok");
+    ASSERT_TRUE(RunUntilState(GameStateName::GameOver, 90));
+    EXPECT_TRUE(Shows(std::string("The enemies broke through!\n") + defeat.advice)) << defeat.city;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cities, LossAdviceTest,
+    testing::Values(
+        Defeat{"A hero sat out, and nothing to build with", 1, false, 0, false, 0, false,
+               "Seat 1 more hero on the stands.\nBuild a Builder's Hut and raise the Main Hall for a Science Lab."},
+        Defeat{"A builder, and the Main Hall still low", 2, true, 0, false, 0, true,
+               "Raise the Main Hall to build a Science Lab.\nWin levels to unlock more heroes."},
+        Defeat{"A lab granted, not built", 2, true, 0, true, 0, false,
+               "Build a Science Lab in the city.\nSummon cards on the CARDS tab."},
+        Defeat{"A lab with research to do", 2, true, 1, false, 1, true,
+               "Research in the Science Lab.\nWin levels to unlock more heroes."},
+        Defeat{"A lab whose research is done", 2, true, 1, false, 2, true,
+               "Raise the Science Lab for more research.\nWin levels to unlock more heroes."}),
+    [](const testing::TestParamInfo<Defeat>& info) { return fmt::format("City{}", info.index); });
+
 TEST_F(MissionTest, EachStepOfTheCityBringsAtLeastAsManyEnemies) {
     EnterCity();
     const CityBattle& battle = *FindAll<CityBattle>(Inactive::Include).front();
@@ -376,19 +481,27 @@ TEST_P(MissionBalanceTest, StandsCardsAndScienceDecideTheFight) {
                 fight.squares, fight.heroes, fight.science, int(fight.cards), double(damage), double(every),
                 State() == GameStateName::Win ? "won" : "lost", double(seconds));
     EXPECT_EQ(State(), fight.wins ? GameStateName::Win : GameStateName::GameOver);
+    // However strong the row, a mission won is a fight of half a minute or more, and not a drawn-out one.
+    if (State() == GameStateName::Win) {
+        EXPECT_GE(seconds, 30);
+        EXPECT_LE(seconds, 90);
+    }
 }
 
 // A new player's one hero wins the first missions; after that the stands filled, the cards and the science decide it.
-INSTANTIATE_TEST_SUITE_P(Missions, MissionBalanceTest,
-                         testing::Values(Fight{4, 1, 0, false, true}, Fight{5, 1, 0, false, true},
-                                         Fight{8, 1, 0, false, false}, Fight{8, 3, 0, false, true},
-                                         Fight{14, 3, 0, false, false}, Fight{14, 3, 2, true, true},
-                                         Fight{14, 5, 0, false, true}, Fight{29, 5, 0, false, false},
-                                         Fight{29, 6, 4, true, true}),
-                         [](const testing::TestParamInfo<Fight>& info) {
-                             const Fight& fight = info.param;
-                             return fmt::format("Squares{}Heroes{}Science{}{}", fight.squares, fight.heroes,
-                                                fight.science, fight.cards ? "Cards" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Missions, MissionBalanceTest,
+    testing::Values(Fight{4, 1, 0, false, true}, Fight{4, 3, 0, false, true}, Fight{4, 6, 4, true, true},
+                    Fight{5, 1, 0, false, true}, Fight{5, 6, 4, true, true}, Fight{6, 6, 4, true, true},
+                    Fight{7, 6, 4, true, true}, Fight{8, 1, 0, false, false}, Fight{8, 3, 0, false, true},
+                    Fight{8, 6, 4, true, true}, Fight{10, 6, 4, true, true}, Fight{12, 6, 4, true, true},
+                    Fight{14, 3, 0, false, false}, Fight{14, 3, 2, true, true}, Fight{14, 5, 0, false, true},
+                    Fight{14, 6, 4, true, true}, Fight{17, 6, 4, true, true}, Fight{29, 5, 0, false, false},
+                    Fight{29, 6, 4, true, true}),
+    [](const testing::TestParamInfo<Fight>& info) {
+        const Fight& fight = info.param;
+        return fmt::format("Squares{}Heroes{}Science{}{}", fight.squares, fight.heroes, fight.science,
+                           fight.cards ? "Cards" : "");
+    });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/behaviours/ScrollArrows.h"
 #include "game/city/CityBattle.h"
 #include "game/city/IdleCanvas.h"
@@ -23,6 +24,7 @@
 #include "game/city/PrefabSpawner.h"
 #include "game/city/SpecialMissionPanel.h"
 #include "game/city/Stand.h"
+#include "game/city/ViewFraming.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/runner/Layers.h"
@@ -53,6 +55,9 @@ constexpr float StandPlaceScale = 0.5f, FormationPlaceScale = 0.1f;
 /// Where the enemies come in, ahead of the hands, beyond their longest range and a walk of some seconds further.
 constexpr float SpawnDistance = 34;
 constexpr float GroundLength = 48, GroundWidth = 9;
+/// In the battle, the ground under the hands stands this far up the screen, a share of it, so that the hands fill the
+/// lower part of it as on the road.
+constexpr float RowFootOnScreen = 0.06f;
 
 constexpr Color Paving = Color::Hex(0xF2D6A2), PavingDark = Color::Hex(0xE0BB7E);
 constexpr Color Kerb = Color::Hex(0xFFFFFF), Lawn = Color::Hex(0x7ACB5C);
@@ -64,7 +69,9 @@ constexpr Color Spot = Color::Hex(0xD9B47A), Chalk = Color::Hex(0xFFF6E0);
 // The panel.
 
 constexpr Vec2 SocketSize{104, 128};
-constexpr float SheetHeight = 346;
+constexpr float SheetHeight = 376;
+/// Below the ribbon: what the mission brings, and what to do.
+constexpr float StrengthTop = -54, HintTop = -88, RowTop = -182;
 
 IdleHandSocket& AddHeroSocket(SceneObject& row, SuperHeroType hero) {
     SceneObject& card = kit::Group(row, fmt::format("Seat{}", NameOf(hero)), {.size = SocketSize});
@@ -87,25 +94,31 @@ SpecialMissionPanel& AddMissionPanel(SceneObject& hud, PrefabSpawner& spawner) {
         kit::Panel(hud, "SpecialMission", {kit::Bottom, {0, SheetHeight / 2 + 8}, {528, SheetHeight}}).Object();
     SpecialMissionPanel& panel = sheet.Add<SpecialMissionPanel>();
     kit::Ribbon(sheet, "SPECIAL MISSION", {kit::Top, {0, 0}, {340, 60}});
-    kit::Label(sheet, "Pick a hero, then tap a stand", {kit::Top, {0, -58}, {440, 30}}, {.size = 22});
+    panel.StrengthText =
+        kit::Label(sheet, "", {kit::Top, {-16, StrengthTop}, {404, 34}}, {.size = 26, .color = palette::Gold});
+    kit::Label(sheet, "Pick a hero, then tap a stand", {kit::Top, {0, HintTop}, {440, 28}}, {.size = 20});
 
-    SceneObject& list = kit::Scroll(sheet, "Heroes", {kit::Top, {0, -150}, {504, SocketSize.y + 24}},
+    SceneObject& list = kit::Scroll(sheet, "Heroes", {kit::Top, {0, RowTop}, {504, SocketSize.y + 24}},
                                     {.columns = LayoutGroup::OneRow, .spacing = 8, .padding = 12});
     panel.ScrollRect = list.Parent()->Get<ScrollList>();
     for (int hero = 0; hero < UnlockableHeroCount; ++hero)
         panel.IdleHandSocketList.push_back(AddHeroSocket(list, SuperHeroType(hero)));
-    // The row holds more heroes than the sheet shows: arrows at its ends say which way the rest lie.
+    // The row holds more heroes than the sheet shows: arrows at its ends say which way the rest lie, and a tap on one
+    // turns the row that way, for a player who does not think of dragging it.
     auto& arrows = sheet.Add<ScrollArrows>();
     arrows.list = panel.ScrollRect;
-    const auto arrow = [&sheet](const char* name, const char* icon, float x) -> SceneObject& {
+    const auto arrow = [&sheet](const char* name, const char* icon, float x) -> Button& {
         SceneObject& badge =
-            kit::Panel(sheet, name, {kit::Top, {x, -150}, {44, 44}}, {palette::Ink.WithAlpha(0.8f), 22}).Object();
-        badge.Get<Image>()->blocksPointer = false;  // A drag over it still scrolls the row.
+            kit::Panel(sheet, name, {kit::Top, {x, RowTop}, {48, 48}}, {palette::Ink.WithAlpha(0.8f), 24}).Object();
         kit::Icon(badge, icon, kit::Inset(8));
-        return badge;
+        return kit::Tappable(badge);
     };
-    arrows.before = arrow("MoreHeroesBefore", kit::icon::Back, -232);
-    arrows.after = arrow("MoreHeroesAfter", kit::icon::Play, 232);
+    Button& before = arrow("MoreHeroesBefore", kit::icon::Back, -230);
+    before.onClick.Wire(arrows, &ScrollArrows::Before);
+    arrows.before = before.Object();
+    Button& after = arrow("MoreHeroesAfter", kit::icon::Play, 230);
+    after.onClick.Wire(arrows, &ScrollArrows::After);
+    arrows.after = after.Object();
 
     const kit::ButtonParts ok =
         kit::Button(sheet, "Ok", {kit::Bottom, {0, 58}, {240, 84}}, {.text = "FIGHT!", .color = palette::Good});
@@ -219,6 +232,21 @@ void AddStandsDressing(SceneObject& icons) {
     const Vec3 low{0, PoleHeight - 0.35f, PennantsAt};
     dressing =
         dressing + kit::Rod(left, low, 0.02f).Paint(palette::White) + kit::Rod(low, right, 0.02f).Paint(palette::White);
+    // A crest painted on the paving between the stands and the pennants: a ring of the heroes' blue round a gold star.
+    constexpr float CrestAt = 3.3f;
+    dressing = dressing + kit::Cylinder(1.15f, 0.02f, 0, 28).Move(0, 0.01f, CrestAt).Paint(palette::White) +
+               kit::Cylinder(1.0f, 0.03f, 0, 28).Move(0, 0.015f, CrestAt).Paint(Plinth) +
+               kit::Star(0.75f, 0.03f).Turn(90, 0, 0).Move(0, 0.035f, CrestAt).Paint(palette::Gold);
+    for (const float side : {-1.0f, 1.0f}) {
+        // Chevrons on either side of it that point ahead, where the enemies will come from.
+        for (int i = 0; i < 2; ++i) {
+            const kit::Outline chevron{{-0.45f, 0}, {0, 0.35f}, {0.45f, 0}, {0.45f, 0.25f}, {0, 0.6f}, {-0.45f, 0.25f}};
+            dressing = dressing + kit::Extrude(chevron, 0.02f)
+                                      .Turn(90, 0, 0)
+                                      .Move(side * 2.3f, 0.02f, CrestAt - 0.7f + 0.8f * float(i))
+                                      .Paint(palette::White);
+        }
+    }
     kit::Mesh(icons, dressing, {.name = "Dressing", .material = kit::Matte()});
 }
 
@@ -299,7 +327,7 @@ List<::Waves> WavesOf(const CityTable::Mission& mission) {
     return waves;
 }
 
-void AddEnemies(SceneObject& ground) {
+CityBattle& AddEnemies(SceneObject& ground) {
     // Where the enemies stop walking on and begin to chase the hands, just ahead of the front stands.
     SceneObject& wall = ground.AddChild("Wall", {0, 0, 2.2f}).SetTag(Tags::PlayerWall);
     kit::Trigger(wall, {.size = {GroundWidth, 2, 1}, .center = {0, 1, 0}, .layer = Layers::MoneyTank});
@@ -313,6 +341,7 @@ void AddEnemies(SceneObject& ground) {
     battle.Spawner = spawner;
     for (const CityTable::Mission& mission : LoadCityTable().missions)
         battle.Missions.push_back({mission.fromSquare, mission.spacing, WavesOf(mission)});
+    return battle;
 }
 
 }  // namespace
@@ -344,11 +373,25 @@ void AddMissionStands(CityScene& s) {
         player.IdleHandFormationList.push_back(formation.SetLocalScale(FormationPlaceScale));
     }
     for (int i = 0; i < 2; ++i) panel.StandTutorialObjects.push_back(AddStandHolder(road, i));
-    AddEnemies(ground);
+    panel.Battle = AddEnemies(ground);
 
     CameraManager& cameras = CameraManager::Instance();
-    cameras.IdleHeroPlacementCam = AddBattleView(ground, "Hero Placement View", {0, 9.5f, -8.5f}, {0, 0, -1.1f}, 46);
-    cameras.IdleGameVirtucalCam = AddBattleView(ground, "Battle View", {0, 5.2f, -6.6f}, {0, 0, 8}, 60);
+    VirtualCamera& placement = AddBattleView(ground, "Hero Placement View", {0, 9.5f, -8.5f}, {0, 0, -1.1f}, 46);
+    VirtualCamera& battle = AddBattleView(ground, "Battle View", {0, 5.2f, -6.6f}, {0, 0, 8}, 60);
+    cameras.IdleHeroPlacementCam = placement;
+    cameras.IdleGameVirtucalCam = battle;
+
+    // Whatever the window's shape, the stands stand just above the panel, and the fighting hands low on the screen
+    // with the field they face above them.
+    SceneObject& framing = ground.AddChild("Framing");
+    ViewFraming& seating = framing.Add<ViewFraming>();
+    seating.view = placement;
+    seating.subject = ground.AddChild("Stands' Front", {0, 0, -StandRadius - 0.2f});
+    seating.above = panel.Get<UiRect>();
+    ViewFraming& fighting = framing.Add<ViewFraming>();
+    fighting.view = battle;
+    fighting.subject = ground.AddChild("Row's Foot", {0, 0, 0});
+    fighting.fromBottom = RowFootOnScreen;
 }
 
 }  // namespace scenes

@@ -6,7 +6,8 @@
 /// The screen after a lost level.
 class GameOverState : public GameManager::GameState {
 public:
-    /// What the screen tells a player, after a run and after a battle in the city.
+    /// What the screen tells a player, after a run and after a battle in the city, where what this player can do next
+    /// follows.
     engine::Ref<engine::Text> Advice;
     std::string RunAdvice, BattleAdvice;
     /// The banner, which names the special mission after a battle.
