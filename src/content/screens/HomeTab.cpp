@@ -44,6 +44,8 @@ public:
     Ref<CanvasGroup> hint;  ///< The move hint, whose bubble stands where the line does and which gives way to it.
 
 private:
+    int _shownLeft = -1, _shownLevel = -1;  ///< What the caption says, so that it is written only when that changes.
+
     void OnFrame() override {
         const MergeManager& merge = MergeManager::Instance();
         const int level = merge.ChestLevel(), perTier = MergeManager::TierChestCount();
@@ -57,6 +59,8 @@ private:
         // A tutorial speaks from the same spot.
         if (const Ref<MenuTutorial> tutorial = MenuTutorial::Running(); tutorial && tutorial->Speaks())
             caption->color.a = 0;
+        if (left == _shownLeft && level == _shownLevel) return;
+        _shownLeft = left, _shownLevel = level;
         caption->text = fmt::format("{} MORE BUY{} UNLOCK Lvl. {}", left, left == 1 ? "" : "S", level + 1);
     }
 };

@@ -3,6 +3,7 @@
 #include "game/core/currency/SkipItManager.h"
 #include "game/merge/board/Slot.h"
 #include "game/runner/player/WeaponManager.h"
+#include "instruments/Allocations.h"
 #include "support/BoardTest.h"
 
 using namespace engine;
@@ -66,6 +67,16 @@ TEST_F(BuyingTest, TheNewestHeroLiftsTheShopToAFewLevelsBelowItsSlotsAndTheBoard
     Tap("Buy");
     EXPECT_EQ(Data().Coins, 1000 - Price(sold));
     EXPECT_TRUE(Shows("1 / 16") && Shows(fmt::format("15 MORE BUYS UNLOCK Lvl. {}", sold + 1)));
+}
+
+TEST_F(BuyingTest, TheCaptionIsWrittenOnlyWhenItsCountChanges) {
+    BootToMenu(WithCrystals({}, 1000));
+    RunSeconds(1);
+    const size_t before = instruments::AllocationCount();
+    RunSeconds(1);
+    EXPECT_EQ(instruments::AllocationCount(), before) << "a settled home screen";
+    Tap("Buy");
+    EXPECT_TRUE(Shows("15 MORE BUYS UNLOCK Lvl. 2"));
 }
 
 TEST_F(BuyingTest, TheTopTierComesWithoutAPopupAndStays) {

@@ -71,7 +71,10 @@ void BossHud::FollowVolley(const Player& row, bool aiming) {
     if (fired && gone > 0) _shotsLeft->text = fmt::format("SHOT {} OF {}", gone, _volleyShots);
     const bool told = _sinceLastShot >= LandingSeconds && !BossManager::instance->CurrentBoss->isBossDefeated;
     _resultBanner->SetActive(told);
-    if (told) _result->text = BossManager::instance->ResultLine("\n");
+    if (const int down = BossManager::instance->PercentDown(); told && down != _toldDown) {
+        _toldDown = down;
+        _result->text = BossManager::instance->ResultLine("\n");
+    }
 }
 
 void BossHud::Nudge(bool waiting) {

@@ -41,6 +41,7 @@ private:
     bool _aimed = false;       ///< At this stop of the row.
     int _volleyShots = 0;      ///< Of the whole row, as the release hint last said.
     float _sinceLastShot = 0;  ///< Seconds.
+    int _toldDown = -1;        ///< The share down that the result line says, so that it is written once for each.
     float _waited = 0;         ///< Seconds that the hold hint has shown without a touch.
     engine::Tween _tap;
     engine::Vec3 _fingerHome;
