@@ -9,9 +9,9 @@ using namespace engine;
 namespace screens {
 namespace {
 
-constexpr float LegendLineHeight = 34;
-constexpr float LegendPadding = 14;
-constexpr float LegendWidth = 440;
+constexpr float LegendLineHeight = 28;
+constexpr float LegendPadding = 10;
+constexpr float LegendWidth = 400;
 /// Under the balances and the progress bar, above the road ahead, and far from the row at the foot of the screen.
 constexpr float RunLegendTop = 196;
 
@@ -29,7 +29,7 @@ void AddCheatLegend(SceneObject& screen, CheatMenu& menu, float top) {
                                {0, -LegendPadding - LegendLineHeight * (float(line) + 0.5f)},
                                {LegendWidth - 2 * LegendPadding, LegendLineHeight}};
         kit::Label(card.Object(), CheatMenu::Hints[line], place,
-                   {.size = 24, .color = palette::White, .align = TextAlign::Left});
+                   {.size = 21, .color = palette::White, .align = TextAlign::Left});
     }
     card.Object().SetActive(false);
     menu._legend = card.Object();
