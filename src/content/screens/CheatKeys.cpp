@@ -9,21 +9,30 @@ using namespace engine;
 namespace screens {
 namespace {
 
-constexpr float LegendLineHeight = 40;
-/// Under the row, clear of the balances, the progress bar and the run's hints.
-constexpr float RunLegendTop = 830;
+constexpr float LegendLineHeight = 28;
+constexpr float LegendPadding = 10;
+constexpr float LegendWidth = 400;
+/// Under the balances and the progress bar, above the road ahead, and far from the row at the foot of the screen.
+constexpr float RunLegendTop = 196;
 
 }  // namespace
 
 void AddCheatLegend(SceneObject& screen, CheatMenu& menu, float top) {
-    SceneObject& legend = kit::Group(screen, "Key Legend");
-    for (int line = 0; line < int(CheatMenu::Hints.size()); ++line) {
-        const kit::Place place{kit::TopLeft, {250, -top - LegendLineHeight * float(line)}, {480, LegendLineHeight}};
-        kit::Label(legend, CheatMenu::Hints[line], place,
-                   {.size = 30, .color = palette::White.WithAlpha(0.5f), .align = TextAlign::Left});
+    // A dark card of its own, so that the keys read over a light road or a bright sky alike. It lets taps through.
+    const int lines = int(CheatMenu::Hints.size());
+    const float height = LegendLineHeight * float(lines) + 2 * LegendPadding;
+    Image& card = kit::Panel(screen, "Key Legend", {kit::Top, {0, -top - height / 2}, {LegendWidth, height}},
+                             {.color = palette::Ink.WithAlpha(0.82f), .radius = 18});
+    card.blocksPointer = false;
+    for (int line = 0; line < lines; ++line) {
+        const kit::Place place{kit::Top,
+                               {0, -LegendPadding - LegendLineHeight * (float(line) + 0.5f)},
+                               {LegendWidth - 2 * LegendPadding, LegendLineHeight}};
+        kit::Label(card.Object(), CheatMenu::Hints[line], place,
+                   {.size = 21, .color = palette::White, .align = TextAlign::Left});
     }
-    legend.SetActive(false);
-    menu._legend = legend;
+    card.Object().SetActive(false);
+    menu._legend = card.Object();
 }
 
 void AddCheatKeys(RunnerScene& s) {

@@ -66,6 +66,7 @@ Sequence CPIAreaHand::GenerateBullet() {
     }
 
     SceneObject& bullet = hand.Bullet()->Object().Copy(hand.FirePoint()->Position());
+    bullet.SetLocalScale(bullet.LocalScale() * _bulletScale);
     Bullet& shot = *bullet.Get<Bullet>();
     shot.ClearTrail();
     shot.SetColliderStatus(true);

@@ -17,6 +17,7 @@ public:
     float rangeMulti = 3;
     engine::Ref<engine::SceneObject> _firePointManual;  ///< Holds thrown shields and hammers before they fly.
     float _bulletLifetime = 4;                          ///< Seconds before a shot that met nobody is cleared away.
+    float _bulletScale = 1;  ///< The shots' size against the road's, for a scene whose people stand larger.
 
     /// Starts the attacks afresh.
     void Attack();

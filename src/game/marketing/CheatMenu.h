@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Core.h"
+#include "game/runner/GateEnumType.h"
 
 /// Keys that give the runner gate effects on demand, for trying things out and for recording: more hands, fire rate,
 /// range, damage and another hero. Each press is a gate, so the row's one-second gate lock holds them back too.
@@ -27,4 +28,6 @@ public:
 
 private:
     void OnFrame() override;
+    /// A stat key as a stat gate: the counter goes up, the row pulses and says over itself what it gained.
+    void GiveStat(GateEnumType kind);
 };

@@ -3,6 +3,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/CharacterControllerIdle.h"
 #include "game/marketing/IdleGameManager.h"
+#include "game/marketing/IdleGate.h"
 #include "game/marketing/IdlePlayer.h"
 #include "game/marketing/IdleWeaponManager.h"
 #include "game/runner/hands/Hand.h"
@@ -54,6 +55,29 @@ TEST_F(IdlePrototypeTest, NothingMovesUntilPlayStartsAndTheRowStopsForGoodAtTheP
     Tap("START");
     EXPECT_EQ(IdleRow().WeaponCount(), 1);
     EXPECT_TRUE(RunUntil([] { return IdleRow().WeaponCount() == 2; }, 10));
+}
+
+TEST_F(IdlePrototypeTest, ShotsCountAStatGateUpUntilItIsPassedAndItStandsAtItsOwnNumberForTheNextRun) {
+    Ref<IdleGate> fireRate;
+    for (const Ref<IdleGate>& gate : FindAll<IdleGate>())
+        if (gate->kind == GateEnumType::FireRate) fireRate = gate;
+    ASSERT_TRUE(fireRate && fireRate->value);
+    ASSERT_EQ(fireRate->value->text, "+20");
+
+    Tap("START");
+    Tap("FIRE");
+    ASSERT_TRUE(RunUntil([&] { return fireRate->IsPassed(); }, 30));
+    const int shotUp = fireRate->count;
+    EXPECT_GT(shotUp, 20);
+    EXPECT_EQ(fireRate->value->text, fmt::format("{:+}", shotUp));
+    EXPECT_EQ(IdleRow()._fireRateCount, shotUp) << "the row takes the number the gate showed";
+    RunSeconds(1);
+    EXPECT_EQ(fireRate->count, shotUp) << "a passed gate is no longer counted up";
+
+    ASSERT_TRUE(RunUntil([] { return !IdleRow().CharacterController()->CanMove(); }, 60));
+    Tap("START");
+    EXPECT_EQ(fireRate->count, 20);
+    EXPECT_EQ(fireRate->value->text, "+20");
 }
 
 TEST_F(IdlePrototypeTest, TheRowLosesInTheGapAndNeverWins) {

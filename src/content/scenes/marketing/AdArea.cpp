@@ -56,7 +56,8 @@ constexpr Vec3 TowerSize{16, 33, 10};  ///< As high as the highest climb and a s
 constexpr float PersonScale = 3;
 constexpr float ClimberStandOff = 0.6f;  ///< From the tower's face, so that a climber's front is against it.
 constexpr float RunSpeed = 4;            ///< Units a second.
-constexpr Vec3 HandPlace{1.6f, 6, 0};
+/// Low on the near paving, below the street in the picture, so that the runners pass beyond it rather than through it.
+constexpr Vec3 HandPlace{2.4f, 4.6f, -3};
 constexpr float HandScale = 4.5f;
 constexpr Vec3 CameraPlace{0, 13, -14};
 constexpr float CameraPitch = 17;
@@ -261,6 +262,35 @@ private:
     float _lastHeld = -AimHintReturnSeconds;
 };
 
+/// The square's near side, between the camera and the street: slabs in a darker lilac, flower boxes along the kerb
+/// and lamps, so that the foot of the picture is a square and not a bare floor.
+kit::Shape NearPaving() {
+    constexpr float KerbZ = StreetZ - StreetHalfDepth - 1.8f;
+    constexpr Color Slab = Color::Hex(0xC6BDEA), Planter = Color::Hex(0xFF8FB1), Leaves = Color::Hex(0x35D463);
+    kit::Shape near;
+    for (int row = 0; row < 5; ++row) {
+        const float z = KerbZ - 2 - 2.2f * float(row);
+        near += kit::Box({1.9f, 0.04f, 1.9f}, 0.05f)
+                    .Move(-24 + 2.2f * float(row % 2), 0.02f, z)
+                    .Row(12, {4.4f, 0, 0})
+                    .Paint(Slab);
+    }
+    for (const float x : {-16.0f, -9.0f, 9.0f, 16.0f}) {
+        near += kit::Box({3.2f, 0.9f, 1.1f}, 0.15f).Move(x, 0.45f, KerbZ - 1.2f).Paint(Planter);
+        near += kit::Sphere(0.55f, 8)
+                    .Scale(1, 0.8f, 1)
+                    .Move(x - 0.9f, 1.05f, KerbZ - 1.2f)
+                    .Row(3, {0.9f, 0, 0})
+                    .Paint(Leaves);
+        near += kit::Sphere(0.18f, 6).Move(x - 0.5f, 1.5f, KerbZ - 1.4f).Row(2, {1, 0, 0}).Paint(palette::Gold);
+    }
+    for (const float x : {-12.5f, 12.5f}) {
+        near += kit::Cylinder(0.12f, 4.5f, 0, 8).Move(x, 2.25f, KerbZ - 1).Paint(palette::Ink);
+        near += kit::Sphere(0.45f, 10).Move(x, 4.7f, KerbZ - 1).Paint(Color::Hex(0xFFF3C4)).Glowing(0.7f);
+    }
+    return near;
+}
+
 Camera& AddSquare(Scene& scene) {
     SceneObject& square = scene.Add("Square");
     const kit::Shape ground{
@@ -271,6 +301,7 @@ Camera& AddSquare(Scene& scene) {
         kit::Box({1.4f, 0.08f, 0.5f}).Move(-40, 0.07f, StreetZ).Row(20, {4.2f, 0, 0}).Paint(palette::White),
     };
     kit::Mesh(square, ground, {.material = kit::Matte(), .castShadows = false});
+    kit::Mesh(square, NearPaving(), {.name = "Near Paving", .material = kit::Matte()});
     // The aim is taken only beyond the hand, so that a press on the buttons below it leaves the aim where it is.
     kit::Solid(square, {.size = {90, 1, 100}, .center = {0, -0.5f, AimFromZ + 50}, .layer = Layers::Road});
 
@@ -343,7 +374,7 @@ void AddSpawners(Scene& scene) {
         spawner.IsLeftSide = left;
         spawner.Prefabs = people;
         spawner.zOffset = StreetHalfDepth;
-        spawner.moneyAmount = 5;
+        spawner.moneyAmount = 20;
         spawner.SpawnRate = 0.3f;
         spawner.InitialDelay = left ? 0.5f : 0.9f;
         if (!first) first = &spawner;
@@ -351,7 +382,7 @@ void AddSpawners(Scene& scene) {
 
     HumanSpawnerBuild& climbers = spawners.AddChild("Tower Spawner").Add<HumanSpawnerBuild>();
     climbers.humanSpawner = *first;
-    climbers.moneyAmount = 25;
+    climbers.moneyAmount = 75;
     climbers.SpawnRate = 1.4f;
     climbers.InitialDelay = 1.2f;
     for (const float x : {-5.0f, 0.0f, 5.0f}) {
@@ -377,7 +408,8 @@ void AddHands(Scene& scene, SceneObject& screen) {
         for (const Ref<Renderer>& renderer : copy.GetAllInChildren<Renderer>(Inactive::Include))
             renderer->castShadows = false;
         CPIAreaHand& area = copy.Add<CPIAreaHand>();
-        area._repeatRate = 0.9f;
+        area._repeatRate = 0.5f;
+        area._bulletScale = PersonScale;
         area._shootDelay = 0.25f;
         area._firePointManual = held;
         switcher._handParents.push_back(parent);
@@ -413,7 +445,7 @@ void BuildAdArea(Scene& scene) {
     Text& hint = kit::Ribbon(screen, "HOLD TO AIM", {kit::Top, {0, -70}, {340, 68}});
     scene.Add("Aim Hint").Add<AimHint>().hint = hint.Object().Parent();
     const kit::PillParts takings =
-        kit::Pill(screen, "Takings", {kit::TopRight, {-120, -150}, {200, 64}}, {.icon = "💵"});
+        kit::Pill(screen, "Takings", {kit::BottomLeft, {130, 258}, {200, 64}}, {.icon = "💵"});
     AreaTakings& taken = takings.root.Add<AreaTakings>();
     taken.label = takings.label;
     AreaTakings::current = taken;

@@ -38,7 +38,6 @@ constexpr float FadeToBlackSeconds = 1.5f;
 /// A take opens on black: the screen stays black that long, then the hand comes back into view.
 constexpr float StudioBlackHoldSeconds = 0.4f;
 constexpr float StudioFadeBackSeconds = 0.8f;
-constexpr int KeysLegendLines = 3;
 constexpr float StudioTurnPerPixel = 0.6f;  ///< Degrees a hand turns for a pixel of drag.
 constexpr float KeysLegendTop = 170;
 /// A vertex of this alpha is drawn in its material's "_Layer1Color", once that has been written.
@@ -71,11 +70,22 @@ ColorBinderMarketing& Painted(MeshRenderer& renderer) {
     return binder;
 }
 
+/// The hero's glove in light greys that keep its shading and its details, so that the colour a button picks is the
+/// colour it reads in: a red pick gives a red glove, not a dark one with red fingers.
+kit::Shape Whitened(kit::Shape glove) {
+    for (kit::Shape::Vertex& vertex : glove.vertices) {
+        const Color c = vertex.color;
+        const float light = 0.6f + 0.4f * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
+        vertex.color = Color{light, light, light, c.a};
+    }
+    return glove;
+}
+
 /// A hand held up to the camera, with its cuff and its gadgets.
 SceneObject& AddStudioHand(SceneObject& stage, SuperHeroType hero) {
     SceneObject& hand = stage.AddChild(fmt::format("{} Hand", NameOf(hero)), {0, 0.9f, 0});
     hand.SetLocalAngles({-70, 0, 0}).SetLocalScale(StudioHandScale);
-    Painted(kit::Mesh(hand, models::Hero(hero).Dressed(0, 0), {.name = "Glove", .material = kit::Vivid()}));
+    Painted(kit::Mesh(hand, Whitened(models::Hero(hero).Dressed(0, 0)), {.name = "Glove", .material = kit::Vivid()}));
 
     MeshRenderer& cuff = kit::Mesh(hand, Stripes(), {.name = "Cuff", .position = {0, 0, -0.75f}});
     Painted(cuff);
@@ -123,6 +133,73 @@ class PickSounds : public Component {
     void Gadget(int) { SoundManager::Play(&SoundManager::CrystalSlot); }
 };
 
+/// A dressing: the hand on show, and the places of its colours and its gadget on their rows.
+struct StudioLook {
+    int hand = 0;
+    int glove = 2;
+    int stripes = 1;
+    int gadget = 3;  ///< None.
+};
+
+/// The dressing on show, kept while the other pages show, so that coming back finds the hand as it was left. Whenever
+/// another hand comes into view it is given the same dressing, and a roll moves on to the next one.
+class DressingMemory : public Component {
+public:
+    /// Outlives the page: the studio starts it afresh.
+    static inline StudioLook look;
+
+    Ref<HandSwitchMarketing> switcher;
+
+    /// Shows the hand that was last chosen, at once, as the page opens.
+    void ShowChosenHand() {
+        for (int i = 0; i < switcher->hands.Count(); ++i) switcher->hands[i]->SetActive(i == look.hand);
+    }
+
+    void OpenHand(int index) {
+        look.hand = index;
+        switcher->OpenHand(index);
+    }
+
+    /// The next colours, the next gadget and the other hand.
+    void Roll() {
+        look.glove = (look.glove + 1) % int(MainColors.size());
+        look.stripes = (look.stripes + 1) % int(StripeColors.size());
+        look.gadget = (look.gadget + 1) % (GadgetCount + 1);
+        _dressed = -1;
+        OpenHand((look.hand + 1) % switcher->hands.Count());
+    }
+
+    static constexpr int GadgetCount = 3;
+
+private:
+    void OnEnable() override {
+        ButtonEventMarketing::OnSelectColorButton.Join(this, &DressingMemory::Colour);
+        ButtonEventMarketing::OnSelectGadget.Join(this, &DressingMemory::Gadget);
+        _dressed = -1;
+    }
+    void OnDisable() override {
+        ButtonEventMarketing::OnSelectColorButton.Leave(this);
+        ButtonEventMarketing::OnSelectGadget.Leave(this);
+    }
+    void OnFrame() override {
+        // Only a hand in view listens to the buttons, so each one is dressed as it comes into view.
+        if (!switcher || _dressed == look.hand || !switcher->hands[look.hand]->IsActiveSelf()) return;
+        _dressed = look.hand;
+        const StudioLook wanted = look;
+        ButtonEventMarketing::OnSelectColorButton.Raise(MainColorButton, wanted.glove, MainColors[wanted.glove]);
+        ButtonEventMarketing::OnSelectColorButton.Raise(TextureColorButton, wanted.stripes,
+                                                        StripeColors[wanted.stripes]);
+        ButtonEventMarketing::OnSelectGadget.Raise(wanted.gadget);
+    }
+    void Colour(int type, int index, Color) {
+        if (type == MainColorButton) look.glove = index;
+        if (type == TextureColorButton) look.stripes = index;
+    }
+    void Gadget(int index) { look.gadget = index; }
+
+    int _dressed = -1;  ///< The hand that has been given the look.
+};
+
 /// A round button that says one thing to the models, in the colour it picks.
 void AddSwatch(SceneObject& row, std::string name, Color color, int type, int index) {
     kit::ButtonParts button = kit::Button(row, std::move(name), {.size = {64, 64}}, {.color = color});
@@ -146,7 +223,9 @@ void BuildDressingPage(SceneObject& stage) {
     const Bench bench(stage, "Pick a hand, its colours and a gadget, then roll.");
     auto& hands = stage.Add<HandSwitchMarketing>();
     for (const SuperHeroType hero : StudioHeroes) hands.hands.push_back(AddStudioHand(stage, hero));
-    hands.hands[1]->SetActive(false);
+    auto& memory = stage.Add<DressingMemory>();
+    memory.switcher = hands;
+    memory.ShowChosenHand();
     stage.Add<DragTurnsHand>().switcher = hands;
     stage.Add<PickSounds>();
 
@@ -178,21 +257,21 @@ void BuildDressingPage(SceneObject& stage) {
     kit::Button(tabs, "GADGETS", {.size = {180, 56}}, {.text = "GADGETS", .color = palette::Good})
         .onClick.Wire([&canvas, &gadgets] { canvas.Open(gadgets); });
 
-    bench.AddButton("HAND 1").Wire([&hands] { hands.OpenHand(0); });
-    bench.AddButton("HAND 2").Wire([&hands] { hands.OpenHand(1); });
+    bench.AddButton("HAND 1").Wire([&memory] { memory.OpenHand(0); });
+    bench.AddButton("HAND 2").Wire([&memory] { memory.OpenHand(1); });
 
     Image& fade = kit::Stretched(bench.screen, "Fade", kit::Inset(), {}, palette::Black.WithAlpha(0));
     fade.Object().SetActive(false);
     canvas.fadeScreenImage = fade;
     canvas.blackScreenFadeTime = FadeToBlackSeconds;
-    bench.AddButton("ROLL", palette::Action).Wire([&canvas, &fade, &hands] {
+    bench.AddButton("ROLL", palette::Action).Wire([&canvas, &fade, &memory] {
         tween::Kill(fade);
         canvas.OnClickStart();
         SoundManager::Play(&SoundManager::Rewarded);
-        // Out of the black onto the hand, which pops in, and the screen is the studio's again for the next take.
-        tween::Wait(fade, FadeToBlackSeconds + StudioBlackHoldSeconds).OnComplete([&fade, &hands] {
-            for (const Ref<SceneObject>& hand : hands.hands)
-                if (hand->IsActiveSelf()) tween::PunchScale(*hand, Vec3(0.12f), StudioFadeBackSeconds);
+        // Out of the black onto the next dressing, on the other hand, which pops in; the screen is the studio's
+        // again for the next take.
+        tween::Wait(fade, FadeToBlackSeconds + StudioBlackHoldSeconds).OnComplete([&fade, &memory] {
+            memory.Roll();
             tween::Fade(fade, 0, StudioFadeBackSeconds).OnComplete([&fade] { fade.Object().SetActive(false); });
         });
     });
@@ -250,15 +329,7 @@ void BuildCheatPage(SceneObject& stage) {
     auto& cheats = stage.Add<CheatMenu>();
     cheats.EnableHeroButtons = true;
     cheats._showHints = true;
-    // The legend on a card of its own, in full white, so that it reads over the floor as part of the picture.
-    kit::Panel(bench.screen, "Legend Card", {kit::Top, {0, -KeysLegendTop - 40}, {500, 40 * KeysLegendLines + 32}});
     screens::AddCheatLegend(bench.screen, cheats, KeysLegendTop);
-    for (int i = 0; i < cheats._legend->ChildCount(); ++i) {
-        SceneObject& line = cheats._legend->Child(i);
-        if (const Ref<Text> text = line.Get<Text>()) text->color = palette::White;
-        if (const Ref<UiRect> rect = line.Get<UiRect>())
-            rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(24, 0));
-    }
     const auto step = [&cheats](int by) { cheats.SwitchHand(WeaponManager::Instance().CurrentWeaponIndex() + by); };
     bench.AddButton("HERO -").Wire([step] { step(-1); });
     bench.AddButton("HERO +", palette::Action).Wire([step] { step(1); });
@@ -278,6 +349,7 @@ void BuildAdStudio(Scene& scene) {
     marketing.CpiModeActive = true;
     marketing.BackgroundSkin = CpiManager::BackgroundTheme::Custom;
     marketing.BulletsMoveX = false;  // The row's shots fly ahead, past the legend, as in a run.
+    DressingMemory::look = StudioLook{};
     BuildShowroom(scene, StudioPages);
 }
 

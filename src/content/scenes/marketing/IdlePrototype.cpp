@@ -59,6 +59,8 @@ constexpr IdleGatePlace IdleGates[] = {
     {0, 34, GateEnumType::AddWeapon, 0},   {PairX, 50, GateEnumType::Damage, -3}, {0, 66, GateEnumType::FireRate, 20},
     {-PairX, 82, GateEnumType::Range, -4}, {0, 98, GateEnumType::Damage, 5},      {0, 114, GateEnumType::AddWeapon, 0},
 };
+/// Range gate points that the hidden runner starts with: about half the way from one gate to the next.
+constexpr int HiddenRunnerRangeCount = 14;
 /// A gate point's worth of each stat, as the runner has them.
 constexpr float IdleDamagePerCount = 1, IdleRatePerCount = 0.01f, IdleRangePerCount = 0.5f;
 /// The deck in a cool tint, so that the white road does not wash out under the sea's bright sky.
@@ -116,6 +118,8 @@ private:
         status->text = said;
         status->Object().SetActive(!said.empty());
         cityScreen->SetActive(!manager->IsInGamePlayMode || !said.empty());
+        // Once the run has ended START takes the foot of the screen; the tray's buttons have nothing left to act on.
+        playScreen->SetActive(manager->IsInGamePlayMode && said.empty());
         cityTitle->SetActive(!manager->IsInGamePlayMode);
     }
 
@@ -170,8 +174,10 @@ IdleGate& AddGate(SceneObject& road, const IdleGatePlace& place) {
         face.sprite = templates::HeroIcon(*hero);
         face.size = Vec2(1.2f);
     } else {
-        const std::string value = place.kind == GateEnumType::AddWeapon ? look.icon : fmt::format("{:+}", place.count);
-        kit::WorldLabel(front, value, {.position = {0, 1.05f, -0.06f}, .size = 1.15f, .box = ValueBox});
+        const bool counts = place.kind != GateEnumType::AddWeapon;
+        const std::string value = counts ? fmt::format("{:+}", place.count) : look.icon;
+        Text& label = kit::WorldLabel(front, value, {.position = {0, 1.05f, -0.06f}, .size = 1.15f, .box = ValueBox});
+        if (counts) gate.value = label;
     }
     // Narrower than the frame, as the runner's are, so that the row is in the gate or beside it.
     kit::Trigger(root, {.size = {PairWidth - RowColliderWidth, GateHeight, 0.2f},
@@ -267,9 +273,10 @@ void AddViews(Scene& scene, IdleGameManager& manager, IdlePlayer& row, Prototype
     city.lens.fieldOfView = 50;
     manager.IdleVcam = city;
 
-    VirtualCamera& play = scene.Add("Play View").SetLocalAngles({30, 0, 0}).SetActive(false).Add<VirtualCamera>();
+    // Close behind and low, so that the row stands large in the lower part of the picture, just over the tray.
+    VirtualCamera& play = scene.Add("Play View").SetLocalAngles({25, 0, 0}).SetActive(false).Add<VirtualCamera>();
     play.follow = row.Object();
-    play.followOffset = {0, 5, -6.8f};
+    play.followOffset = {0, 3.8f, -4.6f};
     play.followAxes = {0.4f, 0, 1};
     play.lens.fieldOfView = 58;
     manager.GameVcam = play;
@@ -320,6 +327,9 @@ void BuildIdlePrototype(Scene& scene) {
     AddTouchInput(s);
     s.game.Player->Object().SetActive(false);
     s.game._characterController->SetEnabled(false);
+    // A scratch save has no slots filled and no gate taken, which would leave the shots dying at the fingertips:
+    // the hidden runner is given the range of a few gates, so that they fly on into the gates ahead.
+    s.game.Player->_rangeCount = HiddenRunnerRangeCount;
 
     auto& roster = s.AddManager<IdleWeaponManager>("IdleWeaponManager");
     for (int hero = 0; hero < RosterSize; ++hero)
