@@ -11,7 +11,7 @@ namespace {
 
 constexpr float LegendLineHeight = 28;
 constexpr float LegendPadding = 10;
-constexpr float LegendWidth = 400;
+constexpr float LegendWidth = 430;
 /// Under the balances and the progress bar, above the road ahead, and far from the row at the foot of the screen.
 constexpr float RunLegendTop = 196;
 
