@@ -210,13 +210,19 @@ void Building::OnFrame() {
     }
     SetActive(BuildingCanvasObject, true);
     SetActive(PreviewCanvasObject, false);
-    isUpgrading = !BuildingName.empty() && HasStoredTime(UpgradeStartKey());
+    if (_upgradeKeyOf != BuildingName) {
+        _upgradeKeyOf = BuildingName;
+        _upgradeKey = UpgradeStartKey();
+    }
+    isUpgrading = !BuildingName.empty() && HasStoredTime(_upgradeKey);
     SetActive(RewardTimerButton, ShowRewardButton());
     const Ref<Text> counter = IsGoldMine()      ? CollectedCoinAmountText
                               : IsDiamondMine() ? CollectedDiamondAmountText
                                                 : Ref<Text>();
     if (counter) {
-        counter->text = fmt::format("{}/{}", RoundToInt(StoredAmount()), RoundToInt(Capacity()));
+        const std::pair shows{RoundToInt(StoredAmount()), RoundToInt(Capacity())};
+        if (std::exchange(_counterShows, shows) != shows || counter->text.empty())
+            counter->text = fmt::format("{}/{}", shows.first, shows.second);
         // Over the upgrade's timer, finish and skip while they show, else on the roof.
         const bool busy = (TimerObject && TimerObject->IsActiveSelf()) ||
                           (PlaceButton && PlaceButton->IsActiveSelf()) ||

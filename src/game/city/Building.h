@@ -94,4 +94,8 @@ private:
     engine::Transient<engine::SequenceHandle> _production;
     std::optional<engine::Vec3> _canvasScale;  ///< The canvas's own, before the view's zoom scales it.
     std::optional<float> _counterY;            ///< A mine counter's own height on its canvas.
+    /// What each frame asks after, kept so that a frame builds no text: the upgrade's key for the name it was made
+    /// of, and the figures the counter shows.
+    std::string _upgradeKey, _upgradeKeyOf;
+    std::pair<int, int> _counterShows{-1, -1};
 };
