@@ -183,7 +183,7 @@ void Boss::Shake() {
 }
 
 void Boss::HitPlayer() {
-    if (isDead || onGetHitDamage || finale) return;
+    if (isDead || onGetHitDamage || finale || !Row().playerHealthSlider) return;
     SoundManager::Play(&SoundManager::PlayerHit);
     SetActive(hitParticle, true);
     Row().StopFire();

@@ -37,7 +37,7 @@ public:
     /// The height of the count over a gate that it nears, so that it hops clear of the gate's own text; 0 keeps it
     /// level.
     float _countClearHeight = 0;
-    float _chargeSeconds = 0.45f;     ///< Of each bullet's flight to the monster.
+    float _chargeSeconds = 0.6f;      ///< Of each bullet's flight to the monster.
     float _chargeRowSeconds = 0.06f;  ///< Between the charge of one row and the next behind it.
 
     /// Those that show.

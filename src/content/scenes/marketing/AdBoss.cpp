@@ -322,7 +322,8 @@ CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces, bool strikes) {
     AddMonster(s, stage, strikes);
     AddFightView(s, stage);
 
-    row.playerHealthSlider = RowBar(s.run->Object());
+    // Only a monster that strikes puts the row's health at stake; without one the bar would hide the army's count.
+    if (strikes) row.playerHealthSlider = RowBar(s.run->Object());
 
     SceneObject& marker = stage.AddChild("Crosshair").SetActive(false);
     kit::Ring(marker, {.color = palette::Bad, .rate = 4, .scale = 0.8f});
