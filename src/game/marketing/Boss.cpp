@@ -147,7 +147,7 @@ void Boss::Finale() {
 }
 
 Sequence Boss::FallApart() {
-    while (!isDead) {
+    while (!isDead && bodyIndex < int(healthSliders.size())) {
         // Its bar shows as it drains, so that the footage says which part gave way.
         ShowBar(bodyIndex, true);
         const Ref<Slider> bar = healthSliders[bodyIndex];
