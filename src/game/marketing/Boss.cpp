@@ -122,6 +122,8 @@ void Boss::Die() {
     SetArmWeights(0, true);
     PlayAnim("Die");
     HideBars();
+    // The row's health no longer matters, and the footage ends on the fall.
+    if (Row().playerHealthSlider) Row().playerHealthSlider->Object().SetActive(false);
     Schedule(CrashSeconds, &Boss::Crash);
 }
 

@@ -68,6 +68,7 @@ TEST_F(MarketingBossTest, VolleysFellTheLegsAndTheCountdownsEndBringsTheRestDown
     ASSERT_EQ(fell.size(), 2u);
     EXPECT_GE(fell[1] - fell[0], Boss::PartFallSeconds) << "each part falls on its own beat";
     for (int part = 0; part < Boss::Parts; ++part) EXPECT_FALSE(BarShown(part));
+    EXPECT_FALSE(Row().playerHealthSlider->Object().IsActive());
     RunFrames(2);
     EXPECT_EQ(TheBoss().bossAnimator->State(), "Die");
 
