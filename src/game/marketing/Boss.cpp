@@ -7,6 +7,7 @@
 #include "game/core/flow/GameStateName.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/marketing/CpiSettings.h"
 #include "game/marketing/Row.h"
 #include "game/runner/player/Player.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::string_view Triggers[] = {"Die", "Attack", "Flex", "Jump", "GetDamage", "GetDamage2"};
 constexpr float PartBurstScale = 10, SlowDownSeconds = 0.25f, SpeedUpSeconds = 0.5f, ScreamSeconds = 2;
+/// Into the die clip of 2 s, where its back meets the road; and how long a part's bar takes to drain in the finale.
+constexpr float CrashSeconds = 1.5f, DrainSeconds = 0.3f, CrashScale = 14;
 
 }  // namespace
 
@@ -61,8 +64,8 @@ void Boss::TweenSpeed(float from, float to, float seconds) {
 }
 
 void Boss::EnableCritArea() {
-    // After the last part fell there is nothing left to open.
-    if (isDead) return;
+    // After the last part fell there is nothing left to open, and in the finale the rest falls by itself.
+    if (isDead || finale) return;
     SetActive(hitParticle, false);
     TweenSpeed(1, slowMotionSpeed, SlowDownSeconds);
     ShowBar(bodyIndex, true);
@@ -99,6 +102,7 @@ void Boss::GetDamage(float damageAmount) {
     LevelManager::Instance().GetOrAddPool(bulletPartDefeatParticle).Get(fallen).SetLocalScale(PartBurstScale);
     ++bodyIndex;
     SoundManager::Play(&SoundManager::MonsterRoar);
+    screenShakeHitFeedback.Play();
     if (bodyIndex < Parts) {
         PlayAnim(bodyIndex == 1 ? "GetDamage" : "GetDamage2");
         onGetHitDamage = true;
@@ -118,6 +122,44 @@ void Boss::Die() {
     SetArmWeights(0, true);
     PlayAnim("Die");
     HideBars();
+    // The row's health no longer matters, and the footage ends on the fall.
+    if (Row().playerHealthSlider) Row().playerHealthSlider->Object().SetActive(false);
+    Schedule(CrashSeconds, &Boss::Crash);
+}
+
+void Boss::Crash() {
+    screenShakeHitFeedback.Play();
+    SoundManager::Play(&SoundManager::TntExplosion);
+    if (crashParticle) LevelManager::Instance().GetOrAddPool(crashParticle).Get(Position()).SetLocalScale(CrashScale);
+}
+
+void Boss::Finale() {
+    if (isDead || finale) return;
+    finale = true;
+    Player& row = Row();
+    row.StopFire();
+    SetActive(row.Timer, false);
+    if (const Ref<CpiSettings> volleys = CpiSettings::instance) {
+        SetActive(volleys->taptoShootObj, false);
+        SetActive(volleys->_debugSphere, false);
+        volleys->SetEnabled(false);
+    }
+    DisableCritAreas();
+    Run(FallApart());
+}
+
+Sequence Boss::FallApart() {
+    while (!isDead && bodyIndex < int(healthSliders.size())) {
+        // Its bar shows as it drains, so that the footage says which part gave way.
+        ShowBar(bodyIndex, true);
+        const Ref<Slider> bar = healthSliders[bodyIndex];
+        tween::Value(*this, bar->Value(), 0.02f, DrainSeconds, [bar](float value) {
+            if (bar) bar->SetValue(value);
+        });
+        co_await Seconds(DrainSeconds);
+        GetDamage(1);
+        if (!isDead) co_await Seconds(PartFallSeconds);
+    }
 }
 
 void Boss::Win() {
@@ -143,7 +185,7 @@ void Boss::Shake() {
 }
 
 void Boss::HitPlayer() {
-    if (isDead || onGetHitDamage) return;
+    if (isDead || onGetHitDamage || finale || !Row().playerHealthSlider) return;
     SoundManager::Play(&SoundManager::PlayerHit);
     SetActive(hitParticle, true);
     Row().StopFire();

@@ -12,14 +12,19 @@ class Slider;
 
 /// The animated three-part monster at the end of a marketing scene. Its own clips drive the fight through their
 /// events: it roars, opens one part at a time to the row's fire in slow motion, and swipes at the row. A part whose
-/// bar runs empty falls, the next one opens, and after the third the boss dies and the scene is won 8 s later.
+/// bar runs empty falls, the next one opens, and after the third the boss dies and the scene is won soon after. The
+/// aim's countdown ends the fight: what still stands then falls part by part, in a finale that the footage ends on.
 class Boss : public engine::Component {
 public:
     static inline engine::Ref<Boss> instance;
     static constexpr int Parts = 3;
     /// The clips' arm layers, which cover a fallen part as the fight goes on.
     static constexpr int FirstArmLayer = 1, SecondArmLayer = 2;
-    static constexpr float WinDelay = 8;
+    static constexpr float WinDelay = 3.5f;  ///< From its death, which takes the clip's 2 s to topple.
+    /// How long the player aims once the row stands before it: the monster lands, roars and opens its first part
+    /// meanwhile.
+    static constexpr float CountdownSeconds = 7;
+    static constexpr float PartFallSeconds = 0.9f;  ///< Between the parts that fall in the finale.
     /// The layer of an open part, which the row's bullets and the aiming ray meet.
     static constexpr int OpenCritLayer = Layers::Boss;
     static constexpr float StrikeDamage = 0.6f;  ///< Off the row's health, whose bar runs from 0 to 1.
@@ -37,7 +42,9 @@ public:
     engine::Ref<engine::SceneObject> bulletHitParticle, bulletcritParticle, bulletPartDefeatParticle;  ///< Templates.
     engine::Ref<engine::SceneObject> screamParticle, hitParticle;
     bool jumped = false;
-    bool fireStarted = false;  ///< The row's fire has been started for the open part.
+    bool fireStarted = false;                        ///< The row's fire has been started for the open part.
+    bool finale = false;                             ///< The countdown has run out, and the rest falls by itself.
+    engine::Ref<engine::SceneObject> crashParticle;  ///< A template, where it lands on its back.
 
     /// Leaps from where it waits to `jumpFinishPos`.
     void Jump();
@@ -46,6 +53,8 @@ public:
     void GetDamage(float damageAmount);
     void Die();
     void Win();
+    /// Ends the aiming and brings down whatever still stands, one part after another. Once only.
+    void Finale();
 
     // The clips' events.
     void HitPlayer();
@@ -68,4 +77,6 @@ private:
     void HideBars() const;
     void SetArmWeights(float weight, bool both);
     void TweenSpeed(float from, float to, float seconds);
+    engine::Sequence FallApart();
+    void Crash();
 };

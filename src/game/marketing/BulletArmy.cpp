@@ -21,6 +21,15 @@
 using namespace engine;
 using Marketing::Row;
 
+namespace {
+
+/// Metres: the charge's spread round its point and, at the end of the count, its height on the monster; how far ahead
+/// of a gate the count starts to rise and how far past it it stays up; and how quickly it rises, a second.
+constexpr float ChargeScatter = 1.2f, ChargeHeight = 4.5f, CountLiftAhead = 4.5f, CountPassed = 0.5f,
+                CountLiftRate = 10;
+
+}  // namespace
+
 int BulletArmy::_bulletCount() const {
     int shown = 0;
     for (const BulletRow& row : _rows) {
@@ -168,10 +177,47 @@ void BulletArmy::ReachPrize() {
     row.Timer->SetActive(true);
     Run(StartFire());
     const auto show = [label = row.Timer->GetInChildren<Text>()](float left) {
-        if (label) label->text = FormatNumber(left, "0") + "s";
+        if (label) label->text = FormatNumber(std::ceil(left), "0") + "s";
     };
-    tween::Value(*this, CountdownSeconds, 0, CountdownSeconds, show).Eased(Ease::Linear).OnComplete([] {
-        Row().StopFire();
+    // A player who has not let go by the end of the count sees the army charge all the same.
+    tween::Value(*this, Boss::CountdownSeconds, 0, Boss::CountdownSeconds, show)
+        .Eased(Ease::Linear)
+        .OnComplete(this, [this] {
+            Row().StopFire();
+            SetActive(Row().Timer, false);
+            if (Boss::instance) Charge(Boss::instance->Position() + Vec3(0, ChargeHeight, 0));
+        });
+}
+
+void BulletArmy::Charge(Vec3 target) {
+    if (_charged) return;
+    _charged = true;
+    Row().StopFire();
+    if (const Ref<Text> count = _countText) count->Object().SetActive(false);
+
+    float last = 0;
+    for (int r = 0; r < int(_rows.size()); ++r) {
+        const float delay = _chargeRowSeconds * float(r);
+        for (const Ref<SceneObject>& shown : _rows[r].Bullets) {
+            if (!shown || !shown->IsActive()) continue;
+            SceneObject& bullet = shown->SetParent({});
+            const Vec3 spot = target + Vec3(Random::Range(-ChargeScatter, ChargeScatter),
+                                            Random::Range(-ChargeScatter, ChargeScatter), 0);
+            tween::Move(bullet, spot, _chargeSeconds)
+                .Delayed(delay)
+                .Eased(Ease::InQuad)
+                .OnComplete(this, [this, bullet = Ref<SceneObject>(bullet)] {
+                    if (!bullet) return;
+                    if (Boss::instance) Boss::instance->screenShakeFeedback.Play();
+                    Remove(*bullet);
+                });
+            last = std::max(last, delay + _chargeSeconds);
+        }
+        // Only the hidden leader's bullets stay in their row; the rest have gone to the charge.
+        if (r > 0) _rows[r].Bullets.clear();
+    }
+    Schedule(last, [] {
+        if (Boss::instance) Boss::instance->Finale();
     });
 }
 

@@ -10,8 +10,8 @@ class VirtualCamera;
 class PositionRecorder;
 
 /// An army of bullets in rows and columns that runs beside the hands. Its gates add or take columns and rows; the
-/// rows trail the hidden leading row like a snake, the camera widens as it grows, and at the boss each single shot of
-/// the volley takes a column.
+/// rows trail the hidden leading row like a snake, the camera widens as it grows, and at the boss the whole army
+/// charges at the monster, on the player's release or at the end of the countdown, and its hit brings the monster down.
 class BulletArmy : public engine::Component {
 public:
     struct BulletRow {
@@ -34,6 +34,11 @@ public:
     engine::Ref<engine::VirtualCamera> _vCam;
     float _vCamDeltaMuliplier = 1;  ///< How quickly the field of view follows.
     float _vCamFovMuliplier = 1;    ///< Degrees for each row.
+    /// The height of the count over a gate that it nears, so that it hops clear of the gate's own text; 0 keeps it
+    /// level.
+    float _countClearHeight = 0;
+    float _chargeSeconds = 0.6f;      ///< Of each bullet's flight to the monster.
+    float _chargeRowSeconds = 0.06f;  ///< Between the charge of one row and the next behind it.
 
     /// Those that show.
     int _bulletCount() const;
@@ -43,9 +48,12 @@ public:
     void DecreaseLength(int rows);
     void SpawnDestroyParticle(const engine::SceneObject& bullet);
     engine::Sequence StartFire();
+    /// Sends every bullet at the point, front row first; the monster's finale follows the last one's hit. Once only.
+    void Charge(engine::Vec3 target);
 
 private:
-    static constexpr float BaseFieldOfView = 65, CountdownSeconds = 5;
+    static constexpr float BaseFieldOfView = 65;
+    bool _charged = false;
 
     void OnFirstFrame() override;
     void OnFrame() override;

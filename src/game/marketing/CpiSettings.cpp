@@ -7,6 +7,7 @@
 #include "game/core/flow/EventManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
+#include "game/marketing/Boss.h"
 #include "game/marketing/BulletArmy.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/SpiderBossHand.h"
@@ -48,6 +49,7 @@ void CpiSettings::OnFrame() {
 
     if (Input::PointerHeld() && row.reachedBoss) {
         if (const auto hit = Physics::Raycast(ray, AimReach, RaycastLayerMask)) {
+            _aimed = hit->point;
             if (showDebugCrosshair) {
                 SetActive(_debugSphere, true);
                 if (_debugSphere) _debugSphere->SetPosition(hit->point);
@@ -60,7 +62,9 @@ void CpiSettings::OnFrame() {
     if (!Input::PointerReleased() || !player || !player->reachedBoss) return;
     SetActive(_debugSphere, false);
     SetActive(taptoShootObj, false);
-    if (mixedHeroArmy) {
+    if (bulletArmy) {
+        bulletArmy->Charge(AimPoint());
+    } else if (mixedHeroArmy) {
         Run(StartFire());
     } else if (!inputCont) {
         Run(BulletCamChange());
@@ -70,7 +74,15 @@ void CpiSettings::OnFrame() {
 }
 
 Vec3 CpiSettings::AimPoint() const {
-    return player->bossHitPos + Vec3(Random::Range(-AimScatter, AimScatter), Random::Range(-AimScatter, AimScatter), 0);
+    // The row's own aim looks far down the road once it has crossed the finish, which no shot should follow.
+    Vec3 aimed = player->bossHitPos;
+    const Ref<Boss> boss = Boss::instance;
+    if (_aimed) {
+        aimed = *_aimed;
+    } else if (boss && !boss->bodyColliders.empty()) {
+        aimed = boss->bodyColliders[std::min(boss->bodyIndex, int(boss->bodyColliders.size()) - 1)]->Position();
+    }
+    return aimed + Vec3(Random::Range(-AimScatter, AimScatter), Random::Range(-AimScatter, AimScatter), 0);
 }
 
 Bullet& CpiSettings::Shoot(Hand& hand) {

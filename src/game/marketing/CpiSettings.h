@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Core.h"
 
 namespace engine {
@@ -13,7 +15,8 @@ class Player;
 
 /// The boss volley of a marketing scene: once the row has reached the boss, the player holds to aim and lets go to
 /// fire a scripted volley, either three from every hand of a mixed row, or three single shots and two rockets with a
-/// camera that rides along with the last bullet, or the fire of a bot army.
+/// camera that rides along with the last bullet, or the charge of a bullet army, or the fire of a bot army. The shots
+/// go where the player let go over an open part, or else at the monster's part that is being fought.
 class CpiSettings : public engine::Component {
 public:
     static inline engine::Ref<CpiSettings> instance;
@@ -31,7 +34,7 @@ public:
     bool finishLineHand = false;  ///< The single shots come from the row's second hand.
     bool spawnParticleOnBulletDestroy = false;
     engine::Ref<engine::VirtualCamera> scopeCam;  ///< Zooms in while aiming.
-    engine::Ref<BulletArmy> bulletArmy;           ///< Loses a column for each single shot.
+    engine::Ref<BulletArmy> bulletArmy;           ///< Charges at the monster on a release, in place of the shots.
     engine::Vec3 bulletOffset;
     engine::Ref<engine::SceneObject> inputCont;  ///< The bot army's steering; when set, the row's seventh child aims.
     bool mixedHeroArmy = false;
@@ -49,6 +52,8 @@ private:
     /// A followed shot slows the game down, and nothing else speeds it up again: a new run, or another scene, does.
     static void RestoreTimeScale() { engine::Time::SetScale(1); }
     void OnFrame() override;
+
+    std::optional<engine::Vec3> _aimed;  ///< Where the held pointer last met an open part.
 
     Bullet& Shoot(Hand& hand);
     engine::Vec3 AimPoint() const;

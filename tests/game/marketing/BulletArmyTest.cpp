@@ -1,6 +1,9 @@
 #include "engine/Physics.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "engine/ui/Text.h"
+#include "game/core/flow/GameStateName.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/marketing/BulletArmy.h"
 #include "game/marketing/CpiManager.h"
@@ -8,6 +11,7 @@
 #include "game/marketing/PositionRecordFollower.h"
 #include "game/marketing/PositionRecorder.h"
 #include "game/runner/Layers.h"
+#include "support/MarketingSceneTest.h"
 #include "support/RowTest.h"
 
 using namespace engine;
@@ -175,6 +179,56 @@ TEST_F(BulletArmyTest, FollowersHoldToWhatHasBeenRecorded) {
     ASSERT_TRUE(recorder.PositionHistory().empty());
     for (int frame = 0; frame < 30; ++frame) RunFrames(1);
     EXPECT_THAT(trailing.Position(), IsNear(leader.Position() - Vec3(0, 0, 3.5f), 0.01f));
+}
+
+/// The army's scene as it is shot, from the first press to the win.
+class AdArmyTest : public MarketingSceneTest {
+protected:
+    void SetUp() override { Open("ad-army"); }
+};
+
+TEST_F(AdArmyTest, ItsCountStaysClearOfTheGatesTextAndItsChargeOnAReleaseBringsTheMonsterDown) {
+    const Ref<BulletArmy> army = FindFirst<BulletArmy>();
+    ASSERT_TRUE(army && army->_countText);
+    const SceneObject& label = army->_countText->Object();
+    // On the screen, the count's middle against each gate's number and word, while both show.
+    int nearest = 1000;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Camera& camera = *Camera::Main();
+            const Vec3 count = camera.WorldToScreenPoint(label.Position());
+            for (const Ref<GateArmy>& gate : FindAll<GateArmy>()) {
+                for (const Ref<Text>& text : gate->Object().GetAllInChildren<Text>()) {
+                    const Vec3 on = camera.WorldToScreenPoint(text->Object().Position());
+                    if (std::abs(on.x - count.x) < 120) nearest = std::min(nearest, int(std::abs(on.y - count.y)));
+                }
+            }
+            return TheBoss().jumped && Row().reachedBoss;
+        },
+        60));
+    EXPECT_GT(nearest, 40) << "pixels between the count and a gate's text";
+
+    std::vector<Ref<SceneObject>> bullets;
+    for (const BulletArmy::BulletRow& row : army->_rows) {
+        for (const Ref<SceneObject>& bullet : row.Bullets) {
+            if (bullet->IsActive()) bullets.push_back(bullet);
+        }
+    }
+    ASSERT_GT(bullets.size(), 20u);
+    ASSERT_EQ(int(bullets.size()), army->_bulletCount());
+    TapAt(Camera::Main()->WorldToScreenPoint(TheBoss().Position() + Vec3(0, 4.5f, 0)));
+    RunFrames(2);
+    EXPECT_FALSE(label.IsActive()) << "the charge takes the count";
+    const float charged = Time::Now();
+    const int rows = int(army->_rows.size());
+    RunSeconds(army->_chargeSeconds + army->_chargeRowSeconds * float(rows) + 0.1f);
+    EXPECT_EQ(std::ranges::count_if(bullets, [](const Ref<SceneObject>& bullet) { return bullet->IsActive(); }), 0)
+        << "the whole army meets the monster";
+    EXPECT_TRUE(TheBoss().finale);
+
+    ASSERT_TRUE(RunUntil([] { return TheBoss().isDead; }, 4)) << "it stood with part " << TheBoss().bodyIndex;
+    EXPECT_LT(Time::Now() - charged, 4);
+    ASSERT_TRUE(RunUntilState(GameStateName::Win, Boss::WinDelay + 1));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include <optional>
 #include <set>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "engine/ui/Slider.h"
 #include "game/core/flow/EventManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/SpiderBossHand.h"
@@ -22,7 +24,8 @@ protected:
 
     void StandBeforeTheBoss() {
         ASSERT_TRUE(ReachTheFight());
-        RunSeconds(6);  // Past the countdown's fire.
+        tween::Kill(Row());  // The countdown, whose end would bring the monster down.
+        RunSeconds(6);       // Past the row's own fire.
         HoldTheClips();
         TheBoss().EnableCritArea();
         Row().StopFire();
@@ -31,8 +34,9 @@ protected:
 
     static CpiSettings& Settings() { return *CpiSettings::instance; }
 
-    /// Lets go on the boss, and counts the bullets that set off in the next seconds, pooled ones taken again too.
-    int Release(float seconds = 2) {
+    /// Lets go on the boss, or at a point of the screen, and counts the bullets that set off in the next seconds,
+    /// pooled ones taken again too.
+    int Release(float seconds = 2, std::optional<Vec2> at = {}) {
         const auto flying = [] {
             std::set<Ref<Bullet>> live;
             for (const Ref<Bullet>& bullet : FindAll<Bullet>()) {
@@ -43,7 +47,7 @@ protected:
         std::set<Ref<Bullet>> last = flying();
         int fired = 0;
         const Vec3 boss = TheBoss().bodyColliders[0]->Position() + Vec3(0, 4, 0);
-        TapAt(Camera::Main()->WorldToScreenPoint(boss));
+        TapAt(at ? *at : Camera::Main()->WorldToScreenPoint(boss));
         for (float left = seconds; left > 0; left -= 1.0f / 60) {
             RunFrames(1);
             const std::set<Ref<Bullet>> now = flying();
@@ -68,13 +72,23 @@ TEST_F(CpiSettingsTest, AVolleyIsThreeShotsAndOnceTheRocketsWhichTheNextVolleyNo
     ASSERT_TRUE(gear && gear->shootRocket) << "the road's gates bring the gear to its rockets";
 
     EXPECT_EQ(Release(), CpiSettings::Shots + 2);
-    EXPECT_EQ(Time::Scale(), CpiSettings::FollowedTimeScale);
-    EXPECT_TRUE(Settings().vcam->follow->Get<Bullet>()) << "the camera rides the last shot";
     for (const Ref<SceneObject>& rocket : gear->rocketsToClose) EXPECT_FALSE(rocket->IsActiveSelf());
-
     EXPECT_EQ(Release(), CpiSettings::Shots);
-    RunSeconds(CpiSettings::CameraBackSeconds);
-    EXPECT_EQ(Settings().vcam->follow.operator->(), &Row().Object());
+}
+
+TEST_F(CpiSettingsTest, AVolleyMeetsTheOpenPartWhereverTheFingerLetGoWhileTheViewStaysOnTheRow) {
+    StandBeforeTheBoss();
+    // Over the part, and over the sky, where the row's own aim looks down the road past the finish.
+    const Vec2 part = Camera::Main()->WorldToScreenPoint(TheBoss().bodyColliders[0]->Position() + Vec3(0, 4, 0));
+    for (const Vec2& at : {part, Vec2(270, 60)}) {
+        SCOPED_TRACE(at.y);
+        Slider& legs = *TheBoss().healthSliders[0];
+        legs.SetValue(1);
+        EXPECT_EQ(Release(2, at), CpiSettings::Shots + (at == part ? 2 : 0));
+        EXPECT_LT(legs.Value(), 1 - CpiSettings::Shots * 0.1f);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Settings().vcam->follow.operator->(), &Row().Object()) << "the monster stays in view";
+    }
 }
 
 TEST_F(CpiSettingsTest, TheFinishLinesHandIsTheFirstWhenTheRowHasOnlyOne) {
@@ -86,6 +100,7 @@ TEST_F(CpiSettingsTest, TheFinishLinesHandIsTheFirstWhenTheRowHasOnlyOne) {
 
 TEST_F(CpiSettingsTest, LeavingTheSceneOrTheRunRestoresTheTimeScaleThatAFollowedShotSlowed) {
     StandBeforeTheBoss();
+    Settings().followBulletCam = true;
     Release();
     ASSERT_EQ(Time::Scale(), CpiSettings::FollowedTimeScale);
     EventManager::OnClickStart.Raise();

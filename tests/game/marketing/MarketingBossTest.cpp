@@ -2,8 +2,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/core/flow/GameStateName.h"
 #include "game/marketing/BulletCollider.h"
+#include "game/marketing/CpiSettings.h"
 #include "support/MarketingSceneTest.h"
 
 using namespace engine;
@@ -24,34 +26,57 @@ protected:
     }
 };
 
-TEST_F(MarketingBossTest, TheRowShootsItDownPartByPartAndWinsEightSecondsAfterTheLastFalls) {
-    // The row fires by itself only at the first opening of each part; the player's volleys do the rest.
-    const auto fightUntil = [&](auto done) {
-        return RunUntil(
-            [&] {
-                for (const Ref<Collider>& part : TheBoss().bodyColliders) {
-                    if (part->IsEnabled() && !done())
-                        TapAt(Camera::Main()->WorldToScreenPoint(part->Position() + Vec3(0, 4, 0)));
-                }
-                return done();
-            },
-            120);
+TEST_F(MarketingBossTest, VolleysFellTheLegsAndTheCountdownsEndBringsTheRestDownOneByOneToASoonWin) {
+    // The count starts as the row stands, and shows whole seconds down to 1 s, once, though the strike knocks the row
+    // off its spot and back.
+    const float reached = Time::Now();
+    const Text& count = *Row().Timer->GetInChildren<Text>();
+    std::vector<std::string> counted;
+    const auto watch = [&] {
+        if (Row().Timer->IsActive() && (counted.empty() || counted.back() != count.text)) counted.push_back(count.text);
     };
-    ASSERT_TRUE(fightUntil([] { return TheBoss().bodyIndex == 1; })) << "the legs never fell";
+    // The row fires by itself at the legs' first opening, and the player's volleys finish them.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            for (const Ref<Collider>& part : TheBoss().bodyColliders) {
+                if (part->IsEnabled()) TapAt(Camera::Main()->WorldToScreenPoint(part->Position() + Vec3(0, 4, 0)));
+            }
+            return TheBoss().bodyIndex == 1;
+        },
+        Boss::CountdownSeconds))
+        << "the legs stood through the count";
     EXPECT_EQ(Bar(0).Value(), 0);
     EXPECT_TRUE(TheBoss().onGetHitDamage);
-    EXPECT_FALSE(BarShown(0));
     RunFrames(2);
     EXPECT_EQ(TheBoss().bossAnimator->State(), "GetDamage");
 
-    ASSERT_TRUE(fightUntil([] { return TheBoss().isDead; })) << "it stood with part " << TheBoss().bodyIndex;
+    // With no more input, the count runs out and takes the aiming with it; the rest falls part by part.
+    std::vector<float> fell;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            if (TheBoss().bodyIndex > 1 + int(fell.size())) fell.push_back(Time::Now());
+            return TheBoss().isDead;
+        },
+        Boss::CountdownSeconds + 5))
+        << "it stood with part " << TheBoss().bodyIndex;
+    EXPECT_EQ(counted, (std::vector<std::string>{"7s", "6s", "5s", "4s", "3s", "2s", "1s"}));
+    EXPECT_FALSE(Row().Timer->IsActive());
+    EXPECT_FALSE(CpiSettings::instance->IsEnabled()) << "a release after the count fires nothing";
+    EXPECT_TRUE(TheBoss().finale);
+    ASSERT_EQ(fell.size(), 2u);
+    EXPECT_GE(fell[1] - fell[0], Boss::PartFallSeconds) << "each part falls on its own beat";
     for (int part = 0; part < Boss::Parts; ++part) EXPECT_FALSE(BarShown(part));
+    EXPECT_FALSE(Row().playerHealthSlider->Object().IsActive());
     RunFrames(2);
     EXPECT_EQ(TheBoss().bossAnimator->State(), "Die");
-    // By the game's clock, which a followed shot may have slowed.
+
     const float died = Time::Now();
-    ASSERT_TRUE(RunUntilState(GameStateName::Win, 20));
+    ASSERT_TRUE(RunUntil([] { return bool(FindObject("Boss Crash(Clone)")); }, 3)) << "its fall lands with a crash";
+    ASSERT_TRUE(RunUntilState(GameStateName::Win, 10));
     EXPECT_NEAR(Time::Now() - died, Boss::WinDelay, 0.05f);
+    EXPECT_LT(Time::Now() - reached, Boss::CountdownSeconds + 3 + Boss::WinDelay) << "the fight drags";
 }
 
 TEST_F(MarketingBossTest, HitsTakeHealthOnlyFromTheOpenPartAndNothingAfterDeath) {
@@ -116,6 +141,7 @@ TEST_F(MarketingBossTest, ABulletOnAPartSoundsAndSparksByTheDamageItGives) {
 
 TEST_F(MarketingBossTest, AStrikeKnocksTheRowAsideAndItGetsUpOnlyWhileItHasHealth) {
     HoldTheClips();
+    tween::Kill(Row());  // The countdown, whose end would bring the monster down.
     const struct {
         int part;
         float side, roll;

@@ -63,7 +63,7 @@ TEST_F(MarketingModeTest, ALevelIsPlayedThroughToTheCountdownAtThePrize) {
     for (const Ref<MoneyTank>& tank : FinishRoad::instance->_moneyTanks) SetActive(tank, false);
     ASSERT_TRUE(RunUntil([&] { return hint.IsActive(); }, 20));
     RunSeconds(2);
-    EXPECT_EQ(timer.text, "3s");
+    EXPECT_EQ(timer.text, fmt::format("{}s", int(Boss::CountdownSeconds) - 2));
     ASSERT_FALSE(Bullets().empty());
     for (const Ref<Bullet>& bullet : Bullets())
         EXPECT_LT(Distance(bullet->Position(), Row().Position()), 1000) << "though the row looks to infinity";

@@ -31,6 +31,7 @@ namespace scenes {
 namespace {
 
 constexpr float ArmyAhead = 5.5f;  ///< Of the runner.
+constexpr float CountBehind = 3;   ///< Of the army's front.
 
 SceneObject& ArmyBullet() {
     return Template("Army Bullet", [](SceneObject& root) {
@@ -120,12 +121,14 @@ void BuildAdArmy(Scene& scene) {
         army._bullet = ArmyBullet();
         army._destroyParticle = ArmyPop();
         army._bulletSize = {0.5f, 0, 0.62f};
-        // The count rides over the army on a follower of its path, which smooths its steering.
+        // The count rides low over the army's rows on a follower of its path, which smooths its steering. Nearer the
+        // camera than the army's front, which uses a gate up as it meets it, it shows below the text of every gate
+        // ahead; over the front it was drawn over the gate's number.
         SceneObject& count = s.scene.Add("Army Count");
         PositionRecordFollower& follower = count.Add<PositionRecordFollower>();
         follower.Target = holder.Add<PositionRecorder>();
-        army._countText = kit::WorldLabel(
-            count, "", {.position = {0, 1.4f, 0.6f}, .size = 0.55f, .color = palette::Gold, .faceCamera = true});
+        army._countText =
+            kit::WorldLabel(count, "", {.position = {0, 0.9f, -CountBehind}, .size = 0.55f, .faceCamera = true});
         army._vCam = ArmyView(s);
         cpi.GameCamera = army._vCam;
 

@@ -163,6 +163,17 @@ SceneObject& PartBurst() {
     });
 }
 
+/// Where the monster's back meets the road: a cloud of dust, sparks and stars, so that its fall lands.
+SceneObject& CrashBurst() {
+    return templates::Fleeting("Boss Crash", 2, [](SceneObject& root) {
+        kit::Puff(root, {.color = palette::White, .scale = 0.5f});
+        kit::Flash(root, {.color = palette::Gold, .scale = 0.3f});
+        kit::Sparks(root, {.color = palette::Action, .scale = 0.35f});
+        kit::Stars(root, {.color = palette::Gold, .scale = 0.45f});
+        kit::Confetti(root, {.scale = 0.45f});
+    });
+}
+
 }  // namespace
 
 SceneObject& BossArena() {
@@ -260,6 +271,7 @@ Boss& AddMonster(RunnerScene& s, SceneObject& stage, bool strikes) {
     boss.bulletHitParticle = HitSpark("Boss Glance", palette::White);
     boss.bulletcritParticle = HitSpark("Boss Crit", palette::Gold);
     boss.bulletPartDefeatParticle = PartBurst();
+    boss.crashParticle = CrashBurst();
     boss.screamParticle = model.AddChild("Roar", Vec3(0, 8, 1.5f)).SetActive(false);
     kit::Ring(*boss.screamParticle, {.color = palette::Gem, .rate = 6, .scale = 2.5f});
     boss.hitParticle = s.game.Player->Object().AddChild("Struck").SetActive(false);
@@ -310,7 +322,8 @@ CpiSettings& AddMarketingBoss(RunnerScene& s, int roadPieces, bool strikes) {
     AddMonster(s, stage, strikes);
     AddFightView(s, stage);
 
-    row.playerHealthSlider = RowBar(s.run->Object());
+    // Only a monster that strikes puts the row's health at stake; without one the bar would hide the army's count.
+    if (strikes) row.playerHealthSlider = RowBar(s.run->Object());
 
     SceneObject& marker = stage.AddChild("Crosshair").SetActive(false);
     kit::Ring(marker, {.color = palette::Bad, .rate = 4, .scale = 0.8f});
@@ -352,8 +365,9 @@ void BuildAdBoss(Scene& scene) {
         s.scene.Add("Hand Pick Up", BuildPickUp).SetPosition({0, measures::RoadY, PickUpZ});
         s.levels->Levels = {level};
 
-        CpiSettings& settings = AddMarketingBoss(s, RoadPieces, true);
-        settings.followBulletCam = true;
+        // The fight's view stays on the row, where the monster is framed: a view that rode along with a shot turned
+        // with it past the monster, or off the road after a shot that missed.
+        AddMarketingBoss(s, RoadPieces, true);
     });
 }
 

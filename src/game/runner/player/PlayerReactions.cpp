@@ -176,17 +176,23 @@ void Player::ReachPrize() {
 }
 
 void Player::StartMarketingCountdown() {
+    // A strike knocks the row off the prize and back onto it, which must not start the count again.
+    if (reachedBoss) return;
     reachedBoss = true;
     if (CpiSettings::instance) SetActive(CpiSettings::instance->taptoShootObj, true);
     if (!Timer) return;
 
-    constexpr float Countdown = 5;
+    // The monster's countdown ends its fight; without one, the row only stops firing.
+    const float countdown = Boss::instance ? Boss::CountdownSeconds : 5;
     Timer->SetActive(true);
     StartFire();
     const auto show = [label = Timer->GetInChildren<Text>()](float left) {
-        label->text = FormatNumber(left, "0") + "s";
+        label->text = FormatNumber(std::ceil(left), "0") + "s";
     };
-    tween::Value(*this, Countdown, 0, Countdown, show).Eased(Ease::Linear).OnComplete(this, &Player::StopFire);
+    tween::Value(*this, countdown, 0, countdown, show).Eased(Ease::Linear).OnComplete(this, [this] {
+        StopFire();
+        if (Boss::instance) Boss::instance->Finale();
+    });
 }
 
 void Player::CrossFinishLine(SceneObject& line) {
