@@ -28,8 +28,7 @@ constexpr float RowSeconds = 0.01f;       ///< Between two rows of a wave.
 constexpr float HistoryStep = 1.0f / 60;  ///< Between two entries of the army's path.
 constexpr float CountdownSeconds = 5;
 constexpr float FinishSpeed = 8;
-constexpr int HeroRows = 5;    ///< The rows at the head of the mixed army.
-constexpr int CameraRows = 4;  ///< Rows 1 to 4 move the camera.
+constexpr int HeroRows = 5;  ///< The rows at the head of the mixed army.
 constexpr Vec3 StartModelTurn{90, 140, 0};
 constexpr Vec3 FallenModelTurn{0, 180, 40};
 constexpr float ModelTurnSeconds = 0.25f;
@@ -103,7 +102,7 @@ void SpiderBotArmy::OnFrame() {
 void SpiderBotArmy::FollowWithCamera() {
     if (!vCam) return;
     int shown = 0;
-    for (int i = 1; i <= CameraRows && stackList.HasIndex(i); ++i) shown += Row(i).IsActiveSelf() ? 1 : 0;
+    for (int i = 1; i <= cameraRows && stackList.HasIndex(i); ++i) shown += Row(i).IsActiveSelf() ? 1 : 0;
     const Vec3 target{vcamStartPos.x, vcamStartPos.y + vCamYMuliplier * float(shown),
                       vcamStartPos.z - vCamZMuliplier * float(shown)};
     vCam->followOffset = Lerp(vCam->followOffset, target, Clamp01(CameraCatchUp * Time::Delta()));
@@ -167,15 +166,21 @@ void SpiderBotArmy::PassGate(SceneObject& gate) {
             PlayStory(&SoundManager::Rewarded);
             Run(GrowRows(0, spiders ? 9 : stackList.Count() - 1, 6, true, true, false));
             return;
-        case 9: PlayStory(&SoundManager::Divide); return HideRowsFrom(1);
+        // The swarm is cut down to its leading row; the mixed army loses bots from the back and keeps its heroes,
+        // so that it reaches the prize as an army.
+        case 9: PlayStory(&SoundManager::Divide); return HideRowsFrom(spiders ? 1 : HeroRows + 4);
         case 10:
             PlayStory(&SoundManager::Divide);
-            HideBotsFrom(0, 0, spiders ? 3 : 1);
+            if (spiders) {
+                HideBotsFrom(0, 0, 3);
+            } else {
+                HideRowsFrom(HeroRows + 2);
+            }
             if (handRotation) TurnModels();
             return;
         case 11:
             PlayStory(&SoundManager::Divide);
-            HideBotsFrom(0, 4, 0);
+            HideBotsFrom(0, stackList.Count() - 1, 0);
             Marketing::Row().GameOver();
             return;
         default: return;  // The story has been told.
@@ -260,10 +265,18 @@ void SpiderBotArmy::ReachPrize() {
     if (!runner.Timer) return;
     runner.Timer->SetActive(true);
     Run(FireSequence());
-    const auto show = [label = runner.Timer->GetInChildren<Text>()](float left) {
-        if (label) label->text = FormatNumber(left, "0") + "s";
+    // The army fires by itself at every second the countdown shows, and once more as it runs out, so that footage
+    // recorded without a tap still shows the prize under fire; a tap on "FIRE!" adds a volley at once.
+    _secondsShown = CeilToInt(CountdownSeconds);
+    const auto show = [this, label = runner.Timer->GetInChildren<Text>()](float left) {
+        const int whole = CeilToInt(left);
+        if (label) label->text = FormatNumber(float(whole), "0") + "s";
+        if (whole >= _secondsShown) return;
+        _secondsShown = whole;
+        Fire();
     };
-    tween::Value(*this, CountdownSeconds, 0, CountdownSeconds, show).Eased(Ease::Linear).OnComplete([] {
+    tween::Value(*this, CountdownSeconds, 0, CountdownSeconds, show).Eased(Ease::Linear).OnComplete([army = Ref(this)] {
+        if (army) army->Fire();
         Marketing::Row().StopFire();
     });
 }

@@ -24,8 +24,9 @@ public:
     engine::Vec3 playerOffset;
     engine::Ref<engine::VirtualCamera> vCam;
     engine::Vec3 vcamStartPos;     ///< Its follow offset at the start.
-    float vCamYMuliplier = 0.25f;  ///< Camera height added for each shown row among the first five.
+    float vCamYMuliplier = 0.25f;  ///< Camera height added for each shown row among those that move it.
     float vCamZMuliplier = 1;      ///< Camera distance added likewise.
+    int cameraRows = 4;            ///< Rows 1 to this move the camera.
     bool onlySpiderHands = true;
     bool handRotation = false;  ///< The bots' models are turned at the start, and again at the tenth gate.
     engine::List<engine::Ref<engine::SceneObject>> mixedHeroes;  ///< The hero rows that lead the mixed army.
@@ -42,6 +43,7 @@ public:
 
 private:
     float _sinceEntry = 0;  ///< Game time since the newest entry of the history.
+    int _secondsShown = 0;  ///< By the prize's countdown, which fires a volley as each second passes.
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -58,7 +58,7 @@ TEST_F(SpiderBotArmyTest, EachPresetTellsItsStoryGateByGateAndFallsAtTheEleventh
     };
     const Preset presets[] = {
         {scenes::BuildAdBots, {1, 36, 62, 15, 9, 15, 25, 40, 70, 7, 3, 0}},
-        {scenes::BuildAdBotMix, {1, 6, 9, 12, 15, 25, 35, 43, 71, 3, 1, 0}},
+        {scenes::BuildAdBotMix, {1, 6, 9, 12, 15, 25, 35, 43, 71, 43, 29, 0}},
     };
     for (const Preset& preset : presets) {
         Relaunch();
@@ -144,7 +144,7 @@ TEST_F(SpiderBotArmyTest, ADragSteersWithinTheLimitsAndLeansTheWayItGoes) {
     EXPECT_FALSE(Army().isDragging);
 }
 
-TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextFrame) {
+TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsAndFiresByItselfAsItCountsDown) {
     Open(scenes::BuildAdBots);
     Meet(Layers::FinishLine);
     EXPECT_TRUE(Row().finishBossCam->IsActive());
@@ -163,7 +163,7 @@ TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextF
     EXPECT_FALSE(CpiSettings::instance->inputCont->IsActive());
     prize.Destroy();
 
-    RunSeconds(2);
+    RunSeconds(2.5f);
     EXPECT_EQ(Row().Timer->GetInChildren<Text>()->text, "3s");
     EXPECT_GT(Bullets().Count(), bulletsBefore);
 
@@ -172,7 +172,11 @@ TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextF
     TapAt(FindTapTarget("Tap To Shoot").screenPoint);
     EXPECT_TRUE(RunUntil([&] { return Bullets().Find([&](const Ref<Bullet>& b) { return !flying.Contains(b); }); }, 1));
     EXPECT_FALSE(CpiSettings::instance->taptoShootObj->IsActive());
+
+    // Untouched from here, it goes on firing as the countdown runs out, so footage never shows the prize unharmed.
+    const List<Ref<Bullet>> tapped = Bullets();
     EXPECT_TRUE(RunUntil([] { return Row().Timer->GetInChildren<Text>()->text == "0s"; }, 3));
+    EXPECT_TRUE(Bullets().Find([&](const Ref<Bullet>& b) { return !tapped.Contains(b); }));
 }
 
 }  // namespace
