@@ -8,7 +8,8 @@ class VirtualCamera;
 
 /// The army of the spider-bot scenes: rows of small bots that trail the leader like a snake, each on the leader's
 /// path a fixed number of frames later. Every army gate plays the next step of a fixed story: the army grows through
-/// eight waves, is cut back, and falls at the eleventh. At the prize it stops, counts down and fires.
+/// eight waves, is cut back, and falls at the eleventh. At the prize it stops and counts down, firing as each second
+/// passes.
 class SpiderBotArmy : public engine::Component {
 public:
     static inline engine::Ref<SpiderBotArmy> instance;
