@@ -7,9 +7,15 @@ class VirtualCamera;
 }
 
 /// The army of the spider-bot scenes: rows of small bots that trail the leader like a snake, each on the leader's
-/// path a fixed number of frames later. Every army gate plays the next step of a fixed story: the army grows through
-/// eight waves, is cut back, and falls at the eleventh. At the prize it stops and counts down, firing as each second
-/// passes.
+/// path a fixed number of frames later. An army gate that it passes adds or takes away what the gate says, the rows
+/// filling from the head and emptying from the back; the army falls when none is left. At the prize it stops and
+/// counts down, firing as each second passes.
+/// What an army gate's trigger does to the count of the army that passes it.
+class ArmyStep : public engine::Component {
+public:
+    int value = 0;
+};
+
 class SpiderBotArmy : public engine::Component {
 public:
     static inline engine::Ref<SpiderBotArmy> instance;
@@ -36,6 +42,11 @@ public:
     float positionMultiplier = 0.1f;  ///< Units a second by which each row index drifts back.
     int _gateCounter = 0;
 
+    /// The bots and hands shown.
+    int Count() const;
+    /// How many the rows hold between them.
+    int Capacity() const;
+
     /// One volley from every hand of the army, in the next frame.
     void Fire();
 
@@ -57,12 +68,10 @@ private:
     void FollowWithCamera();
 
     // The story's waves, each a sequence that works row by row.
-    engine::Sequence Wave1();
-    engine::Sequence Wave2();
-    engine::Sequence GrowRows(int first, int last, int lastBot, bool showRow, bool resetAmounts, bool moveBalls);
-    engine::Sequence Wave5(int lastRow);
-    void HideRowsFrom(int first);
-    void HideBotsFrom(int firstRow, int lastRow, int firstBot);
+    /// Shows the army's head up to `count`, row by row, each new bot growing in.
+    engine::Sequence GrowTo(int count);
+    /// Takes bots off the back of the army until `count` are left.
+    void ShrinkTo(int count);
     void TurnModels();
 
     engine::SceneObject& Row(int index) const { return *stackList[index]; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include "content/Measures.h"
 #include "content/kit/Bodies.h"
 #include "content/kit/Effects.h"
@@ -58,8 +59,8 @@ constexpr float HeroHandScale = 0.8f;  ///< Of a hero's hand in a row: seven of 
 constexpr float BotHover = -0.35f;     ///< Below the row's own height, so that the rows behind show over the first.
 constexpr float SteerLimit = 0.8f;  ///< Far enough to dodge a gate on one side, near enough to keep a row on the road.
 constexpr Vec3 BotsAhead{0, 0, 2.5f};  ///< Where the army leads from, before the runner whom the camera follows.
-/// Off the middle by so much that a row going straight runs into it, and one steered away does not.
-constexpr float LastGateX = 0.8f;
+/// Off the middle by so much that a row going straight runs into a gate, and one steered away does not.
+constexpr float GateX = 0.8f;
 /// Of the mixed army, the rows that move the camera: the heroes' and the bots' behind them.
 constexpr int MixedCameraRows = 12;
 constexpr float MixedBackspacing = 7;
@@ -150,14 +151,14 @@ constexpr StoryGate MixedStory[StoryGates] = {
 constexpr SuperHeroType LeadingHeroes[] = {SuperHeroType::Gauntor, SuperHeroType::Ferrox, SuperHeroType::Rakken,
                                            SuperHeroType::Tidor, SuperHeroType::Mystaro};
 
-/// A wide gate of the story, across the whole road but for the last, which stands on one side. Its trigger is on a
-/// child of its own, which the army takes away as it passes, and leaves the glass standing behind.
-SceneObject& BotGate(const StoryGate& story, int index, bool wide) {
+/// A gate of the story, on one side of the road: a straight run meets every one, and a steered one picks. Its trigger
+/// is on a child of its own, which the army takes away as it passes, and leaves the glass standing behind.
+SceneObject& BotGate(const StoryGate& story, int index) {
     return Template(fmt::format("Army Gate {}", index + 1), [&](SceneObject& root) {
         static const MeshPtr frame = kit::Bake(models::GateFrame()), pane = kit::Bake(models::GatePane());
         const Color color = story.good ? palette::Good : palette::Bad;
         root.Add<PoolableObject>();
-        const float stretch = wide ? measures::RoadWidth / measures::PairWidth : 1;
+        constexpr float stretch = 1;
         SceneObject& glass = root.AddChild("Glass").SetLocalScale({stretch, 1, 1});
         kit::Mesh(glass, frame, {.name = "Frame", .material = templates::GateFrameMaterial(color)});
         kit::Mesh(glass, pane,
@@ -173,6 +174,7 @@ SceneObject& BotGate(const StoryGate& story, int index, bool wide) {
         kit::Trigger(trigger, {.size = {width, measures::GateHeight, 0.2f},
                                .center = {0, measures::GateHeight / 2, 0},
                                .layer = Layers::Gate});
+        trigger.Add<ArmyStep>().value = std::stoi(story.value);
     });
 }
 
@@ -182,12 +184,11 @@ void LayOutRoad(RunnerScene& s, const StoryGate (&story)[StoryGates]) {
     s.data.Level = BotLevel;
     level->Roads.resize(BotRoadPieces);
     for (int i = 0; i < StoryGates; ++i) {
-        const bool last = i == StoryGates - 1;
         Obstacle gate;
-        gate.LevelItem = std::make_shared<LevelItem>(LevelItem{{BotGate(story[i], i, !last)}});
-        // The last gate would end the run: it stands on one side so that the prize can be reached.
-        gate.ObstaclePlacement = last ? ObstaclePlacement::Right : ObstaclePlacement::Center;
-        gate.xSpace = LastGateX;
+        gate.LevelItem = std::make_shared<LevelItem>(LevelItem{{BotGate(story[i], i)}});
+        // From side to side, so that a red gate is dodged by steering the other way; the last would end the run.
+        gate.ObstaclePlacement = i % 2 == 0 ? ObstaclePlacement::Right : ObstaclePlacement::Left;
+        gate.xSpace = GateX;
         gate.zSpace = GateSpacing;
         level->Obstacles.push_back(gate);
     }
