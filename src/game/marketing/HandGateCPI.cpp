@@ -46,7 +46,11 @@ void HandGateCPI::OnTriggerEnter(Collider& other) {
     if (other.Layer() == Layers::Bullet) {
         if (const Ref<Bullet> bullet = other.Object().Get<Bullet>()) bullet->OnHit();
         PulseGate(*this, _scaleTween);
-        Init(std::min(RoundToInt(_gateCount) + 1, std::max(_mostCount, RoundToInt(_gateCount))));
+        // Counting up skips nought: a red "-1" turns straight into a green "+1", since a "+0" gate would read as
+        // one that does nothing.
+        const int count = RoundToInt(_gateCount);
+        const int next = count + 1 == 0 ? 1 : count + 1;
+        Init(std::min(next, std::max(_mostCount, count)));
     } else if (other.Layer() == Layers::Player) {
         PassRunner();
     }

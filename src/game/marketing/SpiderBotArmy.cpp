@@ -1,5 +1,7 @@
 #include "game/marketing/SpiderBotArmy.h"
 
+#include <algorithm>
+
 #include "engine/Physics.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/camera/VirtualCamera.h"
@@ -28,11 +30,12 @@ constexpr float RowSeconds = 0.01f;       ///< Between two rows of a wave.
 constexpr float HistoryStep = 1.0f / 60;  ///< Between two entries of the army's path.
 constexpr float CountdownSeconds = 5;
 constexpr float FinishSpeed = 8;
-constexpr int HeroRows = 5;    ///< The rows at the head of the mixed army.
-constexpr int CameraRows = 4;  ///< Rows 1 to 4 move the camera.
+constexpr int HeroRows = 5;  ///< The rows at the head of the mixed army.
 constexpr Vec3 StartModelTurn{90, 140, 0};
 constexpr Vec3 FallenModelTurn{0, 180, 40};
 constexpr float ModelTurnSeconds = 0.25f;
+constexpr float FallenBeat = 1;  ///< Seconds from the army's fall to the card.
+constexpr int TurningGate = 10;  ///< Whose cut turns the models back, when they were turned at the start.
 /// Straight down the road, as the row itself looks at the finish: a point a hundred units from the origin would lie
 /// behind an army that has come further than that.
 constexpr Vec3 LookAhead{0, 0, Infinity};
@@ -103,7 +106,7 @@ void SpiderBotArmy::OnFrame() {
 void SpiderBotArmy::FollowWithCamera() {
     if (!vCam) return;
     int shown = 0;
-    for (int i = 1; i <= CameraRows && stackList.HasIndex(i); ++i) shown += Row(i).IsActiveSelf() ? 1 : 0;
+    for (int i = 1; i <= cameraRows && stackList.HasIndex(i); ++i) shown += Row(i).IsActiveSelf() ? 1 : 0;
     const Vec3 target{vcamStartPos.x, vcamStartPos.y + vCamYMuliplier * float(shown),
                       vcamStartPos.z - vCamZMuliplier * float(shown)};
     vCam->followOffset = Lerp(vCam->followOffset, target, Clamp01(CameraCatchUp * Time::Delta()));
@@ -121,64 +124,92 @@ void SpiderBotArmy::OnTriggerEnter(Collider& other) {
 }
 
 void SpiderBotArmy::PassGate(SceneObject& gate) {
-    ++_gateCounter;
+    const Ref<ArmyStep> step = gate.Get<ArmyStep>();
     gate.Destroy();
+    if (!step || Count() == 0) return;
+    ++_gateCounter;
     Log::Info("GateCounter: {}", _gateCounter);
+    PlayStory(step->value >= 0 ? &SoundManager::Rewarded : &SoundManager::Divide);
+    const int count = std::clamp(Count() + step->value, 0, Capacity());
+    if (step->value >= 0) {
+        Run(GrowTo(count));
+        return;
+    }
+    ShrinkTo(count);
+    if (handRotation && _gateCounter == TurningGate) TurnModels();
+    if (count > 0) return;
+    // An army with none left has lost the run, rather than carry its anchor on to the prize: the card comes once the
+    // last puffs have cleared.
+    Player& runner = Marketing::Row();
+    runner.GameOver();
+    runner.CharacterController()->SetMovement(false);
+    tween::Wait(*this, FallenBeat).OnComplete([] {
+        if (GameManager::Instance().IsGameInProgress()) GameManager::Instance().SwitchState(GameStateName::GameOver);
+    });
+}
 
-    const bool spiders = onlySpiderHands;
-    switch (_gateCounter) {
-        case 1:
-            PlayStory(&SoundManager::Rewarded);
-            Run(Wave1());
-            return;
-        case 2:
-            PlayStory(&SoundManager::Rewarded);
-            Run(Wave2());
-            return;
-        case 3:
-            PlayStory(spiders ? &SoundManager::Divide : &SoundManager::Rewarded);
-            if (spiders) return HideRowsFrom(3);
-            Run(GrowRows(0, 3, 2, true, false, true));
-            return;
-        case 4:
-            PlayStory(spiders ? &SoundManager::Divide : &SoundManager::Rewarded);
-            if (spiders) return HideBotsFrom(0, 5, 3);
-            Run(GrowRows(0, 4, 2, true, false, true));
-            return;
-        // The heroes' rows at the head of the mixed army are full by now, so from here on it grows behind them.
-        case 5:
-            PlayStory(&SoundManager::Rewarded);
-            if (!spiders) {
-                Run(GrowRows(HeroRows, HeroRows + 1, 4, true, true, false));
-                return;
+int SpiderBotArmy::Count() const {
+    int count = 0;
+    for (const Ref<SceneObject>& row : stackList) {
+        if (!row->IsActiveSelf()) continue;
+        for (const Ref<SceneObject>& bot : row->Children()) count += bot->IsActiveSelf() ? 1 : 0;
+    }
+    return count;
+}
+
+int SpiderBotArmy::Capacity() const {
+    int capacity = 0;
+    for (const Ref<SceneObject>& row : stackList) capacity += row->ChildCount();
+    return capacity;
+}
+
+Sequence SpiderBotArmy::GrowTo(int count) {
+    // Row by row from the head, each filled before the next opens.
+    int left = count;
+    for (int i = 0; i < stackList.Count() && left > 0; ++i) {
+        SceneObject& row = Row(i);
+        const int here = std::min(left, row.ChildCount());
+        left -= here;
+        int shown = 0;
+        if (row.IsActiveSelf()) {
+            for (int bot = 0; bot < row.ChildCount(); ++bot) shown += row.Child(bot).IsActiveSelf() ? 1 : 0;
+        } else {
+            for (int bot = 0; bot < row.ChildCount(); ++bot) row.Child(bot).SetActive(false);
+            row.SetActive(true);
+        }
+        if (shown >= here) continue;
+        ShowBots(i, shown, here - 1, true);
+        co_await Seconds(RowSeconds);
+        row.Get<SpiderBotRow>()->MoveBalls();
+    }
+}
+
+void SpiderBotArmy::ShrinkTo(int count) {
+    // From the back, so that what is left is still the head of the army.
+    int kept = 0;
+    for (int i = 0; i < stackList.Count(); ++i) {
+        SceneObject& row = Row(i);
+        if (!row.IsActiveSelf()) continue;
+        bool changed = false;
+        for (int bot = 0; bot < row.ChildCount(); ++bot) {
+            SceneObject& one = row.Child(bot);
+            if (!one.IsActiveSelf()) continue;
+            if (kept < count) {
+                ++kept;
+            } else {
+                one.SetActive(false);
+                changed = true;
             }
-            for (int row = 3; row <= 4 && stackList.HasIndex(row); ++row) Row(row).SetActive(true);
-            return HideBotsFrom(3, 4, 3);
-        case 6:
-            PlayStory(&SoundManager::Rewarded);
-            Run(spiders ? Wave5(5) : GrowRows(HeroRows + 2, HeroRows + 3, 4, true, true, false));
-            return;
-        case 7:
-            PlayStory(&SoundManager::Rewarded);
-            Run(spiders ? GrowRows(4, 7, 4, true, true, false)
-                        : GrowRows(HeroRows, HeroRows + 3, 6, true, true, false));
-            return;
-        case 8:
-            PlayStory(&SoundManager::Rewarded);
-            Run(GrowRows(0, spiders ? 9 : stackList.Count() - 1, 6, true, true, false));
-            return;
-        case 9: PlayStory(&SoundManager::Divide); return HideRowsFrom(1);
-        case 10:
-            PlayStory(&SoundManager::Divide);
-            HideBotsFrom(0, 0, spiders ? 3 : 1);
-            if (handRotation) TurnModels();
-            return;
-        case 11:
-            PlayStory(&SoundManager::Divide);
-            HideBotsFrom(0, 4, 0);
-            Marketing::Row().GameOver();
-            return;
-        default: return;  // The story has been told.
+        }
+        if (!changed) continue;
+        // The leader's row stays, empty, for the rows behind it to follow.
+        const bool empty =
+            std::ranges::none_of(row.Children(), [](const Ref<SceneObject>& bot) { return bot->IsActiveSelf(); });
+        if (i > 0 && empty) {
+            row.SetActive(false);
+        } else {
+            row.Get<SpiderBotRow>()->MoveBalls();
+        }
     }
 }
 
@@ -187,58 +218,6 @@ void SpiderBotArmy::ShowBots(int row, int first, int last, bool move) {
     for (int i = first; i <= last && i < line.ChildCount(); ++i) {
         SceneObject& bot = line.Child(i).SetActive(true);
         if (const Ref<SpiderBot> spider = bot.Get<SpiderBot>(); spider && move) spider->Move();
-    }
-}
-
-Sequence SpiderBotArmy::Wave1() {
-    if (!stackList.empty()) {
-        ShowBots(0, 1, 2, false);
-        Row(0).Get<SpiderBotRow>()->MoveBalls();
-    }
-    const int last = onlySpiderHands ? 11 : 1;
-    for (int i = 1; i <= last && stackList.HasIndex(i); ++i) {
-        SceneObject& row = Row(i).SetActive(true);
-        row.Get<SpiderBotRow>()->followTransform = stackList[i - 1];
-        ShowBots(i, 0, 2, false);
-        co_await Seconds(RowSeconds);
-        row.Get<SpiderBotRow>()->MoveBalls();
-    }
-}
-
-Sequence SpiderBotArmy::Wave2() {
-    const int last = onlySpiderHands ? 12 : 2;
-    const int firstBot = onlySpiderHands ? 3 : 0, lastBot = onlySpiderHands ? 4 : 2;
-    for (int i = 0; i <= last && stackList.HasIndex(i); ++i) {
-        Row(i).SetActive(true);
-        ShowBots(i, firstBot, lastBot, true);
-        co_await Seconds(RowSeconds);
-        Row(i).Get<SpiderBotRow>()->MoveBalls();
-    }
-}
-
-Sequence SpiderBotArmy::GrowRows(int first, int last, int lastBot, bool showRow, bool resetAmounts, bool moveBalls) {
-    for (int i = first; i <= last && stackList.HasIndex(i); ++i) {
-        if (showRow) Row(i).SetActive(true);
-        if (resetAmounts) Row(i).Get<SpiderBotRow>()->ResetAmounts();
-        ShowBots(i, 0, lastBot, true);
-        co_await Seconds(RowSeconds);
-        if (moveBalls) Row(i).Get<SpiderBotRow>()->MoveBalls();
-    }
-}
-
-Sequence SpiderBotArmy::Wave5(int lastRow) {
-    // The rows that are hidden stay so; only their bots are made ready.
-    co_await GrowRows(0, lastRow, 4, false, true, false);
-}
-
-void SpiderBotArmy::HideRowsFrom(int first) {
-    for (int i = first; i < stackList.Count(); ++i) Row(i).SetActive(false);
-}
-
-void SpiderBotArmy::HideBotsFrom(int firstRow, int lastRow, int firstBot) {
-    for (int row = firstRow; row <= lastRow && stackList.HasIndex(row); ++row) {
-        SceneObject& line = Row(row);
-        for (int i = firstBot; i < line.ChildCount(); ++i) line.Child(i).SetActive(false);
     }
 }
 
@@ -260,10 +239,18 @@ void SpiderBotArmy::ReachPrize() {
     if (!runner.Timer) return;
     runner.Timer->SetActive(true);
     Run(FireSequence());
-    const auto show = [label = runner.Timer->GetInChildren<Text>()](float left) {
-        if (label) label->text = FormatNumber(left, "0") + "s";
+    // The army fires by itself at every second the countdown shows, and once more as it runs out, so that footage
+    // recorded without a tap still shows the prize under fire; a tap on "FIRE!" adds a volley at once.
+    _secondsShown = CeilToInt(CountdownSeconds);
+    const auto show = [this, label = runner.Timer->GetInChildren<Text>()](float left) {
+        const int whole = CeilToInt(left);
+        if (label) label->text = FormatNumber(float(whole), "0") + "s";
+        if (whole >= _secondsShown) return;
+        _secondsShown = whole;
+        Fire();
     };
-    tween::Value(*this, CountdownSeconds, 0, CountdownSeconds, show).Eased(Ease::Linear).OnComplete([] {
+    tween::Value(*this, CountdownSeconds, 0, CountdownSeconds, show).Eased(Ease::Linear).OnComplete([army = Ref(this)] {
+        if (army) army->Fire();
         Marketing::Row().StopFire();
     });
 }

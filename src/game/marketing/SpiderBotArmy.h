@@ -7,8 +7,15 @@ class VirtualCamera;
 }
 
 /// The army of the spider-bot scenes: rows of small bots that trail the leader like a snake, each on the leader's
-/// path a fixed number of frames later. Every army gate plays the next step of a fixed story: the army grows through
-/// eight waves, is cut back, and falls at the eleventh. At the prize it stops, counts down and fires.
+/// path a fixed number of frames later. An army gate that it passes adds or takes away what the gate says, the rows
+/// filling from the head and emptying from the back; the army falls when none is left. At the prize it stops and
+/// counts down, firing as each second passes.
+/// What an army gate's trigger does to the count of the army that passes it.
+class ArmyStep : public engine::Component {
+public:
+    int value = 0;
+};
+
 class SpiderBotArmy : public engine::Component {
 public:
     static inline engine::Ref<SpiderBotArmy> instance;
@@ -24,8 +31,9 @@ public:
     engine::Vec3 playerOffset;
     engine::Ref<engine::VirtualCamera> vCam;
     engine::Vec3 vcamStartPos;     ///< Its follow offset at the start.
-    float vCamYMuliplier = 0.25f;  ///< Camera height added for each shown row among the first five.
+    float vCamYMuliplier = 0.25f;  ///< Camera height added for each shown row among those that move it.
     float vCamZMuliplier = 1;      ///< Camera distance added likewise.
+    int cameraRows = 4;            ///< Rows 1 to this move the camera.
     bool onlySpiderHands = true;
     bool handRotation = false;  ///< The bots' models are turned at the start, and again at the tenth gate.
     engine::List<engine::Ref<engine::SceneObject>> mixedHeroes;  ///< The hero rows that lead the mixed army.
@@ -33,6 +41,11 @@ public:
     engine::List<engine::Ref<engine::SceneObject>> mixedGates;
     float positionMultiplier = 0.1f;  ///< Units a second by which each row index drifts back.
     int _gateCounter = 0;
+
+    /// The bots and hands shown.
+    int Count() const;
+    /// How many the rows hold between them.
+    int Capacity() const;
 
     /// One volley from every hand of the army, in the next frame.
     void Fire();
@@ -42,6 +55,7 @@ public:
 
 private:
     float _sinceEntry = 0;  ///< Game time since the newest entry of the history.
+    int _secondsShown = 0;  ///< By the prize's countdown, which fires a volley as each second passes.
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -54,12 +68,10 @@ private:
     void FollowWithCamera();
 
     // The story's waves, each a sequence that works row by row.
-    engine::Sequence Wave1();
-    engine::Sequence Wave2();
-    engine::Sequence GrowRows(int first, int last, int lastBot, bool showRow, bool resetAmounts, bool moveBalls);
-    engine::Sequence Wave5(int lastRow);
-    void HideRowsFrom(int first);
-    void HideBotsFrom(int firstRow, int lastRow, int firstBot);
+    /// Shows the army's head up to `count`, row by row, each new bot growing in.
+    engine::Sequence GrowTo(int count);
+    /// Takes bots off the back of the army until `count` are left.
+    void ShrinkTo(int count);
     void TurnModels();
 
     engine::SceneObject& Row(int index) const { return *stackList[index]; }

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/characters/CharacterController.h"
+#include "game/core/flow/WinState.h"
 #include "game/core/interface/ProgressBar.h"
 #include "game/core/level/LevelManager.h"
 #include "game/marketing/CpiFeverModeManager.h"
@@ -55,7 +56,7 @@ protected:
     static int Level() { return HandAt(0).Get<HandUpgrader>()->level; }
 };
 
-TEST_F(AdGatesTest, ACountingGateCountsUpUnderFireToTheOneHandItGivesAndTurnsGreenAtZero) {
+TEST_F(AdGatesTest, ACountingGateCountsUpUnderFireToTheOneHandItGivesAndTurnsGreenPastNought) {
     RunSeconds(1.2f);  // The run's values are set.
     HandGateCPI& gate = First<HandGateCPI>();
     ASSERT_EQ(gate._gateCountText->text, "-1");
@@ -64,10 +65,18 @@ TEST_F(AdGatesTest, ACountingGateCountsUpUnderFireToTheOneHandItGivesAndTurnsGre
         Hit(gate, Shoot());
         shown.push_back(gate._gateCountText->text);
     }
-    // It gives two hands from +1 up, so it shows no more than that however long it is shot.
-    EXPECT_EQ(shown, (std::vector<std::string>{"+0", "+1", "+1", "+1"}));
+    // It gives two hands from +1 up, so it shows no more than that however long it is shot, and never "+0".
+    EXPECT_EQ(shown, (std::vector<std::string>{"+1", "+1", "+1", "+1"}));
     EXPECT_TRUE(gate._isGateGreen);
     EXPECT_EQ(gate._glassMeshRenderer->SharedMaterial(), Game().GateMaterial[0]);
+
+    gate.Init(-2);
+    shown.clear();
+    for (int i = 0; i < 2; ++i) {
+        Hit(gate, Shoot());
+        shown.push_back(gate._gateCountText->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"-1", "+1"}));
 
     // A count set above the cap is the scene's own, and fire does not lower it.
     gate.Init(3);
@@ -165,7 +174,7 @@ TEST_F(AdGatesTest, TheRoadTakesTheLookOfItsSkinOnlyInTheMarketingMode) {
     }
 }
 
-TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeWins) {
+TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeIsKnockedDownWithItsRankBeforeTheWin) {
     List<Ref<MeleeEnemy>> brutes = FindAll<MeleeEnemy>();
     ASSERT_EQ(brutes.Count(), 3);
     GameManager::Instance().Player->CharacterController()->SetEnabled(false);  // The row holds still under the blast.
@@ -187,8 +196,17 @@ TEST_F(AdGatesTest, ABlastWearsDownOnlyTheBrutesNearTheRowAndTheFirstToStrikeWin
 
     Pass(*brutes[0]);
     Pass(*brutes[1]);
-    EXPECT_FALSE(brutes[1]->IsScheduled(&MeleeEnemy::ReboundPlayer)) << "the row is knocked back once";
+    EXPECT_FALSE(brutes[1]->IsScheduled(&MeleeEnemy::KnockDownRank)) << "the hands answer once";
+    // The whole rank goes down, farther off than it stood, before the card says the level is won.
+    const auto down = [](const MeleeEnemy& brute) { return (brute.Object().Rotation() * axis::Up).y < 0.3f; };
+    ASSERT_TRUE(RunUntil([&] { return down(*brutes[0]) && down(*brutes[2]); }, 3));
+    EXPECT_FALSE(Game().IsGameInWin());
+    EXPECT_GT(brutes[0]->Position().z, rowZ + 6);
     EXPECT_TRUE(RunUntilState(GameStateName::Win, 3));
+    // The card ends the footage on a reward worth having, although this run shot no crowd.
+    const WinState& card = *FindFirst<WinState>();
+    EXPECT_EQ(card.CoinText->text, "2500");
+    EXPECT_EQ(card.GemText->text, "25");
     EXPECT_EQ(FaultCount(), 0);
 }
 

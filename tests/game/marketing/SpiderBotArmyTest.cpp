@@ -31,10 +31,11 @@ protected:
 
     static SpiderBotArmy& Army() { return *SpiderBotArmy::instance; }
 
-    /// Lets the army meet a trigger on that layer, as it would on the road.
-    void Meet(int layer) {
-        SceneObject& object = CreateObject("Met", [layer](SceneObject& root) {
+    /// Lets the army meet a trigger on that layer, as it would on the road; a gate's does what `value` says.
+    void Meet(int layer, int value = 0) {
+        SceneObject& object = CreateObject("Met", [layer, value](SceneObject& root) {
             root.SetLayer(layer).SetPosition(Army().Position()).Add<BoxCollider>().isTrigger = true;
+            if (layer == Layers::Gate) root.Add<ArmyStep>().value = value;
         });
         RunFrames(3);
         if (object.IsActive()) object.Destroy();
@@ -51,14 +52,15 @@ protected:
     }
 };
 
-TEST_F(SpiderBotArmyTest, EachPresetTellsItsStoryGateByGateAndFallsAtTheEleventh) {
+TEST_F(SpiderBotArmyTest, EachPresetGrowsAndShrinksByWhatEachGateSaysAndFallsAtNone) {
     struct Preset {
         void (*build)(Scene&);
         int shownAfterGate[12];
+        int fullRow;  ///< Of bots, full after the eighth gate.
     };
     const Preset presets[] = {
-        {scenes::BuildAdBots, {1, 36, 62, 15, 9, 15, 25, 40, 70, 7, 3, 0}},
-        {scenes::BuildAdBotMix, {1, 6, 9, 12, 15, 25, 35, 43, 71, 3, 1, 0}},
+        {scenes::BuildAdBots, {1, 36, 62, 15, 9, 15, 25, 40, 70, 7, 3, 0}, 4},
+        {scenes::BuildAdBotMix, {1, 6, 9, 12, 15, 25, 35, 43, 71, 43, 29, 0}, 5},
     };
     for (const Preset& preset : presets) {
         Relaunch();
@@ -76,8 +78,8 @@ TEST_F(SpiderBotArmyTest, EachPresetTellsItsStoryGateByGateAndFallsAtTheEleventh
         ASSERT_EQ(said.Count(), 11);
         for (int gate = 1; gate <= 11; ++gate) {
             SCOPED_TRACE(gate);
-            Meet(Layers::Gate);
-            RunSeconds(0.3f);  // A wave works row by row.
+            Meet(Layers::Gate, said[gate - 1]);
+            RunSeconds(0.3f);  // The army grows row by row.
             EXPECT_EQ(Army()._gateCounter, gate);
             EXPECT_EQ(BotsShown(), preset.shownAfterGate[gate]);
             EXPECT_EQ(said[gate - 1], preset.shownAfterGate[gate] - preset.shownAfterGate[gate - 1])
@@ -86,18 +88,41 @@ TEST_F(SpiderBotArmyTest, EachPresetTellsItsStoryGateByGateAndFallsAtTheEleventh
                 RunSeconds(0.5f);  // The bots slide to their slots.
                 // A full row, laid out from the middle: 0, +1, -1, +2 ... slot widths of the army's side space.
                 // (Behind the heroes' rows, which are narrower.)
-                const SceneObject& row = *Army().stackList[5];
+                const SceneObject& row = *Army().stackList[preset.fullRow];
                 const float slots[] = {0, 0.5f, -0.5f, 1, -1, 1.5f, -1.5f};
                 for (int bot = 0; bot < 7; ++bot) EXPECT_NEAR(row.Child(bot).LocalPosition().x, slots[bot], 1e-3f);
             }
         }
         EXPECT_GE(int(Use<Audio>().played.size()), sounds + 11) << "every gate of the story sounds";
 
-        // The story has been told: a twelfth gate changes nothing.
-        Meet(Layers::Gate);
+        EXPECT_TRUE(RunUntilState(GameStateName::GameOver, 2)) << "with none left the run is lost";
+        // The army has fallen: a twelfth gate changes nothing.
+        Meet(Layers::Gate, 10);
         EXPECT_EQ(BotsShown(), 0);
         ASSERT_EQ(FaultCount(), 0);
     }
+}
+
+TEST_F(SpiderBotArmyTest, AGateSteeredRoundLeavesTheCountAndTheRowsHoldNoMoreThanTheyHave) {
+    Open(scenes::BuildAdBots);
+    // The red gates stand to one side, the next on the other: a steered army meets only what it chooses.
+    const auto& gates = LevelManager::Instance().Levels[0]->Obstacles;
+    for (int i = 1; i < gates.Count(); ++i) EXPECT_NE(gates[i].ObstaclePlacement, gates[i - 1].ObstaclePlacement);
+
+    Meet(Layers::Gate, 35);
+    RunSeconds(0.3f);
+    Meet(Layers::Gate, 26);  // the -47 between them was dodged
+    RunSeconds(0.3f);
+    EXPECT_EQ(BotsShown(), 62);
+    EXPECT_EQ(Army().Count(), 62);
+    Meet(Layers::Gate, 100);
+    RunSeconds(0.3f);
+    EXPECT_EQ(BotsShown(), Army().Capacity());
+    Meet(Layers::Gate, -Army().Capacity() + 3);
+    EXPECT_EQ(BotsShown(), 3);
+    EXPECT_EQ(Army().stackList[0]->IsActiveSelf(), true) << "the head is what is left";
+    EXPECT_FALSE(Army().stackList[1]->IsActiveSelf());
+    EXPECT_EQ(FaultCount(), 0);
 }
 
 TEST_F(SpiderBotArmyTest, RowsTrailTheLeaderAndTheCameraBacksAwayAsTheArmyGrows) {
@@ -144,7 +169,7 @@ TEST_F(SpiderBotArmyTest, ADragSteersWithinTheLimitsAndLeansTheWayItGoes) {
     EXPECT_FALSE(Army().isDragging);
 }
 
-TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextFrame) {
+TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsAndFiresByItselfAsItCountsDown) {
     Open(scenes::BuildAdBots);
     Meet(Layers::FinishLine);
     EXPECT_TRUE(Row().finishBossCam->IsActive());
@@ -163,7 +188,7 @@ TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextF
     EXPECT_FALSE(CpiSettings::instance->inputCont->IsActive());
     prize.Destroy();
 
-    RunSeconds(2);
+    RunSeconds(2.5f);
     EXPECT_EQ(Row().Timer->GetInChildren<Text>()->text, "3s");
     EXPECT_GT(Bullets().Count(), bulletsBefore);
 
@@ -172,7 +197,11 @@ TEST_F(SpiderBotArmyTest, AtThePrizeTheArmyStopsCountsDownAndFiresOnceInTheNextF
     TapAt(FindTapTarget("Tap To Shoot").screenPoint);
     EXPECT_TRUE(RunUntil([&] { return Bullets().Find([&](const Ref<Bullet>& b) { return !flying.Contains(b); }); }, 1));
     EXPECT_FALSE(CpiSettings::instance->taptoShootObj->IsActive());
+
+    // Untouched from here, it goes on firing as the countdown runs out, so footage never shows the prize unharmed.
+    const List<Ref<Bullet>> tapped = Bullets();
     EXPECT_TRUE(RunUntil([] { return Row().Timer->GetInChildren<Text>()->text == "0s"; }, 3));
+    EXPECT_TRUE(Bullets().Find([&](const Ref<Bullet>& b) { return !tapped.Contains(b); }));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/scenes/marketing/AdBots.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include "content/Measures.h"
 #include "content/kit/Bodies.h"
 #include "content/kit/Effects.h"
@@ -16,6 +18,8 @@
 #include "engine/Ui.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
@@ -23,6 +27,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/marketing/CheatMenu.h"
 #include "game/marketing/CpiManager.h"
 #include "game/marketing/CpiSettings.h"
 #include "game/marketing/SpiderBot.h"
@@ -54,8 +59,12 @@ constexpr float HeroHandScale = 0.8f;  ///< Of a hero's hand in a row: seven of 
 constexpr float BotHover = -0.35f;     ///< Below the row's own height, so that the rows behind show over the first.
 constexpr float SteerLimit = 0.8f;  ///< Far enough to dodge a gate on one side, near enough to keep a row on the road.
 constexpr Vec3 BotsAhead{0, 0, 2.5f};  ///< Where the army leads from, before the runner whom the camera follows.
-/// Off the middle by so much that a row going straight runs into it, and one steered away does not.
-constexpr float LastGateX = 0.8f;
+/// Off the middle by so much that a row going straight runs into a gate, and one steered away does not.
+constexpr float GateX = 0.8f;
+/// Of the mixed army, the rows that move the camera: the heroes' and the bots' behind them.
+constexpr int MixedCameraRows = 12;
+constexpr float MixedBackspacing = 7;
+constexpr Vec3 MixedAhead{0, 0, 3.5f};
 /// After the prize's countdown of five seconds, long enough to see the last volley land, the run is won.
 constexpr float PrizeCheerDelay = 6;
 
@@ -89,6 +98,40 @@ class WinAfterPrize : public Component {
     float _waited = 0;
 };
 
+/// How many the army counts, large under the level bar, so that a gate's plus or minus can be checked by eye. It
+/// throbs at every change, and gives way to the prize's countdown in the same place.
+class ArmyCount : public Component {
+public:
+    Ref<SceneObject> army, titles;
+    Ref<Text> label;
+
+private:
+    void OnFrame() override {
+        const Ref<Player> runner = GameManager::Instance().Player;
+        const bool atPrize = runner && runner->reachedBoss;
+        // It waits for the scene's title to shrink away from the same part of the screen.
+        const bool titled = titles && std::ranges::any_of(titles->Children(), [](const Ref<SceneObject>& title) {
+                                return title->IsActiveSelf() && title->LocalScale().x > 0.05f;
+                            });
+        label->Object().SetActive(!atPrize && !titled);
+        if (atPrize || titled) return;
+        const int count = int(army->GetAllInChildren<SpiderBot>().Count());
+        if (count == _shown) return;
+        label->text = fmt::format("{} {}", count, count == 1 ? "BOT" : "BOTS");
+        if (_shown >= 0) {
+            label->color = count > _shown ? palette::Good.Lighter(0.3f) : palette::Bad.Lighter(0.3f);
+            tween::Kill(label->Object());
+            tween::Kill(*label);
+            label->Object().SetLocalScale(1);
+            tween::PunchScale(label->Object(), Vec3(0.3f), 0.4f);
+            tween::Tint(*label, palette::White, 0.5f).Delayed(0.3f);
+        }
+        _shown = count;
+    }
+
+    int _shown = -1;
+};
+
 /// What one gate of the story says it does.
 struct StoryGate {
     const char* value;
@@ -101,21 +144,21 @@ constexpr StoryGate SpiderStory[StoryGates] = {
     {"+15", true}, {"+30", true}, {"-63", false}, {"-4", false}, {"-3", false},
 };
 constexpr StoryGate MixedStory[StoryGates] = {
-    {"+5", true}, {"+3", true},  {"+3", true},   {"+3", true},  {"+10", true}, {"+10", true},
-    {"+8", true}, {"+28", true}, {"-68", false}, {"-2", false}, {"-1", false},
+    {"+5", true}, {"+3", true},  {"+3", true},   {"+3", true},   {"+10", true},  {"+10", true},
+    {"+8", true}, {"+28", true}, {"-28", false}, {"-14", false}, {"-29", false},
 };
 /// The heroes who lead the mixed army, a row each.
 constexpr SuperHeroType LeadingHeroes[] = {SuperHeroType::Gauntor, SuperHeroType::Ferrox, SuperHeroType::Rakken,
                                            SuperHeroType::Tidor, SuperHeroType::Mystaro};
 
-/// A wide gate of the story, across the whole road but for the last, which stands on one side. Its trigger is on a
-/// child of its own, which the army takes away as it passes, and leaves the glass standing behind.
-SceneObject& BotGate(const StoryGate& story, int index, bool wide) {
+/// A gate of the story, on one side of the road: a straight run meets every one, and a steered one picks. Its trigger
+/// is on a child of its own, which the army takes away as it passes, and leaves the glass standing behind.
+SceneObject& BotGate(const StoryGate& story, int index) {
     return Template(fmt::format("Army Gate {}", index + 1), [&](SceneObject& root) {
         static const MeshPtr frame = kit::Bake(models::GateFrame()), pane = kit::Bake(models::GatePane());
         const Color color = story.good ? palette::Good : palette::Bad;
         root.Add<PoolableObject>();
-        const float stretch = wide ? measures::RoadWidth / measures::PairWidth : 1;
+        constexpr float stretch = 1;
         SceneObject& glass = root.AddChild("Glass").SetLocalScale({stretch, 1, 1});
         kit::Mesh(glass, frame, {.name = "Frame", .material = templates::GateFrameMaterial(color)});
         kit::Mesh(glass, pane,
@@ -131,6 +174,7 @@ SceneObject& BotGate(const StoryGate& story, int index, bool wide) {
         kit::Trigger(trigger, {.size = {width, measures::GateHeight, 0.2f},
                                .center = {0, measures::GateHeight / 2, 0},
                                .layer = Layers::Gate});
+        trigger.Add<ArmyStep>().value = std::stoi(story.value);
     });
 }
 
@@ -140,12 +184,11 @@ void LayOutRoad(RunnerScene& s, const StoryGate (&story)[StoryGates]) {
     s.data.Level = BotLevel;
     level->Roads.resize(BotRoadPieces);
     for (int i = 0; i < StoryGates; ++i) {
-        const bool last = i == StoryGates - 1;
         Obstacle gate;
-        gate.LevelItem = std::make_shared<LevelItem>(LevelItem{{BotGate(story[i], i, !last)}});
-        // The last gate would end the run: it stands on one side so that the prize can be reached.
-        gate.ObstaclePlacement = last ? ObstaclePlacement::Right : ObstaclePlacement::Center;
-        gate.xSpace = LastGateX;
+        gate.LevelItem = std::make_shared<LevelItem>(LevelItem{{BotGate(story[i], i)}});
+        // From side to side, so that a red gate is dodged by steering the other way; the last would end the run.
+        gate.ObstaclePlacement = i % 2 == 0 ? ObstaclePlacement::Right : ObstaclePlacement::Left;
+        gate.xSpace = GateX;
         gate.zSpace = GateSpacing;
         level->Obstacles.push_back(gate);
     }
@@ -255,12 +298,16 @@ SpiderBotArmy& AddArmy(RunnerScene& s, bool onlySpiders) {
     bots.onlySpiderHands = onlySpiders;
     bots.moveForwardSpeed = 0;  // The runner carries it.
     bots.sideSpace = 0.5f;
-    bots.backspacing = 10;
+    // The mixed army is the longer, heroes and bots, so its rows close up and it leads from farther ahead, for the
+    // camera to take in all of it.
+    bots.backspacing = onlySpiders ? 10 : MixedBackspacing;
     bots.playerRoot = army;
-    bots.playerOffset = BotsAhead;
+    bots.playerOffset = onlySpiders ? BotsAhead : MixedAhead;
     bots.vCam = s.game.RunnerRoad->FindChild("Run View")->Get<VirtualCamera>();
-    bots.vCamYMuliplier = 0.3f;
-    bots.vCamZMuliplier = 0.6f;
+    // The mixed army grows behind its five rows of heroes, so the camera backs away for its bots' rows as well.
+    bots.vCamYMuliplier = onlySpiders ? 0.3f : 0.2f;
+    bots.vCamZMuliplier = onlySpiders ? 0.6f : 0.45f;
+    bots.cameraRows = onlySpiders ? 4 : MixedCameraRows;
     SceneObject& spiderPuff = BotPuff(templates::HeroColor(SuperHeroType::Weblin));
     for (int i = 0; i < Rows; ++i)
         bots.stackList.push_back(
@@ -294,6 +341,11 @@ void AddFinishScreen(RunnerScene& s, SpiderBotArmy& bots) {
     input.leftMovementLimit = -SteerLimit;
     input.rightMovementLimit = SteerLimit;
 
+    ArmyCount& count = kit::Group(screen, "Army Count").Add<ArmyCount>();
+    count.army = bots.Object().Parent();
+    if (!bots.spideronlyGates.empty()) count.titles = bots.spideronlyGates.front()->Parent();
+    count.label = kit::Label(count.Object(), "", {kit::Top, {0, -170}, {320, 90}}, {.size = 64});
+
     runner.Timer = kit::Group(screen, "Timer", {kit::Top, {0, -170}, {200, 90}});
     kit::Label(*runner.Timer, "5s", {}, {.size = 72, .color = palette::Gold});
     runner.Timer->SetActive(false);
@@ -321,6 +373,9 @@ void BuildBotScene(Scene& scene, bool onlySpiders) {
     BuildRunnerScene(scene, [onlySpiders](RunnerScene& s) {
         LayOutRoad(s, onlySpiders ? SpiderStory : MixedStory);
         ClearForFootage(s, false);
+        // The developers' keys give the row hands, stats and heroes, and here the row is only the camera's anchor:
+        // the army is the scene, so they are off rather than acting out of sight.
+        s.cheats->EnableHeroButtons = false;
         SpiderBotArmy& bots = AddArmy(s, onlySpiders);
         AddFinishScreen(s, bots);
     });

@@ -1,10 +1,14 @@
 #include "content/scenes/marketing/AdGates.h"
 
 #include "content/Measures.h"
+#include "content/kit/Interface.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/marketing/AdGatesPieces.h"
 #include "content/scenes/marketing/Footage.h"
 #include "content/templates/targets/Humans.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/behaviours/AutoScaler.h"
 #include "game/core/characters/CharacterController.h"
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/GameInProgressState.h"
@@ -22,6 +26,34 @@ using namespace engine;
 
 namespace scenes {
 namespace adgates {
+
+/// The fever's banner, as an ordinary run shows it: "FEVER!" throbbing under the level bar while the hands lob their
+/// shots, and gone with the fever.
+class FeverBanner : public Component {
+public:
+    Ref<SceneObject> banner;
+
+private:
+    void OnFrame() override {
+        const CpiFeverModeManager& fever = CpiFeverModeManager::Instance();
+        const bool on = fever.IsInFeverMode() && !fever.GameEnded;
+        if (on == banner->IsActiveSelf()) return;
+        banner->SetActive(on);
+        if (on) tween::PunchScale(*banner, Vec3(0.35f), 0.45f);
+    }
+};
+
+void AddFeverBanner(RunnerScene& s) {
+    SceneObject& banner = kit::Group(s.run->Object(), "Fever Banner", {kit::Top, {0, -170}, {360, 90}});
+    Text& title = kit::Title(banner, "FEVER!", kit::Inset(), 72);
+    title.color = palette::Gem.Lighter(0.45f);
+    title.shade = palette::Gem.Darker(0.2f);
+    AutoScaler& throb = title.Object().Add<AutoScaler>();
+    throb._maxScale = 1.12f;
+    throb._animationDuration = 0.2f;
+    banner.SetActive(false);
+    s.scene.Add("Fever Banner").Add<FeverBanner>().banner = banner;
+}
 
 /// Past the menu's tutorials; the first pet flies beside the row.
 constexpr int AdLevel = 21;
@@ -53,7 +85,7 @@ struct Item {
 // clang-format off
 constexpr Item Road[] = {
     {Kind::Crowd,    0.9f,      22, 4},     // for the single hand to open on
-    {Kind::Counting, -MainLane, 32, -1},    // each shows what it gives: -1 keeps the one hand, and fire turns it to +1
+    {Kind::Counting, -MainLane, 32, -1},    // each shows what it gives: -1 keeps the one hand, and a shot flips it to +1
     {Kind::Counting, MainLane,  32, -1},
     {Kind::Upgrade,  MainLane,  44, 4, 1},
     {Kind::Crowd,    CrowdLane, 50, 6},     // in the second hand's line of fire
@@ -132,6 +164,7 @@ void BuildAdGates(Scene& scene) {
         s.game.Player->_characterController->ForwardSpeed = AdRunSpeed;
         s.marketingFever->_projectile = FeverShot();
         ClearForFootage(s);
+        AddFeverBanner(s);
         s.run->_progressBar->finishDistance = EndOfRun;
 
         GateValeuOverrider& overrider = s.AddManager<GateValeuOverrider>("GateValeuOverrider");

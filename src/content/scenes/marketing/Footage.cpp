@@ -8,6 +8,7 @@
 #include "game/core/data/PreferenceKeys.h"
 #include "game/core/flow/GameInProgressState.h"
 #include "game/core/flow/LoadoutState.h"
+#include "game/core/flow/WinState.h"
 #include "game/marketing/CheatMenu.h"
 #include "game/runner/player/FeedbackManager.h"
 #include "game/runner/player/Player.h"
@@ -19,6 +20,9 @@ namespace {
 
 /// Of the row's steering that the run's view follows in footage.
 constexpr float FootageSway = 0.75f;
+/// What the win card of footage shows at the least, so that a video ends on a reward worth having: a run that took
+/// more shows its own takings.
+constexpr int FootageCoins = 2500, FootageGems = 25;
 
 /// Keeps the floating "- " debuff texts off a recording: they spell a stat as the code does, and land on the badges.
 class QuietDebuffs : public Component {
@@ -65,6 +69,8 @@ void ClearForFootage(RunnerScene& s, bool rowFires) {
         view->Get<VirtualCamera>()->followAxes.x = FootageSway;
 
     s.sounds->HandShot.audioClips = sounds::FootageShots();
+    s.win->leastCoins = FootageCoins;
+    s.win->leastGems = FootageGems;
 
     SceneObject& director = s.scene.Add("Footage");
     director.Add<QuietDebuffs>();

@@ -173,6 +173,17 @@ void WinState::UnlockEarnedHand() {
     ShowUnlockPopup("hand");
 }
 
+void WinState::TopUpEarnings() {
+    DataManager& data = DataManager::Instance();
+    ScoreManager& score = ScoreManager::Instance();
+    if (const int missing = leastCoins - score.CurrentLevelCoin(); missing > 0) {
+        data.AddCoins(missing, false);
+        score.AddCoins(missing, false);
+    }
+    DiamondManager& gems = DiamondManager::Instance();
+    if (const int missing = leastGems - gems.CurrentLevelAmount(); missing > 0) gems.AddCurrency(missing);
+}
+
 void WinState::ShowEarnings() {
     DataManager& data = DataManager::Instance();
     ScoreManager& score = ScoreManager::Instance();
@@ -181,6 +192,7 @@ void WinState::ShowEarnings() {
         data.AddCoins(missing, false);
         score.AddCoins(missing, false);
     }
+    TopUpEarnings();
 
     CoinText->text = NumberFormatter::FormatBalance(score.CurrentLevelCoin());
     if (GateCoinText) {

@@ -50,6 +50,9 @@ public:
     engine::Ref<engine::Camera> _gameCamera;      ///< The confetti falls in front of it.
     engine::Ref<engine::SceneObject> _confettie;  ///< Pooled template.
     engine::Ref<engine::CanvasGroup> _canvasGroup;
+    /// A showcase's run ends on a purse worth recording: what it earned, topped up to at least these before the
+    /// panel counts it. Nought in play, where a run shows what it earned.
+    int leastCoins = 0, leastGems = 0;
     bool handPopUpOpen = false;
     bool gateOrPetPopUpOpen = false;  ///< Showing or queued.
     engine::Ref<engine::SceneObject> MultiplierContainer;
@@ -88,6 +91,7 @@ private:
     void OpenPanel();
     void UnlockEarnedHand();
     void ShowEarnings();
+    void TopUpEarnings();
     void ShowBossResult();
 
     void IncreasePercent();
