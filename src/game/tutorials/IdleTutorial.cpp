@@ -54,6 +54,23 @@ int PlacedCount() {
     return PlacementSystem::Instance ? PlacementSystem::Instance->placedObjectClass.Count() : 0;
 }
 
+bool Stands(BuildingType kind) {
+    if (!PlacementSystem::Instance) return false;
+    for (const auto& placed : PlacementSystem::Instance->placedObjectClass) {
+        if (placed.PlacedObject && placed.PlacedObject->BuildingType == kind) return true;
+    }
+    return false;
+}
+
+/// Kept as each step begins, for a player who leaves before the tutorial ends.
+void Reached(IdleTutorial::Step step) {
+    Prefs::SetInt(PreferenceKeys::IdleTutorialStep, int(step));
+}
+
+void Ended() {
+    Prefs::Delete(PreferenceKeys::IdleTutorialStep);
+}
+
 Ref<Building> Ghost() {
     return PreivewSystem::Instance ? PreivewSystem::Instance->previewObject : Ref<Building>();
 }
@@ -195,23 +212,36 @@ int SeatedCount() {
 }  // namespace
 
 void IdleTutorial::OnEnable() {
-    // Stored as begun at once: a player who leaves halfway is not led through it again.
-    if (Prefs::GetInt(PreferenceKeys::IdleTutorial, 0) != 0) return;
+    // Stored as begun at once: a player who leaves halfway is not led through it from the start again, but from the
+    // step reached.
+    if (Prefs::GetInt(PreferenceKeys::IdleTutorial, 0) != 0) {
+        const int reached = Prefs::GetInt(PreferenceKeys::IdleTutorialStep, 0);
+        if (reached > 0) StartTutorial(ResumeStep(Step(std::clamp(reached, 1, int(Step::NewArea)))));
+        return;
+    }
     Prefs::SetInt(PreferenceKeys::IdleTutorial, 1);
     // A city built up before there was a tutorial has been visited: it would ask for a first hut that stands already.
     if (DataManager::Instance().PlacementData.Count() > 1) return;
     StartTutorial();
 }
 
+IdleTutorial::Step IdleTutorial::ResumeStep(Step reached) {
+    // The main hall's words were read on the first visit: a visit that carries on starts with a building at least.
+    Step step = std::max(reached, Step::BuildersHut);
+    if (step == Step::BuildersHut && Stands(BuildingType::BuildersHut)) step = Step::GoldMine;
+    if (step == Step::GoldMine && Stands(BuildingType::GoldMine)) step = Step::NewArea;
+    return step;
+}
+
 void IdleTutorial::OnFrame() {
     if (Input::KeyPressed(Key::T)) StartTutorial();
 }
 
-void IdleTutorial::StartTutorial() {
-    Run(InitiateTutorial());
+void IdleTutorial::StartTutorial(Step from) {
+    Run(InitiateTutorial(from));
 }
 
-Sequence IdleTutorial::InitiateTutorial() {
+Sequence IdleTutorial::InitiateTutorial(Step from) {
     co_await Seconds(0.1f);
 
     InIdleTutorialProcess = true;
@@ -224,83 +254,99 @@ Sequence IdleTutorial::InitiateTutorial() {
     const KindParts hut = FindKind(BuildingType::BuildersHut);
     const KindParts headquarters = FindKind(BuildingType::Headquarter);
     const KindParts mine = FindKind(BuildingType::GoldMine);
-    // A run that the developers' key starts counts from the buildings that stand already.
-    const int placedBefore = PlacedCount();
-    LookAt(LastPlaced());
-    co_await Seconds(1);
+    const Ref<IdleCanvas> hud = IdleCanvas::Instance;
 
     // The main hall.
-    SwitchTutorialCamera(true);
-    co_await Seconds(CameraSeconds);
-    if (headquarters.record) ShowDescription(headquarters.record->Icon, headquarters.record->TutorialPanelMessage);
-    co_await Until([] { return !DescriptionShown(); });
-    cameraBack();
-    co_await Seconds(CameraSeconds);
+    if (from <= Step::MainHall) {
+        Reached(Step::MainHall);
+        LookAt(LastPlaced());
+        co_await Seconds(1);
+        SwitchTutorialCamera(true);
+        co_await Seconds(CameraSeconds);
+        if (headquarters.record) ShowDescription(headquarters.record->Icon, headquarters.record->TutorialPanelMessage);
+        co_await Until([] { return !DescriptionShown(); });
+        cameraBack();
+        co_await Seconds(CameraSeconds);
+    }
 
     // A builder's hut on the second square. A step that this city cannot do is left out, never waited on.
-    const Ref<IdleCanvas> hud = IdleCanvas::Instance;
-    if (!CanPlace(hut)) {
-        Log::Info("The city tutorial ends: no Builder's Hut is left to place");
-        InIdleTutorialProcess = false;
-        co_return;
-    }
-    if (hud) SetActive(hud->BuildingButtonTutHand, true);
-    co_await Until([hud] { return !hud || hud->isPanelOpen; });
-    TopUpCoins(hut);
-    if (hud) SetActive(hud->BuildingButtonTutHand, false);
-    co_await Seconds(0.5f);
-    ShowPointer(hut.button, true);
-    co_await Until([] { return IsGhostOf(BuildingType::BuildersHut); });
-    ShowPointer(hut.button, false);
-    ShowArrow(1, true);
-    AttachPlace(Ghost());
-    co_await Until([=] { return !Ghost() && PlacedCount() == placedBefore + 1; });
-
-    ShowArrow(1, false);
-    if (const Ref<SceneObject> hutObject = LastPlaced()) {
-        const Ref<Building> built = hutObject->Get<Building>();
-        if (built && built->Worker) {
-            built->Worker->SetParent(*hutObject).SetLocalPosition({-1, 0, -1}).SetLocalAngles({0, 200, 0});
+    if (from <= Step::BuildersHut) {
+        Reached(Step::BuildersHut);
+        if (!CanPlace(hut)) {
+            Log::Info("The city tutorial ends: no Builder's Hut is left to place");
+            InIdleTutorialProcess = false;
+            Ended();
+            co_return;
         }
+        if (hud) SetActive(hud->BuildingButtonTutHand, true);
+        co_await Until([hud] { return !hud || hud->isPanelOpen; });
+        TopUpCoins(hut);
+        if (hud) SetActive(hud->BuildingButtonTutHand, false);
+        co_await Seconds(0.5f);
+        ShowPointer(hut.button, true);
+        co_await Until([] { return IsGhostOf(BuildingType::BuildersHut); });
+        ShowPointer(hut.button, false);
+        ShowArrow(1, true);
+        AttachPlace(Ghost());
+        // A run that the developers' key starts counts from the buildings that stand already.
+        const int placedBeforeHut = PlacedCount();
+        co_await Until([=] { return !Ghost() && PlacedCount() == placedBeforeHut + 1; });
+
+        ShowArrow(1, false);
+        if (const Ref<SceneObject> hutObject = LastPlaced()) {
+            const Ref<Building> built = hutObject->Get<Building>();
+            if (built && built->Worker) {
+                built->Worker->SetParent(*hutObject).SetLocalPosition({-1, 0, -1}).SetLocalAngles({0, 200, 0});
+            }
+        }
+        TopUpCoins(mine);
+        co_await Seconds(0.25f);
+        LookAt(LastPlaced());
+        co_await Seconds(CameraSeconds);
+        ShowKind(hut);
+        co_await Until([] { return !DescriptionShown(); });
+        cameraBack();
+        co_await Seconds(CameraSeconds);
     }
-    TopUpCoins(mine);
-    co_await Seconds(0.25f);
-    LookAt(LastPlaced());
-    co_await Seconds(CameraSeconds);
-    ShowKind(hut);
-    co_await Until([] { return !DescriptionShown(); });
-    cameraBack();
-    co_await Seconds(CameraSeconds);
 
     // A gold mine on the first square. The menu may have been closed meanwhile: then its button is pointed at too.
-    if (!CanPlace(mine)) {
-        Log::Info("The city tutorial ends: no Gold Mine is left to place");
-        InIdleTutorialProcess = false;
-        co_return;
+    if (from <= Step::GoldMine) {
+        Reached(Step::GoldMine);
+        if (!CanPlace(mine)) {
+            Log::Info("The city tutorial ends: no Gold Mine is left to place");
+            InIdleTutorialProcess = false;
+            Ended();
+            co_return;
+        }
+        // A visit that carries on at the mine finds the coins as they were left.
+        TopUpCoins(mine);
+        ShowPointer(mine.button, true);
+        const int placedBeforeMine = PlacedCount();
+        co_await Until([hud] {
+            if (hud) SetActive(hud->BuildingButtonTutHand, !hud->isPanelOpen);
+            return IsGhostOf(BuildingType::GoldMine);
+        });
+        if (hud) SetActive(hud->BuildingButtonTutHand, false);
+        ShowPointer(mine.button, false);
+        ShowArrow(0, true);
+        AttachPlace(Ghost());
+        co_await Until([=] { return !Ghost() && PlacedCount() == placedBeforeMine + 1; });
+        ShowArrow(0, false);
+        co_await Seconds(0.25f);
+        LookAt(LastPlaced());
+        co_await Seconds(CameraSeconds);
+        ShowKind(mine);
+        co_await Until([] { return !DescriptionShown(); });
+        cameraBack();
+        co_await Seconds(CameraSeconds);
     }
-    ShowPointer(mine.button, true);
-    co_await Until([hud] {
-        if (hud) SetActive(hud->BuildingButtonTutHand, !hud->isPanelOpen);
-        return IsGhostOf(BuildingType::GoldMine);
-    });
-    if (hud) SetActive(hud->BuildingButtonTutHand, false);
-    ShowPointer(mine.button, false);
-    ShowArrow(0, true);
-    AttachPlace(Ghost());
-    co_await Until([=] { return !Ghost() && PlacedCount() == placedBefore + 2; });
-    ShowArrow(0, false);
-    co_await Seconds(0.25f);
-    LookAt(LastPlaced());
-    co_await Seconds(CameraSeconds);
-    ShowKind(mine);
-    co_await Until([] { return !DescriptionShown(); });
-    cameraBack();
-    co_await Seconds(CameraSeconds);
 
-    // The new-area tile, which opens the special missions.
+    // The new-area tile, which opens the special missions, and the heroes on its stands.
+    Reached(Step::NewArea);
     if (!TileOpensMission()) {
         Log::Info("The city tutorial ends: the tile opens no mission here");
         InIdleTutorialProcess = false;
+        Ended();
         co_return;
     }
     const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
@@ -320,6 +366,7 @@ Sequence IdleTutorial::InitiateTutorial() {
     if (!SocketOpen(0)) {
         Log::Info("The city tutorial ends: no hero can be seated");
         InIdleTutorialProcess = false;
+        Ended();
         co_return;
     }
     ShowSocketPointer(0, true);
@@ -346,6 +393,7 @@ Sequence IdleTutorial::InitiateTutorial() {
     ShowStandPointer(1, false);
     ShowStandMarker(SecondStandPoint, 1, false);
     InIdleTutorialProcess = false;
+    Ended();
     const Ref<SpecialMissionPanel> panel = MissionPanel();
     if (panel) SetActive(panel->OkButtonHandTutObj, true);
     co_await Until([] { return GameManager::Instance().IsGameInProgress(); });

@@ -134,7 +134,7 @@ TEST_F(CityTutorialTest, TheNewHutsWorkerStandsBesideItWhereItsObstacleIsOffUnti
     EXPECT_TRUE(RunUntil(&DescriptionShown, 3)) << "then the new area";
 }
 
-TEST_F(CityTutorialTest, LeftHalfwayItNeverComesBackTheCityPlaysOnAndTheDevelopersKeyRunsItAgain) {
+TEST_F(CityTutorialTest, LeftForTheMenuHalfwayItCarriesOnAndOnceOverTheDevelopersKeyRunsItAgain) {
     EnterCity(Opened(0));
     PlaceTheHut();
     CloseDescription();
@@ -142,11 +142,22 @@ TEST_F(CityTutorialTest, LeftHalfwayItNeverComesBackTheCityPlaysOnAndTheDevelope
     ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(GameManager::CitySceneIndex); }, 3));
     ReturnToCity();
     RunSeconds(3);
-    EXPECT_FALSE(DescriptionShown());
-    EXPECT_FALSE(IdleTutorial::Running());
-    EXPECT_TRUE(Placed(1).NavmeshObstacle->IsEnabled());
+    EXPECT_FALSE(DescriptionShown()) << "not the main hall's words again";
+    EXPECT_TRUE(IdleTutorial::Running());
+    EXPECT_TRUE(Shown(IdleCanvas::Instance->BuildingButtonTutHand)) << "the way to the mine";
     Build(BuildingType::GoldMine, MineSpot);
     EXPECT_EQ(Placement().placedObjectClass.Count(), 3);
+    CloseDescription();  // The mine's words.
+    CloseDescription();  // The new area's.
+
+    // Once the tour is over, the city plays on.
+    Tap("Home");
+    ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded(GameManager::CitySceneIndex); }, 3));
+    Prefs::Delete(PreferenceKeys::IdleTutorialStep);
+    ReturnToCity();
+    RunSeconds(3);
+    EXPECT_FALSE(DescriptionShown());
+    EXPECT_FALSE(IdleTutorial::Running());
 
     // T is a developer's key, which a phone's player has not got.
     Input::FeedKey(Key::T, true);
@@ -178,6 +189,47 @@ TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), 1);
 }
 
+TEST_F(CityTutorialTest, APlayerWhoLeavesHalfwayIsLedOnFromTheStepReached) {
+    // Left with the mine chosen but not placed, or at the new-area tile.
+    for (const bool mineStands : {false, true}) {
+        EnterCity(Opened(0));
+        PlaceTheHut();
+        CloseDescription();
+        Tap("BuildGold Mine");
+        if (mineStands) {
+            TapCell(MineSpot);
+            Tap("PlaceHere");
+            RunSeconds(0.3f);
+            CloseDescription();
+        }
+        Reboot();
+        ReturnToCity();
+        RunSeconds(1);
+        EXPECT_TRUE(IdleTutorial::Running()) << mineStands;
+        EXPECT_EQ(Placement().placedObjectClass.Count(), mineStands ? 3 : 2) << mineStands;
+        if (!mineStands) {
+            // Not the main hall's words again, but the way to the mine, with the coins for it.
+            EXPECT_FALSE(DescriptionShown());
+            EXPECT_GE(Data().Coins, int(Kind(BuildingType::GoldMine).BuildingCostAmount));
+            const IdleCanvas& hud = *IdleCanvas::Instance;
+            EXPECT_TRUE(Shown(hud.BuildingButtonTutHand) || hud.isPanelOpen);
+            if (!FindsReachable("BuildGold Mine")) Tap("BuildMenu");
+            Tap("BuildGold Mine");
+            TapCell(MineSpot);
+            Tap("PlaceHere");
+            RunSeconds(0.3f);
+            CloseDescription();
+        }
+        // The new-area tile, with its arrow and its words.
+        ASSERT_TRUE(RunUntil(&DescriptionShown, 5)) << mineStands;
+        EXPECT_TRUE(Shown(PrefabSpawner::Instance->gridNewAreaObject->WorldCanvas)) << mineStands;
+        runtime->Quit();
+        Relaunch();
+        Prefs::Delete(PreferenceKeys::IdleTutorial);
+        Prefs::Delete(PreferenceKeys::IdleTutorialStep);
+    }
+}
+
 TEST_F(CityTutorialTest, TheStartShowsOnceTheSecondHeroStandsOrTheFirstWhenHeIsTheOnlyOne) {
     for (const int heroes : {2, 1}) {
         EnterCityWithHeroes(heroes);
@@ -200,6 +252,7 @@ TEST_F(CityTutorialTest, TheStartShowsOnceTheSecondHeroStandsOrTheFirstWhenHeIsT
         RunFrames(2);
         EXPECT_EQ(State(), GameStateName::GameInProgress) << heroes;
         EXPECT_FALSE(Shown(Panel().OkButtonHandTutObj)) << heroes;
+        EXPECT_FALSE(Prefs::Has(PreferenceKeys::IdleTutorialStep)) << "ended, so never carried on";
         runtime->Quit();
         Relaunch();
         Prefs::Delete(PreferenceKeys::IdleTutorial);

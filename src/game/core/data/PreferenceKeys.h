@@ -10,8 +10,11 @@ inline constexpr std::string_view FirstRunnerTutorial = "FirstRunnerTutorial";
 inline constexpr std::string_view TutorialShown = "TutorialShown";
 inline constexpr std::string_view ColorTutorialShown = "ColorTutorialShown";
 inline constexpr std::string_view PetTutorialShown = "PetTutorialShown";
-/// 1 once the city tutorial has begun; it is not shown again, even to a player who left it halfway.
+/// 1 once the city tutorial has begun; it is not started afresh, even for a player who left it halfway.
 inline constexpr std::string_view IdleTutorial = "IdleTutorial";
+/// The step of the city tutorial that a player who left it halfway had reached (`IdleTutorial::Step`); gone once the
+/// tutorial ends, so that the next visit carries on from there and no further.
+inline constexpr std::string_view IdleTutorialStep = "IdleTutorialStep";
 /// The newest hero whose notice the home tab has shown.
 inline constexpr std::string_view NewHeroNoticeShown = "NewHeroNoticeShown";
 /// The level of the best pair of crystals ever merged.
