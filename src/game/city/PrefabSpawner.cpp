@@ -195,8 +195,36 @@ bool PrefabSpawner::SpawnPrefab(bool initialStart) {
     if (m >= FirstPlacedSquare) {
         for (const int beside : {17, 18}) HideEdge(spawnedPrefabs[beside]->LeftEdge);
     }
+    StandPillars();
     if (!initialStart) DataManager::Instance().SpawnedSquareCount = m;
     return true;
+}
+
+void PrefabSpawner::StandPillars() {
+    // The ends of the fences that still stand, each a corner of its square.
+    const float half = unitDistance / 2;
+    List<Vec2> ends;
+    for (const Ref<Square>& laid : spawnedPrefabs) {
+        const Vec3 at = laid->Position();
+        const auto end = [&](const Ref<SceneObject>& edge, Vec2 first, Vec2 second) {
+            if (!edge || !edge->IsActiveSelf()) return;
+            ends.push_back(Vec2(at.x, at.z) + first * half);
+            ends.push_back(Vec2(at.x, at.z) + second * half);
+        };
+        end(laid->LeftEdge, {-1, -1}, {-1, 1});
+        end(laid->RightEdge, {1, -1}, {1, 1});
+        end(laid->TopEdge, {-1, 1}, {1, 1});
+        end(laid->BottomEdge, {-1, -1}, {1, -1});
+    }
+    for (const Ref<Square>& laid : spawnedPrefabs) {
+        for (const Ref<PillarChecker>& pillars : laid->Pillars) {
+            if (!pillars) continue;
+            const Vec3 corner = pillars->Object().Position();
+            pillars->Standing = std::ranges::any_of(
+                ends, [&](Vec2 end) { return glm::distance(end, Vec2(corner.x, corner.z)) < 0.1f * half; });
+            pillars->CheckPillars();
+        }
+    }
 }
 
 void PrefabSpawner::NextPosition() {

@@ -52,6 +52,8 @@ public:
     void CheckEdges(Square& square);
     void HideEdge(const engine::Ref<engine::SceneObject>& edge) { SetActive(edge, false); }
     void PlaceCorners();
+    /// Leaves a post only where a fence that stands ends, so that none stands inside joined squares.
+    void StandPillars();
     /// On entry, brings a full city's gate into the first look.
     void LookTowardsTheGate();
     void CheckIfClickNewLevel();

@@ -10,6 +10,8 @@
 #include "game/core/flow/CameraManager.h"
 #include "support/CityTest.h"
 
+#include <map>
+
 using namespace engine;
 
 namespace {
@@ -51,6 +53,41 @@ TEST_F(SquaresTest, ANewCityLaysFourSquaresWithTheTileNextOnTheSpiral) {
     EXPECT_FALSE(Spawner().spawnedPrefabs[0]->LeftEdge->IsActiveSelf());
     EXPECT_FALSE(Spawner().spawnedPrefabs[1]->RightEdge->IsActiveSelf());
     EXPECT_TRUE(Spawner().spawnedPrefabs[0]->BottomEdge->IsActiveSelf());
+}
+
+TEST_F(SquaresTest, PostsStandAlongTheOuterFenceAndNoneInsideJoinedSquares) {
+    for (const int squares : {4, 14}) {
+        EnterCity(WithSquares(squares));
+        RunFrames(2);
+        // Each corner of a square, with the squares that meet there and whether any of their posts stands on it.
+        struct Corner {
+            int squares = 0;
+            bool post = false;
+        };
+        std::map<std::pair<int, int>, Corner> corners;
+        for (const Ref<Square>& square : Spawner().spawnedPrefabs) {
+            for (const Ref<PillarChecker>& pillars : square->Pillars) {
+                const Vec3 at = pillars->Object().Position();
+                Corner& corner = corners[{int(std::round(at.x)), int(std::round(at.z))}];
+                ++corner.squares;
+                corner.post |= pillars->FirstPillar->IsActive() || pillars->SecondPillar->IsActive();
+            }
+        }
+        int inside = 0, outside = 0;
+        for (const auto& [at, corner] : corners) {
+            if (corner.squares == 4) {
+                ++inside;
+                EXPECT_FALSE(corner.post) << squares << " squares, at " << at.first << ", " << at.second;
+            } else if (corner.squares == 1) {
+                ++outside;
+                EXPECT_TRUE(corner.post) << squares << " squares, at " << at.first << ", " << at.second;
+            }
+        }
+        EXPECT_GT(inside, 0) << squares;
+        EXPECT_GE(outside, 4) << squares;
+        runtime->Quit();
+        Relaunch();
+    }
 }
 
 TEST_F(SquaresTest, SquaresAddedOneByOneFillTheCityAndTheSixteenthOpensTheMessage) {
