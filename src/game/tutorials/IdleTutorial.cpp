@@ -110,14 +110,16 @@ bool TileOpensMission() {
            spawner->spawnedPrefabs.Count() % PrefabSpawner::SquaresPerCity != 0;
 }
 
-/// Sets the coins to the kind's price when they fall short of it; never lowers them.
-void TopUpCoins(const KindParts& kind) {
-    if (!kind.record) return;
+/// Sets the coins to the kind's price when they fall short of it; never lowers them. Returns the coins given.
+int TopUpCoins(const KindParts& kind) {
+    if (!kind.record) return 0;
     DataManager& data = DataManager::Instance();
     const int price = int(kind.record->BuildingCostAmount);
-    if (data.Coins >= price) return;
+    if (data.Coins >= price) return 0;
+    const int gift = price - data.Coins;
     data.Coins = price;
     ScoreManager::Instance().RefreshCoinText();
+    return gift;
 }
 
 void ShowDescription(const Sprite& icon, const std::string& message) {
@@ -133,9 +135,14 @@ bool DescriptionShown() {
     return hud && hud->BuildingDescriptionPanel && hud->BuildingDescriptionPanel->IsActiveSelf();
 }
 
-void ShowKind(const KindParts& kind) {
+/// The building's words, with the coins that the tour has given since the last words, so that no gift goes unsaid.
+void ShowKind(const KindParts& kind, int& gift) {
     SwitchTutorialCamera(true);
-    if (kind.record) ShowDescription(kind.record->Icon, kind.record->TutorialPanelMessage);
+    if (!kind.record) return;
+    std::string message = kind.record->TutorialPanelMessage;
+    if (gift > 0) message += fmt::format("\n+{} coins: a gift to build with!", gift);
+    gift = 0;
+    ShowDescription(kind.record->Icon, message);
 }
 
 void ShowArrow(int square, bool shown) {
@@ -255,6 +262,7 @@ Sequence IdleTutorial::InitiateTutorial(Step from) {
     const KindParts headquarters = FindKind(BuildingType::Headquarter);
     const KindParts mine = FindKind(BuildingType::GoldMine);
     const Ref<IdleCanvas> hud = IdleCanvas::Instance;
+    int gift = 0;  // Coins made up to a price and not yet told.
 
     // The main hall.
     if (from <= Step::MainHall) {
@@ -280,7 +288,7 @@ Sequence IdleTutorial::InitiateTutorial(Step from) {
         }
         if (hud) SetActive(hud->BuildingButtonTutHand, true);
         co_await Until([hud] { return !hud || hud->isPanelOpen; });
-        TopUpCoins(hut);
+        gift += TopUpCoins(hut);
         if (hud) SetActive(hud->BuildingButtonTutHand, false);
         co_await Seconds(0.5f);
         ShowPointer(hut.button, true);
@@ -299,11 +307,11 @@ Sequence IdleTutorial::InitiateTutorial(Step from) {
                 built->Worker->SetParent(*hutObject).SetLocalPosition({-1, 0, -1}).SetLocalAngles({0, 200, 0});
             }
         }
-        TopUpCoins(mine);
+        gift += TopUpCoins(mine);
         co_await Seconds(0.25f);
         LookAt(LastPlaced());
         co_await Seconds(CameraSeconds);
-        ShowKind(hut);
+        ShowKind(hut, gift);
         co_await Until([] { return !DescriptionShown(); });
         cameraBack();
         co_await Seconds(CameraSeconds);
@@ -319,7 +327,7 @@ Sequence IdleTutorial::InitiateTutorial(Step from) {
             co_return;
         }
         // A visit that carries on at the mine finds the coins as they were left.
-        TopUpCoins(mine);
+        gift += TopUpCoins(mine);
         ShowPointer(mine.button, true);
         const int placedBeforeMine = PlacedCount();
         co_await Until([hud] {
@@ -335,7 +343,7 @@ Sequence IdleTutorial::InitiateTutorial(Step from) {
         co_await Seconds(0.25f);
         LookAt(LastPlaced());
         co_await Seconds(CameraSeconds);
-        ShowKind(mine);
+        ShowKind(mine, gift);
         co_await Until([] { return !DescriptionShown(); });
         cameraBack();
         co_await Seconds(CameraSeconds);

@@ -105,6 +105,10 @@ TEST_F(CityTutorialTest, TheCoinsAreToppedUpToTheHutsAndThenTheMinesPriceButNeve
         RunSeconds(0.3f);
         ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
         EXPECT_EQ(Data().Coins, std::max(coins - hut, mine)) << coins;
+        // The hut's words tell what was given for both.
+        ASSERT_TRUE(RunUntil(&DescriptionShown, 5));
+        EXPECT_EQ(Shows(fmt::format("+{} coins", hut + mine)), coins == 0) << coins;
+        EXPECT_EQ(Shows("a gift"), coins == 0) << coins;
         runtime->Quit();
         Relaunch();
         Prefs::Delete(PreferenceKeys::IdleTutorial);
