@@ -51,6 +51,8 @@ BuildingButton& AddKindButton(SceneObject& row, const ObjectData& record) {
     button.BuildingCostAmountText = price.label;
     parts.onClick.Wire(button, &BuildingButton::BuildingButtonFunc);
     SceneObject& finger = AddFinger(parts.root);
+    // Over the picture, pointing at the card's top: the name, the count and the price stay in sight.
+    finger.Get<UiRect>()->SetAnchoredPosition({-36, 88});
     finger.Add<AutoScaler>()._maxScale = 1.15f;  // A pointer that beats draws the eye.
     button.BuildingTutorialObj = finger;
     SetActive(finger, false);
