@@ -93,6 +93,19 @@ void PrefabSpawner::OnFirstFrame() {
     LookTowardsTheGate();
 }
 
+std::optional<Vec3> PrefabSpawner::NewestHall() const {
+    const PlacementSystem* placement = PlacementSystem::Instance.Pointer();
+    if (!placement) return std::nullopt;
+    const List<PlacementData>& placed = DataManager::Instance().PlacementData;
+    for (auto at = placed.rbegin(); at != placed.rend(); ++at) {
+        if (at->BuildingType != BuildingType::Headquarter || at->occupiedPositions.empty()) continue;
+        Vec3 middle(0);
+        for (const Int3& cell : at->occupiedPositions) middle += placement->CellToWorld(cell);
+        return middle / float(at->occupiedPositions.Count());
+    }
+    return std::nullopt;
+}
+
 void PrefabSpawner::LookTowardsTheGate() {
     // A full first city's way on is the gate on its far side, which the first look at the middle leaves at the
     // window's edge: the view starts most of the way to where the last square sent it.
@@ -425,8 +438,14 @@ Sequence PrefabSpawner::RevealNewArea() {
     SpawnPrefab(false);
     // The tile has gone on to the next spot, which may lie far from where the city's view stands: the view waits
     // there, behind the tutorial's camera, so that the player comes back to the way on.
-    if (CameraControlMovement::Instance && gridNewAreaObject)
-        CameraControlMovement::Instance->FrameTile(*gridNewAreaObject, ReturnSeconds);
+    // With the newest hall in sight too, so that the view is not left on the tile with the city cut off.
+    if (CameraControlMovement::Instance && gridNewAreaObject) {
+        if (const std::optional<Vec3> hall = NewestHall()) {
+            CameraControlMovement::Instance->FrameBoth(*hall, gridNewAreaObject->Position(), ReturnSeconds);
+        } else {
+            CameraControlMovement::Instance->FrameTile(*gridNewAreaObject, ReturnSeconds);
+        }
+    }
     // The square is the battle's whole prize: it is kept at once, and the win that promised it is settled with it.
     DataManager::Instance().NewAreaWon = false;
     DataManager::Instance().SaveData();

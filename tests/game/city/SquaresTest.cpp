@@ -210,11 +210,15 @@ TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
     EXPECT_THAT(SquareAt(4) * Vec3(1, 0, 1), IsNear({4, 0, 4}));
     RunSeconds(1);
     EXPECT_FALSE(CameraManager::Instance().TutorialBuildingCam->Object().IsActive()) << "the view comes back";
-    // To the tile's next spot, the way on.
+    // To the tile's next spot, the way on, with the main hall in sight too, both between the bars of the window.
     ASSERT_TRUE(RunUntil([] { return !CameraControlMovement::Instance->IsGliding(); }, 2));
-    const Vec2 tile = ScreenOf(Spawner().gridNewAreaObject->Position()) / Vec2(Screen::Width(), Screen::Height());
-    EXPECT_NEAR(tile.x, 0.5f, 0.1f);
-    EXPECT_NEAR(tile.y, 0.5f, 0.1f);
+    for (const Vec3 ground : {Spawner().gridNewAreaObject->Position(), Placed(0).Position()}) {
+        const Vec2 at = ScreenOf(ground) / Vec2(Screen::Width(), Screen::Height());
+        EXPECT_GT(at.x, 0.08f);
+        EXPECT_LT(at.x, 0.92f);
+        EXPECT_GT(at.y, 0.15f);
+        EXPECT_LT(at.y, 0.85f);
+    }
 }
 
 TEST_F(SquaresTest, ADragThatStartsOnTheTilePansTheViewAndOnlyATapOpensTheMission) {
