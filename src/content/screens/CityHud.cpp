@@ -44,11 +44,15 @@ BuildingButton& AddKindButton(SceneObject& row, const ObjectData& record) {
                                            {.size = 20, .color = palette::Panel, .outlined = false});
     button.BuildingNameText = kit::Label(parts.root, record.Name, {kit::Center, {0, -6}, {90, 38}},
                                          {.size = 18, .color = palette::Ink, .wrap = true, .outlined = false});
-    const kit::PillParts price =
-        kit::Pill(parts.root, "Price", {kit::Bottom, {6, 22}, {82, 30}}, {.icon = kit::icon::Coin});
+    // The city's hall stands from the start and is never bought: its card says so, with no coin.
+    const bool hall = record.BuildingType == BuildingType::Headquarter;
+    const kit::PillParts price = kit::Pill(parts.root, "Price", {kit::Bottom, {hall ? 0 : 6, 22}, {82, 30}},
+                                           {.icon = hall ? nullptr : kit::icon::Coin});
     button.BuildingCostAmountText = price.label;
     parts.onClick.Wire(button, &BuildingButton::BuildingButtonFunc);
     SceneObject& finger = AddFinger(parts.root);
+    // Over the picture, pointing at the card's top: the name, the count and the price stay in sight.
+    finger.Get<UiRect>()->SetAnchoredPosition({-36, 88});
     finger.Add<AutoScaler>()._maxScale = 1.15f;  // A pointer that beats draws the eye.
     button.BuildingTutorialObj = finger;
     SetActive(finger, false);

@@ -66,8 +66,11 @@ void BuildingButton::OnFrame() {
     const ObjectData& record = database->objectsData[index];
     if (BuildingBtn) BuildingBtn->interactable = record.Count != 0 && HasEnoughMoney(record.BuildingCostAmount);
     if (BuildingNameText) BuildingNameText->text = record.Name;
-    if (BuildingAmountText) BuildingAmountText->text = fmt::format("x{}", record.Count);
-    if (BuildingCostAmountText) BuildingCostAmountText->text = fmt::format("{}", record.BuildingCostAmount);
+    // The hall comes with the city: it has no price and no count left to place.
+    const bool hall = record.BuildingType == BuildingType::Headquarter;
+    if (BuildingAmountText) BuildingAmountText->text = hall ? "" : fmt::format("x{}", record.Count);
+    if (BuildingCostAmountText)
+        BuildingCostAmountText->text = hall ? "PLACED" : fmt::format("{}", record.BuildingCostAmount);
     if (BuildingImage && !record.Prefabs.empty() && PrefabSpawner::Instance) {
         const int templateIndex = PrefabSpawner::Instance->spawnedPrefabs.Count() / 17;
         const Prefabs& look =

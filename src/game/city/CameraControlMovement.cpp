@@ -1,5 +1,6 @@
 #include "game/city/CameraControlMovement.h"
 
+#include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
@@ -15,6 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr float CornerMargin = 4;
+/// Ground round a framed point, in world units: half a square and the label over a building.
+constexpr float FrameRoom = 3;
+constexpr float BarsShare = 0.22f;
 
 }  // namespace
 
@@ -70,6 +74,27 @@ void CameraControlMovement::FrameTile(const Square& tile, float seconds) {
     // From the tile's middle and the view's own angle, not from a spot carried on the tile: the tile of a full city
     // is turned, which would turn that spot away from it too.
     MoveTo(FramePosition(tile.Position()), seconds);
+}
+
+void CameraControlMovement::FrameBoth(Vec3 first, Vec3 second, float seconds) {
+    if (!virtualCamera || Screen::Height() <= 0) return;
+    const SceneObject& view = virtualCamera->Object();
+    const Vec3 gap = second - first;
+    const float aspect = Screen::Width() / Screen::Height();
+    // Room for a building's height and its label round each point, and, up and down, for the bars of coins and
+    // buttons, which take about a fifth of the window together.
+    const float across = std::abs(glm::dot(gap, view.Right())) / 2 + FrameRoom;
+    const float upDown = (std::abs(glm::dot(gap, view.Up())) / 2 + FrameRoom) / (1 - BarsShare);
+    float lens = std::max({LensValue(), across / aspect, upDown});
+    if (MaxZoom() > 0) lens = std::min(lens, MaxZoom());
+    const Vec3 to = ClampPosition(FramePosition((first + second) / 2.0f));
+    if (seconds > 0) {
+        MoveTo(to, seconds);
+        ZoomTo(lens, seconds);
+        return;
+    }
+    virtualCamera->Object().SetPosition(to);
+    SetLensValue(lens);
 }
 
 void CameraControlMovement::MoveTo(Vec3 position, float seconds) {

@@ -54,6 +54,9 @@ public:
     engine::Vec3 FramePosition(engine::Vec3 point) const;
     /// Glides to show the new-area tile in the middle of the window.
     void FrameTile(const Square& tile, float seconds);
+    /// Shows two points of the ground, as the main hall and the tile that leads on, between the window's bars: midway
+    /// between them, zoomed out as far as they need and the limits allow, never in. No time puts it there at once.
+    void FrameBoth(engine::Vec3 first, engine::Vec3 second, float seconds);
 
     /// Tweens that other parts of the city send the view on; they are not clamped.
     void MoveTo(engine::Vec3 position, float seconds);

@@ -93,6 +93,19 @@ void PrefabSpawner::OnFirstFrame() {
     LookTowardsTheGate();
 }
 
+std::optional<Vec3> PrefabSpawner::NewestHall() const {
+    const PlacementSystem* placement = PlacementSystem::Instance.Pointer();
+    if (!placement) return std::nullopt;
+    const List<PlacementData>& placed = DataManager::Instance().PlacementData;
+    for (auto at = placed.rbegin(); at != placed.rend(); ++at) {
+        if (at->BuildingType != BuildingType::Headquarter || at->occupiedPositions.empty()) continue;
+        Vec3 middle(0);
+        for (const Int3& cell : at->occupiedPositions) middle += placement->CellToWorld(cell);
+        return middle / float(at->occupiedPositions.Count());
+    }
+    return std::nullopt;
+}
+
 void PrefabSpawner::LookTowardsTheGate() {
     // A full first city's way on is the gate on its far side, which the first look at the middle leaves at the
     // window's edge: the view starts most of the way to where the last square sent it.
@@ -195,8 +208,36 @@ bool PrefabSpawner::SpawnPrefab(bool initialStart) {
     if (m >= FirstPlacedSquare) {
         for (const int beside : {17, 18}) HideEdge(spawnedPrefabs[beside]->LeftEdge);
     }
+    StandPillars();
     if (!initialStart) DataManager::Instance().SpawnedSquareCount = m;
     return true;
+}
+
+void PrefabSpawner::StandPillars() {
+    // The ends of the fences that still stand, each a corner of its square.
+    const float half = unitDistance / 2;
+    List<Vec2> ends;
+    for (const Ref<Square>& laid : spawnedPrefabs) {
+        const Vec3 at = laid->Position();
+        const auto end = [&](const Ref<SceneObject>& edge, Vec2 first, Vec2 second) {
+            if (!edge || !edge->IsActiveSelf()) return;
+            ends.push_back(Vec2(at.x, at.z) + first * half);
+            ends.push_back(Vec2(at.x, at.z) + second * half);
+        };
+        end(laid->LeftEdge, {-1, -1}, {-1, 1});
+        end(laid->RightEdge, {1, -1}, {1, 1});
+        end(laid->TopEdge, {-1, 1}, {1, 1});
+        end(laid->BottomEdge, {-1, -1}, {1, -1});
+    }
+    for (const Ref<Square>& laid : spawnedPrefabs) {
+        for (const Ref<PillarChecker>& pillars : laid->Pillars) {
+            if (!pillars) continue;
+            const Vec3 corner = pillars->Object().Position();
+            pillars->Standing = std::ranges::any_of(
+                ends, [&](Vec2 end) { return glm::distance(end, Vec2(corner.x, corner.z)) < 0.1f * half; });
+            pillars->CheckPillars();
+        }
+    }
 }
 
 void PrefabSpawner::NextPosition() {
@@ -397,8 +438,14 @@ Sequence PrefabSpawner::RevealNewArea() {
     SpawnPrefab(false);
     // The tile has gone on to the next spot, which may lie far from where the city's view stands: the view waits
     // there, behind the tutorial's camera, so that the player comes back to the way on.
-    if (CameraControlMovement::Instance && gridNewAreaObject)
-        CameraControlMovement::Instance->FrameTile(*gridNewAreaObject, ReturnSeconds);
+    // With the newest hall in sight too, so that the view is not left on the tile with the city cut off.
+    if (CameraControlMovement::Instance && gridNewAreaObject) {
+        if (const std::optional<Vec3> hall = NewestHall()) {
+            CameraControlMovement::Instance->FrameBoth(*hall, gridNewAreaObject->Position(), ReturnSeconds);
+        } else {
+            CameraControlMovement::Instance->FrameTile(*gridNewAreaObject, ReturnSeconds);
+        }
+    }
     // The square is the battle's whole prize: it is kept at once, and the win that promised it is settled with it.
     DataManager::Instance().NewAreaWon = false;
     DataManager::Instance().SaveData();

@@ -3,6 +3,8 @@
 #include "engine/Core.h"
 #include "engine/render/surfaces/Sprite.h"
 
+#include <optional>
+
 namespace engine {
 class NavMeshSurface;
 }
@@ -52,8 +54,12 @@ public:
     void CheckEdges(Square& square);
     void HideEdge(const engine::Ref<engine::SceneObject>& edge) { SetActive(edge, false); }
     void PlaceCorners();
+    /// Leaves a post only where a fence that stands ends, so that none stands inside joined squares.
+    void StandPillars();
     /// On entry, brings a full city's gate into the first look.
     void LookTowardsTheGate();
+    /// Where the newest city's main hall stands, from the record.
+    std::optional<engine::Vec3> NewestHall() const;
     void CheckIfClickNewLevel();
     bool AllBuildingMaxLevel() const;
     /// Starts the unlock of the next city, unless one is under way.

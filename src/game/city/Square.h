@@ -8,13 +8,15 @@ class Collider;
 class Renderer;
 }  // namespace engine
 
-/// A pair of pillars at a corner of a square, of which one shows.
+/// A pair of pillars at a corner of a square, of which one shows where a fence ends at the corner.
 class PillarChecker : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> FirstPillar, SecondPillar;
+    /// Off inside joined squares, whose fences between them are down.
+    bool Standing = true;
 
     void CheckPillars() {
-        SetActive(FirstPillar, true);
+        SetActive(FirstPillar, Standing);
         SetActive(SecondPillar, false);
     }
 

@@ -93,14 +93,16 @@ bool TileOpensMission() {
            spawner->spawnedPrefabs.Count() % PrefabSpawner::SquaresPerCity != 0;
 }
 
-/// Sets the coins to the kind's price when they fall short of it; never lowers them.
-void TopUpCoins(const KindParts& kind) {
-    if (!kind.record) return;
+/// Sets the coins to the kind's price when they fall short of it; never lowers them. Returns the coins given.
+int TopUpCoins(const KindParts& kind) {
+    if (!kind.record) return 0;
     DataManager& data = DataManager::Instance();
     const int price = int(kind.record->BuildingCostAmount);
-    if (data.Coins >= price) return;
+    if (data.Coins >= price) return 0;
+    const int gift = price - data.Coins;
     data.Coins = price;
     ScoreManager::Instance().RefreshCoinText();
+    return gift;
 }
 
 void ShowDescription(const Sprite& icon, const std::string& message) {
@@ -116,9 +118,14 @@ bool DescriptionShown() {
     return hud && hud->BuildingDescriptionPanel && hud->BuildingDescriptionPanel->IsActiveSelf();
 }
 
-void ShowKind(const KindParts& kind) {
+/// The building's words, with the coins that the tour has given since the last words, so that no gift goes unsaid.
+void ShowKind(const KindParts& kind, int& gift) {
     SwitchTutorialCamera(true);
-    if (kind.record) ShowDescription(kind.record->Icon, kind.record->TutorialPanelMessage);
+    if (!kind.record) return;
+    std::string message = kind.record->TutorialPanelMessage;
+    if (gift > 0) message += fmt::format("\n+{} coins: a gift to build with!", gift);
+    gift = 0;
+    ShowDescription(kind.record->Icon, message);
 }
 
 void ShowArrow(int square, bool shown) {
@@ -235,6 +242,7 @@ Sequence IdleTutorial::InitiateTutorial() {
     const KindParts hut = FindKind(BuildingType::BuildersHut);
     const KindParts headquarters = FindKind(BuildingType::Headquarter);
     const KindParts mine = FindKind(BuildingType::GoldMine);
+    int gift = 0;  // Coins made up to a price and not yet told.
     // A run that the developers' key starts counts from the buildings that stand already; one carried on from an
     // earlier visit leaves out what that visit saw and built.
     const bool resumed = std::exchange(_resumed, false);
@@ -264,7 +272,7 @@ Sequence IdleTutorial::InitiateTutorial() {
         }
         if (hud) SetActive(hud->BuildingButtonTutHand, true);
         co_await Until([hud] { return !hud || hud->isPanelOpen; });
-        TopUpCoins(hut);
+        gift += TopUpCoins(hut);
         if (hud) SetActive(hud->BuildingButtonTutHand, false);
         co_await Seconds(0.5f);
         ShowPointer(hut.button, true);
@@ -282,11 +290,11 @@ Sequence IdleTutorial::InitiateTutorial() {
                 built->Worker->SetParent(*hutObject).SetLocalPosition({-1, 0, -1}).SetLocalAngles({0, 200, 0});
             }
         }
-        TopUpCoins(mine);
+        gift += TopUpCoins(mine);
         co_await Seconds(0.25f);
         LookAt(LastPlaced());
         co_await Seconds(CameraSeconds);
-        ShowKind(hut);
+        ShowKind(hut, gift);
         co_await Until([] { return !DescriptionShown(); });
         cameraBack();
         co_await Seconds(CameraSeconds);
@@ -299,7 +307,7 @@ Sequence IdleTutorial::InitiateTutorial() {
             InIdleTutorialProcess = false;
             co_return;
         }
-        TopUpCoins(mine);  // Again, for a visit that carries on here.
+        gift += TopUpCoins(mine);  // Again, for a visit that carries on here.
         ShowPointer(mine.button, true);
         co_await Until([hud] {
             if (hud) SetActive(hud->BuildingButtonTutHand, !hud->isPanelOpen);
@@ -315,7 +323,7 @@ Sequence IdleTutorial::InitiateTutorial() {
         co_await Seconds(0.25f);
         LookAt(LastPlaced());
         co_await Seconds(CameraSeconds);
-        ShowKind(mine);
+        ShowKind(mine, gift);
         co_await Until([] { return !DescriptionShown(); });
         cameraBack();
         co_await Seconds(CameraSeconds);

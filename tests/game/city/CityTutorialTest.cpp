@@ -105,6 +105,10 @@ TEST_F(CityTutorialTest, TheCoinsAreToppedUpToTheHutsAndThenTheMinesPriceButNeve
         RunSeconds(0.3f);
         ASSERT_EQ(Placement().placedObjectClass.Count(), 2);
         EXPECT_EQ(Data().Coins, std::max(coins - hut, mine)) << coins;
+        // The hut's words tell what was given for both.
+        ASSERT_TRUE(RunUntil(&DescriptionShown, 5));
+        EXPECT_EQ(Shows(fmt::format("+{} coins", hut + mine)), coins == 0) << coins;
+        EXPECT_EQ(Shows("a gift"), coins == 0) << coins;
         runtime->Quit();
         Relaunch();
         Prefs::Delete(PreferenceKeys::IdleTutorial);
@@ -201,6 +205,46 @@ TEST_F(CityTutorialTest, ACityBuiltBeforeThereWasATutorialIsNotToured) {
     EXPECT_FALSE(DescriptionShown());
     EXPECT_FALSE(IdleTutorial::Running());
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::IdleTutorial), IdleTutorial::Done);
+}
+
+TEST_F(CityTutorialTest, APlayerWhoLeavesHalfwayIsLedOnFromTheStepReached) {
+    // Left with the mine chosen but not placed, or at the new-area tile.
+    for (const bool mineStands : {false, true}) {
+        EnterCity(Opened(0));
+        PlaceTheHut();
+        CloseDescription();
+        Tap("BuildGold Mine");
+        if (mineStands) {
+            TapCell(MineSpot);
+            Tap("PlaceHere");
+            RunSeconds(0.3f);
+            CloseDescription();
+        }
+        Reboot();
+        ReturnToCity();
+        RunSeconds(1);
+        EXPECT_TRUE(IdleTutorial::Running()) << mineStands;
+        EXPECT_EQ(Placement().placedObjectClass.Count(), mineStands ? 3 : 2) << mineStands;
+        if (!mineStands) {
+            // Not the main hall's words again, but the way to the mine, with the coins for it.
+            EXPECT_FALSE(DescriptionShown());
+            EXPECT_GE(Data().Coins, int(Kind(BuildingType::GoldMine).BuildingCostAmount));
+            const IdleCanvas& hud = *IdleCanvas::Instance;
+            EXPECT_TRUE(Shown(hud.BuildingButtonTutHand) || hud.isPanelOpen);
+            if (!FindsReachable("BuildGold Mine")) Tap("BuildMenu");
+            Tap("BuildGold Mine");
+            TapCell(MineSpot);
+            Tap("PlaceHere");
+            RunSeconds(0.3f);
+            CloseDescription();
+        }
+        // The new-area tile, with its arrow and its words.
+        ASSERT_TRUE(RunUntil(&DescriptionShown, 5)) << mineStands;
+        EXPECT_TRUE(Shown(PrefabSpawner::Instance->gridNewAreaObject->WorldCanvas)) << mineStands;
+        runtime->Quit();
+        Relaunch();
+        Prefs::Delete(PreferenceKeys::IdleTutorial);
+    }
 }
 
 TEST_F(CityTutorialTest, TheStartShowsOnceTheSecondHeroStandsOrTheFirstWhenHeIsTheOnlyOne) {

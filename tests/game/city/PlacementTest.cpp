@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/city/BuildingButton.h"
 #include "game/city/BuildingStatsPanel.h"
 #include "game/city/GridInputManager.h"
 #include "game/city/IdleCanvas.h"
@@ -37,6 +38,19 @@ TEST_F(PlacementTest, ANewCityHasItsHeadquartersAloneOnItsCellsAndOneHutToPlace)
     EXPECT_EQ(Kind(BuildingType::BuildersHut).Count, 1);
     EXPECT_EQ(Kind(BuildingType::DiamondMine).Count, 0);
     EXPECT_TRUE(Shows("1"));  // The badge.
+
+    // In the menu the hall's card says that it stands, with no price or count as if it were free to place.
+    Tap("BuildMenu");
+    RunSeconds(IdleCanvas::SlideSeconds + 0.2f);
+    const auto card = [](BuildingType kind) -> const BuildingButton& {
+        return **IdleCanvas::Instance->BuildingButtons.Find(
+            [kind](const Ref<BuildingButton>& button) { return button->BuildingType == kind; });
+    };
+    EXPECT_EQ(card(BuildingType::Headquarter).BuildingCostAmountText->text, "PLACED");
+    EXPECT_EQ(card(BuildingType::Headquarter).BuildingAmountText->text, "");
+    EXPECT_EQ(card(BuildingType::GoldMine).BuildingCostAmountText->text,
+              fmt::format("{}", Kind(BuildingType::GoldMine).BuildingCostAmount));
+    EXPECT_EQ(card(BuildingType::GoldMine).BuildingAmountText->text, "x0");
 }
 
 TEST_F(PlacementTest, AHutIsPlacedWhereTheFingerLeftTheGhostAndPaidForAndItsGoldMineGranted) {

@@ -10,6 +10,8 @@
 #include "game/core/flow/CameraManager.h"
 #include "support/CityTest.h"
 
+#include <map>
+
 using namespace engine;
 
 namespace {
@@ -51,6 +53,41 @@ TEST_F(SquaresTest, ANewCityLaysFourSquaresWithTheTileNextOnTheSpiral) {
     EXPECT_FALSE(Spawner().spawnedPrefabs[0]->LeftEdge->IsActiveSelf());
     EXPECT_FALSE(Spawner().spawnedPrefabs[1]->RightEdge->IsActiveSelf());
     EXPECT_TRUE(Spawner().spawnedPrefabs[0]->BottomEdge->IsActiveSelf());
+}
+
+TEST_F(SquaresTest, PostsStandAlongTheOuterFenceAndNoneInsideJoinedSquares) {
+    for (const int squares : {4, 14}) {
+        EnterCity(WithSquares(squares));
+        RunFrames(2);
+        // Each corner of a square, with the squares that meet there and whether any of their posts stands on it.
+        struct Corner {
+            int squares = 0;
+            bool post = false;
+        };
+        std::map<std::pair<int, int>, Corner> corners;
+        for (const Ref<Square>& square : Spawner().spawnedPrefabs) {
+            for (const Ref<PillarChecker>& pillars : square->Pillars) {
+                const Vec3 at = pillars->Object().Position();
+                Corner& corner = corners[{int(std::round(at.x)), int(std::round(at.z))}];
+                ++corner.squares;
+                corner.post |= pillars->FirstPillar->IsActive() || pillars->SecondPillar->IsActive();
+            }
+        }
+        int inside = 0, outside = 0;
+        for (const auto& [at, corner] : corners) {
+            if (corner.squares == 4) {
+                ++inside;
+                EXPECT_FALSE(corner.post) << squares << " squares, at " << at.first << ", " << at.second;
+            } else if (corner.squares == 1) {
+                ++outside;
+                EXPECT_TRUE(corner.post) << squares << " squares, at " << at.first << ", " << at.second;
+            }
+        }
+        EXPECT_GT(inside, 0) << squares;
+        EXPECT_GE(outside, 4) << squares;
+        runtime->Quit();
+        Relaunch();
+    }
 }
 
 TEST_F(SquaresTest, SquaresAddedOneByOneFillTheCityAndTheSixteenthOpensTheMessage) {
@@ -173,11 +210,15 @@ TEST_F(SquaresTest, ACityEnteredAfterAWonMissionRevealsOneMoreSquare) {
     EXPECT_THAT(SquareAt(4) * Vec3(1, 0, 1), IsNear({4, 0, 4}));
     RunSeconds(1);
     EXPECT_FALSE(CameraManager::Instance().TutorialBuildingCam->Object().IsActive()) << "the view comes back";
-    // To the tile's next spot, the way on.
+    // To the tile's next spot, the way on, with the main hall in sight too, both between the bars of the window.
     ASSERT_TRUE(RunUntil([] { return !CameraControlMovement::Instance->IsGliding(); }, 2));
-    const Vec2 tile = ScreenOf(Spawner().gridNewAreaObject->Position()) / Vec2(Screen::Width(), Screen::Height());
-    EXPECT_NEAR(tile.x, 0.5f, 0.1f);
-    EXPECT_NEAR(tile.y, 0.5f, 0.1f);
+    for (const Vec3 ground : {Spawner().gridNewAreaObject->Position(), Placed(0).Position()}) {
+        const Vec2 at = ScreenOf(ground) / Vec2(Screen::Width(), Screen::Height());
+        EXPECT_GT(at.x, 0.08f);
+        EXPECT_LT(at.x, 0.92f);
+        EXPECT_GT(at.y, 0.15f);
+        EXPECT_LT(at.y, 0.85f);
+    }
 }
 
 TEST_F(SquaresTest, ADragThatStartsOnTheTilePansTheViewAndOnlyATapOpensTheMission) {
