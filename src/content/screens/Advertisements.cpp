@@ -30,10 +30,18 @@ LocalAdvertising& Service() {
     return Use<LocalAdvertising>();
 }
 
+/// Where the card's close button stands.
+const kit::Place ClosePlace{kit::TopRight, {-56, -52}, {60, 64}};
+
 /// Keeps the card in step with the advertisement that the service is showing. Time stands still meanwhile.
 class AdvertisementCard : public Component {
 public:
-    Ref<SceneObject> _card;
+    /// After an advertisement goes by itself, the spot of its close button takes taps for this long: a finger on its
+    /// way to the button would otherwise land on whatever lies under it.
+    static constexpr float CatchSeconds = 0.4f;
+
+    Ref<SceneObject> _card, _closeCatch;
+    bool _closedByTap = false;        ///< The player closed the one showing, so no finger is still on its way.
     List<Ref<SceneObject>> _posters;  ///< Shown in turn. Each has a child named "Product".
     Ref<Image> _ring, _bar;
     Ref<Text> _countdown, _status, _hint;
@@ -42,11 +50,15 @@ private:
     void OnLateFrame() override {
         const auto& ad = Service().Showing();
         if (ad && !_card->IsActiveSelf()) NextPoster();
+        if (!ad && _card->IsActiveSelf() && !_closedByTap) _catchLeft = CatchSeconds;
+        _catchLeft = std::max(0.0f, _catchLeft - Time::UnscaledDelta());
+        _closeCatch->SetActive(_catchLeft > 0);
         _card->SetActive(ad.has_value());
         if (ad) Show(*ad);
     }
 
     void NextPoster() {
+        _closedByTap = false;
         SetActive(_posters, false);
         _product = _posters[_shownCount++ % _posters.Count()]->SetActive(true).FindChild("Product");
     }
@@ -65,6 +77,7 @@ private:
 
     Ref<SceneObject> _product;
     int _shownCount = 0;
+    float _catchLeft = 0;
 };
 
 /// Shows the banner while the service says so.
@@ -153,11 +166,17 @@ void AddAdvertisementCard(SceneObject& canvas) {
 
     AddCountdown(card);
     kit::Label(root, "ADVERTISEMENT", {kit::Top, {0, -52}}, {.size = 26, .color = palette::Pale});
-    kit::Button(root, "Close", {kit::TopRight, {-56, -52}, {60, 64}}, {.color = palette::Bad, .icon = kit::icon::Close})
-        .onClick.Wire([] { Service().Close(); });
+    kit::Button(root, "Close", ClosePlace, {.color = palette::Bad, .icon = kit::icon::Close}).onClick.Wire([&card] {
+        card._closedByTap = true;
+        Service().Close();
+    });
     card._status = kit::Label(root, "", {kit::Bottom, {0, 112}, {480, 40}}, {.size = 32});
     card._bar = kit::ProgressBar(root, "Progress", {kit::Bottom, {0, 72}, {400, 22}}).fill;
     card._hint = kit::Label(root, "", {kit::Bottom, {0, 36}, {480, 28}}, {.size = 22, .color = palette::Pale});
+    // Unseen, a little larger than the button, over all that the card covered.
+    Image& spot = kit::Stretched(canvas, "CloseCatch", {ClosePlace.anchor, ClosePlace.at, ClosePlace.size + 24.0f});
+    spot.blocksPointer = true;
+    card._closeCatch = spot.Object().SetActive(false);
 }
 
 void AddConsentForm(SceneObject& canvas) {

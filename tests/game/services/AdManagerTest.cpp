@@ -54,6 +54,30 @@ TEST_F(AdManagerTest, TimeStandsStillForAVideoAndRunsOnAfterEveryOutcome) {
     EXPECT_THAT(answers, ElementsAre("paid", "unpaid", "second paid"));
 }
 
+TEST_F(AdManagerTest, ATapMeantForTheCloseOfAnAdThatWentByItselfOpensNothingUnderIt) {
+    BootToMenu();
+    const auto settingsOpen = [] { return FindTapTarget("Music").state == TapTarget::State::Reachable; };
+    const Vec2 gear = FindTapTarget("Settings").screenPoint;  // Where the ad's close stands.
+    for (const bool itself : {true, false}) {
+        AskForVideo();
+        if (itself) {
+            WatchOut();
+        } else {
+            Tap("Close");
+            RunFrames(3);
+        }
+        TapAt(gear);
+        RunFrames(3);
+        EXPECT_EQ(settingsOpen(), !itself) << itself;
+        if (!itself) Tap("Close");  // The settings' own.
+        RunSeconds(1);
+        Tap("Play");  // Never held up anywhere else.
+        EXPECT_EQ(State(), GameStateName::GameInProgress) << itself;
+        Relaunch();
+        BootToMenu();
+    }
+}
+
 TEST_F(AdManagerTest, AFailedLoadIsTriedAgainEveryTwoSecondsHoweverOftenThePlayerAsks) {
     AdService().failures.load = AdError{AdError::NoFill};
     BootToMenu();
