@@ -24,6 +24,7 @@
 #include "game/core/data/DataManager.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameInProgressState.h"
+#include "game/core/flow/GameOverState.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PoolableObject.h"
 #include "game/core/sound/SoundManager.h"
@@ -104,6 +105,7 @@ class ArmyCount : public Component {
 public:
     Ref<SceneObject> army, titles;
     Ref<Text> label;
+    bool ledByHeroes = false;  ///< Its front rows are heroes, so it counts as an army, not as bots.
 
 private:
     void OnFrame() override {
@@ -117,7 +119,7 @@ private:
         if (atPrize || titled) return;
         const int count = int(army->GetAllInChildren<SpiderBot>().Count());
         if (count == _shown) return;
-        label->text = fmt::format("{} {}", count, count == 1 ? "BOT" : "BOTS");
+        label->text = fmt::format("{} {}", count, ledByHeroes ? "STRONG" : count == 1 ? "BOT" : "BOTS");
         if (_shown >= 0) {
             label->color = count > _shown ? palette::Good.Lighter(0.3f) : palette::Bad.Lighter(0.3f);
             tween::Kill(label->Object());
@@ -343,6 +345,8 @@ void AddFinishScreen(RunnerScene& s, SpiderBotArmy& bots) {
 
     ArmyCount& count = kit::Group(screen, "Army Count").Add<ArmyCount>();
     count.army = bots.Object().Parent();
+    count.ledByHeroes =
+        std::ranges::any_of(bots.mixedHeroes, [](const Ref<SceneObject>& row) { return row->IsActiveSelf(); });
     if (!bots.spideronlyGates.empty()) count.titles = bots.spideronlyGates.front()->Parent();
     count.label = kit::Label(count.Object(), "", {kit::Top, {0, -170}, {320, 90}}, {.size = 64});
 
@@ -376,6 +380,7 @@ void BuildBotScene(Scene& scene, bool onlySpiders) {
         // The developers' keys give the row hands, stats and heroes, and here the row is only the camera's anchor:
         // the army is the scene, so they are off rather than acting out of sight.
         s.cheats->EnableHeroButtons = false;
+        s.gameOver->RunAdvice = "The army ran out of bots!\nSteer round the red gates.";
         SpiderBotArmy& bots = AddArmy(s, onlySpiders);
         AddFinishScreen(s, bots);
     });
