@@ -59,6 +59,7 @@ private:
 void ClearForFootage(RunnerScene& s, bool rowFires) {
     s.topBar->SetActive(false);
     s.cheats->_showHints = false;
+    s.game.NetworkPopups.clear();  // Footage is recorded with a network or without.
     s.run->_RunnerTutorial = {};
     // A run of these scenes costs no energy, so the spent bolt would only flash at the screen's edge.
     s.loadout->_energyFeedback = {};
