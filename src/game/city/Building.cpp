@@ -272,8 +272,13 @@ void Building::OnRewardedTime() {
 void Building::CheckNewCityUnlock() {
     const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
     if (!spawner || !spawner->gridNewAreaObject) return;
-    if (const Ref<::CameraControlMovement> camera = ::CameraControlMovement::Instance)
-        camera->FrameTile(*spawner->gridNewAreaObject, CameraToTileSeconds);
+    // To the tile with the building kept in sight, whole with its label and controls: a glide to the tile alone
+    // could leave it cut off at the window's edge.
+    if (const Ref<::CameraControlMovement> camera = ::CameraControlMovement::Instance) {
+        // The spot the building's own view looks at is its middle, where the building's corner is not.
+        const Vec3 middle = BuildingCam ? camera->GroundAt(BuildingCam->Position(), Position().y) : Position();
+        camera->FrameBoth(middle, spawner->gridNewAreaObject->Position(), CameraToTileSeconds);
+    }
     if (spawner->AllBuildingMaxLevel()) spawner->StartNewThemeCityUnlock();
 }
 

@@ -70,6 +70,13 @@ Vec3 CameraControlMovement::FramePosition(Vec3 point) const {
     return point + forward * ((view.Position().y - point.y) / forward.y);
 }
 
+Vec3 CameraControlMovement::GroundAt(Vec3 viewPosition, float height) const {
+    if (!virtualCamera) return {viewPosition.x, height, viewPosition.z};
+    const Vec3 forward = virtualCamera->Object().Forward();
+    if (forward.y > -0.01f) return {viewPosition.x, height, viewPosition.z};
+    return viewPosition + forward * ((height - viewPosition.y) / forward.y);
+}
+
 void CameraControlMovement::FrameTile(const Square& tile, float seconds) {
     // From the tile's middle and the view's own angle, not from a spot carried on the tile: the tile of a full city
     // is turned, which would turn that spot away from it too.
@@ -95,6 +102,31 @@ void CameraControlMovement::FrameBoth(Vec3 first, Vec3 second, float seconds) {
     }
     virtualCamera->Object().SetPosition(to);
     SetLensValue(lens);
+}
+
+void CameraControlMovement::BringIntoView(Vec3 first, Vec3 second) {
+    if (!virtualCamera || Screen::Height() <= 0) return;
+    SceneObject& view = virtualCamera->Object();
+    const float aspect = Screen::Width() / Screen::Height();
+    const Vec3 right = view.Right(), up = view.Up();
+    const auto across = [&](Vec3 point) { return glm::dot(point - GroundAt(view.Position(), point.y), right); };
+    const auto upDown = [&](Vec3 point) { return glm::dot(point - GroundAt(view.Position(), point.y), up); };
+    const Vec2 a = Vec2(across(first), across(second)), u = Vec2(upDown(first), upDown(second));
+    float lens = std::max({LensValue(), (std::abs(a.x - a.y) / 2 + FrameRoom) / aspect,
+                           (std::abs(u.x - u.y) / 2 + FrameRoom) / (1 - BarsShare)});
+    if (MaxZoom() > 0) lens = std::min(lens, MaxZoom());
+    SetLensValue(lens);
+    // The least shift that puts a span within a half-width of the middle; a span wider than that is centred.
+    const auto shift = [](float low, float high, float half) {
+        if (high - low > 2 * half) return (low + high) / 2;
+        if (high > half) return high - half;
+        if (low < -half) return low + half;
+        return 0.0f;
+    };
+    const float sideways = shift(std::min(a.x, a.y), std::max(a.x, a.y), std::max(0.0f, lens * aspect - FrameRoom));
+    const float upwards =
+        shift(std::min(u.x, u.y), std::max(u.x, u.y), std::max(0.0f, lens * (1 - BarsShare) - FrameRoom));
+    view.SetPosition(ClampPosition(view.Position() + right * sideways + up * upwards));
 }
 
 void CameraControlMovement::MoveTo(Vec3 position, float seconds) {

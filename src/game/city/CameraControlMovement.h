@@ -52,11 +52,17 @@ public:
 
     /// Where the view stands, at its own height and angle, to show a point of the ground in the middle of the window.
     engine::Vec3 FramePosition(engine::Vec3 point) const;
+    /// The other way round: the point at a given height that the view would show in the middle from a position.
+    engine::Vec3 GroundAt(engine::Vec3 viewPosition, float height) const;
     /// Glides to show the new-area tile in the middle of the window.
     void FrameTile(const Square& tile, float seconds);
     /// Shows two points of the ground, as the main hall and the tile that leads on, between the window's bars: midway
     /// between them, zoomed out as far as they need and the limits allow, never in. No time puts it there at once.
     void FrameBoth(engine::Vec3 first, engine::Vec3 second, float seconds);
+
+    /// Brings two points of the ground between the window's bars at once, as the main hall and the tile that leads on,
+    /// moving the view no further than they need from where it stands, and zooming out only when they cannot both fit.
+    void BringIntoView(engine::Vec3 first, engine::Vec3 second);
 
     /// Tweens that other parts of the city send the view on; they are not clamped.
     void MoveTo(engine::Vec3 position, float seconds);

@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/VirtualCamera.h"
+#include "engine/storage/Stores.h"
 #include "game/city/Building.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/GridInputManager.h"
@@ -15,12 +16,14 @@
 #include "game/city/SpecialMissionPanel.h"
 #include "game/city/Square.h"
 #include "game/core/data/DataManager.h"
+#include "game/core/data/PreferenceKeys.h"
 #include "game/core/flow/CameraManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/pooling/PrefabManager.h"
 #include "game/runner/hands/Hand.h"
 #include "game/runner/player/Player.h"
+#include "game/tutorials/IdleTutorial.h"
 
 using namespace engine;
 
@@ -90,7 +93,21 @@ void PrefabSpawner::OnFirstFrame() {
         if (!SpawnPrefab(true)) break;
     }
     PlaceCorners();
-    LookTowardsTheGate();
+    if (!LookAtHallAndTile()) LookTowardsTheGate();
+}
+
+bool PrefabSpawner::LookAtHallAndTile() {
+    // Once the tutorial has had its say, the city opens on its newest Main Hall and the tile that leads on, which is
+    // the only way into a special mission: from the first look at the middle, the tile was at the window's edge or
+    // beyond it, and a full city's gate had its sign under the bar of coins.
+    const Ref<Square> tile = gridNewAreaObject;
+    const Ref<CameraControlMovement> camera = CameraControlMovement::Instance;
+    if (!tile || !camera) return false;
+    if (Prefs::GetInt(PreferenceKeys::IdleTutorial, IdleTutorial::NotBegun) != IdleTutorial::Done) return false;
+    const std::optional<Vec3> hall = NewestHall();
+    if (!hall) return false;
+    camera->BringIntoView(*hall, tile->Position());
+    return true;
 }
 
 std::optional<Vec3> PrefabSpawner::NewestHall() const {

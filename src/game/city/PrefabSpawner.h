@@ -58,6 +58,8 @@ public:
     void StandPillars();
     /// On entry, brings a full city's gate into the first look.
     void LookTowardsTheGate();
+    /// Opens the view on the newest Main Hall and the tile; false where it leaves the view alone.
+    bool LookAtHallAndTile();
     /// Where the newest city's main hall stands, from the record.
     std::optional<engine::Vec3> NewestHall() const;
     void CheckIfClickNewLevel();

@@ -153,7 +153,46 @@ TEST_F(SquaresTest, AFullCityIsEnteredWithItsGateAndItsHeadquartersInSightInEver
     }
 }
 
-TEST_F(SquaresTest, AFinishedUpgradeGlidesToTheTileWhichTakesATapOnlyOnceTheViewRestsInTheMiddle) {
+Vec2 PixelOf(Vec3 world) {
+    return Vec2(Camera::Main()->WorldToScreenPoint(world));
+}
+
+/// Whether a point of the world shows between the bars of coins and buttons, clear of the window's sides.
+bool BetweenTheBars(Vec3 world) {
+    const Vec2 at = PixelOf(world) / Vec2(Screen::Width(), Screen::Height());
+    return at.x > 0.08f && at.x < 0.92f && at.y > 0.15f && at.y < 0.85f;
+}
+
+/// How far the top edge of the tile's sign stands from the window's top, as a share of its height.
+float SignFromTheTop(const Square& tile) {
+    const float top = PixelOf(tile.Sign->ToWorld({0, 60, 0})).y;
+    const float bottom = PixelOf(tile.Sign->ToWorld({0, -60, 0})).y;
+    // The canvas's own up is the screen's up, whichever way the screen's rows are counted.
+    return (top > bottom ? Screen::Height() - top : top) / Screen::Height();
+}
+
+TEST_F(SquaresTest, ACityOpensOnItsHallAndTheTileWithTheSignClearOfTheBarInEveryWindow) {
+    // The first city as its tutorial leaves it, a city past the third turn of the spiral, and a full one's gate.
+    bool booted = false;
+    for (const int squares : {4, 11, 16}) {
+        for (const Int2& size : {Int2(540, 960), Int2(540, 1200), Int2(768, 1024)}) {
+            const std::string what = fmt::format("{} squares at {}x{}", squares, size.x, size.y);
+            if (std::exchange(booted, true)) {
+                runtime->Quit();
+                Relaunch();
+            }
+            Screen::SetSize(size);
+            EnterCity(WithSquares(squares));
+            const Square& tile = *Spawner().gridNewAreaObject;
+            EXPECT_TRUE(BetweenTheBars(tile.Position())) << what;
+            EXPECT_TRUE(BetweenTheBars(Placed(0).Position())) << what;
+            ASSERT_TRUE(tile.Sign->IsActive()) << what;
+            EXPECT_GT(SignFromTheTop(tile), 0.12f) << what;
+        }
+    }
+}
+
+TEST_F(SquaresTest, AFinishedUpgradeGlidesToTheTileAndTheBuildingWhichTakesATapOnlyOnceTheViewRests) {
     struct Case {
         int squares;
         Int2 window;
@@ -177,6 +216,8 @@ TEST_F(SquaresTest, AFinishedUpgradeGlidesToTheTileWhichTakesATapOnlyOnceTheView
         Tap("UpgradeBuilding");
         Clock::Shift(86400);
         RunFrames(2);
+        // Where the building's controls stand while it upgrades, which a later upgrade shows again.
+        const Vec3 timer = Placed(0).TimerObject->Position(), skip = Placed(0).RewardTimerButton->Position();
         Tap("Finish");
         ASSERT_TRUE(RunUntil([] { return CameraControlMovement::Instance->IsGliding(); }, 1)) << what;
         RunSeconds(0.5f);
@@ -192,9 +233,9 @@ TEST_F(SquaresTest, AFinishedUpgradeGlidesToTheTileWhichTakesATapOnlyOnceTheView
         EXPECT_EQ(BuildingStatsPanel::Instance->index, -1) << "a tap on a building while the view glides, " << what;
 
         ASSERT_TRUE(RunUntil([] { return !CameraControlMovement::Instance->IsGliding(); }, 2)) << what;
-        const Vec2 middle = ScreenOf(tile.Position()) / Vec2(Screen::Width(), Screen::Height());
-        EXPECT_NEAR(middle.x, 0.5f, 0.1f) << what;
-        EXPECT_NEAR(middle.y, 0.5f, 0.1f) << what;
+        // The tile, with the building that was upgraded still whole in sight, its controls too.
+        for (const Vec3& point : {tile.Position(), Placed(0).Position(), timer, skip})
+            EXPECT_TRUE(BetweenTheBars(point)) << what;
         RunSeconds(1);
         tapTile();
         EXPECT_TRUE(opened()) << what;
