@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/Building.h"
+#include "game/city/BuildingStatsPanel.h"
 #include "game/city/CameraControlMovement.h"
 #include "game/city/IdleCanvas.h"
 #include "game/city/ObjectsDatabaseSO.h"
@@ -125,12 +126,28 @@ void BuildingPanelButton::SelectBuilding() {
     const PlacementSystem* placement = PlacementSystem::Instance.Pointer();
     const Ref<CameraControlMovement> camera = CameraControlMovement::Instance;
     if (!placement || !camera) return;
-    const ::PlacedObjectClass* placed = placement->placedObjectClass.Find([this](const ::PlacedObjectClass& p) {
-        return p.PlacedObjectType == BuildingType && p.PlacedObjectThemeType == ThemeType;
-    });
-    if (!placed || !placed->PlacedObject || !placed->PlacedObject->BuildingCam) return;
-    camera->MoveTo(placed->PlacedObject->BuildingCam->Position(), FocusSeconds);
+    // The first of its kind that still has a level to go, which is what the list is for, else the first of all.
+    const List<::PlacedObjectClass>& placed = placement->placedObjectClass;
+    int entry = -1;
+    for (int i = 0; i < placed.Count(); ++i) {
+        const ::PlacedObjectClass& one = placed[i];
+        if (one.PlacedObjectType != BuildingType || one.PlacedObjectThemeType != ThemeType || !one.PlacedObject)
+            continue;
+        if (entry < 0) entry = i;
+        if (one.BuildingLevel < one.PlacedObject->TopLevel()) {
+            entry = i;
+            break;
+        }
+    }
+    if (entry < 0 || !placed[entry].PlacedObject->BuildingCam) return;
+    camera->MoveTo(placed[entry].PlacedObject->BuildingCam->Position(), FocusSeconds);
     camera->ZoomTo(FocusZoom, FocusSeconds);
+    // Its window opens too: a building may stand wholly behind a taller one, where no tap on the city reaches it.
+    IdleCanvas* hud = IdleCanvas::Instance.Pointer();
+    if (!hud || !placement->BuildingPopUpPanel) return;
+    SetActive(hud->BuildingLevelsPanel, false);
+    SetActive(hud->BuildingStatsPanel, true);
+    placement->BuildingPopUpPanel->OpenPanel(entry);
 }
 
 void BuildingPanelButton::SendButtonToPool() {

@@ -181,6 +181,27 @@ TEST_F(PlacementTest, TheBadgeCountsWhatMayBePlacedAndTheLevelsPanelSnapsTheMenu
     EXPECT_FLOAT_EQ(at.y, IdleCanvas::Instance->startY);
 }
 
+TEST_F(PlacementTest, ALineOfTheLevelsListOpensItsBuildingsWindowWhereverTheBuildingStands) {
+    // One that a taller building hides from the view can be raised from the list alone.
+    EnterCity();
+    Build(BuildingType::BuildersHut, HutCell);
+    PrefabSpawner::Instance->ShowBuildingLevelsPanel();
+    RunFrames(2);
+    const auto lines = FindAll<BuildingPanelButton>();
+    const auto hut = std::ranges::find_if(lines, [](const Ref<BuildingPanelButton>& line) {
+        return line->Object().IsActive() && line->BuildingType == BuildingType::BuildersHut;
+    });
+    ASSERT_NE(hut, lines.end());
+    (*hut)->SelectBuilding();
+    RunFrames(2);
+    const IdleCanvas& hud = *IdleCanvas::Instance;
+    EXPECT_FALSE(hud.BuildingLevelsPanel->IsActive());
+    ASSERT_TRUE(hud.BuildingStatsPanel->IsActive());
+    const int index = BuildingStatsPanel::Instance->index;
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(Placement().placedObjectClass[index].PlacedObjectType, BuildingType::BuildersHut);
+}
+
 TEST_F(PlacementTest, WithoutAFreeBuilderOnlyTheFirstHutMayBeStarted) {
     EnterCity();
     Kind(BuildingType::GoldMine).Count = 1;
