@@ -8,6 +8,7 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/city/Building.h"
 #include "game/city/BuildingButton.h"
 #include "game/city/BuildingStatsPanel.h"
@@ -142,6 +143,42 @@ float CheapestUpgrade() {
     return cheapest;
 }
 
+/// Opens the window of a building that no tap on the city reaches, one that a taller building hides, from its line in
+/// the levels list that a full city's gate opens, and starts its upgrade. False where there is no such list or line.
+bool RaiseFromList(Driver& driver, const Building& building) {
+    const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
+    const IdleCanvas* hud = IdleCanvas::Instance.Pointer();
+    if (!spawner || !hud || !spawner->gridNewAreaObject || spawner->IsUnlocking() ||
+        spawner->spawnedPrefabs.Count() % PrefabSpawner::SquaresPerCity != 0)
+        return false;
+    const Vec3 gate = spawner->gridNewAreaObject->Position() + Vec3(0, 0.5f, 0);
+    if (!OnScreen(ScreenOf(gate)) && !PanTo(driver, gate)) return false;
+    driver.Tap(ScreenOf(gate));
+    if (!driver.WaitUntil([hud] { return hud->BuildingLevelsPanel && hud->BuildingLevelsPanel->IsActive(); }, 1))
+        return false;
+    driver.Wait(Driver::TapSeconds);
+    for (const Ref<BuildingPanelButton>& line : FindAll<BuildingPanelButton>()) {
+        if (!line->Object().IsActive() || line->BuildingType != building.BuildingType ||
+            line->ThemeType != building.ThemeType)
+            continue;
+        const Ref<UiRect> rect = line->Object().Get<UiRect>();
+        const Vec2 point = rect ? rect->LocalToScreen(Vec2(0)) : Vec2(-1);
+        if (!OnScreen(point)) continue;
+        driver.Tap(point);
+        driver.Wait(Driver::TapSeconds);
+        const Ref<BuildingStatsPanel> panel = BuildingStatsPanel::Instance;
+        const Ref<Button> upgrade = panel ? panel->UpgradeButton : nullptr;
+        if (upgrade && upgrade->interactable && driver.TapIfReachable("UpgradeBuilding")) {
+            driver.Wait(Driver::TapSeconds);
+            driver.TapIfReachable("TimeSkip");
+            return true;
+        }
+        break;
+    }
+    driver.TapIfReachable("Close");
+    return false;
+}
+
 /// Starts the cheapest upgrade that a free builder can take on and the coins cover, panning to a building out of view.
 /// One that the main hall's level holds back shows a grey button, and the next cheapest is tried.
 void UpgradeOne(Driver& driver) {
@@ -161,7 +198,10 @@ void UpgradeOne(Driver& driver) {
         // Panned towards, a building by the city's edge may still show only in part, and is tapped where it does.
         if (!OnScreen(ScreenOf(MiddleOf(building)))) PanTo(driver, MiddleOf(building));
         const std::optional<Vec2> point = TapPointOf(building);
-        if (!point) continue;
+        if (!point) {
+            if (RaiseFromList(driver, building)) return;
+            continue;
+        }
         driver.Tap(*point);
         driver.Wait(Driver::TapSeconds);
         // The panel must be this building's: an upgrade started on another is not the one chosen.
