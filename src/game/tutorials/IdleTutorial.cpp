@@ -225,6 +225,11 @@ void IdleTutorial::OnFrame() {
     if (Input::KeyPressed(Key::T)) StartTutorial();
 }
 
+void IdleTutorial::EndEarly(std::string_view why) {
+    Log::Info("The city tutorial ends: {}", why);
+    InIdleTutorialProcess = false;
+}
+
 void IdleTutorial::StartTutorial() {
     Run(InitiateTutorial());
 }
@@ -266,8 +271,7 @@ Sequence IdleTutorial::InitiateTutorial() {
     const Ref<IdleCanvas> hud = IdleCanvas::Instance;
     if (!hutStands) {
         if (!CanPlace(hut)) {
-            Log::Info("The city tutorial ends: no Builder's Hut is left to place");
-            InIdleTutorialProcess = false;
+            EndEarly("no Builder's Hut is left to place");
             co_return;
         }
         if (hud) SetActive(hud->BuildingButtonTutHand, true);
@@ -303,8 +307,7 @@ Sequence IdleTutorial::InitiateTutorial() {
     // A gold mine on the first square. The menu may have been closed meanwhile: then its button is pointed at too.
     if (!mineStands) {
         if (!CanPlace(mine)) {
-            Log::Info("The city tutorial ends: no Gold Mine is left to place");
-            InIdleTutorialProcess = false;
+            EndEarly("no Gold Mine is left to place");
             co_return;
         }
         gift += TopUpCoins(mine);  // Again, for a visit that carries on here.
@@ -331,8 +334,7 @@ Sequence IdleTutorial::InitiateTutorial() {
 
     // The new-area tile, which opens the special missions.
     if (!TileOpensMission()) {
-        Log::Info("The city tutorial ends: the tile opens no mission here");
-        InIdleTutorialProcess = false;
+        EndEarly("the tile opens no mission here");
         co_return;
     }
     const Ref<PrefabSpawner> spawner = PrefabSpawner::Instance;
@@ -350,8 +352,7 @@ Sequence IdleTutorial::InitiateTutorial() {
 
     // Two heroes on the stands, and the start.
     if (!SocketOpen(0)) {
-        Log::Info("The city tutorial ends: no hero can be seated");
-        InIdleTutorialProcess = false;
+        EndEarly("no hero can be seated");
         co_return;
     }
     ShowSocketPointer(0, true);

@@ -25,6 +25,9 @@ public:
 private:
     bool _resumed = false;  ///< The next run carries on from an earlier visit.
 
+    /// Leaves out the rest of a tour whose next step this city cannot do, rather than wait on it.
+    void EndEarly(std::string_view why);
+
     void OnCreate() override { Instance = this; }
     void OnEnable() override;
     void OnFrame() override;
